@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+"""Renders RESOURCES_DIR/Art into OUTPUT_DIR/Atlases: PNG pages and their index, sprites.tsv."""
+
+import argparse
+import io
+import sys
+from concurrent.futures import ProcessPoolExecutor
+from dataclasses import dataclass, field
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+from pictures import ArtError, Picture, cached, digest, find_pictures, replace_file, source_files
+
+PAGE_SIZE = 2048
+LARGEST_SHARED_PICTURE = 1024
+# Cells are padded by this much and start on multiples of it, so the first mipmaps never mix neighbours.
+PADDING = 4
+
+
+@dataclass
+class Page:
+    """One texture: pictures with the texel position of their top left corner."""
+
+    name: str
+    width: int = 0
+    height: int = 0
+    padding: int = PADDING
+    placed: list = field(default_factory=list)
+
+    def place(self, picture, x, y, cell_width, cell_height):
+        self.placed.append((picture, x + self.padding, y + self.padding))
+        self.width = max(self.width, x + cell_width)
+        self.height = max(self.height, y + cell_height)
+
+
+def cell_size(picture):
+    return tuple(-(-side // PADDING) * PADDING + 2 * PADDING for side in picture.texels)
+
+
+def pack_shelves(atlas, pictures):
+    """Fills pages row by row, tallest pictures first."""
+    pages = [Page(f"{atlas}-0")]
+    x = y = 0
+    for picture in sorted(pictures, key=lambda picture: -picture.texels[1]):
+        width, height = cell_size(picture)
+        if x + width > PAGE_SIZE:
+            x, y = 0, pages[-1].height
+        if y + height > PAGE_SIZE:
+            pages.append(Page(f"{atlas}-{len(pages)}"))
+            x = y = 0
+        pages[-1].place(picture, x, y, width, height)
+        x += width
+    return pages
+
+
+def lay_out(pictures):
+    """Shares pages within each top folder; repeating and big pictures get one to themselves."""
+    pages, atlases = [], {}
+    for picture in pictures:
+        if picture.tile or max(picture.texels) > LARGEST_SHARED_PICTURE:
+            pages.append(Page(picture.id.replace("/", "_"), padding=0))
+            pages[-1].place(picture, 0, 0, *picture.texels)
+        else:
+            atlases.setdefault(picture.id.split("/")[0], []).append(picture)
+    return pages + [page for atlas, members in atlases.items() for page in pack_shelves(atlas, members)]
+
+
+def compose(page):
+    """The path of the page as a PNG."""
+    if page.padding == 0:
+        return page.placed[0][0].render()
+
+    def paint():
+        from PIL import Image  # Imported late: a build with nothing to do should not pay for it.
+
+        sheet = Image.new("RGBA", (page.width, page.height))
+        for picture, x, y in page.placed:
+            image = Image.open(picture.render()).convert("RGBA")
+            right, bottom = x + image.width, y + image.height
+            sheet.paste(image, (x, y))
+            # Repeat the edges outwards, so that filtering at a border samples the picture's own colours.
+            for step in range(1, PADDING + 1):
+                sheet.paste(sheet.crop((x, y, x + 1, bottom)), (x - step, y))
+                sheet.paste(sheet.crop((right - 1, y, right, bottom)), (right - 1 + step, y))
+            for step in range(1, PADDING + 1):
+                sheet.paste(sheet.crop((x - PADDING, y, right + PADDING, y + 1)), (x - PADDING, y - step))
+                sheet.paste(sheet.crop((x - PADDING, bottom - 1, right + PADDING, bottom)),
+                            (x - PADDING, bottom - 1 + step))
+        data = io.BytesIO()
+        sheet.save(data, "PNG", compress_level=3)
+        return data.getvalue()
+
+    key = digest(PADDING, *((picture.key, x, y) for picture, x, y in page.placed))
+    return cached(f"page-{key}.png", paint)
+
+
+def index_lines(pages):
+    for page in pages:
+        for picture, x, y in page.placed:
+            numbers = (page.width, page.height, x, y, *picture.texels, picture.width, picture.height,
+                       *picture.pivot, *picture.slices, int(picture.tile))
+            yield "\t".join([picture.id, page.name, *(f"{number:g}" for number in numbers)]) + "\n"
+
+
+def build(art_dir, atlas_dir):
+    stamp = atlas_dir / ".stamp"
+    state = digest(*((path, path.stat().st_mtime_ns, path.stat().st_size) for path in source_files(art_dir)))
+    if stamp.exists() and stamp.read_text() == state:
+        return
+    stamp.unlink(missing_ok=True)
+
+    with ProcessPoolExecutor() as pool:
+        pictures = find_pictures(art_dir, pool)
+        list(pool.map(Picture.render, pictures))
+        pages = lay_out(pictures)
+        files = {atlas_dir / f"{page.name}.png": png for page, png in zip(pages, pool.map(compose, pages))}
+
+    for target, png in files.items():
+        data = png.read_bytes()
+        if not target.exists() or target.read_bytes() != data:
+            replace_file(target, data)
+    for stale in set(atlas_dir.glob("*.png")) - set(files):
+        stale.unlink()
+    replace_file(atlas_dir / "sprites.tsv", "".join(sorted(index_lines(pages))).encode())
+    replace_file(stamp, state.encode())
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("resources_dir", type=Path)
+    parser.add_argument("output_dir", type=Path)
+    arguments = parser.parse_args()
+    try:
+        build(arguments.resources_dir.resolve() / "Art", arguments.output_dir / "Atlases")
+    except ArtError as error:
+        sys.exit(f"error: {error}")
+
+
+if __name__ == "__main__":
+    main()

@@ -29,7 +29,7 @@ def jelly(line, tone):
 def logo():
     def plate(paint, extra):
         return (each_letter(lambda line, _: stroke(line, paint, THICKNESS + extra))
-                + stroke("M-380 0H360" + disc(-118, -124, 10), paint, THICKNESS + extra))
+                + stroke("M-380 0H360M-330 30H330M-330-50H330M-170-90H-118" + disc(-118, -124, 10), paint, THICKNESS + extra))
 
     def leaf(x, y, length, turn):
         vein = stroke(polyline([(x, y), polar(length * 0.75, turn, x, y)]), LEAF.dark, 4)

@@ -291,8 +291,8 @@ BUBBLE_COLOURS = {
 def colour_mark(colour):
     """The white mark of a bubble colour, about 48 px across, edged in that colour's dark shade."""
     tone, name = BUBBLE_COLOURS[colour]
-    edge = mix(tone.dark, PLUM, 0.12)
-    return (group(outlined(MARKS[name], edge, 2.5, edge), at=(0, 1.5), opacity=0.7)
+    edge = mix(tone.dark, PLUM, 0.3)
+    return (group(outlined(MARKS[name], edge, 2.5, edge), at=(0, 1), opacity=0.8)
             + fill(MARKS[name], linear(WHITE, mix(tone.light, WHITE, 0.6)))
             + (stroke("M-13 14Q-3 1 9-8", tone.base, 2.5) if name == "Leaf" else ""))
 

@@ -4,6 +4,7 @@ from drawing import *
 
 HEART = "M0 60C-22 44-66 18-66-18C-66-60-16-68 0-32C16-68 66-60 66-18C66 18 22 44 0 60Z"
 BOLT = polygon([(22, -70), (10, -16), (48, -16), (-20, 70), (-8, 14), (-46, 14)], 5)
+STAR = star(0, 5, 78, inner=0.53, rounding=13)
 SEEDLING = "M0-52C12-30 50-6 50 26C50 54 26 62 0 62C-26 62-50 54-50 26C-50-6-12-30 0-52Z"
 CORAL = Tone("#ffd9c9", "#ff9f8a", "#d9605e")
 
@@ -26,7 +27,7 @@ def heart(tone=BERRY, *details):
 
 def prize_star(tone=GOLD):
     facets = "".join(polygon([(0, 3), polar(80, 72 * i, 0, 5), polar(42, 72 * i + 36, 0, 5)]) for i in range(5))
-    return solid(star(0, 5, 78, inner=0.53, rounding=13), tone, fill(facets, tone.dark, opacity=0.22),
+    return solid(STAR, tone, fill(facets, tone.dark, opacity=0.22),
                  shine(-11, -27, 14, 5, -62))
 
 
@@ -42,6 +43,11 @@ def berry():
 
 def bolt(tone=GOLD):
     return solid(BOLT, tone, stroke("M8-46L-24 2", WHITE, 4, opacity=0.8))
+
+
+def padlock(tone=GOLD):
+    keyhole = fill(disc(0, 18, 10) + polygon([(0, 16), (8, 46), (-8, 46)], 3), PLUM)
+    return cord("M-28 0V-30A28 28 0 0 1 28-30V0", SILVER, 16) + solid(box(-50, -14, 100, 80, 18), tone, keyhole)
 
 
 def face(gap=19):

@@ -104,14 +104,13 @@ def hand():
 def coloured():
     ticks = "".join(polyline([polar(36, 90 * i), polar(42, 90 * i)]) for i in range(4))
     dial = outlined(disc(0, -1, 47), CREAM.light, 3) + stroke(ticks, WOOD.dark, 4) + stroke("M0-28V0L20 12", PLUM, 8)
-    keyhole = fill(disc(0, 18, 10) + polygon([(0, 16), (8, 46), (-8, 46)], 3), PLUM)
     days = "".join(box(x, y, 20, 16, 4) for x in (-40, -10, 20) for y in (-4, 22))
     cloud = disc(-36, 14, 30) + disc(0, -10, 40) + disc(40, 18, 26) + box(-36, 10, 76, 34)
     podium = "".join(solid(box(x, top, 44, 64 - top, 6), tone)
                      for x, top, tone in ((-68, 14, SILVER), (24, 30, WOOD), (-22, -8, GOLD)))
     flag = "M-40-58Q-10-72 12-56T66-54L52-24L66 6Q38 18 12 2T-40 2Z"
     return {
-        "Lock": line("M-28 0V-30A28 28 0 0 1 28-30V0", 16, SILVER) + solid(box(-50, -14, 100, 80, 18), GOLD, keyhole),
+        "Lock": padlock(),
         "Video": video(),
         "NoAds": group(video(), scale=0.72) + line(disc(0, 0, 64) + "M-45 45L45-45", 12, RED),
         "Clock": solid(disc(0, 0, 64), SKY, dial),

@@ -122,7 +122,7 @@ def pictures():
         "HeartUnlimited": heart() + group(cord(infinity, SNOW, 10, 4), at=(0, -2)),
         "HeartPlus": heart() + group(solid(plus, GO, depth=4), at=(44, 38)),
         "Star": prize_star(),
-        "StarEmpty": outlined(star(0, 5, 78, inner=0.53, rounding=13), linear("#b89a6e", "#dcc59a")),
+        "StarEmpty": outlined(STAR, "#5e4650") + group(group(fill(STAR, "#86696a"), at=(0, 9)), clip=STAR),
         "Streak1Crown": crown(Tone("#ffc99a", "#dd8a4a", "#9c5226"), 3, GREEN),
         "Streak2Crown": crown(SILVER, 4, BLUE),
         "Streak3Crown": crown(GOLD, 5, RED),

@@ -2,7 +2,7 @@
 
 from random import Random
 
-from props import inked_bubble
+from props import inked_bubble, padlock
 from scenery import *
 
 # The face of a node in each of its four looks, by kind of level.
@@ -28,7 +28,7 @@ def node(kind, look, tone):
                         for at, turn in (((70, 48), 28), ((46, 68), 52), ((12, 78), 78)))) if look == "Complete" else ""
     return (contact_shadow(0, 50, 112, 50) + behind + outlined(side, tone.dark)
             + solid(top, tone, stroke(oval(0, -2, 69, 50), tone.dark, 3, opacity=0.3), shine(-46, -38, 17, 6, -28), width=0)
-            + laurel)
+            + laurel + (put(padlock(SILVER), 0, 68, 0.44) if locked else ""))
 
 
 def well():

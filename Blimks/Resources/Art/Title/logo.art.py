@@ -29,7 +29,7 @@ def jelly(line, tone):
 def logo():
     def plate(paint, extra):
         return (each_letter(lambda line, _: stroke(line, paint, THICKNESS + extra))
-                + stroke("M-380 0H360M-330 30H330M-330-50H330M-170-90H-118" + disc(-118, -124, 10), paint, THICKNESS + extra))
+                + stroke("M-380 0H360M-330 30H330M-330-50H-130M210-20H280M-170-90H-118" + disc(-118, -124, 10), paint, THICKNESS + extra))
 
     def leaf(x, y, length, turn):
         vein = stroke(polyline([(x, y), polar(length * 0.75, turn, x, y)]), LEAF.dark, 4)
@@ -37,7 +37,7 @@ def logo():
 
     wreath = mirrored(leaf(390, 70, 130, 112), leaf(360, 100, 130, 150), leaf(300, 90, 120, 176))
     dot = group(leaf(0, -34, 92, -52), leaf(0, -34, 108, 38), group(inked_bubble("Red"), scale=0.82), at=(-118, -124))
-    return (wreath + leaf(330, -20, 170, 30) + leaf(340, 0, 150, 62) + group(plate(PLUM, 62), at=(0, 16))
+    return (wreath + leaf(330, -20, 170, 30) + group(plate(PLUM, 62), at=(0, 16))
             + plate(PLUM, 62) + plate(CREAM.base, 44) + each_letter(jelly) + dot
             + group(inked_bubble("Blue"), at=(60, -142), scale=0.72)
             + group(inked_bubble("Teal"), at=(124, -196), scale=0.5) + group(blossom(44, width=6), at=(-440, 140), rotate=12)

@@ -1,0 +1,94 @@
+#!/usr/bin/python3
+"""Runs the art build on small throw-away source trees."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+BUILD_ART = Path(__file__).resolve().parents[2] / "scripts/assets/build_art.py"
+RED, BLUE = (255, 0, 0, 255), (0, 0, 255, 255)
+
+
+def plain(colour, width=10, height=10, attributes=""):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" {attributes}>'
+            f'<rect width="100%" height="100%" fill="{colour}"/></svg>')
+
+
+class BuildArtTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.atlases = self.root / "out/Atlases"
+
+    def write(self, name, text):
+        path = self.root / "Art" / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+        return path
+
+    def run_build(self):
+        return subprocess.run([sys.executable, BUILD_ART, self.root, self.root / "out"], capture_output=True, text=True,
+                              env=os.environ | {"BLIMKS_ASSET_CACHE": str(self.root / "cache")}, check=False)
+
+    def build(self):
+        result = self.run_build()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        rows = (line.split("\t") for line in (self.atlases / "sprites.tsv").read_text().splitlines())
+        return {row[0]: row[1:] for row in rows}
+
+    def colours(self, row, margin=0):
+        x, y, width, height = map(int, row[3:7])
+        with Image.open(self.atlases / f"{row[0]}.png") as page:
+            self.assertEqual(page.size, (int(row[1]), int(row[2])))
+            area = page.convert("RGBA").crop((x - margin, y - margin, x + width + margin, y + height + margin))
+        return {colour for _, colour in area.getcolors()}
+
+    def test_the_index_carries_the_root_attributes(self):
+        self.write("UI/Deep/Frame.svg", plain("red", 20, 10, 'data-density="1.5" data-pivot="0.5 0" data-slice="1 2 3 4"'))
+        self.write("UI/Pattern.svg", plain("blue", attributes='data-tile="true"'))
+        sprites = self.build()
+        self.assertEqual(sprites["UI/Deep/Frame"][5:], "30 15 20 10 0.5 0 1 2 3 4 0".split())
+        self.assertEqual(sprites["UI/Pattern"][1:], "10 10 0 0 10 10 10 10 0.5 0.5 0 0 0 0 1".split())
+
+    def test_pictures_overflow_to_further_pages_and_keep_their_padding(self):
+        for index in range(7):
+            self.write(f"Big/{index}.svg", plain("blue" if index % 2 else "red", 701 + index, 903 - index))
+        sprites = self.build()
+        self.assertEqual(len({row[0] for row in sprites.values()}), 2)
+        for index in range(7):
+            self.assertEqual(self.colours(sprites[f"Big/{index}"], margin=4), {BLUE if index % 2 else RED})
+
+    def test_a_rebuild_follows_imported_modules_and_removed_sources(self):
+        self.write("A/family.art.py", "from shared import SVG\ndef pictures():\n    yield 'A/One', SVG\n")
+        self.write("A/shared.py", f"SVG = {plain('red')!r}")
+        removed = self.write("B/Two.svg", plain("red"))
+        self.assertEqual(self.colours(self.build()["A/One"]), {RED})
+
+        self.write("A/shared.py", f"SVG = {plain('blue')!r}")
+        removed.unlink()
+        sprites = self.build()
+        self.assertEqual(list(sprites), ["A/One"])
+        self.assertEqual(self.colours(sprites["A/One"]), {BLUE})
+        self.assertEqual(len(list(self.atlases.glob("*.png"))), 1)
+
+    def test_a_faulty_source_fails_every_build_and_is_named(self):
+        self.write("A/Good.svg", plain("red"))
+        faults = (("A/Torn.svg", "<svg", "A/Torn"),
+                  ("A/Sliced.svg", plain("red", attributes='data-slice="1 2"'), "data-slice"),
+                  ("A/twin.art.py", f"def pictures():\n    yield 'A/Good', {plain('red')!r}", "A/Good"),
+                  ("A/crash.art.py", "def pictures():\n    yield 1 / 0", "crash.art.py"))
+        for name, text, expected in faults:
+            with self.subTest(name):
+                source = self.write(name, text)
+                for result in (self.run_build(), self.run_build()):
+                    self.assertNotEqual(result.returncode, 0)
+                    self.assertIn(expected, result.stderr)
+                source.unlink()
+
+
+if __name__ == "__main__":
+    unittest.main()

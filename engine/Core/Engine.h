@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/Core/Event.h"
+#include "engine/Core/OrderedMap.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Vektal {
+
+class Registry;
+
+struct EngineOptions {
+    /// The user's XDG folders, or sub-folders of `profile` if that is not empty.
+    void UseProfile(const std::filesystem::path& profile);
+
+    /// Saves and downloads.
+    std::filesystem::path dataFolder;
+    /// Holds "settings.yaml".
+    std::filesystem::path configFolder;
+    std::filesystem::path logFolder;
+    /// Searched ahead of the built-in resources.
+    std::vector<std::filesystem::path> extraResourceFolders;
+    /// Settings from the command line, which win over the files.
+    OrderedMap<std::string, std::string> settings;
+    std::optional<std::uint64_t> seed;
+    /// No window and no sound device, and every clock follows the frames: tests, the driver and the bot.
+    bool simulated = false;
+};
+
+/// One run of the game, from start to quit. There is one at a time; when it goes, so does every node, routine,
+/// task and `PerRun` value. It knows no window: whoever owns it feeds it input, steps it and draws.
+class Engine {
+public:
+    Engine(const Registry& registry, EngineOptions options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    /// Tells the components that the application quits, then destroys them.
+    ~Engine();
+
+    /// Runs the start-up hooks around the loading of the first scene.
+    void Boot(const std::string& firstScene);
+    /// One frame, `seconds` after the last.
+    void Step(float seconds);
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+
+    [[nodiscard]] static bool IsRunning();
+    [[nodiscard]] static const EngineOptions& Options();
+    [[nodiscard]] static const Registry& Features();
+    [[nodiscard]] static bool IsPaused();
+    /// Asks the owner to stop after this frame.
+    static void RequestQuit();
+    [[nodiscard]] static bool IsQuitRequested();
+    /// Runs `action` early in the next frame.
+    static void Post(std::function<void()> action);
+
+    /// For what is not a component; raised after the components' own callbacks.
+    static inline Event<bool> PauseEvent;
+    static inline Event<> QuitEvent;
+
+private:
+    const Registry& m_registry;
+    EngineOptions m_options;
+    std::vector<std::function<void()>> m_posted;
+    bool m_paused = false;
+    bool m_focused = true;
+    bool m_quitRequested = false;
+};
+
+} // namespace Vektal

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vektal {
+
+/// Something is wrong in a scene, prefab or asset. The message starts with the file and line.
+struct DataError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A parsed YAML value that remembers where it was written. Every accessor throws `DataError` on the wrong kind.
+class Data {
+public:
+    Data() = default;
+    /// A scalar made in code.
+    explicit Data(std::string text);
+    static Data Parse(std::string_view yaml, std::string fileName);
+
+    [[nodiscard]] bool IsNull() const { return m_kind == Kind::Null; }
+    [[nodiscard]] bool IsScalar() const { return m_kind == Kind::Scalar; }
+    [[nodiscard]] bool IsNumber() const { return m_number.has_value(); }
+    [[nodiscard]] bool IsList() const { return m_kind == Kind::List; }
+    [[nodiscard]] bool IsMap() const { return m_kind == Kind::Map; }
+
+    /// Null reads as an empty text, list or map.
+    [[nodiscard]] const std::string& Text() const;
+    [[nodiscard]] double Number() const;
+    [[nodiscard]] long long Integer() const;
+    [[nodiscard]] bool Bool() const;
+    [[nodiscard]] const std::vector<Data>& Items() const;
+    /// A map's values, in order; each knows its `Key`.
+    [[nodiscard]] const std::vector<Data>& Entries() const;
+    [[nodiscard]] const std::string& Key() const { return m_key; }
+    [[nodiscard]] const Data* Find(std::string_view key) const;
+    [[nodiscard]] const Data& At(std::string_view key) const;
+
+    /// Differs between any two parsed values, and is the same for a value and its copies.
+    [[nodiscard]] std::uint64_t Identity() const { return m_identity; }
+    /// "Popups/Exit.prefab.yaml:12".
+    [[nodiscard]] std::string Where() const;
+    [[noreturn]] void Fail(std::string_view problem) const;
+    /// This entry's key as a scalar of its own, for maps whose keys are not plain text.
+    [[nodiscard]] Data KeyAsData() const;
+
+private:
+    friend class DataParser;
+    enum class Kind { Null, Scalar, List, Map };
+
+    Kind m_kind = Kind::Null;
+    int m_line = 0;
+    std::uint64_t m_identity = 0;
+    std::optional<double> m_number;
+    std::string m_text;
+    std::string m_key;
+    std::vector<Data> m_items;
+    std::shared_ptr<const std::string> m_file;
+};
+
+} // namespace Vektal

@@ -113,7 +113,8 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::SetFocused(bool focused) {
     if (std::exchange(m_focused, focused) != focused) {
-        Lifecycle::Broadcast("OnApplicationFocus", [&](Component& component) { component.OnApplicationFocus(focused); });
+        Lifecycle::Broadcast("OnApplicationFocus",
+                             [&](Component& component) { component.OnApplicationFocus(focused); });
     }
 }
 

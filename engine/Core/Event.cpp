@@ -37,8 +37,9 @@ Subscription EventBase::AppendNumbered(std::shared_ptr<Handler> handler, ObjectI
 
 void EventBase::RemoveLast(ObjectId owner, HandlerKey key) {
     Handlers& handlers = Edit();
-    const auto found = std::find_if(handlers.rbegin(), handlers.rend(),
-                                    [&](const auto& handler) { return handler->owner == owner && handler->key == key; });
+    const auto found = std::find_if(handlers.rbegin(), handlers.rend(), [&](const auto& handler) {
+        return handler->owner == owner && handler->key == key;
+    });
     if (found != handlers.rend()) {
         handlers.erase(std::next(found).base());
     }

@@ -83,7 +83,7 @@ void Wait::await_suspend(std::coroutine_handle<> waiter) {
 }
 
 std::shared_ptr<Fiber> Fiber::Create(std::coroutine_handle<> root, std::vector<ObjectId> owners,
-                                    std::shared_ptr<Completion> completion) {
+                                     std::shared_ptr<Completion> completion) {
     auto fiber = std::make_shared<Fiber>();
     fiber->m_root = fiber->m_next = root;
     fiber->m_owners = std::move(owners);

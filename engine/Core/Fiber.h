@@ -61,7 +61,7 @@ class Fiber : public std::enable_shared_from_this<Fiber> {
 public:
     /// Takes over `root`, due to run at once. It is dropped as soon as one of `owners` dies.
     static std::shared_ptr<Fiber> Create(std::coroutine_handle<> root, std::vector<ObjectId> owners,
-                                        std::shared_ptr<Completion> completion);
+                                         std::shared_ptr<Completion> completion);
     static Fiber& Current();
     static void ResumeDue(ResumePoint point);
     /// Destroys the fibers whose owners are dead, while those owners' memory still stands.

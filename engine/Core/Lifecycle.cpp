@@ -74,7 +74,8 @@ void Lifecycle::Wake(Component& component) {
 
 void Lifecycle::Refresh(Component& component) {
     Wake(component);
-    const bool live = component.m_componentEnabled && !component.m_componentDying && component.m_node->m_activeInHierarchy;
+    const bool live =
+        component.m_componentEnabled && !component.m_componentDying && component.m_node->m_activeInHierarchy;
     if (std::exchange(component.m_componentLive, live) == live) {
         return;
     }

@@ -6,7 +6,8 @@
 namespace Vektal {
 
 /// A method of a component, named in data: "Path:Class.Method" ("Class.Method" on the node itself), or
-/// `{call: "Path:Class.Method", with: argument}`. "Path:SetActive" calls the node. Does nothing once its target is gone.
+/// `{call: "Path:Class.Method", with: argument}`. "Path:SetActive" calls the node. Does nothing once its target is
+/// gone.
 class Callback {
 public:
     Callback() = default;

@@ -102,7 +102,8 @@ private:
 template <class T>
 template <class B>
 void Fields<T>::Base() {
-    static_assert(std::derived_from<T, B> && std::derived_from<B, Object>, "a plain struct lists inherited fields itself");
+    static_assert(std::derived_from<T, B> && std::derived_from<B, Object>,
+                  "a plain struct lists inherited fields itself");
     Detail::RunDescribe(&B::Describe, m_list);
 }
 

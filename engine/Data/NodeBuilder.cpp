@@ -134,7 +134,8 @@ void NodeBuilder::SetFields(Node& node, const NodeRecipe& recipe) {
     std::size_t index = 0;
     for (const auto& [key, component] : recipe.components) {
         for (const NodeRecipe::Value& value : component.values) {
-            value.field->Apply(*node.m_components[index], *value.data, {above(value.nodeAbove), above(value.fileRootAbove)});
+            value.field->Apply(*node.m_components[index], *value.data,
+                               {above(value.nodeAbove), above(value.fileRootAbove)});
         }
         ++index;
     }

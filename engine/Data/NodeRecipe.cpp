@@ -25,10 +25,10 @@ Rect ReadAnchors(const Data& data) {
         return data.Items().size() == 2 ? Rect{ReadAs<Vec2>(data), ReadAs<Vec2>(data)} : ReadAs<Rect>(data);
     }
     static const OrderedMap<std::string_view, Vec4> named{
-        {"center", {0.5, 0.5, 0.5, 0.5}}, {"top", {0.5, 1, 0.5, 1}},       {"bottom", {0.5, 0, 0.5, 0}},
-        {"left", {0, 0.5, 0, 0.5}},       {"right", {1, 0.5, 1, 0.5}},     {"top-left", {0, 1, 0, 1}},
-        {"top-right", {1, 1, 1, 1}},      {"bottom-left", {0, 0, 0, 0}},   {"bottom-right", {1, 0, 1, 0}},
-        {"stretch", {0, 0, 1, 1}},        {"stretch-x", {0, 0.5, 1, 0.5}}, {"stretch-y", {0.5, 0, 0.5, 1}},
+        {"center", {0.5, 0.5, 0.5, 0.5}}, {"top", {0.5, 1, 0.5, 1}},        {"bottom", {0.5, 0, 0.5, 0}},
+        {"left", {0, 0.5, 0, 0.5}},       {"right", {1, 0.5, 1, 0.5}},      {"top-left", {0, 1, 0, 1}},
+        {"top-right", {1, 1, 1, 1}},      {"bottom-left", {0, 0, 0, 0}},    {"bottom-right", {1, 0, 1, 0}},
+        {"stretch", {0, 0, 1, 1}},        {"stretch-x", {0, 0.5, 1, 0.5}},  {"stretch-y", {0.5, 0, 0.5, 1}},
         {"stretch-top", {0, 1, 1, 1}},    {"stretch-bottom", {0, 0, 1, 0}}, {"stretch-left", {0, 0, 0, 1}},
         {"stretch-right", {1, 0, 1, 1}}};
     const Vec4* edges = named.Find(data.Text());
@@ -152,7 +152,8 @@ void MergeChild(NodeRecipe& node, const Data& entry, int depth) {
     if (const Data* index = entry.Find("index")) {
         NodeRecipe moved = std::move(*child);
         siblings.erase(child);
-        siblings.insert(siblings.begin() + std::clamp<long long>(index->Integer(), 0, std::ssize(siblings)), std::move(moved));
+        siblings.insert(siblings.begin() + std::clamp<long long>(index->Integer(), 0, std::ssize(siblings)),
+                        std::move(moved));
     }
 }
 

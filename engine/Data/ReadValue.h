@@ -127,7 +127,8 @@ template <class... Args>
 void ReadValue(const Data& data, Event<Args...>& event, const LoadContext& context) {
     for (const Callback& callback : Detail::ReadCallbacks(data, context)) {
         event.Add(callback.Target(), [callback]([[maybe_unused]] const Args&... args) {
-            if constexpr (sizeof...(Args) == 1 && ((std::is_arithmetic_v<Args> || std::same_as<Args, std::string>) && ...)) {
+            if constexpr (sizeof...(Args) == 1 &&
+                          ((std::is_arithmetic_v<Args> || std::same_as<Args, std::string>) && ...)) {
                 callback(Data(fmt::format("{}", args...)));
             } else {
                 callback();

@@ -97,10 +97,12 @@ std::bitset<StepCount> OverriddenSteps() {
     // An inherited callback still has the type of `Component`'s; a private override fails the test too.
     using Inherited = void (Component::*)();
     std::bitset<StepCount> steps;
-    steps[static_cast<int>(Step::FixedUpdate)] = !requires { requires std::same_as<decltype(&T::FixedUpdate), Inherited>; };
+    steps[static_cast<int>(Step::FixedUpdate)] =
+        !requires { requires std::same_as<decltype(&T::FixedUpdate), Inherited>; };
     steps[static_cast<int>(Step::Update)] = !requires { requires std::same_as<decltype(&T::Update), Inherited>; };
     steps[static_cast<int>(Step::Animate)] = !requires { requires std::same_as<decltype(&T::Animate), Inherited>; };
-    steps[static_cast<int>(Step::LateUpdate)] = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; };
+    steps[static_cast<int>(Step::LateUpdate)] =
+        !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; };
     return steps;
 }
 

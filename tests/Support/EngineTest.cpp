@@ -51,7 +51,8 @@ Node* EngineTest::Build(std::string yaml, Node* parent) {
 }
 
 int EngineTest::Logged(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(m_log, [&](const auto& line) { return line.find(text) != line.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(m_log, [&](const auto& line) { return line.find(text) != line.npos; }));
 }
 
 void EngineTest::RegisterType(const TypeInfo& type) {

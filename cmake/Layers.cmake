@@ -6,7 +6,8 @@ target_precompile_headers(prelude PRIVATE <cmake/Prelude.h>)
 set_target_properties(prelude PROPERTIES CXX_COMPILER_LAUNCHER "")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS cmake/Prelude.h)
 file(SHA256 ${CMAKE_SOURCE_DIR}/cmake/Prelude.h prelude_hash)
-file(CONFIGURE OUTPUT CMakeFiles/prelude.dir/cmake_pch.hxx.pch.sum CONTENT "${prelude_hash} ${System_fmt_VERSION}")
+set(BLIMKS_PCH ${CMAKE_BINARY_DIR}/CMakeFiles/prelude.dir/cmake_pch.hxx.pch)
+file(CONFIGURE OUTPUT ${BLIMKS_PCH}.sum CONTENT "${prelude_hash} ${System_fmt_VERSION}")
 
 file(GLOB_RECURSE schemas CONFIGURE_DEPENDS BubbleShooterFramework/*.fbs)
 set(schema_headers)
@@ -21,7 +22,10 @@ add_custom_target(schemas DEPENDS ${schema_headers})
 
 function(use_common_flags target)
   target_link_libraries(${target} PRIVATE common)
-  target_precompile_headers(${target} REUSE_FROM prelude)
+  # By hand, because REUSE_FROM adds an absolute path that keeps checkouts from sharing the compiler cache.
+  target_compile_options(${target} PRIVATE "SHELL:-Xclang -include-pch -Xclang \"${BLIMKS_PCH}\"")
+  get_target_property(sources ${target} SOURCES)
+  set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${BLIMKS_PCH})
   add_dependencies(${target} schemas)
 endfunction()
 

@@ -11,6 +11,7 @@ from sound_recipes import SoundError, Tune
 RATE = 44100
 SOUNDFONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 RING_OUT_SECONDS = 3
+JINGLE_RING_SECONDS = 0.7  # bells would ring for seconds, and effects must be short
 
 # Loudness is the RMS level in dB: of the loudest 50 ms of an effect, and of the whole of a tune.
 EFFECT_LOUDNESS = -16
@@ -121,7 +122,9 @@ class _Studio:
             raise SoundError(f'no instrument "{instrument}"')
         voice = "channel 10" if instrument == "drums" else f"program {INSTRUMENTS[instrument]}"
         abc = f"X:1\nT:Jingle\nM:none\nL:1/4\nQ:1/4={beats_a_minute}\nK:C\n%%MIDI {voice}\n%%MIDI nobeataccents\n{notes}\n"
-        return self._sox([self._perform(self._score(abc))], "remix", "-", "silence", 1, "1s", "-80d", *effects)
+        midi = self._score(abc)
+        damped = ["fade", "h", 0, midi.length + JINGLE_RING_SECONDS, JINGLE_RING_SECONDS]
+        return self._sox([self._perform(midi)], "remix", "-", *damped, "silence", 1, "1s", "-80d", *effects)
 
     def _raw(self, *effects):
         return self._sox([], *effects)

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
+namespace Vektal {
+
+/// A stream of random numbers. One seed gives the same numbers on every platform, which the standard distributions do
+/// not promise. Not for secrets: see `Crypto::RandomBytes`.
+class RandomSource {
+public:
+    explicit RandomSource(uint64_t seed) : m_state(seed) {}
+
+    uint64_t NextBits();
+    /// From `min` up to but not including `max`; `min` when they are equal.
+    int Range(int min, int max);
+    /// From `min` to `max`, both included.
+    float Range(float min, float max) { return min + (max - min) * Value(); }
+    /// From 0 to 1, both included.
+    float Value();
+    /// From 0 up to but not including 1.
+    double NextDouble();
+    glm::vec2 InsideUnitCircle();
+
+    /// An index into a list of that size; 0 for an empty one.
+    size_t Index(size_t count) { return count == 0 ? 0 : NextBits() % count; }
+
+    template <class List>
+    decltype(auto) Pick(List& list) {
+        if (std::empty(list)) {
+            throw std::out_of_range("Nothing to pick from");
+        }
+        return *std::next(std::begin(list), static_cast<std::ptrdiff_t>(Index(std::size(list))));
+    }
+
+    template <class List>
+    void Shuffle(List& list) {
+        for (size_t remaining = std::size(list); remaining > 1; --remaining) {
+            std::swap(list[remaining - 1], list[Index(remaining)]);
+        }
+    }
+
+private:
+    uint64_t m_state;
+};
+
+/// The source that the whole game shares, seeded for each run from the engine's options or else by the system.
+class Random {
+public:
+    static RandomSource& Shared();
+    static void Seed(uint64_t seed) { Shared() = RandomSource(seed); }
+    /// A second stream for what only shows or sounds (particles, pitch), so that it never changes how a level plays.
+    static RandomSource& Cosmetic();
+
+    static int Range(int min, int max) { return Shared().Range(min, max); }
+    static float Range(float min, float max) { return Shared().Range(min, max); }
+    static float Value() { return Shared().Value(); }
+    static glm::vec2 InsideUnitCircle() { return Shared().InsideUnitCircle(); }
+    static size_t Index(size_t count) { return Shared().Index(count); }
+    template <class List>
+    static decltype(auto) Pick(List& list) {
+        return Shared().Pick(list);
+    }
+    template <class List>
+    static void Shuffle(List& list) {
+        Shared().Shuffle(list);
+    }
+};
+
+} // namespace Vektal

@@ -11,6 +11,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # No fused multiply-add: a recorded play must come out the same on every processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
                     "SHELL:-Xclang -fno-pch-timestamp")
+# This standard library's own std::stable_sort calls a function that it has deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld-19)
 
 find_program(CCACHE ccache)

@@ -1,5 +1,6 @@
 #include "engine/Core/Node.h"
 
+#include "engine/Core/LayoutRevision.h"
 #include "engine/Core/Lifecycle.h"
 #include "engine/Core/Scenes.h"
 
@@ -10,6 +11,20 @@ namespace {
 Routine DestroyAfter(Ref<Node> node, double seconds) {
     co_await Seconds(seconds);
     Destroy(node);
+}
+
+/// World nodes, which come and go all the time, have no size and so no part in any layout.
+void NoteRearranged(const Node& node) {
+    if (node.Size() != Vec2(0) || (node.Parent() != nullptr && node.Parent()->Size() != Vec2(0))) {
+        LayoutRevision::Advance();
+    }
+}
+
+template <class Value>
+void SetLayoutValue(Value& field, Value value) {
+    if (std::exchange(field, value) != value) {
+        LayoutRevision::Advance();
+    }
 }
 
 } // namespace
@@ -35,6 +50,7 @@ std::string Node::Path() const {
 
 void Node::SetActive(bool active) {
     if (std::exchange(m_activeSelf, active) != active) {
+        NoteRearranged(*this);
         Lifecycle::RefreshActive(*this);
     }
 }
@@ -98,6 +114,9 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = m_parent->m_children;
     const auto from = siblings.begin() + SiblingIndex();
     const auto to = siblings.begin() + std::clamp(index, 0, m_parent->ChildCount() - 1);
+    if (from != to) {
+        NoteRearranged(*this);
+    }
     if (from < to) {
         std::rotate(from, from + 1, to + 1);
     } else {
@@ -169,18 +188,18 @@ void Node::SetAnchoredPosition(Vec2 position) {
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
-    m_anchorMin = min;
-    m_anchorMax = max;
+    SetLayoutValue(m_anchorMin, min);
+    SetLayoutValue(m_anchorMax, max);
     MarkMoved();
 }
 
 void Node::SetPivot(Vec2 pivot) {
-    m_pivot = pivot;
+    SetLayoutValue(m_pivot, pivot);
     MarkMoved();
 }
 
 void Node::SetSizeDelta(Vec2 sizeDelta) {
-    m_sizeDelta = sizeDelta;
+    SetLayoutValue(m_sizeDelta, sizeDelta);
     MarkMoved();
 }
 
@@ -205,10 +224,12 @@ Component* Node::AttachComponent(const TypeInfo& type) {
 Node* Node::Attach(std::unique_ptr<Node> child) {
     child->m_parent = this;
     child->MarkMoved();
+    NoteRearranged(*child);
     return m_children.emplace_back(std::move(child)).get();
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    NoteRearranged(*this);
     auto& siblings = m_parent->m_children;
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);

@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(System REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz icu-uc icu-i18n yaml-cpp
-  zlib libcrypto sqlite3 libcurl cpp-httplib fmt spdlog)
+  icu-uc icu-i18n zlib libcrypto sqlite3 libcurl cpp-httplib fmt spdlog)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_program(FLATC flatc REQUIRED)

@@ -12,7 +12,7 @@ namespace {
 
 struct Streams {
     static uint64_t RunSeed() {
-        const auto& seed = Engine::Options().seed;
+        const auto seed = Engine::IsRunning() ? Engine::Options().seed : std::nullopt;
         return seed ? *seed : std::random_device()();
     }
 

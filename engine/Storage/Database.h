@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace Vektal {
+
+class DatabaseError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// An open SQLite file. A commit outlives a crash of the program; `Flush` makes it outlive a power cut too.
+class Database {
+public:
+    using Value = std::variant<int64_t, double, std::string>;
+
+    /// The columns of one result. Reading one as the wrong type throws.
+    struct Row {
+        std::vector<Value> columns;
+
+        int64_t Integer(size_t column) const { return std::get<int64_t>(columns.at(column)); }
+        double Real(size_t column) const { return std::get<double>(columns.at(column)); }
+        const std::string& Text(size_t column) const { return std::get<std::string>(columns.at(column)); }
+    };
+
+    /// A damaged file is set aside and begun anew. Where no file can be kept, the data lives in memory for this run.
+    explicit Database(const std::filesystem::path& file);
+
+    bool IsOnDisk() const { return m_onDisk; }
+
+    /// Runs one statement, with a "?" for each parameter. Throws DatabaseError.
+    std::vector<Row> Run(const char* sql, const std::vector<Value>& parameters = {});
+    /// Keeps all that `work` does or, if it throws, none of it.
+    void Transaction(const std::function<void()>& work);
+    void Flush();
+
+private:
+    enum class Opened { Sound, Damaged, Unavailable };
+    Opened Open(const std::filesystem::path& file);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    bool m_onDisk = false;
+};
+
+} // namespace Vektal

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The persistent key-value store, for small state and the player's choices. A key holds one value of one type; reading
+/// it as another type gives the default. A change is written at once, so it outlives a crash of the game.
+namespace Vektal::Preferences {
+
+bool HasKey(std::string_view key);
+
+int GetInt(std::string_view key, int defaultValue = 0);
+float GetFloat(std::string_view key, float defaultValue = 0);
+std::string GetString(std::string_view key, std::string_view defaultValue = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+/// Makes the changes safe against a power cut too. False when some could not be written: they still hold for this run
+/// and are tried again with the next change.
+bool Save();
+
+} // namespace Vektal::Preferences

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Addresses, keys and switches that are fixed for a run. The defaults are all of the resources' Settings/*.yaml; the
+/// user's settings.yaml in the configuration folder overrides them, and the command line overrides both. Nested maps
+/// give dotted keys such as "application.version".
+///
+/// Every setting has a default, so asking for an unknown key throws std::out_of_range. A value of the wrong type is
+/// reported and the default used.
+namespace Vektal::Settings {
+
+std::string GetString(std::string_view key);
+int GetInt(std::string_view key);
+float GetFloat(std::string_view key);
+bool GetBool(std::string_view key);
+std::vector<std::string> GetList(std::string_view key);
+
+/// Overrides a setting for the rest of this run. A list is given with commas.
+void Override(std::string_view key, std::string_view value);
+
+} // namespace Vektal::Settings

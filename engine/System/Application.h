@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/System/IHost.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Vektal {
+
+enum class RuntimePlatform { Android, IPhonePlayer, Editor };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+/// The running program and its ways out to the desktop. Whatever is set here holds for one run.
+class Application {
+public:
+    /// The setting "application.version".
+    static std::string Version();
+    /// The setting "application.identifier".
+    static std::string Identifier();
+
+    /// Android unless set otherwise, whatever the game really runs on: content is published under that name.
+    static RuntimePlatform Platform();
+    static void SetPlatform(RuntimePlatform platform);
+
+    /// Whether the game's services can be reached, which need not involve the machine's network.
+    static NetworkReachability InternetReachability();
+    static bool IsOnline() { return InternetReachability() != NetworkReachability::NotReachable; }
+    static void SetInternetReachability(NetworkReachability reachability);
+
+    /// Opens an http, https or mailto address. Anything else is refused with a warning.
+    static bool OpenUrl(std::string_view url);
+    /// The addresses opened in this run.
+    static const std::vector<std::string>& OpenedUrls();
+
+    static std::string ClipboardText() { return Host().ClipboardText(); }
+    static void SetClipboardText(const std::string& text) { Host().SetClipboardText(text); }
+
+    static IHost& Host();
+    static void SetHost(std::unique_ptr<IHost> host);
+};
+
+} // namespace Vektal

@@ -1,0 +1,91 @@
+#include "engine/Storage/Files.h"
+#include "engine/Storage/Preferences.h"
+#include "engine/Storage/ProfileLock.h"
+#include "engine/Storage/Settings.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Vektal {
+namespace {
+
+using StorageTest = EngineTest;
+
+TEST_F(StorageTest, AFailedWriteLeavesTheOldFile) {
+    const auto file = Profile() / "new" / "save";
+    Files::FailOperation(2);
+    EXPECT_TRUE(Files::Write(file, "first"));
+    EXPECT_FALSE(Files::Write(file, "second"));
+    EXPECT_EQ(Files::Read(file), "first");
+    EXPECT_FALSE(Files::Write(file.parent_path(), "a folder is in the way"));
+    EXPECT_TRUE(Files::Write(file, "third"));
+    EXPECT_EQ(Files::List(file.parent_path()), std::vector{file});
+}
+
+TEST_F(StorageTest, SettingAsideNeverOverwritesAnEarlierCopy) {
+    const auto file = Profile() / "save";
+    Files::Write(file, "one");
+    const auto first = Files::SetAside(file).value();
+    Files::Write(file, "two");
+    EXPECT_EQ(Files::Read(Files::SetAside(file).value()), "two");
+    EXPECT_EQ(Files::Read(first), "one");
+}
+
+TEST_F(StorageTest, NamesFromOutsideStayInside) {
+    EXPECT_EQ(Files::Inside("/a", "b/c d..e"), "/a/b/c d..e");
+    for (const std::string& name : std::vector<std::string>{"", "..", "b/../../c", "/etc", "b\\c", {"b\0", 2}}) {
+        EXPECT_FALSE(Files::Inside("/a", name)) << name;
+    }
+}
+
+TEST_F(StorageTest, PreferencesKeepTheirTypesOverARestart) {
+    Preferences::SetInt("int", 3);
+    Preferences::SetFloat("float", 2);
+    Preferences::SetString("text", "12");
+    Preferences::SetString("empty", "");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("int"), 3);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::GetInt("float", -1), -1);
+    EXPECT_EQ(Preferences::GetInt("text", -1), -1);
+    EXPECT_EQ(Preferences::GetString("empty", "default"), "");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(StorageTest, PreferencesThatCouldNotBeWrittenAreWrittenLater) {
+    Files::FailOperation(1, 2);
+    Preferences::SetInt("coins", 5);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(Preferences::Save());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+}
+
+TEST_F(StorageTest, ADamagedPreferencesFileIsSetAside) {
+    Restart();
+    const std::string junk(4096, 'x');
+    Files::Write(Files::DataFolder() / "Preferences.db", junk);
+    Preferences::SetInt("coins", 5);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::Read(Files::DataFolder() / "Preferences.db.unreadable"), junk);
+}
+
+TEST_F(StorageTest, TheCommandLineBeatsTheUsersFileWhichBeatsTheDefaults) {
+    Files::Write(m_options.configFolder / "settings.yaml", "device: { id: file, locale: fr, memoryMegabytes: lots }");
+    m_options.settings["device.id"] = "command line";
+    Restart();
+    EXPECT_EQ(Settings::GetString("device.id"), "command line");
+    EXPECT_EQ(Settings::GetString("device.locale"), "fr");
+    EXPECT_EQ(Settings::GetInt("device.memoryMegabytes"), 0);
+    EXPECT_THROW(Settings::GetString("device.colour"), std::out_of_range);
+}
+
+TEST_F(StorageTest, OnlyOneCopyHoldsAProfile) {
+    std::optional<ProfileLock> first(std::in_place, Profile() / "other");
+    EXPECT_THROW(ProfileLock(Profile() / "other"), std::runtime_error);
+    first.reset();
+    EXPECT_NO_THROW(ProfileLock(Profile() / "other"));
+}
+
+} // namespace
+} // namespace Vektal

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/Math.h"
+
+namespace CLI {
+class App;
+}
+
+namespace Vektal {
+
+/// The command line that the game and the driver share.
+struct GameOptions {
+    /// Declares the options, `--version` included; parsing then fills this object, which must still be there.
+    void AddTo(CLI::App& commandLine);
+    [[nodiscard]] EngineOptions ForEngine() const;
+
+    /// Empty for the user's own folders.
+    std::string profile;
+    /// Empty for the built-in stand-ins.
+    std::string services;
+    std::string scene = "Boot";
+    std::optional<Vec2> size;
+    bool developer = false;
+};
+
+} // namespace Vektal

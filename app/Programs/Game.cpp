@@ -1,0 +1,43 @@
+#include "app/GameOptions.h"
+#include "engine/Core/Registry.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Storage/ProfileLock.h"
+#include "engine/Window/Window.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Vektal {
+namespace {
+
+void Play(const GameOptions& options) {
+    Window window("Blimks", options.size);
+    const EngineOptions engineOptions = options.ForEngine();
+    const ProfileLock lock(engineOptions.dataFolder);
+    Engine engine(AllFeatures(), engineOptions);
+    if (!Scenes::Exists(options.scene)) {
+        throw std::runtime_error(fmt::format("There is no scene called \"{}\".", options.scene));
+    }
+    window.Open(Sprite::Get("Title/AppIcon"));
+    engine.Boot(options.scene);
+    window.Run(engine);
+}
+
+} // namespace
+} // namespace Vektal
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Blimks, a bubble shooter.", "blimks");
+    Vektal::GameOptions options;
+    options.AddTo(commandLine);
+    try {
+        commandLine.parse(argc, argv);
+        Vektal::Play(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Blimks cannot run. {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

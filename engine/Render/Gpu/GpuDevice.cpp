@@ -1,0 +1,193 @@
+#include "engine/Render/Gpu/GpuDevice.h"
+
+#include <GLES3/gl3.h>
+
+namespace Vektal {
+namespace {
+
+constexpr Color BarColor{0.11f, 0.06f, 0.18f};
+
+constexpr std::string_view VertexShader = R"(#version 300 es
+uniform vec2 screenSize;
+layout(location = 0) in vec2 inPosition;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec2 inShading;
+layout(location = 3) in vec4 inColor;
+out vec2 uv;
+flat out vec2 shading;
+out vec4 color;
+void main() {
+    uv = inUv;
+    shading = inShading;
+    color = inColor;
+    gl_Position = vec4(inPosition / screenSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view FragmentHeader = R"(#version 300 es
+precision highp float;
+uniform sampler2D page;
+in vec2 uv;
+flat in vec2 shading;
+in vec4 color;
+out vec4 result;
+vec4 greyed(vec4 c) {
+    return vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), shading.x), c.a);
+})";
+constexpr std::string_view PlainMain = "result = greyed(color);";
+// The bias picks the larger of the two nearest levels, which keeps pictures sharp.
+constexpr std::string_view PictureMain = "result = greyed(texture(page, uv, -0.4) * color);";
+constexpr std::string_view GlyphMain =
+    "result = color * clamp((texture(page, uv).r - shading.x) * shading.y + 0.5, 0.0, 1.0);";
+
+void AttachShader(GLuint program, GLenum kind, std::string_view source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, sizeof(BatchVertex),
+                          reinterpret_cast<const GLvoid*>(offset));
+}
+
+void Clear(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+template <class T>
+void Fill(GLenum buffer, std::span<const T> items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
+}
+
+/// x, y, width and height.
+glm::ivec4 WholePixels(const Rect& rect) {
+    return {glm::round(rect.min), glm::round(rect.max) - glm::round(rect.min)};
+}
+
+} // namespace
+
+GpuDevice::GpuDevice()
+    : m_ownContext(GlContext::Exists() ? nullptr : std::make_unique<GlContext>(GlContext::Target::Offscreen)),
+      m_plain(Link(PlainMain)),
+      m_picture(Link(PictureMain)),
+      m_glyph(Link(GlyphMain)) {
+    glGenFramebuffers(1, &m_framebuffer);
+    glGenRenderbuffers(1, &m_colorBuffer);
+    glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(BatchVertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(BatchVertex, uv));
+    DescribeAttribute(2, 2, GL_FLOAT, offsetof(BatchVertex, shading));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color));
+    glDisable(GL_DITHER);
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GpuDevice::~GpuDevice() {
+    for (const Program& program : {m_plain, m_picture, m_glyph}) {
+        glDeleteProgram(program.name);
+    }
+    glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteBuffers(1, &m_indexBuffer);
+    glDeleteFramebuffers(1, &m_framebuffer);
+    glDeleteRenderbuffers(1, &m_colorBuffer);
+}
+
+GpuDevice::Program GpuDevice::Link(std::string_view fragmentMain) {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, VertexShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("{}\nvoid main() {{ {} }}", FragmentHeader, fragmentMain));
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, 512> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw GraphicsError(fmt::format("The graphics driver refused a shader ({}).", log.data()));
+    }
+    return {program, glGetUniformLocation(program, "screenSize")};
+}
+
+void GpuDevice::TargetWindow(Vec2 windowSize, const Rect& area) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_area = area;
+    if (area.Size() != windowSize) {
+        Scissor({-area.min, windowSize - area.min});
+        Clear(BarColor);
+    }
+}
+
+void GpuDevice::TargetOffscreen(Vec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    m_area = {Vec2(0), size};
+    if (std::exchange(m_offscreenSize, size) != size) {
+        glBindRenderbuffer(GL_RENDERBUFFER, m_colorBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colorBuffer);
+    }
+}
+
+FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
+    m_textures.BeginFrame();
+    const glm::ivec4 viewport = WholePixels(m_area);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    Scissor({Vec2(0), m_area.Size()});
+    Clear(background);
+
+    m_indices.clear();
+    for (const Batch& batch : batcher.Batches()) {
+        m_indices.insert(m_indices.end(), batch.indices.begin(), batch.indices.end());
+    }
+    Fill(GL_ARRAY_BUFFER, batcher.Vertices());
+    Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+
+    std::size_t offset = 0;
+    for (const Batch& batch : batcher.Batches()) {
+        const Program* program = &m_plain;
+        if (batch.texture != nullptr) {
+            program = batch.texture->isDistanceField ? &m_glyph : &m_picture;
+            m_textures.Bind(*batch.texture);
+        }
+        glUseProgram(program->name);
+        glUniform2f(program->screenSize, m_area.Size().x, m_area.Size().y);
+        Scissor(batch.scissor);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<const GLvoid*>(offset));
+        offset += std::span(batch.indices).size_bytes();
+    }
+    return {static_cast<int>(batcher.Batches().size()), static_cast<int>(m_indices.size() / 3)};
+}
+
+void GpuDevice::WaitUntilDone() const {
+    glFinish();
+}
+
+Bitmap GpuDevice::ReadPixels(const Rect& screenRect) const {
+    const glm::ivec4 area = WholePixels(screenRect);
+    const std::ptrdiff_t pitch = std::ptrdiff_t{area.z} * Bitmap::Channels;
+    Bitmap bitmap{area.z, area.w, std::vector<std::uint8_t>(pitch * area.w)};
+    glReadPixels(area.x, area.y, area.z, area.w, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    // GL counts rows from the bottom.
+    for (int y = 0; y < bitmap.height / 2; ++y) {
+        const auto row = bitmap.pixels.begin() + y * pitch;
+        std::swap_ranges(row, row + pitch, bitmap.pixels.end() - (y + 1) * pitch);
+    }
+    return bitmap;
+}
+
+void GpuDevice::Scissor(const Rect& screenRect) const {
+    const glm::ivec4 box = WholePixels({m_area.min + screenRect.min, m_area.min + screenRect.max});
+    glScissor(box.x, box.y, box.z, box.w);
+}
+
+} // namespace Vektal

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Render/Gpu/Batcher.h"
+#include "engine/Render/Gpu/GlContext.h"
+#include "engine/Render/Gpu/TextureCache.h"
+#include "engine/Render/Rendering.h"
+
+namespace Vektal {
+
+/// The shaders, buffers and textures of one run. It draws with the window's context, or with one of its own.
+class GpuDevice {
+public:
+    GpuDevice();
+    GpuDevice(const GpuDevice&) = delete;
+    GpuDevice& operator=(const GpuDevice&) = delete;
+    ~GpuDevice();
+
+    /// Each chooses where the next `Draw` goes. `area` is the screen's place in the window; the rest gets bars.
+    void TargetWindow(Vec2 windowSize, const Rect& area);
+    void TargetOffscreen(Vec2 size);
+    FrameStats Draw(const Batcher& batcher, Color background);
+    void WaitUntilDone() const;
+    [[nodiscard]] Bitmap ReadPixels(const Rect& screenRect) const;
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int screenSize = -1;
+    };
+
+    static Program Link(std::string_view fragmentMain);
+    void Scissor(const Rect& screenRect) const;
+
+    std::unique_ptr<GlContext> m_ownContext;
+    TextureCache m_textures;
+    Program m_plain;
+    Program m_picture;
+    Program m_glyph;
+    unsigned m_vertexBuffer = 0;
+    unsigned m_indexBuffer = 0;
+    unsigned m_framebuffer = 0;
+    unsigned m_colorBuffer = 0;
+    Vec2 m_offscreenSize{0};
+    Rect m_area;
+    std::vector<std::uint32_t> m_indices;
+};
+
+} // namespace Vektal

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Render/Bitmap.h"
+
+#include <memory>
+
+namespace Vektal {
+
+/// What the GPU needs to know to load one texture, which it does when the texture is first drawn. Shared by the
+/// sprites cut from it.
+struct Texture : std::enable_shared_from_this<Texture> {
+    /// Reads `resource`; throws if it is missing or broken.
+    [[nodiscard]] Bitmap Load() const;
+
+    /// The resource that holds the picture; empty when `bitmap` does.
+    std::string resource;
+    Bitmap bitmap;
+    bool repeats = false;
+    /// One byte for each pixel, the distance to a glyph's edge, in place of RGBA.
+    bool isDistanceField = false;
+    /// Raised when the pixels change.
+    int revision = 0;
+};
+
+} // namespace Vektal

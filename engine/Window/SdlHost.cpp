@@ -1,0 +1,34 @@
+#include "engine/Window/SdlHost.h"
+
+#include <SDL.h>
+
+namespace Vektal {
+namespace {
+
+template <class T>
+using SdlOwned = std::unique_ptr<T, decltype(&SDL_free)>;
+
+} // namespace
+
+std::string SdlHost::ClipboardText() {
+    const SdlOwned<char> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void SdlHost::SetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+bool SdlHost::OpenUrl(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+std::string SdlHost::PreferredLocale() {
+    const SdlOwned<SDL_Locale> first(SDL_GetPreferredLocales(), SDL_free);
+    if (!first || first->language == nullptr) {
+        return {};
+    }
+    return first->country != nullptr ? fmt::format("{}_{}", first->language, first->country) : first->language;
+}
+
+} // namespace Vektal

@@ -1,0 +1,139 @@
+#include "engine/Window/Window.h"
+
+#include "engine/Core/Engine.h"
+#include "engine/Render/Rendering.h"
+#include "engine/Render/Screen.h"
+#include "engine/Render/Sprite.h"
+#include "engine/System/Application.h"
+#include "engine/Window/SdlHost.h"
+#include "engine/Window/SdlInput.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace Vektal {
+namespace {
+
+constexpr int TargetFrameRate = 60;
+/// The limiter is for drivers that ignore vsync; it must not hold back those that honour it.
+constexpr double LimiterShare = 0.97;
+/// Of the display's free height, which must also hold the title bar.
+constexpr float DisplayShare = 0.92f;
+constexpr glm::ivec2 SmallestSize{216, 384};
+constexpr int PausedPollMilliseconds = 100;
+
+Vec2 SizeForDisplay() {
+    SDL_Rect free{0, 0, SmallestSize.x, SmallestSize.y};
+    SDL_GetDisplayUsableBounds(0, &free);
+    const Vec2 ratio = Vec2(free.w, free.h) * DisplayShare / Screen::ReferenceSize;
+    return glm::floor(Screen::ReferenceSize * std::min(ratio.x, ratio.y));
+}
+
+} // namespace
+
+Window::Window(const std::string& title, std::optional<Vec2> size) {
+    // `Input` lets the first finger act as the mouse itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_EnableScreenSaver();
+
+    SDL_Window* window = m_context.Window();
+    const glm::ivec2 points = size.value_or(SizeForDisplay());
+    SDL_SetWindowTitle(window, title.c_str());
+    SDL_SetWindowSize(window, points.x, points.y);
+    SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Window::Open(const Sprite& icon) {
+    Application::SetHost(std::make_unique<SdlHost>());
+    SetIcon(icon);
+    SDL_ShowWindow(m_context.Window());
+    UpdateScreenSize();
+    UpdateFrameRate();
+}
+
+void Window::Run(Engine& engine) {
+    Clock::time_point lastFrame = Clock::now();
+    while (!Engine::IsQuitRequested()) {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            Handle(event, engine);
+        }
+        if (Engine::IsPaused()) {
+            SDL_WaitEventTimeout(nullptr, PausedPollMilliseconds);
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+        Rendering::DrawToWindow();
+        SDL_GL_SwapWindow(m_context.Window());
+        std::this_thread::sleep_until(now + m_shortestFrame);
+    }
+}
+
+void Window::Handle(const SDL_Event& event, Engine& engine) {
+    if (std::optional<InputEvent> input = TranslateInput(event, m_pixelsPerPoint)) {
+        Input::Queue(std::move(*input));
+    } else if (event.type == SDL_QUIT) {
+        // SIGINT and SIGTERM arrive this way too.
+        Engine::RequestQuit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateScreenSize();
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            UpdateFrameRate();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            engine.SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            engine.SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine.SetFocused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Input::Queue(InputEvents::Cancel{});
+            engine.SetFocused(false);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void Window::SetIcon(const Sprite& icon) {
+    Bitmap bitmap = icon.ToBitmap();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 0,
+                                                              bitmap.width * Bitmap::Channels, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(m_context.Window(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::UpdateScreenSize() {
+    glm::ivec2 pixels;
+    int pointsAcross = 1;
+    SDL_GL_GetDrawableSize(m_context.Window(), &pixels.x, &pixels.y);
+    SDL_GetWindowSize(m_context.Window(), &pointsAcross, nullptr);
+    m_pixelsPerPoint = static_cast<float>(pixels.x) / static_cast<float>(pointsAcross);
+    Screen::SetWindowSize(pixels);
+}
+
+void Window::UpdateFrameRate() {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_context.Window()), &mode);
+    const double refreshRate = mode.refresh_rate > 0 ? mode.refresh_rate : TargetFrameRate;
+    const double interval = std::max(1.0, std::round(refreshRate / TargetFrameRate));
+    if (SDL_GL_SetSwapInterval(static_cast<int>(interval)) != 0) {
+        SDL_GL_SetSwapInterval(1);
+    }
+    m_shortestFrame = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(LimiterShare * interval / refreshRate));
+}
+
+} // namespace Vektal

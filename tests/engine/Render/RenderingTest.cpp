@@ -1,0 +1,120 @@
+#include "engine/Render/Rendering.h"
+
+#include "engine/Render/Camera.h"
+#include "engine/Render/Image.h"
+#include "engine/Render/Screen.h"
+#include "tests/Support/EngineTest.h"
+
+namespace Vektal {
+namespace {
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+
+class RenderingTest : public EngineTest {
+protected:
+    RenderingTest() { Screen::SetWindowSize(Screen::ReferenceSize / 4.0f); }
+
+    /// `point` is in reference pixels from the centre, y up.
+    static void ExpectColor(const Bitmap& shot, Vec2 point, Color expected) {
+        const glm::ivec2 pixel = (Screen::ReferenceSize / 2.0f + Vec2(point.x, -point.y)) / 4.0f;
+        const Color actual = shot.At(pixel.x, pixel.y);
+        EXPECT_LT(
+            glm::distance(Vec4(actual.r, actual.g, actual.b, actual.a), Vec4(expected.r, expected.g, expected.b, 1)),
+            0.03)
+            << "at " << point.x << "," << point.y << ": " << actual.r << " " << actual.g << " " << actual.b;
+    }
+
+    /// Red above and green below, by way of a PNG file's bytes.
+    static Sprite Flag() {
+        return Sprite::FromImage(
+            Bitmap{1, 4, {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255}}.EncodePng());
+    }
+};
+
+TEST_F(RenderingTest, BlendsMasksAndFills) {
+    Build(R"(Camera: { clear: "#0000ff" })");
+    Build(R"(
+Canvas: {}
+children:
+  Half: { at: [-400, 800], size: 100, Image: { color: "#ff000080" } }
+  Added: { at: [-200, 800], size: 100, Image: { color: "#ff0000", material: Additive } }
+  Grey: { at: [0, 800], size: 100, Image: { color: "#00ff00", material: Grey } }
+  Window: { at: [0, 500], size: 100, Mask: {}, children: { Wide: { size: [600, 100], Image: { color: "#00ff00" } } } }
+  Bar: { at: [0, 200], size: [400, 100], Image: { type: Filled, fillAmount: 0.25 } }
+  Dial: { at: [0, -300], size: 400, Image: { type: Filled, fillMethod: Radial, fillAmount: 0.3 } }
+)");
+    const Bitmap shot = Rendering::Capture();
+    const std::vector<std::pair<Vec2, Color>> cases{{{-400, 800}, {0.5f, 0, 0.5f}},
+                                                    {{-200, 800}, {1, 0, 1}},
+                                                    {{0, 800}, {0.59f, 0.59f, 0.59f}},
+                                                    {{0, 500}, Green},
+                                                    {{100, 500}, Blue},
+                                                    {{-150, 200}, {}},
+                                                    {{-50, 200}, Blue},
+                                                    {{180, -120}, {}},
+                                                    {{180, -320}, {}},
+                                                    {{100, -450}, Blue},
+                                                    {{-100, -200}, Blue}};
+    for (const auto& [point, color] : cases) {
+        ExpectColor(shot, point, color);
+    }
+}
+
+TEST_F(RenderingTest, BatchingKeepsTheOrderOfWhatOverlaps) {
+    Node* root = Build(R"(
+Canvas: {}
+children:
+  Under: { size: 400, Image: { color: "#0000ff" } }
+  Picture: { size: 300, Image: {} }
+  Over: { size: [40, 300], Image: {} }
+  Apart: { at: [0, 600], size: 100, Image: {} }
+)");
+    const Sprite flag = Flag();
+    root->Find("Picture")->GetComponent<Image>()->SetSprite(flag);
+    root->Find("Apart")->GetComponent<Image>()->SetSprite(flag.Region({0, 3}, {1, 1}));
+
+    const Bitmap shot = Rendering::Capture();
+    ExpectColor(shot, {180, 0}, Blue);
+    ExpectColor(shot, {100, 120}, Red);
+    ExpectColor(shot, {100, -120}, Green);
+    ExpectColor(shot, {0, 120}, Color::White());
+    ExpectColor(shot, {0, 600}, Green);
+    EXPECT_EQ(Rendering::DrawOffscreen().drawCalls, 3);
+}
+
+TEST_F(RenderingTest, LabelledBubblesTakeTwoDrawCalls) {
+    Build("Camera: {}");
+    for (int i = 0; i < 20; ++i) {
+        Build(
+            R"({ SpriteRenderer: { sprite: Bubbles/Red }, children: { Label: { Text: { text: "7", outline: 5 } } } })")
+            ->SetPosition(Vec2(i % 5, i / 5) * 1.2f);
+    }
+    EXPECT_EQ(Rendering::DrawOffscreen().drawCalls, 2);
+}
+
+TEST_F(RenderingTest, TextHasItsOutlineAroundItsFace) {
+    Build(
+        R"({ Canvas: {}, children: { I: { Text: { text: I, size: 800, color: "#ff0000", outline: 100, outlineColor: "#00ff00" } } } })");
+    const Bitmap shot = Rendering::Capture();
+    ExpectColor(shot, {0, 0}, Red);
+    ExpectColor(shot, {0, 340}, Green);
+    ExpectColor(shot, {0, -340}, Green);
+    ExpectColor(shot, {0, 420}, Color::Black());
+}
+
+TEST_F(RenderingTest, CapturesOneCameraAndSurvivesARestart) {
+    EXPECT_EQ(Rendering::Capture().width, 270);
+    Restart();
+    const Node* eye = Build(R"(Camera: { clear: "#00ff00", viewport: [0.5, 0.5, 1, 1] })");
+    const std::optional<Bitmap> shot = Bitmap::Decode(Rendering::Capture(eye->GetComponent<Camera>()).EncodeJpeg());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 540);
+    EXPECT_GT(shot->At(5, 950).g, 0.95f);
+    EXPECT_FALSE(Sprite::FromImage("not a picture"));
+    EXPECT_FALSE(Sprite::FromImage(""));
+}
+
+} // namespace
+} // namespace Vektal

@@ -3,7 +3,7 @@
 #include "engine/Util/Strings.h"
 
 #include <fmt/format.h>
-#include <unicode/decimfmt.h>
+#include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
 
 #include <cmath>
@@ -83,8 +83,9 @@ std::optional<std::string> FillPlace(std::string_view place, std::span<const For
 
 std::optional<NumberStyle> NumberStyle::ForCulture(std::string_view name) {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::DecimalFormatSymbols symbols(icu::Locale(std::string(name).c_str()), status);
-    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING) {
+    const icu::Locale locale(std::string(name).c_str());
+    const icu::DecimalFormatSymbols symbols(locale, status);
+    if (U_FAILURE(status) || std::string_view(locale.getISO3Language()).empty()) {
         return std::nullopt;
     }
     NumberStyle style{"", ""};

@@ -1,0 +1,104 @@
+#include "platform/Peers/ContentPeers.h"
+
+#include "engine/Storage/Files.h"
+#include "engine/Util/Crypto.h"
+#include "engine/Util/DateTime.h"
+#include "engine/Util/Json.h"
+#include "engine/Util/Strings.h"
+
+#include <fmt/format.h>
+
+namespace Vektal {
+namespace {
+
+constexpr std::array<std::string_view, 3> Environments{"prod", "staging", "test"};
+constexpr std::array<std::string_view, 2> StorageFolders{"Production", "Staging"};
+
+/// The steps of the path of a GET request, which must have that many.
+std::vector<std::string> Steps(const PeerRequest& request, size_t count) {
+    auto steps = Strings::Split(request.path, '/');
+    if (request.http.method != "GET" || steps.size() != count) {
+        throw Refusal::NoSuchAddress();
+    }
+    return steps;
+}
+
+void RequireOneOf(std::span<const std::string_view> allowed, std::string_view step) {
+    if (std::ranges::find(allowed, step) == allowed.end()) {
+        throw Refusal::NoSuchAddress();
+    }
+}
+
+} // namespace
+
+HttpResponse ContentPeer::Download(const std::string& name) const {
+    auto bytes = m_content.ReadDownload(name);
+    if (!bytes) {
+        throw Refusal::NoSuchAddress();
+    }
+    HttpFields headers{{"Content-Type", "application/octet-stream"},
+                       {"Content-MD5", Crypto::ToBase64(Crypto::Md5(*bytes))}};
+    return HttpResponse::Answer(HttpStatus::Ok, std::move(*bytes), std::move(headers));
+}
+
+HttpResponse ContentNetworkPeer::Handle(const PeerRequest& request) {
+    const auto steps = Steps(request, 2);
+    RequireOneOf(Environments, steps[0]);
+    if (steps[1] != "TOC.json") {
+        return Download(steps[1]);
+    }
+    Json table = Json::array();
+    for (const auto& [name, file] : m_content.Downloads()) {
+        const std::string url =
+            fmt::format("{}{}{}/{}?v={}", request.origin, Prefix, steps[0], Strings::EscapeUrl(name), file.stamp);
+        table.push_back({{"fileName", name}, {"lastModifiedOn", file.stamp}, {"VersionedCDNURL", url}});
+    }
+    return JsonAnswer({{"TOC", table}});
+}
+
+HttpResponse StoragePeer::Handle(const PeerRequest& request) {
+    if (request.Is("GET", "list")) {
+        return Listing();
+    }
+    const auto steps = Steps(request, 3);
+    RequireOneOf(StorageFolders, steps[1]);
+    if (steps[0] == "objects") {
+        return Download(steps[2]);
+    }
+    const auto downloads = m_content.Downloads();
+    const auto found = downloads.find(steps[2]);
+    if (steps[0] != "metadata" || found == downloads.end()) {
+        throw Refusal::NoSuchAddress();
+    }
+    const int64_t stamp = found->second.stamp;
+    return JsonAnswer({{"generation", stamp}, {"updated", DateTime::FromUnixSeconds(stamp).ToUnixMilliseconds()}});
+}
+
+HttpResponse StoragePeer::Listing() const {
+    Json listing{{"prefixes", Json::array()}, {"items", Json::array()}};
+    const auto downloads = m_content.Downloads();
+    for (const std::string_view folder : StorageFolders) {
+        listing["prefixes"].push_back(Json::object({{"prefix", fmt::format("{}/", folder)}}));
+        for (const auto& [name, file] : downloads) {
+            listing["items"].push_back({{"name", fmt::format("{}/{}", folder, name)}, {"bucket", "blimks"}});
+        }
+    }
+    return JsonAnswer(listing);
+}
+
+HttpResponse PagesPeer::Handle(const PeerRequest& request) {
+    const auto pages = m_content.List("pages");
+    const auto found = pages.find(request.path.ends_with(".html") ? request.path : request.path + ".html");
+    if (request.http.method != "GET" || found == pages.end()) {
+        throw Refusal::NoSuchAddress();
+    }
+    return Page(found->second);
+}
+
+HttpResponse PagesPeer::Page(const std::filesystem::path& file) {
+    const auto text = Files::Read(file);
+    return HttpResponse::Answer(text ? HttpStatus::Ok : HttpStatus::ServerError, text.value_or(""),
+                                {{"Content-Type", "text/html; charset=utf-8"}});
+}
+
+} // namespace Vektal

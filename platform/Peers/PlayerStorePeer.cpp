@@ -1,0 +1,217 @@
+#include "platform/Peers/PlayerStorePeer.h"
+
+#include "engine/Storage/Settings.h"
+#include "engine/Util/Clock.h"
+#include "engine/Util/Crypto.h"
+#include "engine/Util/JsonRecord.h"
+#include "engine/Util/Strings.h"
+
+namespace Vektal {
+namespace {
+
+constexpr size_t TopListLength = 100;
+constexpr std::array<std::string_view, 3> IdNames{"playerid", "facebookId", "appleId"};
+
+/// Travels with status 200: the game takes an error status for a broken connection.
+Json NotFound() {
+    return {{"errorMessage", "404 Not Found"}};
+}
+
+std::string Sign(const std::string& text) {
+    return Crypto::ToHex(Crypto::Md5(text));
+}
+
+void RequireSignature(const Json& body, const std::string& signedText) {
+    if (!Crypto::SecretsEqual(RequiredText(body, "signature"), Sign(signedText))) {
+        throw Refusal(HttpStatus::Forbidden, "The signature does not match");
+    }
+}
+
+int64_t RequiredNumber(const Json& object, std::string_view name) {
+    const auto number = Strings::ParseInt(RequiredText(object, name));
+    if (!number) {
+        throw Refusal(HttpStatus::BadRequest, "Not a whole number: " + std::string(name));
+    }
+    return *number;
+}
+
+} // namespace
+
+PlayerStorePeer::PlayerStorePeer(Database& database, ContentFolder content)
+    : m_database(database),
+      m_content(std::move(content)),
+      m_signingKey(Settings::GetString("keys.playerStoreSigning")) {
+    m_database.Run(
+        "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, facebook TEXT, apple TEXT, container TEXT)");
+    m_database.Run("CREATE TABLE IF NOT EXISTS challenge_scores "
+                   "(challenge TEXT, player TEXT, facebook TEXT, score INTEGER, PRIMARY KEY (challenge, player))");
+    m_database.Run("CREATE TABLE IF NOT EXISTS gifts (player TEXT, unit TEXT, quantity INTEGER)");
+}
+
+HttpResponse PlayerStorePeer::Handle(const PeerRequest& request) {
+    using Operation = Json (PlayerStorePeer::*)(const Json&);
+    const std::initializer_list<std::pair<std::string_view, Operation>> operations{
+        {"SetPlayerData", &PlayerStorePeer::Save},
+        {"RemovePlayerData", &PlayerStorePeer::Remove},
+        {"GetPlayerData", &PlayerStorePeer::LoadOne<Lookup::ByPlayer>},
+        {"GetPlayerDataFacebook", &PlayerStorePeer::LoadOne<Lookup::ByFacebook>},
+        {"GetPlayerDataApple", &PlayerStorePeer::LoadOne<Lookup::ByApple>},
+        {"GetMultiplePlayerDataFacebook", &PlayerStorePeer::LoadAll<Lookup::ByFacebook>},
+        {"GetMultiplePlayerDataApple", &PlayerStorePeer::LoadAll<Lookup::ByApple>},
+        {"SetChallengeScoreForPlayer", &PlayerStorePeer::SetScore},
+        {"GetChallengeTopNPlayers", &PlayerStorePeer::TopPlayers},
+        {"GetChallengeRankForPlayer", &PlayerStorePeer::Rank},
+        {"GivePlayerGifts", &PlayerStorePeer::GiveGift},
+        {"GetPlayerGifts", &PlayerStorePeer::TakeGifts},
+    };
+    for (const auto& [name, operation] : operations) {
+        if (request.Is("POST", name)) {
+            return JsonAnswer((this->*operation)(request.JsonBody()));
+        }
+    }
+    throw Refusal::NoSuchAddress();
+}
+
+Json PlayerStorePeer::Save(const Json& body) {
+    const std::string id = SignedId(body, "playerid");
+    const Json& data = Member(body, "playerData");
+    const Json& record = Member(data, "playerdata");
+    if (!record.is_object()) {
+        throw Refusal(HttpStatus::BadRequest, "The record is not an object");
+    }
+    m_database.Run("REPLACE INTO players VALUES (?, ?, ?, ?)",
+                   {id, OptionalText(data, "facebookId"), OptionalText(data, "appleId"),
+                    ToJsonText(Json::object({{"playerdata", record}}), JsonStyle::Ascii)});
+    return Json::object();
+}
+
+Json PlayerStorePeer::Remove(const Json& body) {
+    m_database.Run("DELETE FROM players WHERE id = ?", {SignedId(body, "playerid")});
+    return Json::object();
+}
+
+template <PlayerStorePeer::Lookup By>
+Json PlayerStorePeer::LoadOne(const Json& body) {
+    const std::string id = SignedId(body, IdNames[static_cast<size_t>(By)]);
+    const auto records = Records(By, id);
+    return records.empty() ? NotFound() : SignedAnswer(id, ParseJson(records.front().Text(0)).value());
+}
+
+template <PlayerStorePeer::Lookup By>
+Json PlayerStorePeer::LoadAll(const Json& body) {
+    const std::string id = SignedId(body, IdNames[static_cast<size_t>(By)]);
+    Json list = Json::array();
+    for (const Database::Row& record : Records(By, id)) {
+        list.push_back(Json::object({{"playerData", record.Text(0)}}));
+    }
+    return list.empty() ? NotFound() : SignedAnswer(id, list);
+}
+
+std::vector<Database::Row> PlayerStorePeer::Records(Lookup by, const std::string& id) {
+    // A save replaces its row, so the highest row id is the latest save.
+    constexpr std::array Queries{"SELECT container FROM players WHERE id = ?",
+                                 "SELECT container FROM players WHERE facebook = ? ORDER BY rowid DESC",
+                                 "SELECT container FROM players WHERE apple = ? ORDER BY rowid DESC"};
+    return m_database.Run(Queries[static_cast<size_t>(by)], {id});
+}
+
+Json PlayerStorePeer::SetScore(const Json& body) {
+    const std::string id = SignedId(body, "playerid");
+    const Json& data = Member(body, "playerData");
+    m_database.Run(
+        "INSERT INTO challenge_scores VALUES (?, ?, ?, ?) "
+        "ON CONFLICT DO UPDATE SET facebook = excluded.facebook, score = max(score, excluded.score)",
+        {RequiredText(data, "challengeid"), id, OptionalText(data, "facebookid"), RequiredNumber(data, "score")});
+    return {{"result", true}};
+}
+
+Json PlayerStorePeer::TopPlayers(const Json& body) {
+    Json players = Standings(SignedId(body, "challengeid"));
+    while (players.size() > TopListLength) {
+        players.erase(players.size() - 1);
+    }
+    return {{"players", players}};
+}
+
+Json PlayerStorePeer::Rank(const Json& body) {
+    const std::string id = SignedId(body, "playerid");
+    for (const Json& row : Standings(RequiredText(Member(body, "playerData"), "challengeid"))) {
+        if (row["playerId"] == id) {
+            return {{"playerRank", row["playerRank"]},
+                    {"playerScore", row["playerScore"]},
+                    {"totalCrowns", row["crownCount"]}};
+        }
+    }
+    return NotFound();
+}
+
+Json PlayerStorePeer::Standings(const std::string& challengeId) {
+    struct Contestant {
+        std::string id;
+        std::string facebookId;
+        int64_t score;
+        int64_t crowns;
+    };
+    std::vector<Contestant> contestants;
+    const Json rivals = m_content.Joined("challenge-rivals");
+    for (const auto& [id, rival] : rivals.items()) {
+        contestants.push_back({id, "", MemberOr(rival, "score", 0), MemberOr(rival, "crowns", 0)});
+    }
+    // A crown for each other challenge that the player has scored in.
+    for (const Database::Row& row : m_database.Run(
+             "SELECT player, facebook, score, (SELECT count(*) - 1 FROM challenge_scores WHERE player = own.player) "
+             "FROM challenge_scores own WHERE challenge = ? ORDER BY rowid",
+             {challengeId})) {
+        contestants.push_back({row.Text(0), row.Text(1), row.Integer(2), row.Integer(3)});
+    }
+    std::ranges::stable_sort(contestants, std::greater(), &Contestant::score);
+
+    Json rows = Json::array();
+    for (const Contestant& contestant : contestants) {
+        rows.push_back({{"playerId", contestant.id},
+                        {"playerRank", rows.size() + 1},
+                        {"playerScore", contestant.score},
+                        {"crownCount", contestant.crowns},
+                        {"facebookid", contestant.facebookId}});
+    }
+    return rows;
+}
+
+Json PlayerStorePeer::GiveGift(const Json& body) {
+    const std::string id = RequiredText(body, "playerid");
+    const std::string unit = RequiredText(body, "units");
+    RequireSignature(body, m_signingKey + RequiredText(body, "time") + unit + RequiredText(body, "quantity") + id);
+    const int64_t quantity = RequiredNumber(body, "quantity");
+    if ((unit != "coins" && unit != "hearts") || quantity <= 0) {
+        throw Refusal(HttpStatus::BadRequest, "No such gift");
+    }
+    m_database.Run("INSERT INTO gifts VALUES (?, ?, ?)", {id, unit, quantity});
+    return Json::object();
+}
+
+Json PlayerStorePeer::TakeGifts(const Json& body) {
+    const std::string id = RequiredText(body, "playerid");
+    RequireSignature(body, id + m_signingKey + RequiredText(body, "time"));
+    Json gifts = Json::array();
+    for (const auto& row : m_database.Run("SELECT unit, quantity FROM gifts WHERE player = ? ORDER BY rowid", {id})) {
+        gifts.push_back({{"description", "A gift"},
+                         {"analyticsCode", "gift"},
+                         {"gift", {{"unit", row.Text(0)}, {"quantity", row.Integer(1)}}}});
+    }
+    m_database.Run("DELETE FROM gifts WHERE player = ?", {id});
+    return {{"gifts", gifts}};
+}
+
+std::string PlayerStorePeer::SignedId(const Json& body, std::string_view idName) const {
+    const Json& data = Member(body, "playerData");
+    std::string id = RequiredText(data, idName);
+    RequireSignature(body, id + m_signingKey + RequiredText(data, "time"));
+    return id;
+}
+
+Json PlayerStorePeer::SignedAnswer(const std::string& id, Json playerData) const {
+    const std::string time = std::to_string(Clock::UtcNow().ToUnixSeconds());
+    return {{"time", time}, {"signature", Sign(id + m_signingKey + time)}, {"playerData", std::move(playerData)}};
+}
+
+} // namespace Vektal

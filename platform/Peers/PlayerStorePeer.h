@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Storage/Database.h"
+#include "platform/Peers/ContentFolder.h"
+#include "platform/Peers/Peer.h"
+
+namespace Vektal {
+
+/// The cloud player store: one saved record for each player id, the challenge leaderboards, and gifts. Every request is
+/// a signed POST to the name of its operation.
+class PlayerStorePeer : public IPeer {
+public:
+    PlayerStorePeer(Database& database, ContentFolder content);
+
+    HttpResponse Handle(const PeerRequest& request) override;
+
+private:
+    enum class Lookup { ByPlayer, ByFacebook, ByApple };
+
+    Json Save(const Json& body);
+    Json Remove(const Json& body);
+    template <Lookup By>
+    Json LoadOne(const Json& body);
+    template <Lookup By>
+    Json LoadAll(const Json& body);
+
+    Json SetScore(const Json& body);
+    Json TopPlayers(const Json& body);
+    Json Rank(const Json& body);
+
+    Json GiveGift(const Json& body);
+    Json TakeGifts(const Json& body);
+
+    std::vector<Database::Row> Records(Lookup by, const std::string& id);
+    /// The rows of a challenge, best first, as the top list shows them.
+    Json Standings(const std::string& challengeId);
+
+    /// The id under that name in the body's "playerData", once the signature over it has been checked.
+    std::string SignedId(const Json& body, std::string_view idName) const;
+    Json SignedAnswer(const std::string& id, Json playerData) const;
+
+    Database& m_database;
+    ContentFolder m_content;
+    std::string m_signingKey;
+};
+
+} // namespace Vektal

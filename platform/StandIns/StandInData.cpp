@@ -1,0 +1,39 @@
+#include "platform/StandIns/StandInData.h"
+
+#include "engine/Core/PerRun.h"
+#include "engine/Storage/Files.h"
+
+namespace Vektal::StandInData {
+namespace {
+
+struct State {
+    State() { database.Run("CREATE TABLE IF NOT EXISTS notes (key TEXT PRIMARY KEY, value TEXT)"); }
+
+    Database database{Folder() / "Device.db"};
+};
+PerRun<State> s_state;
+
+} // namespace
+
+std::filesystem::path Folder() {
+    return Files::DataFolder() / "StandIns";
+}
+
+ContentFolder Content() {
+    return ContentFolder::Standard(Folder());
+}
+
+Database& Tables() {
+    return s_state->database;
+}
+
+std::optional<std::string> Recall(const std::string& key) {
+    const auto rows = Tables().Run("SELECT value FROM notes WHERE key = ?", {key});
+    return rows.empty() ? std::nullopt : std::optional(rows.front().Text(0));
+}
+
+void Remember(const std::string& key, const std::string& value) {
+    Tables().Run("REPLACE INTO notes VALUES (?, ?)", {key, value});
+}
+
+} // namespace Vektal::StandInData

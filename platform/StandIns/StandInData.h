@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Storage/Database.h"
+#include "platform/Peers/ContentFolder.h"
+
+/// What the stand-ins inside the game share for a run.
+namespace Vektal::StandInData {
+
+/// "StandIns" in the profile's data folder.
+std::filesystem::path Folder();
+ContentFolder Content();
+Database& Tables();
+
+/// Single texts that outlast the run. They are kept apart from the game's preferences, which the game may wipe.
+std::optional<std::string> Recall(const std::string& key);
+void Remember(const std::string& key, const std::string& value);
+
+} // namespace Vektal::StandInData

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Task.h"
+#include "platform/LiveOps/InAppMessage.h"
+
+namespace Vektal {
+
+/// What a stand-in draws over the game in place of the real service's own screen. It outlives scene changes, and goes
+/// when it is closed.
+class StandInScreen : public Component {
+public:
+    /// What `Choice` gives for a screen that was closed, or left with the back key.
+    static constexpr int NoChoice = -1;
+
+    static void Describe(Fields<StandInScreen>& fields);
+    /// Shows the prefab "StandIns/<name>".
+    static StandInScreen* Open(std::string_view name);
+    /// The open screen of that name, or null.
+    static StandInScreen* Find(std::string_view name);
+    /// Null is ignored.
+    static void Close(StandInScreen* screen);
+
+    /// A button for each of the page's. Whatever the page leaves empty stays as the prefab has it.
+    void Fill(const MessagePage& page);
+    void SetBackdrop(Color color);
+    void SetProgress(float fraction);
+
+    /// The index of the button that is pressed next.
+    Task<int> Choice();
+    void Choose(int index);
+
+    void OnDestroy() override { Choose(NoChoice); }
+
+private:
+    TaskSource<int> m_choice;
+};
+
+} // namespace Vektal

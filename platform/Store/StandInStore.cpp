@@ -1,0 +1,156 @@
+#include "platform/Store/StandInStore.h"
+
+#include "engine/System/Application.h"
+#include "engine/Util/Format.h"
+#include "engine/Util/Guid.h"
+#include "engine/Util/JsonRecord.h"
+#include "platform/StandIns/ServiceSwitch.h"
+#include "platform/StandIns/StandInData.h"
+#include "platform/StandIns/StandInScreen.h"
+
+namespace Vektal {
+namespace {
+
+constexpr std::string_view DialogName = "TestPurchase";
+
+/// The transaction of a product that is paid and not yet confirmed.
+std::optional<std::string> PendingTransaction(const std::string& productId) {
+    const auto rows = StandInData::Tables().Run("SELECT id FROM pending_purchases WHERE product = ?", {productId});
+    return rows.empty() ? std::nullopt : std::optional(rows.front().Text(0));
+}
+
+std::string Receipt(const std::string& productId, const std::string& transactionId) {
+    const Json order{{"orderId", transactionId}, {"packageName", Application::Identifier()}, {"productId", productId}};
+    const Json payload{{"json", ToJsonText(order)}, {"signature", "test purchase"}};
+    return ToJsonText({{"Store", "StandIn"}, {"TransactionID", transactionId}, {"Payload", ToJsonText(payload)}});
+}
+
+/// Its tasks end with it, which is how a listener that has gone is never called.
+class Connection : public IStoreController, public Object {
+public:
+    explicit Connection(IStoreListener& listener) : m_listener(listener) {}
+
+    const std::vector<Product>& Products() const override { return m_products; }
+
+    const Product* FindProduct(std::string_view id) const override {
+        const auto found = std::ranges::find(m_products, id, &Product::id);
+        return found == m_products.end() ? nullptr : &*found;
+    }
+
+    void FetchAdditionalProducts(std::vector<ProductDefinition> products) override { Fetch(std::move(products)); }
+    void InitiatePurchase(std::string productId) override { Purchase(std::move(productId)); }
+
+    void ConfirmPendingPurchase(const Product& product) override {
+        StandInData::Tables().Run("DELETE FROM pending_purchases WHERE product = ?", {product.id});
+    }
+
+    Task<> Open(std::vector<ProductDefinition> wanted) {
+        if (!co_await Fetch(std::move(wanted))) {
+            m_listener.OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable,
+                                          "The store does not answer");
+            co_return;
+        }
+        if (m_products.empty()) {
+            m_listener.OnInitializeFailed(InitializationFailureReason::NoProductsAvailable,
+                                          "None of these is for sale");
+            co_return;
+        }
+        // A copy, as the listener may fetch more, or drop this connection.
+        const std::vector<Product> products = m_products;
+        m_listener.OnInitialized(*this);
+        for (const Product& product : products) {
+            if (const auto transaction = PendingTransaction(product.id)) {
+                co_await NextFrame();
+                HandOver(product, *transaction);
+            }
+        }
+    }
+
+private:
+    Task<bool> Fetch(std::vector<ProductDefinition> wanted) {
+        if (!(co_await ServiceSwitch::Reach(Service::Store)).Works()) {
+            co_return false;
+        }
+        const Json catalogue = StandInData::Content().Joined("store");
+        for (const ProductDefinition& definition : wanted) {
+            const Json& listing = Member(catalogue, definition.id);
+            if (listing.is_object() && FindProduct(definition.id) == nullptr) {
+                const double price = MemberOr(listing, "price", 0.0);
+                m_products.push_back({definition.id, MemberOr(listing, "title", definition.id),
+                                      MemberOr(listing, "description", ""), "$" + FormatNumber(price, "N2"), price,
+                                      "USD"});
+            }
+        }
+        co_return true;
+    }
+
+    Task<> Purchase(std::string productId) {
+        const Product* listed = FindProduct(productId);
+        const Product product = listed != nullptr ? *listed : Product{productId};
+        const auto outcome = co_await ServiceSwitch::Reach(Service::Store);
+        if (const auto refusal = Refuse(productId, outcome.mode)) {
+            m_listener.OnPurchaseFailed(product, *refusal);
+        } else if (const auto transaction = co_await AskToPay(product)) {
+            HandOver(product, *transaction);
+        } else {
+            m_listener.OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
+        }
+    }
+
+    std::optional<PurchaseFailureReason> Refuse(const std::string& productId, ServiceMode mode) const {
+        using enum PurchaseFailureReason;
+        if (mode == ServiceMode::Down) {
+            return PurchasingUnavailable;
+        }
+        if (mode == ServiceMode::Garbage) {
+            return SignatureInvalid;
+        }
+        if (FindProduct(productId) == nullptr) {
+            return ProductUnavailable;
+        }
+        if (StandInScreen::Find(DialogName) != nullptr) {
+            return ExistingPurchasePending;
+        }
+        return PendingTransaction(productId) ? std::optional(DuplicateTransaction) : std::nullopt;
+    }
+
+    /// Static, so that it outlives the connection: what is paid after that is handed over to the next one.
+    static Task<std::optional<std::string>> AskToPay(Product product) {
+        const Ref<StandInScreen> dialog = StandInScreen::Open(DialogName);
+        dialog->Fill({.title = product.localizedTitle, .text = product.localizedPriceString});
+        const int choice = co_await dialog->Choice();
+        StandInScreen::Close(dialog);
+        if (choice != StandInStore::Buy) {
+            co_return std::nullopt;
+        }
+        const std::string transaction = "TEST." + Guid::New();
+        StandInData::Tables().Run("REPLACE INTO pending_purchases VALUES (?, ?)", {product.id, transaction});
+        co_return transaction;
+    }
+
+    void HandOver(Product product, const std::string& transaction) {
+        product.transactionId = transaction;
+        product.receipt = Receipt(product.id, transaction);
+        if (m_listener.ProcessPurchase(product) == PurchaseProcessingResult::Complete) {
+            StandInData::Tables().Run("DELETE FROM pending_purchases WHERE id = ?", {transaction});
+        }
+    }
+
+    IStoreListener& m_listener;
+    std::vector<Product> m_products;
+};
+
+} // namespace
+
+StandInStore::StandInStore() {
+    StandInData::Tables().Run("CREATE TABLE IF NOT EXISTS pending_purchases (product TEXT PRIMARY KEY, id TEXT)");
+}
+
+std::shared_ptr<IStoreController> StandInStore::Initialize(IStoreListener& listener,
+                                                           std::vector<ProductDefinition> products) {
+    auto connection = std::make_shared<Connection>(listener);
+    connection->Open(std::move(products));
+    return connection;
+}
+
+} // namespace Vektal

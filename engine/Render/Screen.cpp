@@ -1,5 +1,6 @@
 #include "engine/Render/Screen.h"
 
+#include "engine/Core/LayoutRevision.h"
 #include "engine/Core/PerRun.h"
 
 namespace Vektal::Screen {
@@ -39,6 +40,7 @@ Rect SafeArea() {
 
 void SetSafeInsets(Vec4 insets) {
     state->safeInsets = insets;
+    LayoutRevision::Advance();
 }
 
 Vec2 WindowSize() {

@@ -1,5 +1,6 @@
 #include "engine/Text/Terms.h"
 
+#include "engine/Core/LayoutRevision.h"
 #include "engine/Core/PerRun.h"
 #include "engine/Data/Resources.h"
 #include "engine/Util/Csv.h"
@@ -124,6 +125,7 @@ void Terms::SetLanguage(std::string language) {
     if (language != choice->language) {
         choice->language = std::move(language);
         ++choice->revision;
+        LayoutRevision::Advance();
         LanguageChanged.InvokeSafely();
     }
 }
@@ -131,6 +133,7 @@ void Terms::SetLanguage(std::string language) {
 void Terms::AddTable(std::string_view csv) {
     table->Join(csv);
     ++choice->revision;
+    LayoutRevision::Advance();
 }
 
 int Terms::Revision() {

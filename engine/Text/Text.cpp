@@ -1,5 +1,6 @@
 #include "engine/Text/Text.h"
 
+#include "engine/Core/LayoutRevision.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/GlyphAtlas.h"
 #include "engine/Text/TextLayout.h"
@@ -78,7 +79,10 @@ const std::string& Text::GetText() const {
 }
 
 void Text::SetText(std::string_view text) {
-    m_text = text;
+    if (m_text != text) {
+        m_text = text;
+        LayoutRevision::Advance();
+    }
     m_id.id.clear();
 }
 
@@ -93,11 +97,13 @@ void Text::SetId(std::string id) {
     }
     m_id.id = std::move(id);
     m_termsRevision.reset();
+    LayoutRevision::Advance();
 }
 
 void Text::SetParameter(const std::string& name, std::string value) {
     m_parameters[name] = std::move(value);
     m_termsRevision.reset();
+    LayoutRevision::Advance();
 }
 
 void Text::SetOutline(float width, Color color) {

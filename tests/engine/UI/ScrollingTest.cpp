@@ -1,0 +1,144 @@
+#include "engine/Data/Resources.h"
+#include "engine/UI/Scrolling/RecyclingList.h"
+#include "engine/UI/Widgets/Button.h"
+#include "tests/Support/UiTest.h"
+
+namespace Vektal {
+namespace {
+
+struct Piece : Component, IDragHandler, IDropHandler {
+    void OnDrag(const PointerEvent& event) override { moved += event.delta; }
+    void OnDrop(const PointerEvent& event) override { received = event.dragged; }
+    Vec2 moved{0};
+    Ref<Node> received;
+};
+
+class ScrollViewTest : public UiTest {
+protected:
+    ScrollViewTest() {
+        Register<Piece>();
+        m_view = BuildUi(R"(
+View:
+  size: [800, 1000]
+  HitArea: {}
+  Mask: {}
+  ScrollView: { content: Content }
+  children:
+    Content:
+      anchor: stretch-top
+      pivot: [0.5, 1]
+      size: [0, 5000]
+      children:
+        Buy: { anchor: top, at: [-300, -800], size: 150, HitArea: {}, Button: {} }
+        Piece: { anchor: top, at: [300, -800], size: 150, HitArea: {}, Piece: {} }
+        Slot: { anchor: top, at: [300, -400], size: 150, HitArea: {}, Piece: {} })")
+                     ->GetComponentInChildren<ScrollView>();
+    }
+
+    [[nodiscard]] float Scrolled() const { return m_view->Content()->AnchoredPosition().y; }
+
+    ScrollView* m_view;
+};
+
+TEST_F(ScrollViewTest, ADragFromAButtonScrollsInsteadOfClickingAndGlidesToRest) {
+    Node* buy = m_view->Content()->Find("Buy");
+    buy->GetComponent<Button>()->ClickEvent.Add([] { ADD_FAILURE(); });
+    Drag(buy, {40, 300});
+    const float released = Scrolled();
+    EXPECT_NEAR(released, 300, 40);
+    RunSeconds(4);
+    EXPECT_GT(Scrolled(), released + 300);
+    EXPECT_EQ(m_view->Velocity(), Vec2(0));
+    EXPECT_EQ(m_view->Content()->AnchoredPosition().x, 0);
+    EXPECT_EQ(buy->LocalScale(), Vec2(1));
+}
+
+TEST_F(ScrollViewTest, AnItemsDragGoesBeforeScrolling) {
+    Node* piece = m_view->Content()->Find("Piece");
+    Drag(piece, {0, 400});
+    EXPECT_NEAR(piece->GetComponent<Piece>()->moved.y, 400, 1);
+    EXPECT_EQ(m_view->Content()->Find("Slot")->GetComponent<Piece>()->received, piece);
+    EXPECT_EQ(Scrolled(), 0);
+}
+
+TEST_F(ScrollViewTest, TheEndsGiveAndSpringBackButHoldAgainstTheWheelAndShrinking) {
+    Drag(m_view->GetNode(), {0, -400});
+    EXPECT_TRUE(Scrolled() < -50 && Scrolled() > -300) << Scrolled();
+    RunSeconds(1.5);
+    EXPECT_NEAR(Scrolled(), 0, 0.01);
+    Scroll(m_view->GetNode(), -100);
+    RunFrames(2);
+    EXPECT_NEAR(m_view->VerticalPosition(), 0, 1e-5);
+    m_view->SetVerticalPosition(0.75f);
+    EXPECT_NEAR(Scrolled(), 1000, 0.01);
+    m_view->Content()->SetSizeDelta({0, 300});
+    RunFrames(2);
+    EXPECT_NEAR(Scrolled(), 0, 0.01);
+    EXPECT_EQ(m_view->VerticalPosition(), 1);
+}
+
+/// Items of 100 and 200 in turn.
+struct Source : Object, IListSource {
+    int GetNumberOfCells(RecyclingList& /*scroller*/) override { return count; }
+    float GetCellViewSize(RecyclingList& /*scroller*/, int dataIndex) override { return dataIndex % 2 ? 200 : 100; }
+    CellView* GetCellView(RecyclingList& scroller, int /*dataIndex*/) override {
+        return scroller.GetCellView(Prefab::Load("Cell"));
+    }
+    int count = 200;
+};
+
+class RecyclingListTest : public UiTest {
+protected:
+    RecyclingListTest() { Resources::AddText("Cell.prefab.yaml", "CellView: {}"); }
+
+    RecyclingList* List(const std::string& fields) {
+        Node* ui = BuildUi("List: { size: 900, HitArea: {}, RecyclingList: { spacing: 10, " + fields + " } }");
+        auto* list = ui->GetComponentInChildren<RecyclingList>();
+        list->SetSource(&m_source);
+        RunFrames();
+        return list;
+    }
+    static Vec2 PlaceOf(const RecyclingList* list, int index) {
+        const CellView* cell = list->GetCellViewAtDataIndex(index);
+        return cell != nullptr ? glm::round(CenterOf(cell->GetNode()) - CenterOf(list->GetNode())) : Vec2(-1);
+    }
+
+    Source m_source;
+};
+
+TEST_F(RecyclingListTest, EveryDirectionStartsAtItsEndJumpsAndReusesCells) {
+    for (const auto& [fields, start] : {std::pair{"axis: Vertical", Vec2(0, 400)},
+                                        {"reversed: true", Vec2(0, -400)},
+                                        {"axis: Horizontal", Vec2(-400, 0)},
+                                        {"axis: Horizontal, reversed: true", Vec2(400, 0)}}) {
+        SCOPED_TRACE(fields);
+        RecyclingList* list = List(fields);
+        EXPECT_EQ(PlaceOf(list, 0), start);
+        bool done = false;
+        list->JumpToDataIndex(101, {.scrollerOffset = 0.5f, .cellOffset = 0.5f, .seconds = 1}, [&] { done = true; });
+        ASSERT_TRUE(RunUntil([&] { return done; }));
+        EXPECT_EQ(PlaceOf(list, 101), Vec2(0));
+        list->JumpToDataIndex(999);
+        EXPECT_EQ(PlaceOf(list, 199), start * -350.0f / 400.0f);
+        EXPECT_LE(list->Content()->ChildCount(), 8);
+    }
+}
+
+TEST_F(RecyclingListTest, ItSnapsOnceAfterADragAndSurvivesLosingItsItems) {
+    RecyclingList* list = List("snap: { scrollerOffset: 0.5, cellOffset: 0.5, seconds: 0.2 }");
+    std::vector<int> snaps;
+    list->SnappedEvent.Add([&](int index) { snaps.push_back(index); });
+    Drag(list->GetNode(), {0, 333});
+    RunSeconds(4);
+    ASSERT_EQ(snaps.size(), 1);
+    EXPECT_EQ(PlaceOf(list, snaps[0]), Vec2(0));
+
+    m_source.count = 0;
+    list->ReloadData();
+    Drag(list->GetNode(), {0, 333});
+    RunSeconds(2);
+    EXPECT_TRUE(list->ActiveCells().empty());
+}
+
+} // namespace
+} // namespace Vektal

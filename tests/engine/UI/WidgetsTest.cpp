@@ -1,0 +1,121 @@
+#include "engine/Render/Image.h"
+#include "engine/Text/Text.h"
+#include "engine/UI/Signals.h"
+#include "engine/UI/Widgets/Dropdown.h"
+#include "engine/UI/Widgets/InputField.h"
+#include "engine/UI/Widgets/Slider.h"
+#include "tests/Support/UiTest.h"
+
+namespace Vektal {
+namespace {
+
+using WidgetsTest = UiTest;
+
+TEST_F(WidgetsTest, AFieldEditsWholeCharactersAndKeepsItsKeysToItself) {
+    Node* ui = BuildUi(R"(
+Name:
+  size: [600, 100]
+  HitArea: {}
+  InputField: { label: Value, placeholder: Hint, characterLimit: 4 }
+  children: { Value: { anchor: stretch, Text: {} }, Hint: {} })");
+    auto* field = ui->GetComponentInChildren<InputField>();
+    std::string log;
+    field->EndEditEvent.Add([&](const std::string& text) { log += "end:" + text + " "; });
+    field->SubmitEvent.Add([&](const std::string& text) { log += "submit:" + text + " "; });
+    Type("ignored");
+    Tap(field);
+    Type("Zoë\nysa");
+    PressKey(Key::LeftArrow);
+    PressKey(Key::Backspace);
+    EXPECT_FALSE(Input::GetKeyUp(Key::Backspace));
+    Type("e");
+    PressKey(Key::Return);
+    EXPECT_FALSE(ui->Find("Name/Hint")->IsActiveSelf());
+
+    Tap(field);
+    PressKey(Key::Backspace);
+    PressKey(Key::Escape);
+    Tap(field);
+    PressKey(Key::Backspace);
+    Tap(Vec2(5));
+    EXPECT_EQ(log, "end:Zoey submit:Zoey end:Zoey end:Zoe ");
+    EXPECT_EQ(ui->GetComponentInChildren<Text>()->GetText(), "Zoe");
+}
+
+TEST_F(WidgetsTest, NumberFieldsFilterWhatIsTyped) {
+    for (const auto& [type, expected] : {std::pair{"Digits", "123"}, {"Integer", "-123"}, {"Decimal", "-1.23"}}) {
+        Node* ui =
+            BuildUi(fmt::format("F: {{ size: 300, Text: {{}}, InputField: {{ label: ., contentType: {} }} }}", type));
+        auto* field = ui->GetComponentInChildren<InputField>();
+        Tap(field);
+        Type("-1x.2-.3");
+        EXPECT_EQ(field->GetText(), expected);
+        DestroyImmediate(ui);
+    }
+}
+
+TEST_F(WidgetsTest, ADropdownOpensAboveItsNeighboursAndReportsChanges) {
+    Node* ui = BuildUi(R"(
+Mode:
+  size: [400, 80]
+  Image: {}
+  Dropdown: { caption: Caption, list: List, item: List/Item, options: [Pop, Rescue, Boss] }
+  children:
+    Caption: { anchor: stretch, Text: {} }
+    List:
+      { anchor: stretch-bottom, pivot: [0.5, 1], Image: {}, VerticalLayout: { stretchAcross: true },
+        SizeFitter: { height: true }, children: { Item: { size: [0, 80], Button: {}, Text: {} } } }
+Below: { at: [0, -300], size: 500, HitArea: {} })");
+    auto* dropdown = ui->GetComponentInChildren<Dropdown>();
+    std::vector<int> changes;
+    dropdown->ValueChangedEvent.Add([&](int index) { changes.push_back(index); });
+    Tap(dropdown);
+    Tap(ui->Find("Mode/List/Boss"));
+    EXPECT_FALSE(dropdown->IsOpen());
+    EXPECT_EQ(ui->Find("Mode/Caption")->GetComponent<Text>()->GetText(), "Boss");
+    Tap(dropdown);
+    Tap(Vec2(5));
+    EXPECT_FALSE(ui->Find("Mode/List")->IsActiveSelf());
+    dropdown->SetValue(2);
+    dropdown->SetValue(1);
+    EXPECT_EQ(changes, (std::vector{2, 1}));
+}
+
+TEST_F(WidgetsTest, ASliderFollowsTheDragAndItsBarCounts) {
+    Node* ui = BuildUi(R"(
+Bar:
+  size: [1000, 60]
+  Image: {}
+  ProgressBar: { fill: ., label: Count, format: "{value}/{max}", max: 10 }
+  Slider: { wholeNumbers: true }
+  children: { Count: { Text: {} } })");
+    auto* bar = ui->GetComponentInChildren<ProgressBar>();
+    Drag(bar->GetNode(), {220, 300});
+    EXPECT_FLOAT_EQ(bar->GetComponent<Image>()->FillAmount(), 0.7f);
+    bar->AnimateTo(2);
+    RunSeconds(0.1);
+    EXPECT_TRUE(bar->Progress() > 0.2f && bar->Progress() < 0.7f);
+    RunSeconds(1);
+    EXPECT_EQ(ui->GetComponentInChildren<Text>()->GetText(), "2/10");
+}
+
+TEST_F(WidgetsTest, SignalsRunFromDataToDataWhileTheReceiverIsEnabled) {
+    Node* ui = BuildUi(R"(
+Go: { size: 200, HitArea: {}, SignalSender: { category: Title, name: Play }, Button: { onClick: SignalSender.Send } }
+Ear: { SignalReceiver: { category: Title, name: Play, onReceived: { call: "../Lamp:SetActive", with: true } } }
+Lamp: { active: false })");
+    std::string names;
+    Signals::Listen(ui, "Title", "", [&](const Signal& signal) { names += signal.name; });
+    Signals::Send("Title", "Quit");
+    Signals::Send("Audio", "Play");
+    ui->Find("Ear")->SetActive(false);
+    Tap(ui->Find("Go"));
+    EXPECT_FALSE(ui->Find("Lamp")->IsActiveSelf());
+    ui->Find("Ear")->SetActive(true);
+    Tap(ui->Find("Go"));
+    EXPECT_TRUE(ui->Find("Lamp")->IsActiveSelf());
+    EXPECT_EQ(names, "QuitPlayPlay");
+}
+
+} // namespace
+} // namespace Vektal

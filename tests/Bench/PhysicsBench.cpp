@@ -1,6 +1,5 @@
-#include "engine/Core/Engine.h"
-#include "engine/Core/Registry.h"
 #include "engine/Physics/Physics.h"
+#include "tests/Bench/BenchEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +10,7 @@ namespace {
 void CircleCastAmong500Colliders(benchmark::State& state) {
     constexpr int colliders = 500;
     constexpr int columns = 11;
-    EngineOptions options;
-    options.UseProfile(std::filesystem::temp_directory_path() / "blimks-bench");
-    options.simulated = true;
-    const Engine engine(AllFeatures(), options);
+    const BenchEngine engine;
 
     Node* board = Node::Create("Board");
     for (int index = 0; index < colliders; ++index) {

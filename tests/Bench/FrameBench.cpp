@@ -1,0 +1,22 @@
+#include "engine/Physics/Physics.h"
+#include "tests/Bench/BenchEngine.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Vektal {
+namespace {
+
+/// The budget is 20 microseconds.
+void FrameWith1000IdleNodes(benchmark::State& state) {
+    BenchEngine engine;
+    for (int i = 0; i < 1000; ++i) {
+        Node::Create("Idle")->AddComponent<CircleCollider>();
+    }
+    for ([[maybe_unused]] const auto iteration : state) {
+        engine.Step();
+    }
+}
+BENCHMARK(FrameWith1000IdleNodes)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Vektal

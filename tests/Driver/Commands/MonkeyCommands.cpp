@@ -1,0 +1,122 @@
+#include "engine/Core/Scenes.h"
+#include "engine/Render/Screen.h"
+#include "engine/UI/Pointer/EventSystem.h"
+#include "engine/UI/Widgets/Selectable.h"
+#include "engine/Util/Random.h"
+#include "platform/StandIns/ServiceSwitch.h"
+#include "tests/Driver/Target.h"
+
+namespace Vektal {
+namespace {
+
+/// A careless player: mostly taps on what can be pressed, and now and then anything else that can happen to the game.
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : m_driver(driver), m_random(driver.NextOptions().seed.value_or(0)) {}
+
+    void Act() {
+        int draw = m_random.Range(0, std::transform_reduce(Habits.begin(), Habits.end(), 0, std::plus(),
+                                                           [](const Habit& habit) { return habit.weight; }));
+        const auto habit = std::ranges::find_if(Habits, [&](const Habit& each) { return (draw -= each.weight) < 0; });
+        (this->*habit->act)();
+        m_driver.Step(m_random.Range(1, LongestPauseFrames));
+        if (Engine::IsQuitRequested()) {
+            m_driver.Restart();
+        }
+        CheckBalances();
+    }
+
+private:
+    struct Habit {
+        int weight;
+        void (Monkey::*act)();
+    };
+    static constexpr int LongestPauseFrames = 24;
+    static constexpr double StuckSeconds = 60;
+    static constexpr int FramesBetweenLooks = 30;
+    static const std::array<Habit, 6> Habits;
+
+    static std::vector<Vec2> Pressables() {
+        std::vector<Vec2> points;
+        for (const Selectable* widget : Scenes::FindComponents<Selectable>()) {
+            const Vec2 point = EventSystem::ScreenCenterOf(*widget->GetNode());
+            if (EventSystem::IsEnabled() && widget->AcceptsInput() && Screen::Bounds().Contains(point) &&
+                EventSystem::IsReachable(*widget->GetNode())) {
+                points.push_back(point);
+            }
+        }
+        return points;
+    }
+
+    Vec2 Anywhere() { return Screen::Size() * Vec2(m_random.Value(), m_random.Value()); }
+
+    void TapWidget() {
+        auto points = Pressables();
+        // A screen may want a tap or a shot instead of a button, so it gets those while the monkey waits.
+        for (double waited = 0; points.empty(); waited += FramesBetweenLooks * Driver::FrameSeconds) {
+            if (waited > StuckSeconds) {
+                throw DriverError(fmt::format("the game is stuck in {}: nothing answers", Scenes::ActiveName()));
+            }
+            TapAnywhere();
+            m_driver.Step(FramesBetweenLooks);
+            points = Pressables();
+        }
+        TapAt(m_driver, m_random.Pick(points));
+    }
+    void TapAnywhere() { TapAt(m_driver, Anywhere()); }
+    void Drag() {
+        const Vec2 from = Anywhere();
+        DragBetween(m_driver, from, Anywhere());
+    }
+    void Type() {
+        static constexpr std::array keys{Key::Escape, Key::Escape, Key::Space, Key::Return, Key::Alpha3};
+        PressKey(m_driver, m_random.Pick(keys));
+    }
+    void LookAway() {
+        constexpr int longestMinutes = 45;
+        m_driver.Run("background");
+        m_driver.Run(fmt::format("clock {}", m_random.Range(0, longestMinutes)));
+        m_driver.Run("foreground");
+    }
+    void UpsetServices() {
+        // A failing service is rightly logged as an error; from here on only exceptions count.
+        m_driver.AllowError("");
+        const auto services = EnumValues<Service>();
+        const auto modes = EnumValues<ServiceMode>();
+        ServiceSwitch::SetAll(ServiceMode::Ok);
+        const Service service = m_random.Pick(services);
+        ServiceSwitch::Set(service, m_random.Pick(modes));
+    }
+
+    void CheckBalances() {
+        const auto& readings = Vocabulary::Get().readings;
+        for (const char* key : {"coins", "hearts"}) {
+            if (m_driver.HasBooted() && readings.contains(key) && readings.at(key)("").starts_with('-')) {
+                throw DriverError(fmt::format("{} fell below zero", key));
+            }
+        }
+    }
+
+    Driver& m_driver;
+    RandomSource m_random;
+};
+
+const std::array<Monkey::Habit, 6> Monkey::Habits{{{45, &Monkey::TapWidget},
+                                                   {35, &Monkey::TapAnywhere},
+                                                   {12, &Monkey::Drag},
+                                                   {5, &Monkey::Type},
+                                                   {2, &Monkey::LookAway},
+                                                   {1, &Monkey::UpsetServices}}};
+
+const DriverExtension extension([](Vocabulary& vocabulary) {
+    vocabulary.commands["monkey"] = [](Driver& driver, const Words& words) {
+        Monkey monkey(driver);
+        for (int left = words.Integer(0); left > 0; --left) {
+            driver.Game();
+            monkey.Act();
+        }
+    };
+});
+
+} // namespace
+} // namespace Vektal

@@ -12,15 +12,14 @@ namespace {
 struct Table {
     Table() {
         for (const std::string& file : Resources::List("Texts", ".csv")) {
-            for (const std::string& id : Join(Resources::ReadText(file).value_or(""))) {
+            for (const std::string& id : Join(Csv::Parse(Resources::ReadText(file).value_or("")))) {
                 Log::Error("{}: the text \"{}\" already has another wording", file, id);
             }
         }
     }
 
     /// Gives the ids whose texts it changed.
-    std::vector<std::string> Join(std::string_view csv) {
-        const std::vector<Csv::Row> rows = Csv::Parse(csv);
+    std::vector<std::string> Join(const std::vector<Csv::Row>& rows) {
         std::vector<std::string> changed;
         for (std::size_t column = 1; !rows.empty() && column < rows.front().size(); ++column) {
             const std::string language = Strings::Trim(rows.front()[column]);
@@ -130,10 +129,16 @@ void Terms::SetLanguage(std::string language) {
     }
 }
 
-void Terms::AddTable(std::string_view csv) {
-    table->Join(csv);
+void Terms::AddTable(std::string_view csv, const std::function<bool(std::string_view)>& wanted) {
+    std::vector<Csv::Row> rows = Csv::Parse(csv);
+    if (wanted && !rows.empty()) {
+        const auto isUnwanted = [&](const Csv::Row& row) { return row.empty() || !wanted(row.front()); };
+        rows.erase(std::remove_if(rows.begin() + 1, rows.end(), isUnwanted), rows.end());
+    }
+    table->Join(rows);
     ++choice->revision;
     LayoutRevision::Advance();
+    LanguageChanged.InvokeSafely();
 }
 
 int Terms::Revision() {

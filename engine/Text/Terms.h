@@ -18,7 +18,7 @@ using Parameters = OrderedMap<std::string, std::string>;
 
 inline constexpr std::string_view FallbackLanguage = "English";
 
-/// Raised after the language has changed.
+/// Raised after the language has changed, or a table has been added.
 inline Event<> LanguageChanged;
 
 [[nodiscard]] bool Has(std::string_view id);
@@ -38,7 +38,8 @@ inline Event<> LanguageChanged;
 /// A language without a column reads as English.
 void SetLanguage(std::string language);
 /// Joins one more table for this run; its cells win over those already there.
-void AddTable(std::string_view csv);
+/// With `wanted`, only the rows whose ids it accepts.
+void AddTable(std::string_view csv, const std::function<bool(std::string_view)>& wanted = {});
 /// Changes whenever any text may have.
 [[nodiscard]] int Revision();
 

@@ -1,0 +1,55 @@
+#include "BubbleShooterFramework/Views/ToolTipBase.h"
+
+#include "engine/Core/Time.h"
+#include "engine/Data/Fields.h"
+
+namespace Vektal {
+
+void ToolTipBase::Describe(Fields<ToolTipBase>& fields) {
+    fields.Add("parentCanvasGroup", &ToolTipBase::m_parentCanvasGroup);
+    fields.Add("lifetime", &ToolTipBase::m_lifetime);
+    fields.Add("range", &ToolTipBase::m_range);
+    fields.Add("useLocalSpace", &ToolTipBase::m_useLocalSpace);
+    fields.Add("OnOpen", &ToolTipBase::OnOpen);
+    fields.Method("Test", &ToolTipBase::Test);
+}
+
+void ToolTipBase::OpenAt(Vec2 startPosition) {
+    m_cycle.Stop();
+    m_parentCanvasGroup->SetAlpha(1);
+    SetPosition(startPosition);
+    m_ending = Time::Now() + m_lifetime;
+    m_cycle = StartRoutine(Cycle());
+    OnOpen.Invoke();
+}
+
+Routine ToolTipBase::Cycle() {
+    while (m_lifetime > 0 && Time::Now() <= m_ending) {
+        const float share = Time::Delta() / m_lifetime;
+        m_parentCanvasGroup->SetAlpha(std::max(m_parentCanvasGroup->Alpha() - share, 0.0f));
+        SetPosition(Position() + Vec2(0, m_range * share));
+        OnTic.Invoke();
+        co_await EndOfFrame();
+    }
+    m_parentCanvasGroup->SetAlpha(0);
+}
+
+void ToolTipBase::Clean() {
+    OnOpen.Clear();
+    OnTic.Clear();
+    OnClean();
+}
+
+Vec2 ToolTipBase::Position() const {
+    return m_useLocalSpace ? GetNode()->LocalPosition() : GetNode()->Position();
+}
+
+void ToolTipBase::SetPosition(Vec2 position) {
+    if (m_useLocalSpace) {
+        GetNode()->SetLocalPosition(position);
+    } else {
+        GetNode()->SetPosition(position);
+    }
+}
+
+} // namespace Vektal

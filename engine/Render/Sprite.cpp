@@ -2,6 +2,7 @@
 
 #include "engine/Core/PerRun.h"
 #include "engine/Data/Resources.h"
+#include "engine/Render/AtlasLine.h"
 #include "engine/Render/Texture.h"
 
 namespace Vektal {
@@ -30,31 +31,15 @@ struct Sprite::Catalog {
     }
 
     Sprite Parse(std::string_view line) {
-        std::istringstream cells{std::string(line)};
-        Info info;
-        std::string page;
-        Vec2 pageSize;
-        Vec2 corner;
-        Vec2 texels;
-        std::string tile;
-        std::getline(cells, info.id, '\t');
-        std::getline(cells, page, '\t');
-        cells >> pageSize.x >> pageSize.y >> corner.x >> corner.y >> texels.x >> texels.y >> info.size.x >>
-            info.size.y >> info.pivot.x >> info.pivot.y >> info.border.x >> info.border.y >> info.border.z >>
-            info.border.w >> tile;
-        if (!cells) {
-            throw std::runtime_error(fmt::format("Atlases/sprites.tsv is broken at {}", info.id));
-        }
-        std::shared_ptr<Texture>& texture = pages[page];
+        const AtlasLine read = AtlasLine::Parse(line);
+        std::shared_ptr<Texture>& texture = pages[read.page];
         if (!texture) {
             texture = std::make_shared<Texture>();
-            texture->resource = fmt::format("Atlases/{}.png", page);
-            texture->repeats = tile == "1";
+            texture->resource = fmt::format("Atlases/{}.png", read.page);
+            texture->repeats = read.tile;
         }
-        info.texture = texture;
-        info.uvOrigin = (corner + Vec2(0, texels.y)) / pageSize;
-        info.uvSpan = Vec2(texels.x, -texels.y) / pageSize;
-        return Sprite(std::move(info));
+        return Sprite(Info{.id = read.id, .texture = texture, .uvOrigin = {read.region.min.x, read.region.max.y},
+                           .uvSpan = read.region.Size() * Vec2(1, -1), .size = read.size, .pivot = read.pivot, .border = read.border});
     }
 
     struct Entry {

@@ -1,6 +1,7 @@
 #include "engine/Skeleton/SkeletonData.h"
 
 #include "engine/Data/Fields.h"
+#include "engine/Render/AtlasLine.h"
 #include "engine/Util/Strings.h"
 
 #include <set>
@@ -10,24 +11,14 @@ namespace Vektal {
 namespace {
 
 std::map<std::string, SkeletonData::Picture> ReadAtlas(std::string_view text, const SkeletonData::Pages& pages) {
-    enum Column : std::size_t { Id, Page, PageSize, TopLeft = 4, Texels = 6, Size = 8, Pivot = 10, ColumnsUsed = 12 };
-
     std::map<std::string, SkeletonData::Picture> pictures;
     for (const std::string& line : Strings::Split(text, '\n', Strings::EmptyParts::Remove)) {
-        const std::vector<std::string> cells = Strings::Split(line, '\t');
-        const auto number = [&](std::size_t column) {
-            const auto value = cells.size() >= ColumnsUsed ? Strings::ParseFloat(cells[column]) : std::nullopt;
-            return value ? *value : throw DataError(fmt::format("atlas: cannot read the line \"{}\"", line));
-        };
-        const auto pair = [&](Column column) { return Vec2(number(column), number(column + 1)); };
-
-        const Vec2 from = pair(TopLeft) / pair(PageSize);
-        const Vec2 to = from + pair(Texels) / pair(PageSize);
-        const auto page = pages.find(cells[Page]);
-        pictures[cells[Id]] = {.sprite = page != pages.end() ? page->second : Sprite(),
-                               .bounds = {-pair(Pivot) * pair(Size), (1.0f - pair(Pivot)) * pair(Size)},
-                               .uv = {{from.x, 1 - to.y}, {to.x, 1 - from.y}},
-                               .page = cells[Page]};
+        const AtlasLine read = AtlasLine::Parse(line);
+        const auto page = pages.find(read.page);
+        pictures[read.id] = {.sprite = page != pages.end() ? page->second : Sprite(),
+                             .bounds = {-read.pivot * read.size, (1.0f - read.pivot) * read.size},
+                             .uv = {{read.region.min.x, 1 - read.region.max.y}, {read.region.max.x, 1 - read.region.min.y}},
+                             .page = read.page};
     }
     return pictures;
 }

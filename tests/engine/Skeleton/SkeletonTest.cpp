@@ -9,9 +9,9 @@
 namespace Vektal {
 namespace {
 
-// Two 40 px squares standing on the origin, each from its own page.
-constexpr std::string_view Atlas = "Plain/Body\tplain\t2\t2\t0\t0\t2\t2\t40\t40\t0.5\t0\n"
-                                   "Fancy/Body\tfancy\t2\t2\t0\t0\t2\t2\t40\t40\t0.5\t0\n";
+// Two 40 px squares standing on the origin, each from the top of its own page.
+constexpr std::string_view Atlas = "Plain/Body\tplain\t1\t4\t0\t0\t1\t3\t40\t40\t0.5\t0\t0\t0\t0\t0\t0\n"
+                                   "Fancy/Body\tfancy\t1\t4\t0\t0\t1\t3\t40\t40\t0.5\t0\t0\t0\t0\t0\t0\n";
 
 constexpr std::string_view Puppet = R"(
 rig:
@@ -33,7 +33,7 @@ skins:
 )";
 
 Sprite Page(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    return Sprite::FromBitmap({1, 1, {red, green, blue, 255}});
+    return Sprite::FromBitmap({1, 4, {red, green, blue, 255, red, green, blue, 255, 0, 0, 0, 0, 0, 0, 0, 0}});
 }
 
 class SkeletonTest : public EngineTest {
@@ -120,7 +120,7 @@ TEST_F(SkeletonTest, BonesCarryTheirPicturesAboutTheJoints) {
 
 TEST_F(SkeletonTest, DrawsItsSkinFromItsOwnPagesInTheWorldAndInUi) {
     Screen::SetWindowSize(Screen::ReferenceSize / 4.0f);
-    Build("{ tag: MainCamera, Camera: { clearColor: '#000000' } }");
+    Build("{ tag: MainCamera, Camera: { clear: '#000000' } }");
     const auto colorAt = [](Vec2 pixels) {
         const Vec2 point = (Screen::ReferenceSize / 2.0f + pixels * Vec2(1, -1)) / 4.0f;
         return Rendering::Capture().At(static_cast<int>(point.x), static_cast<int>(point.y));

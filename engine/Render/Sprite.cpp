@@ -38,8 +38,13 @@ struct Sprite::Catalog {
             texture->resource = fmt::format("Atlases/{}.png", read.page);
             texture->repeats = read.tile;
         }
-        return Sprite(Info{.id = read.id, .texture = texture, .uvOrigin = {read.region.min.x, read.region.max.y},
-                           .uvSpan = read.region.Size() * Vec2(1, -1), .size = read.size, .pivot = read.pivot, .border = read.border});
+        return Sprite(Info{.id = read.id,
+                           .texture = texture,
+                           .uvOrigin = {read.region.min.x, read.region.max.y},
+                           .uvSpan = read.region.Size() * Vec2(1, -1),
+                           .size = read.size,
+                           .pivot = read.pivot,
+                           .border = read.border});
     }
 
     struct Entry {

@@ -7,8 +7,8 @@
 
 namespace Vektal {
 
-/// An animated character with its origin on the node, in the world or under a canvas. Code plays clips through `Tracks`;
-/// an animator on the same node or above plays them from its states.
+/// An animated character with its origin on the node, in the world or under a canvas. Code plays clips through
+/// `Tracks`; an animator on the same node or above plays them from its states.
 class Skeleton : public Renderer, public IClipHost {
 public:
     static void Describe(Fields<Skeleton>& fields);

@@ -85,17 +85,30 @@ void SkeletonClip::Apply(float time, SkeletonPose& pose) const {
         const Vec4 value = timeline.keys.Evaluate(period > 0 ? std::fmod(time, period) : time);
         const std::size_t target = timeline.target;
         switch (timeline.channel) {
-        case Channel::Move: pose.bones[target].move = Vec2(value); break;
-        case Channel::Turn: pose.bones[target].turn = value.x; break;
-        case Channel::Scale: pose.bones[target].scale = Vec2(value); break;
-        case Channel::Show: pose.slots[target].picture = static_cast<std::size_t>(value.x); break;
-        case Channel::Alpha: pose.slots[target].color.a = Clamp01(value.x); break;
-        case Channel::Tint: pose.slots[target].color = {value.x, value.y, value.z, pose.slots[target].color.a}; break;
+        case Channel::Move:
+            pose.bones[target].move = Vec2(value);
+            break;
+        case Channel::Turn:
+            pose.bones[target].turn = value.x;
+            break;
+        case Channel::Scale:
+            pose.bones[target].scale = Vec2(value);
+            break;
+        case Channel::Show:
+            pose.slots[target].picture = static_cast<std::size_t>(value.x);
+            break;
+        case Channel::Alpha:
+            pose.slots[target].color.a = Clamp01(value.x);
+            break;
+        case Channel::Tint:
+            pose.slots[target].color = {value.x, value.y, value.z, pose.slots[target].color.a};
+            break;
         }
     }
 }
 
-SkeletonClip::Timeline SkeletonClip::ReadTimeline(const Data& source, const std::string& target, const SkeletonRig& rig) {
+SkeletonClip::Timeline SkeletonClip::ReadTimeline(const Data& source, const std::string& target,
+                                                  const SkeletonRig& rig) {
     struct Kind {
         std::string_view name;
         Channel channel;

@@ -15,10 +15,11 @@ std::map<std::string, SkeletonData::Picture> ReadAtlas(std::string_view text, co
     for (const std::string& line : Strings::Split(text, '\n', Strings::EmptyParts::Remove)) {
         const AtlasLine read = AtlasLine::Parse(line);
         const auto page = pages.find(read.page);
-        pictures[read.id] = {.sprite = page != pages.end() ? page->second : Sprite(),
-                             .bounds = {-read.pivot * read.size, (1.0f - read.pivot) * read.size},
-                             .uv = {{read.region.min.x, 1 - read.region.max.y}, {read.region.max.x, 1 - read.region.min.y}},
-                             .page = read.page};
+        pictures[read.id] = {
+            .sprite = page != pages.end() ? page->second : Sprite(),
+            .bounds = {-read.pivot * read.size, (1.0f - read.pivot) * read.size},
+            .uv = {{read.region.min.x, 1 - read.region.max.y}, {read.region.max.x, 1 - read.region.min.y}},
+            .page = read.page};
     }
     return pictures;
 }

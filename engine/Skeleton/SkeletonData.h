@@ -32,14 +32,16 @@ public:
     static void Describe(Fields<SkeletonData>& fields);
     void OnLoaded(const Data& source) override;
 
-    /// From loose files: `skeletonText` as in an asset, `atlasText` as in "sprites.tsv". What lies on a page that is not
-    /// given is not drawn until `Skeleton::ReplacePage` brings it. Throws `DataError` if either text is broken.
+    /// From loose files: `skeletonText` as in an asset, `atlasText` as in "sprites.tsv". What lies on a page that is
+    /// not given is not drawn until `Skeleton::ReplacePage` brings it. Throws `DataError` if either text is broken.
     static std::shared_ptr<const SkeletonData> Build(std::string_view atlasText, std::string_view skeletonText,
                                                      const Pages& pages);
 
     [[nodiscard]] const SkeletonRig& Rig() const { return *m_rig; }
     /// Null if there is none.
-    [[nodiscard]] const SkeletonClip* FindClip(std::string_view name) const { return SkeletonClip::Find(m_clips, name); }
+    [[nodiscard]] const SkeletonClip* FindClip(std::string_view name) const {
+        return SkeletonClip::Find(m_clips, name);
+    }
     [[nodiscard]] const Skin* FindSkin(std::string_view name) const;
     /// Never empty; the first is the default.
     [[nodiscard]] const std::vector<Skin>& Skins() const { return m_skins; }

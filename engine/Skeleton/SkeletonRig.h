@@ -6,7 +6,8 @@
 
 namespace Vektal {
 
-/// The bones, slots and clips that a family of characters shares. It has no pictures: each `SkeletonData` brings its own.
+/// The bones, slots and clips that a family of characters shares. It has no pictures: each `SkeletonData` brings its
+/// own.
 class SkeletonRig : public DataAsset {
 public:
     struct Bone {
@@ -20,7 +21,8 @@ public:
         bool level = false;
     };
 
-    /// A place in the drawing order, which shows one of its pictures at a time; the first, unless a clip says otherwise.
+    /// A place in the drawing order, which shows one of its pictures at a time; the first, unless a clip says
+    /// otherwise.
     struct Slot {
         std::string name;
         std::size_t bone = 0;

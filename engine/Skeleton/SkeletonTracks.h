@@ -20,9 +20,9 @@ struct TrackEntry {
     float speed = 1;
 };
 
-/// What a skeleton is playing. Higher tracks override the lower ones where they animate the same thing, and every change
-/// fades from the pose of that moment. Advancing only counts time: a pose is worked out when someone asks for it.
-/// Part of its `Skeleton`.
+/// What a skeleton is playing. Higher tracks override the lower ones where they animate the same thing, and every
+/// change fades from the pose of that moment. Advancing only counts time: a pose is worked out when someone asks for
+/// it. Part of its `Skeleton`.
 class SkeletonTracks {
 public:
     static constexpr float DefaultMixSeconds = 0.15f;

@@ -84,7 +84,8 @@ TEST_F(SkeletonTest, ACompletionHandlerMayChangeTheTracksOrTheData) {
             Tracks().Play("Slide", true, 5)->speed = 0;
         }
     });
-    Tracks().CueReached.Add([this](const std::string&) { m_skeleton->SetBuiltData(SkeletonData::Build(Atlas, Puppet, {})); });
+    Tracks().CueReached.Add(
+        [this](const std::string&) { m_skeleton->SetBuiltData(SkeletonData::Build(Atlas, Puppet, {})); });
     RunSeconds(4);
     EXPECT_EQ(Heard(), "Slide Spin Half");
     EXPECT_EQ(Tracks().Current(), nullptr);
@@ -111,7 +112,9 @@ TEST_F(SkeletonTest, BonesCarryTheirPicturesAboutTheJoints) {
     std::vector<Affine> bones;
     m_skeleton->GetData()->Place(Pose(), bones);
 
-    const auto missesBy = [&](std::size_t bone, Vec2 drawnAt, Vec2 wanted) { return glm::distance(bones[bone].Point(drawnAt), wanted); };
+    const auto missesBy = [&](std::size_t bone, Vec2 drawnAt, Vec2 wanted) {
+        return glm::distance(bones[bone].Point(drawnAt), wanted);
+    };
     EXPECT_LT(missesBy(2, {30, 0}, {65, 20}), 0.01);
     EXPECT_LT(missesBy(1, {-30, 0}, {45, 20}), 0.01) << "a mirrored bone turns the other way";
     EXPECT_LT(missesBy(3, {30, 50}, {65, 70}), 0.01) << "a level bone stays upright";

@@ -57,10 +57,10 @@ AnimatedProperty::AnimatedProperty(Node& root, const AnimationTrack& track) {
 
 void AnimatedProperty::FindField(std::string_view name, const Data& source) {
     const auto [className, fieldName] = SplitLast(name, '.');
-    const auto find = [&](std::string_view wanted) {
+    const auto find = [&](std::string_view owner, std::string_view wanted) {
         for (const auto& component : m_node->Components()) {
             const TypeInfo& type = component->GetTypeInfo();
-            if ((className.empty() || type.name == className) && type.FindField(wanted) != nullptr) {
+            if ((owner.empty() || type.name == owner) && type.FindField(wanted) != nullptr) {
                 m_component = component.get();
                 m_field = type.FindField(wanted);
                 return true;
@@ -68,8 +68,10 @@ void AnimatedProperty::FindField(std::string_view name, const Data& source) {
         }
         return false;
     };
-    if (!find(fieldName)) {
-        if (fieldName != "alpha" || !find("color")) {
+    // A bare "alpha" fades the whole group, if there is one, rather than the node's own picture.
+    const bool isGroupAlpha = name == "alpha" && find("CanvasGroup", name);
+    if (!isGroupAlpha && !find(className, fieldName)) {
+        if (fieldName != "alpha" || !find(className, "color")) {
             source.Fail(fmt::format("{} has nothing called \"{}\" to animate", m_node->Path(), name));
         }
         m_channel = AlphaChannel;

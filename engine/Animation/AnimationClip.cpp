@@ -69,6 +69,7 @@ void AnimationClip::ReadTrack(const Data& entry) {
     if (track.values.empty()) {
         entry.Fail("the track has no keys");
     }
+    track.isSwitch = IsSwitch(*track.values.front().value);
     std::vector<Keyframes<Vec4>::Key> keys;
     for (const auto& [time, value, ease] : track.values) {
         if (IsSwitch(*value)) {

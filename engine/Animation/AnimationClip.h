@@ -14,6 +14,8 @@ struct AnimationTrack {
     /// The keys as written, for values that cannot be blended, such as sprites.
     std::vector<Keyframes<const Data*>::Key> values;
     const Data* source = nullptr;
+    /// Its keys are true and false, which a cross-fade does not hold back.
+    bool isSwitch = false;
 };
 
 /// Keyed changes to a node tree, with the calls and sounds that go with them. Shared by all who play it.

@@ -99,7 +99,7 @@ void ClipRunner::Show(Binding& binding, float clipTime, float blend) {
     if (property.IsRelative()) {
         value = glm::mix(property.Neutral(), value, m_change.strength);
     }
-    property.Set(glm::mix(binding.fadeFrom, value, blend));
+    property.Set(binding.track->isSwitch ? value : glm::mix(binding.fadeFrom, value, blend));
 }
 
 void ClipRunner::FireCues() {

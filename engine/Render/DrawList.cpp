@@ -35,6 +35,10 @@ float DrawList::UnitsPerPixel() const {
     return m_item.UnitsPerPixel();
 }
 
+float DrawList::ScreenScale() const {
+    return std::sqrt(glm::length(m_toScreen.x) * glm::length(m_toScreen.y));
+}
+
 void DrawList::SetSpace(const Affine& toWorld) {
     m_toScreen = m_item.worldToScreen * toWorld;
 }
@@ -132,8 +136,7 @@ void DrawList::Tiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, Vec2
 
 void DrawList::Glyph(const Texture& field, const GlyphQuad& glyph) {
     // The edge fades over one screen pixel, whatever the scale.
-    const float pixelsPerUnit = std::sqrt(glm::length(m_toScreen.x) * glm::length(m_toScreen.y));
-    const Vec2 edge(glyph.edge, glyph.range * pixelsPerUnit);
+    const Vec2 edge(glyph.edge, glyph.range * ScreenScale());
     const auto shade = [&](Color color) {
         std::array<std::uint8_t, 4> packed = Pack(color);
         if (m_material == Material::Grey) {

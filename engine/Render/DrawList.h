@@ -45,6 +45,8 @@ public:
 
     /// The size of a picture pixel in the node's space: 0.01 in the world, 1 under a canvas.
     [[nodiscard]] float UnitsPerPixel() const;
+    /// How many screen pixels one unit of the current space covers.
+    [[nodiscard]] float ScreenScale() const;
     /// From here on, positions are in the space that `toWorld` starts from; `Affine{}` means world positions.
     void SetSpace(const Affine& toWorld);
     void SetMaterial(Material material) { m_material = material; }

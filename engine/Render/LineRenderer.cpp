@@ -39,22 +39,29 @@ void LineRenderer::Draw(DrawList& list) const {
     if (m_worldSpace) {
         list.SetSpace({});
     }
+    // The edges fade out over one screen pixel, in place of anti-aliasing.
+    const float feather = 1 / std::max(list.ScreenScale(), std::numeric_limits<float>::epsilon());
     float start = 0;
     for (int i = 0; i < SegmentCount(); ++i) {
         const float share = glm::distance(Point(i), Point(i + 1)) / total;
         const auto crossSection = [&](float t) {
             const float along = start + share * t;
             const Vec2 middle = Lerp(Point(i), Point(i + 1), t);
-            const Vec2 side = Lerp(Side(i), Side(i + 1), t) * Lerp(m_width, m_endWidth.value_or(m_width), along) * 0.5f;
+            const Vec2 side = Lerp(Side(i), Side(i + 1), t);
+            const float core = std::max(0.0f, Lerp(m_width, m_endWidth.value_or(m_width), along) - feather) / 2;
             const Color color = m_gradient.Evaluate(along);
-            return std::pair(MeshVertex{middle - side, {along, 0}, color},
-                             MeshVertex{middle + side, {along, 1}, color});
+            return std::array<MeshVertex, 4>{{{middle - side * (core + feather), {along, 0}, color.WithAlpha(0)},
+                                              {middle - side * core, {along, 0}, color},
+                                              {middle + side * core, {along, 1}, color},
+                                              {middle + side * (core + feather), {along, 1}, color.WithAlpha(0)}}};
         };
         const float steps = std::ceil(share * StepsPerLine);
         for (int step = 0; step < static_cast<int>(steps); ++step) {
-            const auto [fromRight, fromLeft] = crossSection(static_cast<float>(step) / steps);
-            const auto [toRight, toLeft] = crossSection(static_cast<float>(step + 1) / steps);
-            list.Quad(m_sprite, {fromRight, toRight, toLeft, fromLeft});
+            const auto from = crossSection(static_cast<float>(step) / steps);
+            const auto to = crossSection(static_cast<float>(step + 1) / steps);
+            for (std::size_t strip = 0; strip + 1 < from.size(); ++strip) {
+                list.Quad(m_sprite, {from[strip], to[strip], to[strip + 1], from[strip + 1]});
+            }
         }
         start += share;
     }

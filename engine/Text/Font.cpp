@@ -4,6 +4,7 @@
 #include "engine/Data/Resources.h"
 
 #include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
 #include <hb.h>
 
 namespace Vektal {
@@ -11,6 +12,61 @@ namespace {
 
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
+
+/// Turns one of FreeType's outlines into straight edges.
+class Flattener {
+public:
+    explicit Flattener(float unitsPerEm) : m_unitsPerEm(unitsPerEm) {}
+
+    std::vector<GlyphEdge> Flatten(FT_Outline& outline) {
+        const FT_Outline_Funcs steps{
+            .move_to = [](const FT_Vector* to, auto* self) { return static_cast<Flattener*>(self)->MoveTo(to); },
+            .line_to = &Continue<const FT_Vector*>::Call,
+            .conic_to = &Continue<const FT_Vector*, const FT_Vector*>::Call,
+            .cubic_to = &Continue<const FT_Vector*, const FT_Vector*, const FT_Vector*>::Call};
+        FT_Outline_Decompose(&outline, &steps, this);
+        return std::move(m_edges);
+    }
+
+private:
+    static constexpr int StepsPerControlPoint = 4;
+
+    /// FreeType's callback for a Bezier curve of any degree.
+    template <class... Points>
+    struct Continue {
+        static int Call(Points... points, FT_Pointer user) {
+            Flattener& self = *static_cast<Flattener*>(user);
+            self.AddCurve(std::array{self.m_pen, self.ToEms(points)...});
+            return 0;
+        }
+    };
+
+    [[nodiscard]] Vec2 ToEms(const FT_Vector* point) const { return Vec2(point->x, point->y) / m_unitsPerEm; }
+
+    int MoveTo(const FT_Vector* point) {
+        m_pen = ToEms(point);
+        return 0;
+    }
+
+    template <std::size_t Count>
+    void AddCurve(const std::array<Vec2, Count>& points) {
+        constexpr int steps = 1 + (Count - 2) * StepsPerControlPoint;
+        for (int step = 1; step < steps; ++step) {
+            std::array<Vec2, Count> level = points;
+            for (std::size_t left = Count - 1; left > 0; --left) {
+                for (std::size_t i = 0; i < left; ++i) {
+                    level[i] = Lerp(level[i], level[i + 1], static_cast<float>(step) / steps);
+                }
+            }
+            m_edges.push_back({std::exchange(m_pen, level.front()), level.front()});
+        }
+        m_edges.push_back({std::exchange(m_pen, points.back()), points.back()});
+    }
+
+    float m_unitsPerEm;
+    Vec2 m_pen{0};
+    std::vector<GlyphEdge> m_edges;
+};
 
 PerRun<std::map<FontWeight, Font>> fonts;
 
@@ -22,12 +78,12 @@ struct Font::Libraries {
     Libraries& operator=(const Libraries&) = delete;
     ~Libraries() {
         hb_font_destroy(shaper);
-        FT_Done_FreeType(rasterizer);
+        FT_Done_FreeType(freeType);
     }
 
     hb_font_t* shaper = nullptr;
     /// These two are opened only when something is drawn; the library owns the face.
-    FT_Library rasterizer = nullptr;
+    FT_Library freeType = nullptr;
     FT_Face face = nullptr;
 };
 
@@ -69,23 +125,15 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text) const {
     return glyphs;
 }
 
-GlyphCoverage Font::Rasterize(unsigned glyph, int pixelsPerEm) {
+std::vector<GlyphEdge> Font::Outline(unsigned glyph) {
     Libraries& libraries = *m_libraries;
-    if (libraries.rasterizer == nullptr && FT_Init_FreeType(&libraries.rasterizer) == 0) {
-        FT_New_Face(libraries.rasterizer, m_file.c_str(), 0, &libraries.face);
+    if (libraries.freeType == nullptr && FT_Init_FreeType(&libraries.freeType) == 0) {
+        FT_New_Face(libraries.freeType, m_file.c_str(), 0, &libraries.face);
     }
-    if (FT_Set_Pixel_Sizes(libraries.face, 0, pixelsPerEm) != 0 ||
-        FT_Load_Glyph(libraries.face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) {
-        throw std::runtime_error(fmt::format("cannot draw glyph {} of {}", glyph, m_file));
+    if (FT_Load_Glyph(libraries.face, glyph, FT_LOAD_NO_SCALE) != 0) {
+        throw std::runtime_error(fmt::format("cannot read glyph {} of {}", glyph, m_file));
     }
-    const FT_GlyphSlotRec& slot = *libraries.face->glyph;
-    GlyphCoverage coverage{
-        static_cast<int>(slot.bitmap.width), static_cast<int>(slot.bitmap.rows), {slot.bitmap_left, slot.bitmap_top}};
-    for (std::ptrdiff_t y = 0; y < coverage.height; ++y) {
-        const std::uint8_t* row = slot.bitmap.buffer + y * slot.bitmap.pitch;
-        coverage.pixels.insert(coverage.pixels.end(), row, row + coverage.width);
-    }
-    return coverage;
+    return Flattener(libraries.face->units_per_EM).Flatten(libraries.face->glyph->outline);
 }
 
 } // namespace Vektal

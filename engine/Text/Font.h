@@ -16,13 +16,10 @@ struct ShapedGlyph {
     Vec2 offset{0};
 };
 
-/// How much of each pixel a glyph covers, in rows from the top.
-struct GlyphCoverage {
-    int width = 0;
-    int height = 0;
-    /// Of its top left corner, from the pen, y up.
-    glm::ivec2 bearing{0};
-    std::vector<std::uint8_t> pixels;
+/// A straight piece of a glyph's outline, in ems from the pen.
+struct GlyphEdge {
+    Vec2 from{0};
+    Vec2 to{0};
 };
 
 /// One weight of the game's typeface. Opened on first use, and kept for the run.
@@ -34,7 +31,8 @@ public:
     ~Font();
 
     [[nodiscard]] std::vector<ShapedGlyph> Shape(std::string_view text) const;
-    [[nodiscard]] GlyphCoverage Rasterize(unsigned glyph, int pixelsPerEm);
+    /// Closed contours, with their curves flattened; none for a glyph without ink.
+    [[nodiscard]] std::vector<GlyphEdge> Outline(unsigned glyph);
 
 private:
     struct Libraries;

@@ -13,69 +13,52 @@ constexpr int Spread = 16;
 constexpr float SpreadEms = static_cast<float>(Spread) / TexelsPerEm;
 /// Room around a quad's ink for the soft edge, in ems: about a pixel of the smallest text.
 constexpr float SoftEdge = 0.07f;
-/// Distances are measured on a finer picture than is kept.
-constexpr int Oversampling = 2;
-constexpr float Far = 1e6f;
 constexpr float ByteMax = 255;
 
 PerRun<GlyphAtlas> atlas;
 
-/// Felzenszwalb and Huttenlocher's transform along one line: each value becomes the least of any value plus the squared
-/// distance to it. The answer is the lower envelope of one parabola for each cell.
-void TransformLine(std::span<float> grid, int first, int stride, int count) {
-    struct Parabola {
-        float center;
-        float height;
-        float from;
-    };
-    std::vector<Parabola> envelope;
-    envelope.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        Parabola next{static_cast<float>(i), grid[first + i * stride], std::numeric_limits<float>::lowest()};
-        while (!envelope.empty()) {
-            const Parabola& last = envelope.back();
-            next.from = ((next.height - last.height) / (next.center - last.center) + next.center + last.center) / 2;
-            if (next.from > last.from) {
-                break;
-            }
-            envelope.pop_back();
-        }
-        envelope.push_back(next);
-    }
-    std::size_t lowest = 0;
-    for (int i = 0; i < count; ++i) {
-        while (lowest + 1 < envelope.size() && envelope[lowest + 1].from < static_cast<float>(i)) {
-            ++lowest;
-        }
-        const float distance = static_cast<float>(i) - envelope[lowest].center;
-        grid[first + i * stride] = envelope[lowest].height + distance * distance;
-    }
-}
+/// The signed distance from each texel's centre to the nearest edge, positive inside, as far as `Spread`.
+class DistanceField {
+public:
+    explicit DistanceField(glm::ivec2 size)
+        : m_size(size),
+          m_squares(static_cast<std::size_t>(size.x) * size.y, Spread * Spread),
+          m_windings(m_squares.size()) {}
 
-/// For each pixel of a grid of `size` with the glyph inside its margin: the distance to the ink, or to the paper.
-std::vector<float> Distances(const GlyphCoverage& coverage, glm::ivec2 size, bool toInk) {
-    constexpr int margin = Spread * Oversampling;
-    std::vector<float> grid(static_cast<std::size_t>(size.x) * size.y, toInk ? Far : 0);
-    for (int y = 0; y < coverage.height; ++y) {
-        for (int x = 0; x < coverage.width; ++x) {
-            const float ink = static_cast<float>(coverage.pixels[y * coverage.width + x]) / ByteMax;
-            const float share = toInk ? ink : 1 - ink;
-            // A partly covered pixel tells how far from its centre the edge passes.
-            const float gap = std::max(0.0f, 0.5f - share);
-            grid[(y + margin) * size.x + x + margin] = share > 0 ? gap * gap : Far;
+    /// In texels, with their centres on whole numbers.
+    void AddEdge(Vec2 from, Vec2 to) {
+        const Vec2 along = to - from;
+        const float lengthSquared = std::max(glm::dot(along, along), std::numeric_limits<float>::epsilon());
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::min(from, to)) - Spread, 0);
+        const glm::ivec2 high = glm::min(glm::ivec2(glm::max(from, to)) + Spread + 1, m_size);
+        for (int y = low.y; y < high.y; ++y) {
+            const float dy = static_cast<float>(y) - from.y;
+            for (int x = low.x; x < high.x; ++x) {
+                const float dx = static_cast<float>(x) - from.x;
+                const float t = Clamp01((dx * along.x + dy * along.y) / lengthSquared);
+                const float gapX = dx - along.x * t;
+                const float gapY = dy - along.y * t;
+                float& nearest = m_squares[y * m_size.x + x];
+                nearest = std::min(nearest, gapX * gapX + gapY * gapY);
+            }
+            if ((from.y <= static_cast<float>(y)) != (to.y <= static_cast<float>(y))) {
+                for (auto x = static_cast<int>(std::ceil(from.x + along.x * dy / along.y)); x < m_size.x; ++x) {
+                    m_windings[y * m_size.x + x] += along.y > 0 ? 1 : -1;
+                }
+            }
         }
     }
-    for (int x = 0; x < size.x; ++x) {
-        TransformLine(grid, x, size.x, size.y);
+
+    [[nodiscard]] float At(int x, int y) const {
+        const float distance = std::sqrt(m_squares[y * m_size.x + x]);
+        return m_windings[y * m_size.x + x] != 0 ? distance : -distance;
     }
-    for (int y = 0; y < size.y; ++y) {
-        TransformLine(grid, y * size.x, 1, size.x);
-    }
-    for (float& value : grid) {
-        value = std::sqrt(value);
-    }
-    return grid;
-}
+
+private:
+    glm::ivec2 m_size;
+    std::vector<float> m_squares;
+    std::vector<int> m_windings;
+};
 
 } // namespace
 
@@ -101,38 +84,35 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(FontWeight weight, unsigned index) {
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Make(FontWeight weight, unsigned index) {
-    const GlyphCoverage coverage = Font::Of(weight).Rasterize(index, TexelsPerEm * Oversampling);
-    if (coverage.pixels.empty()) {
+    const std::vector<GlyphEdge> edges = Font::Of(weight).Outline(index);
+    if (edges.empty()) {
         return {};
     }
-    const glm::ivec2 size =
-        (glm::ivec2(coverage.width, coverage.height) + Oversampling - 1) / Oversampling + 2 * Spread;
-    const glm::ivec2 fine = size * Oversampling;
-    const std::vector<float> outside = Distances(coverage, fine, true);
-    const std::vector<float> inside = Distances(coverage, fine, false);
+    Rect ink{edges.front().from, edges.front().from};
+    for (const GlyphEdge& edge : edges) {
+        ink = {glm::min(ink.min, edge.to), glm::max(ink.max, edge.to)};
+    }
+    const Vec2 origin = ink.min - SpreadEms;
+    const glm::ivec2 size = glm::ivec2(glm::ceil(ink.Size() * float{TexelsPerEm})) + 2 * Spread;
+    const auto toTexels = [&](Vec2 point) { return (point - origin) * float{TexelsPerEm} - 0.5f; };
+    DistanceField field(size);
+    for (const GlyphEdge& edge : edges) {
+        field.AddEdge(toTexels(edge.from), toTexels(edge.to));
+    }
 
     const glm::ivec2 corner = Reserve(size);
     Texture& page = *m_pages.back();
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            float depth = 0;
-            for (int sample = 0; sample < Oversampling * Oversampling; ++sample) {
-                const int at =
-                    (y * Oversampling + sample / Oversampling) * fine.x + x * Oversampling + sample % Oversampling;
-                depth += (inside[at] - outside[at]) / Oversampling;
-            }
-            const float value = Clamp01(0.5f + depth / (Oversampling * Oversampling) / (2 * Spread));
+            const float value = 0.5f + field.At(x, y) / (2 * Spread);
             page.bitmap.pixels[(corner.y + y) * PageSize.x + corner.x + x] =
                 static_cast<std::uint8_t>(std::lround(value * ByteMax));
         }
     }
     ++page.revision;
-
-    const Vec2 topLeft = Vec2(coverage.bearing) / float{TexelsPerEm * Oversampling} + Vec2(-SpreadEms, SpreadEms);
-    const Vec2 ems = Vec2(size) / float{TexelsPerEm};
     return {&page,
-            {topLeft - Vec2(0, ems.y), topLeft + Vec2(ems.x, 0)},
-            {Vec2(corner.x, corner.y + size.y) / Vec2(PageSize), Vec2(corner.x + size.x, corner.y) / Vec2(PageSize)}};
+            {origin, origin + Vec2(size) / float{TexelsPerEm}},
+            {Vec2(corner) / Vec2(PageSize), Vec2(corner + size) / Vec2(PageSize)}};
 }
 
 glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {

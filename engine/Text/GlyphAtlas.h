@@ -32,7 +32,7 @@ public:
 
 private:
     Glyph Make(FontWeight weight, unsigned index);
-    /// The top left corner of a free place on the last page.
+    /// The first texel of a free place on the last page.
     glm::ivec2 Reserve(glm::ivec2 size);
 
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;

@@ -16,8 +16,16 @@ Rect Scaled(const Rect& rect, float scale) {
     return {rect.min * scale, rect.max * scale};
 }
 
-Rect UnderlineOf(const TextLayout::Item& item, float em) {
-    return {{item.box.min.x, item.pen.y + UnderlineBottom * em}, {item.box.max.x, item.pen.y + UnderlineTop * em}};
+/// `colorOf` gives an item's colour; `outline` is in ems.
+void DrawUnderlines(DrawList& list, const TextLayout& layout, Vec2 offset, float outline, const auto& colorOf) {
+    for (const TextLayout::Item& item : layout.Items()) {
+        if (layout.SpanOf(item).style.underline && !item.hangs) {
+            const float em = layout.EmOf(item);
+            const Vec2 low(item.box.min.x, item.pen.y + UnderlineBottom * em);
+            const Vec2 high(item.box.max.x, item.pen.y + UnderlineTop * em);
+            list.Quad({}, {low + offset - outline * em, high + offset + outline * em}, colorOf(item));
+        }
+    }
 }
 
 const GlyphAtlas::Glyph* InkOf(const TextLayout& layout, const TextLayout::Item& item) {
@@ -214,42 +222,37 @@ void Text::Draw(DrawList& list) const {
 
 void Text::DrawBacking(DrawList& list, const TextLayout& layout, Vec2 offset, Color color) const {
     for (const TextLayout::Item& item : layout.Items()) {
-        const float em = layout.EmOf(item);
-        const float outline = OutlineWidth() * em;
         if (const GlyphAtlas::Glyph* glyph = InkOf(layout, item)) {
-            GlyphQuad quad = glyph->Quad(item.pen + offset, em, outline);
+            const float em = layout.EmOf(item);
+            GlyphQuad quad = glyph->Quad(item.pen + offset, em, OutlineWidth() * em);
             quad.top = quad.bottom = color;
             list.Glyph(*glyph->page, quad);
         }
-        if (layout.SpanOf(item).style.underline) {
-            const Rect line = UnderlineOf(item, em);
-            list.Quad({}, {line.min + offset - outline, line.max + offset + outline}, color);
-        }
     }
+    DrawUnderlines(list, layout, offset, OutlineWidth(), [&](const TextLayout::Item& /*item*/) { return color; });
 }
 
 void Text::DrawFace(DrawList& list, const TextLayout& layout) const {
+    const auto colorOf = [&](const TextLayout::Item& item) {
+        return layout.SpanOf(item).style.color.value_or(GetColor().WithAlpha(1));
+    };
     for (const TextLayout::Item& item : layout.Items()) {
         const TextSpan& span = layout.SpanOf(item);
-        const float em = layout.EmOf(item);
-        const Color color = span.style.color.value_or(GetColor().WithAlpha(1));
         if (span.kind == TextSpan::Kind::Picture) {
             list.Quad(span.sprite, layout.PictureRect(item));
         } else if (const GlyphAtlas::Glyph* glyph = InkOf(layout, item)) {
-            GlyphQuad quad = glyph->Quad(item.pen, em, 0);
+            const float em = layout.EmOf(item);
             const auto shade = [&](float y) {
-                return span.style.color
-                           ? color
-                           : color * m_gradient.Evaluate(1 - (y - item.pen.y) / (TextLayout::CapHeight * em));
+                const float depth = 1 - (y - item.pen.y) / (TextLayout::CapHeight * em);
+                return span.style.color ? colorOf(item) : colorOf(item) * m_gradient.Evaluate(depth);
             };
+            GlyphQuad quad = glyph->Quad(item.pen, em, 0);
             quad.bottom = shade(quad.rect.min.y);
             quad.top = shade(quad.rect.max.y);
             list.Glyph(*glyph->page, quad);
         }
-        if (span.style.underline) {
-            list.Quad({}, UnderlineOf(item, em), color);
-        }
     }
+    DrawUnderlines(list, layout, Vec2(0), 0, colorOf);
 }
 
 } // namespace Vektal

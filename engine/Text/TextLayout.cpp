@@ -157,9 +157,11 @@ void TextLayout::Place(const Rect& area) {
         const float baseline = (top + bottom - CapHeight * m_size * line.height / m_style.lineSpacing) / 2;
         float x =
             topLeft.x + (m_margin + (wrapping.ems.x - 2 * m_margin - line.width) * Fraction(m_style.align)) * m_size;
+        const float right = x + line.width * m_size;
         for (Item& item : std::span(m_items).subspan(line.first, line.end - line.first)) {
             item.pen = Vec2(x, baseline) + item.shift * m_size;
             item.box = {{x, bottom}, {x + item.advance * m_size, top}};
+            item.hangs = item.isSpace && x > right - Tolerance;
             x = item.box.max.x;
         }
         m_endCaret = {{x, bottom}, {x, top}};

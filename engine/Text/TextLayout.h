@@ -30,6 +30,8 @@ public:
         /// Where `Place` put it: its start on the baseline, and its share of the line.
         Vec2 pen{0};
         Rect box;
+        /// A space at the end of its line.
+        bool hangs = false;
     };
 
     /// `margin`, in ems, is kept free at both ends of a line, for the outline.

@@ -1,7 +1,21 @@
 #include "engine/Render/Gpu/Batcher.h"
 
+#include "engine/Render/Texture.h"
+
 namespace Vektal {
 namespace {
+
+/// The share of the screen above which a picture is not worth drawing with the shader that reads two textures.
+constexpr float SmallPicture = 0.01f;
+
+bool IsGlyphs(const Texture* texture) {
+    return texture != nullptr && texture->isDistanceField;
+}
+
+bool Holds(const Batch& batch, const Texture* texture) {
+    return texture == nullptr ? batch.picture == nullptr && batch.glyphs == nullptr
+                              : batch.picture == texture || batch.glyphs == texture;
+}
 
 bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
@@ -62,6 +76,7 @@ void Batcher::Flush() {
     if (const Rect seen = bounds.Intersection(m_shapeClip); seen.Size().x > 0 && seen.Size().y > 0) {
         const Cells cells = CellsUnder(seen);
         Batch& batch = BatchFor(bounds, cells);
+        (IsGlyphs(m_shapeTexture) ? batch.glyphs : batch.picture) = m_shapeTexture;
         batch.indices.insert(batch.indices.end(), m_shapeIndices.begin(), m_shapeIndices.end());
         for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
             batch.covered[row] |= cells.columns;
@@ -81,13 +96,22 @@ Batcher::Cells Batcher::CellsUnder(const Rect& rect) const {
     return {low.y, high.y, (~0ULL << low.x) & (~0ULL >> (last - high.x))};
 }
 
+bool Batcher::CanShare(const Batch& batch, const Rect& bounds) const {
+    if (m_shapeTexture == nullptr || IsGlyphs(m_shapeTexture)) {
+        return Holds(batch, m_shapeTexture);
+    }
+    const Vec2 share = bounds.Size() / m_screenSize;
+    const bool fitsWithGlyphs = batch.glyphs == nullptr || share.x * share.y < SmallPicture;
+    return fitsWithGlyphs && (Holds(batch, m_shapeTexture) || (batch.picture == nullptr && batch.glyphs != nullptr));
+}
+
 Batch& Batcher::BatchFor(const Rect& bounds, const Cells& cells) {
     const bool unclipped = Encloses(m_shapeClip, bounds);
     Batch* earliest = nullptr;
     for (std::size_t i = m_batchCount; i-- > 0;) {
         Batch& batch = m_batches[i];
-        if (batch.texture == m_shapeTexture &&
-            (batch.scissor == m_shapeClip || (unclipped && Encloses(batch.scissor, bounds)))) {
+        const bool sameClip = batch.scissor == m_shapeClip || (unclipped && Encloses(batch.scissor, bounds));
+        if (sameClip && CanShare(batch, bounds) && (earliest == nullptr || Holds(batch, m_shapeTexture))) {
             earliest = &batch;
         }
         const auto rows = std::span(batch.covered).subspan(cells.firstRow, cells.lastRow - cells.firstRow + 1);
@@ -102,7 +126,7 @@ Batch& Batcher::BatchFor(const Rect& bounds, const Cells& cells) {
         m_batches.emplace_back();
     }
     Batch& batch = m_batches[m_batchCount++];
-    batch.texture = m_shapeTexture;
+    batch.picture = batch.glyphs = nullptr;
     batch.scissor = m_shapeClip;
     batch.indices.clear();
     batch.covered.fill(0);

@@ -26,8 +26,9 @@ std::array<std::uint8_t, 4> Premultiplied(Color color);
 struct Batch {
     static constexpr int GridSize = 64;
 
-    /// Null for plain colour.
-    const Texture* texture = nullptr;
+    /// With neither it is plain colour.
+    const Texture* picture = nullptr;
+    const Texture* glyphs = nullptr;
     Rect scissor;
     std::vector<std::uint32_t> indices;
     /// A bit for each cell of a grid over the screen that it may have touched.
@@ -35,7 +36,8 @@ struct Batch {
 };
 
 /// Gathers a frame's triangles into few draw calls. A shape joins an earlier batch with its texture when nothing drawn
-/// in between overlaps it, which leaves the picture as it would be in strict order. It keeps its memory between frames.
+/// in between overlaps it, which leaves the picture as it would be in strict order; failing that, a small picture
+/// shares a batch with glyphs. It keeps its memory between frames.
 class Batcher {
 public:
     void BeginFrame(Vec2 screenSize);
@@ -58,6 +60,7 @@ private:
 
     void Flush();
     [[nodiscard]] Cells CellsUnder(const Rect& rect) const;
+    [[nodiscard]] bool CanShare(const Batch& batch, const Rect& bounds) const;
     Batch& BatchFor(const Rect& bounds, const Cells& cells);
 
     Vec2 m_screenSize{1};

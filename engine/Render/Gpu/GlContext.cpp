@@ -6,6 +6,7 @@ namespace Vektal {
 namespace {
 
 constexpr int FirstWindowSide = 64;
+constexpr const char* DriversWithoutWayland = "x11,kmsdrm";
 
 /// Left to itself, SDL falls back on drivers that show nothing.
 bool FellBackToNoDisplay() {
@@ -21,6 +22,10 @@ GlContext::GlContext(Target target) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody would read the quit event that SDL turns a signal into.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    // Trying a Wayland that is not there prints an error of its own.
+    if (std::string_view(SDL_GetPlatform()) == "Linux" && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriversWithoutWayland, SDL_HINT_DEFAULT);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (target == Target::Display && FellBackToNoDisplay())) {
         Close();

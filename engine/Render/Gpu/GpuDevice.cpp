@@ -25,19 +25,25 @@ void main() {
 
 constexpr std::string_view FragmentHeader = R"(#version 300 es
 precision highp float;
-uniform sampler2D page;
+uniform sampler2D pictures;
+uniform sampler2D glyphs;
 in vec2 uv;
 flat in vec2 shading;
 in vec4 color;
 out vec4 result;
 vec4 greyed(vec4 c) {
     return vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), shading.x), c.a);
+}
+vec4 picture() {
+    // The bias picks the larger of the two nearest levels, which keeps pictures sharp.
+    return greyed(texture(pictures, uv, -0.4) * color);
+}
+vec4 glyph() {
+    return color * clamp((textureLod(glyphs, uv, 0.0).r - shading.x) * shading.y + 0.5, 0.0, 1.0);
 })";
-constexpr std::string_view PlainMain = "result = greyed(color);";
-// The bias picks the larger of the two nearest levels, which keeps pictures sharp.
-constexpr std::string_view PictureMain = "result = greyed(texture(page, uv, -0.4) * color);";
-constexpr std::string_view GlyphMain =
-    "result = color * clamp((texture(page, uv).r - shading.x) * shading.y + 0.5, 0.0, 1.0);";
+
+constexpr GLint PictureUnit = 0;
+constexpr GLint GlyphUnit = 1;
 
 void AttachShader(GLuint program, GLenum kind, std::string_view source) {
     const GLuint shader = glCreateShader(kind);
@@ -74,9 +80,10 @@ glm::ivec4 WholePixels(const Rect& rect) {
 
 GpuDevice::GpuDevice()
     : m_ownContext(GlContext::Exists() ? nullptr : std::make_unique<GlContext>(GlContext::Target::Offscreen)),
-      m_plain(Link(PlainMain)),
-      m_picture(Link(PictureMain)),
-      m_glyph(Link(GlyphMain)) {
+      m_plain(Link("greyed(color)")),
+      m_picture(Link("picture()")),
+      m_glyph(Link("glyph()")),
+      m_mixed(Link("mix(picture(), glyph(), bvec4(shading.y > 0.0))")) {
     glGenFramebuffers(1, &m_framebuffer);
     glGenRenderbuffers(1, &m_colorBuffer);
     glGenBuffers(1, &m_vertexBuffer);
@@ -94,7 +101,7 @@ GpuDevice::GpuDevice()
 }
 
 GpuDevice::~GpuDevice() {
-    for (const Program& program : {m_plain, m_picture, m_glyph}) {
+    for (const Program& program : {m_plain, m_picture, m_glyph, m_mixed}) {
         glDeleteProgram(program.name);
     }
     glDeleteBuffers(1, &m_vertexBuffer);
@@ -103,10 +110,11 @@ GpuDevice::~GpuDevice() {
     glDeleteRenderbuffers(1, &m_colorBuffer);
 }
 
-GpuDevice::Program GpuDevice::Link(std::string_view fragmentMain) {
+GpuDevice::Program GpuDevice::Link(std::string_view pixelColor) {
     const GLuint program = glCreateProgram();
     AttachShader(program, GL_VERTEX_SHADER, VertexShader);
-    AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("{}\nvoid main() {{ {} }}", FragmentHeader, fragmentMain));
+    AttachShader(program, GL_FRAGMENT_SHADER,
+                 fmt::format("{}\nvoid main() {{ result = {}; }}", FragmentHeader, pixelColor));
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -115,6 +123,9 @@ GpuDevice::Program GpuDevice::Link(std::string_view fragmentMain) {
         glGetProgramInfoLog(program, log.size(), nullptr, log.data());
         throw GraphicsError(fmt::format("The graphics driver refused a shader ({}).", log.data()));
     }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "pictures"), PictureUnit);
+    glUniform1i(glGetUniformLocation(program, "glyphs"), GlyphUnit);
     return {program, glGetUniformLocation(program, "screenSize")};
 }
 
@@ -153,19 +164,29 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
 
     std::size_t offset = 0;
     for (const Batch& batch : batcher.Batches()) {
-        const Program* program = &m_plain;
-        if (batch.texture != nullptr) {
-            program = batch.texture->isDistanceField ? &m_glyph : &m_picture;
-            m_textures.Bind(*batch.texture);
-        }
-        glUseProgram(program->name);
-        glUniform2f(program->screenSize, m_area.Size().x, m_area.Size().y);
-        Scissor(batch.scissor);
+        Prepare(batch);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                        reinterpret_cast<const GLvoid*>(offset));
         offset += std::span(batch.indices).size_bytes();
     }
     return {static_cast<int>(batcher.Batches().size()), static_cast<int>(m_indices.size() / 3)};
+}
+
+void GpuDevice::Prepare(const Batch& batch) {
+    const Program* program = &m_plain;
+    if (batch.picture != nullptr) {
+        glActiveTexture(GL_TEXTURE0 + PictureUnit);
+        m_textures.Bind(*batch.picture);
+        program = &m_picture;
+    }
+    if (batch.glyphs != nullptr) {
+        glActiveTexture(GL_TEXTURE0 + GlyphUnit);
+        m_textures.Bind(*batch.glyphs);
+        program = batch.picture != nullptr ? &m_mixed : &m_glyph;
+    }
+    glUseProgram(program->name);
+    glUniform2f(program->screenSize, m_area.Size().x, m_area.Size().y);
+    Scissor(batch.scissor);
 }
 
 void GpuDevice::WaitUntilDone() const {

@@ -28,7 +28,9 @@ private:
         int screenSize = -1;
     };
 
-    static Program Link(std::string_view fragmentMain);
+    static Program Link(std::string_view pixelColor);
+    /// Binds its textures and its program.
+    void Prepare(const Batch& batch);
     void Scissor(const Rect& screenRect) const;
 
     std::unique_ptr<GlContext> m_ownContext;
@@ -36,6 +38,7 @@ private:
     Program m_plain;
     Program m_picture;
     Program m_glyph;
+    Program m_mixed;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
     unsigned m_framebuffer = 0;

@@ -89,7 +89,7 @@ TEST_F(RenderingTest, LabelledBubblesTakeTwoDrawCalls) {
     for (int i = 0; i < 20; ++i) {
         Build(
             R"({ SpriteRenderer: { sprite: Bubbles/Red }, children: { Label: { Text: { text: "7", outline: 5 } } } })")
-            ->SetPosition(Vec2(i % 5, i / 5) * 1.2f);
+            ->SetPosition(Vec2(i % 5, i / 5) * 0.6f);
     }
     EXPECT_EQ(Rendering::DrawOffscreen().drawCalls, 2);
 }

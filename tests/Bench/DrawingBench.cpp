@@ -1,0 +1,85 @@
+#include "engine/Render/Camera.h"
+#include "engine/Render/Rendering.h"
+#include "engine/Render/SpriteRenderer.h"
+#include "engine/Text/Text.h"
+#include "tests/Bench/BenchEngine.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// Of this thread only: a software GL driver has threads of its own.
+thread_local std::int64_t allocations = 0;
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+namespace Vektal {
+namespace {
+
+/// A board of touching bubbles, some with a number on them, so that pictures and glyphs alternate in the order.
+void BuildBoard() {
+    constexpr int bubbles = 500;
+    constexpr int columns = 17;
+    constexpr int labelEvery = 25;
+    constexpr std::array colors{"Bubbles/Red", "Bubbles/Green", "Bubbles/Blue"};
+    Camera* camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->SetFitWidth(columns);
+    camera->GetNode()->SetPosition({8, 14.5f});
+    for (int i = 0; i < bubbles; ++i) {
+        Node* bubble = Node::Create("Bubble");
+        bubble->SetPosition({i % columns, i / columns});
+        bubble->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Get(colors.at(i % colors.size())));
+        if (i % labelEvery == 0) {
+            Text* label = Node::Create("Label", bubble)->AddComponent<Text>();
+            label->SetText(std::to_string(i / labelEvery));
+            label->SetOutline(5, Color::Black());
+        }
+    }
+}
+
+/// The budget is 3 draw calls and no allocation.
+void Draw500SpritesAnd20Texts(benchmark::State& state) {
+    BenchEngine engine;
+    BuildBoard();
+    engine.Step();
+    FrameStats stats = Rendering::DrawOffscreen();
+    std::int64_t allocated = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        const std::int64_t before = allocations;
+        engine.Step();
+        stats = Rendering::DrawOffscreen();
+        allocated += allocations - before;
+    }
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(Draw500SpritesAnd20Texts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void LayOutAParagraphWithBestFit(benchmark::State& state) {
+    const BenchEngine engine;
+    Text* text = Node::Create("Paragraph")->AddComponent<Text>();
+    text->GetNode()->SetSize({4, 1.5f});
+    int coins = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        text->SetText(fmt::format("Pop <b>all</b> the bubbles before you run out of shots to win {} <sprite name=Coin>",
+                                  ++coins));
+        benchmark::DoNotOptimize(text->FittedSize());
+    }
+}
+BENCHMARK(LayOutAParagraphWithBestFit)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Vektal

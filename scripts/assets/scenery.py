@@ -155,12 +155,14 @@ def rock(rng, tone=ROCK, moss=None):
 
 def crystals(tone):
     def spike(x, height, half, turn):
-        shape = polygon([(-half * 0.7, 0), (-half, -height * 0.76), (0, -height), (half, -height * 0.76), (half * 0.7, 0)])
+        shape = polygon([(-half * 0.7, 0), (-half, -height * 0.76), (0, -height), (half, -height * 0.76),
+                         (half * 0.7, 0)])
         lit = polygon([(-half * 0.7, 0), (-half, -height * 0.76), (0, -height), (half * 0.1, -height * 0.72), (0, 0)])
         return group(fill(shape, linear(tone.base, tone.dark)), fill(lit, linear(tone.light, tone.base)), at=(x, 4),
                      rotate=turn)
 
-    return (glow(0, -60, 150, tone.base, 0.5) + spike(-20, 100, 19, -28) + spike(22, 112, 20, 24) + spike(0, 156, 26, -3)
+    return (glow(0, -60, 150, tone.base, 0.5) + spike(-20, 100, 19, -28) + spike(22, 112, 20, 24)
+            + spike(0, 156, 26, -3)
             + spike(30, 56, 13, 52) + fill(twinkle(-10, -128, 17), WHITE))
 
 
@@ -220,7 +222,8 @@ def toadstool_house(cap=RED):
 
 def stump(bark=BARK):
     grooves = stroke("M-30-40V-8M0-34V2M30-40V-10", bark.dark, 4, opacity=0.5)
-    return (ground_shadow(90) + shaded("M-50-62H50Q50-16 72 2L38 0L24 14L-4 6L-36 12L-44 0L-72 2Q-50-16-50-62Z", bark, grooves)
+    return (ground_shadow(90)
+            + shaded("M-50-62H50Q50-16 72 2L38 0L24 14L-4 6L-36 12L-44 0L-72 2Q-50-16-50-62Z", bark, grooves)
             + outlined(oval(0, -62, 46, 17), SAND.base, 4, bark.light)
             + stroke(oval(0, -62, 30, 10) + oval(0, -62, 13, 4), SAND.dark, 3))
 
@@ -240,7 +243,8 @@ def lantern(light=LAMPLIGHT):
 
 
 def lamp_post(light=LAMPLIGHT):
-    return ground_shadow(44) + stroke("M0 0C-12-90-14-200 30-200Q56-198 58-172", BARK.base, 12) + put(lantern(light), 58, -172)
+    return ground_shadow(44) + stroke("M0 0C-12-90-14-200 30-200Q56-198 58-172", BARK.base, 12) + put(lantern(light),
+                                                                                                      58, -172)
 
 
 def windmill(tone=CREAM, roof=RUST):
@@ -248,7 +252,8 @@ def windmill(tone=CREAM, roof=RUST):
             + stroke("M3-130H47M3-100H47M3-70H47M25-158V-42", tone.dark, 2.5))
     return (ground_shadow(130) + shaded(polygon([(-84, 4), (-52, -200), (52, -200), (84, 4)], 12), tone, shift=(-26, 0))
             + shaded("M-70-190Q-50-270 0-286Q50-270 70-190Q0-176-70-190Z", roof) + door(25, 76)
-            + group(*(group(sail, rotate=90 * i + 38) for i in range(4)), fill(disc(0, 0, 13), ball(BARK)), at=(0, -216)))
+            + group(*(group(sail, rotate=90 * i + 38) for i in range(4)), fill(disc(0, 0, 13), ball(BARK)),
+                    at=(0, -216)))
 
 
 def tower(half, height, walls, roof, light=LAMPLIGHT):

@@ -48,7 +48,8 @@ class BuildArtTest(unittest.TestCase):
         return {colour for _, colour in area.getcolors()}
 
     def test_the_index_carries_the_root_attributes(self):
-        self.write("UI/Deep/Frame.svg", plain("red", 20, 10, 'data-density="1.5" data-pivot="0.5 0" data-slice="1 2 3 4"'))
+        self.write("UI/Deep/Frame.svg",
+                   plain("red", 20, 10, 'data-density="1.5" data-pivot="0.5 0" data-slice="1 2 3 4"'))
         self.write("UI/Pattern.svg", plain("blue", attributes='data-tile="true"'))
         sprites = self.build()
         self.assertEqual(sprites["UI/Deep/Frame"][5:], "30 15 20 10 0.5 0 1 2 3 4 0".split())

@@ -92,7 +92,8 @@ def canopy(rng, low, tone):
 def meadow(rng, tone, blooms=(WHITE, "#ffc4dd", "#fff3a0"), earth=SAND):
     """The ground that the shooter stands on, worn bare in the middle."""
     dapples = scatter(rng, 16, 20, 430, lambda: fill(patch(rng, 0, 0, 110, 20), tone.light, opacity=0.22))
-    pebbles = "".join(shaded(oval(rng.uniform(310, 770), rng.uniform(-330, -245), size, size * 0.55), earth, shift=(-2, -3))
+    pebbles = "".join(shaded(oval(rng.uniform(310, 770), rng.uniform(-330, -245), size, size * 0.55), earth,
+                             shift=(-2, -3))
                       for size in (7, 9, 12, 8, 14, 6, 10, 7))
     bare = (fill(oval(540, -290, 460, 130), radial((0.3, tone.light, 0.7), (1, tone.light, 0)))
             + fill(oval(540, -288, 340, 86), radial((0.5, earth.base, 0.85), (1, earth.base, 0))) + pebbles)

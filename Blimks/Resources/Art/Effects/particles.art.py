@@ -6,7 +6,8 @@ PALE = Tone(WHITE, "#f0f0f0", "#bdbdbd")
 
 
 def rays(count=14, radius=300):
-    wedges = "".join(polygon([(0, 0), polar(radius * 1.1, 360 * i / count - 6.5), polar(radius * 1.1, 360 * i / count + 6.5)])
+    wedges = "".join(polygon([(0, 0), polar(radius * 1.1, 360 * i / count - 6.5),
+                              polar(radius * 1.1, 360 * i / count + 6.5)])
                      for i in range(count))
     fading = radial((0, WHITE, 1), (0.45, WHITE, 0.55), (1, WHITE, 0))
     return group(fill(disc(0, 0, radius), fading), clip=wedges) + glow(0, 0, radius * 0.6, opacity=0.8)
@@ -15,7 +16,8 @@ def rays(count=14, radius=300):
 def pictures():
     puffs = ((-26, 8, 28), (-6, -20, 30), (26, -6, 27), (14, 22, 27), (-12, 24, 22))
     shapes = {
-        "Droplet": (48, 48, fill(MARKS["Drop"], ball(PALE)) + shine(-6, 2, 6, 3, -60, 1)),
+        # Round end up: that is the end that leads when a particle is aligned to its flight.
+        "Droplet": (48, 48, group(fill(MARKS["Drop"], ball(PALE)), scale=(1, -1)) + shine(-6, -12, 6, 3, -40, 1)),
         "Dot": (32, 32, fill(disc(0, 0, 15), WHITE)),
         "Ring": (200, 200, fill(disc(0, 0, 97), radial((0.6, WHITE, 0), (0.92, WHITE, 0.45), (1, WHITE, 0.5)))
                  + stroke(disc(0, 0, 93), WHITE, 10)),
@@ -28,7 +30,8 @@ def pictures():
         "Confetti": (28, 44, fill("M-11-20Q0-16 12-21Q8 0 12 19Q0 23-11 19Q-14 0-11-20Z", linear(WHITE, "#d6d6d6"))),
         "Streamer": (36, 80, stroke("M-6-34C22-26 14-12 0-10S-18 8 0 12S16 28 2 34", WHITE, 8)),
         "Leaf": (56, 56, fill(MARKS["Leaf"], ball(PALE)) + stroke("M-16 17Q-3 1 11-10", PALE.dark, 2.5)),
-        "Shard": (48, 48, solid(polygon([(-18, -10), (4, -21), (20, -2), (8, 20), (-14, 14)], 3), PALE, depth=6, width=0)),
+        "Shard": (48, 48, solid(polygon([(-18, -10), (4, -21), (20, -2), (8, 20), (-14, 14)], 3), PALE, depth=6,
+                                width=0)),
         "Smoke": (128, 128, group(solid("".join(disc(*puff) for puff in puffs), PALE, depth=9, width=0), blur=1.5)),
         "Rays": (600, 600, rays()),
     }

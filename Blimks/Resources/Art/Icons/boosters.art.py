@@ -30,7 +30,8 @@ def horizontal_zap():
 
 def vertical_whirl():
     rings = ((-2, 58, 12), (6, 40, 22), (8, 20, 33), (2, -2, 44), (-4, -24, 54))
-    funnel = "".join(solid(oval(x, y, rx, 15), SKY, stroke(f"M{x - rx * 0.7} {y + 2}Q{x - rx * 0.3} {y + 8} {x} {y + 7}",
+    funnel = "".join(solid(oval(x, y, rx, 15), SKY,
+                           stroke(f"M{x - rx * 0.7} {y + 2}Q{x - rx * 0.3} {y + 8} {x} {y + 7}",
                                                            WHITE, 3), depth=5, width=4) for x, y, rx in rings)
     arrow = polygon([(0, -76), (28, -46), (11, -46), (11, -24), (-11, -24), (-11, -46), (-28, -46)], 4)
     return (funnel + fill(oval(-4, -28, 38, 7), SKY.dark) + group(solid(arrow, GOLD, depth=4), at=(-4, 0))

@@ -13,7 +13,8 @@ def line(outline, thickness=16, tone=SNOW):
 
 
 def gear():
-    teeth = [polar(radius, 45 * i + turn) for i in range(8) for radius, turn in ((31, -16), (43, -10), (43, 10), (31, 16))]
+    teeth = [polar(radius, 45 * i + turn) for i in range(8)
+             for radius, turn in ((31, -16), (43, -10), (43, 10), (31, 16))]
     return glyph(polygon(teeth, 3) + "M-16 0A16 16 0 0 0 16 0A16 16 0 0 0-16 0Z")
 
 
@@ -63,7 +64,8 @@ def video():
 
 
 def shop():
-    stripes = "".join(fill(polygon([(x * 0.8, -70), (x * 0.8 + 22, -70), (x + 27, -20), (x + 27, 10), (x, 10), (x, -20)]),
+    stripes = "".join(fill(polygon([(x * 0.8, -70), (x * 0.8 + 22, -70), (x + 27, -20), (x + 27, 10), (x, 10),
+                                    (x, -20)]),
                            WHITE) for x in (-40.5, 13.5))
     awning = "M-52-62H52L67.5-18" + "a13.5 15 0 0 1-27 0" * 5 + "Z"
     return (solid(box(-54, -20, 108, 84, 8), WOOD, outlined(box(-40, -30, 80, 58, 6), DUSK.dark, 3))
@@ -73,7 +75,8 @@ def shop():
 
 def folded_map():
     sheet = polygon([(-66, -40), (-22, -54), (22, -40), (66, -54), (66, 48), (22, 62), (-22, 48), (-66, 62)], 5)
-    pin = solid("M30 8C20-8 8-20 8-38A22 22 0 0 1 52-38C52-20 40-8 30 8Z", BERRY, fill(disc(30, -39, 8), WHITE), depth=4)
+    pin = solid("M30 8C20-8 8-20 8-38A22 22 0 0 1 52-38C52-20 40-8 30 8Z", BERRY, fill(disc(30, -39, 8), WHITE),
+                depth=4)
     return solid(sheet, CREAM, fill(oval(-46, -22, 36, 26) + oval(50, 46, 40, 24), LEAF.light),
                  fill(box(-22, -70, 44, 140), WOOD.dark, opacity=0.16),
                  stroke("M-48 38C-20 44-30 4-4 14S20 24 30 10", BERRY.base, 5, stroke_dasharray="7 10")) + pin

@@ -36,7 +36,8 @@ def coin_piles():
     yield "Tiny", group(stack(-24, 32, 3), standing_coin(30, 22, 12), glint(-40, -40, 14), scale=1.3, at=(0, -6))
     yield "VerySmall", group(stack(-6, 22, 6), stack(-54, 50, 4), stack(52, 44, 4), standing_coin(6, 50, -10),
                              glint(62, -52, 17), scale=1.08)
-    yield "Small", (heap(-52, (2, 3)) + solid(sack, cloth, stroke("M-30-24Q-46 0-48 22M34-22Q46-4 50 14", cloth.dark, 4),
+    yield "Small", (heap(-52, (2, 3))
+                    + solid(sack, cloth, stroke("M-30-24Q-46 0-48 22M34-22Q46-4 50 14", cloth.dark, 4),
                                               group(coin(), at=(0, 28), scale=0.5), depth=11)
                     + cord("M-42-30Q0-16 42-30", BERRY, 9, 4) + stack(-70, 78, 2) + stack(70, 78, 3)
                     + glint(76, -68, 18))
@@ -126,7 +127,8 @@ def pictures():
         "Streak1Crown": crown(Tone("#ffc99a", "#dd8a4a", "#9c5226"), 3, GREEN),
         "Streak2Crown": crown(SILVER, 4, BLUE),
         "Streak3Crown": crown(GOLD, 5, RED),
-        "Gift": bow + solid(box(-52, -14, 104, 80, 10), BERRY, ribbon) + solid(box(-62, -38, 124, 32, 9), BERRY, ribbon),
+        "Gift": bow + solid(box(-52, -14, 104, 80, 10), BERRY, ribbon)
+        + solid(box(-62, -38, 124, 32, 9), BERRY, ribbon),
         "Trophy": (mirrored(cord("M40-46H62Q64-6 30 0", GOLD, 9))
                    + solid(cup, GOLD, fill(star(0, -24, 22, rounding=3), GOLD.dark), shine(-29, -34, 16, 4, -90))
                    + solid(box(-38, 40, 76, 28, 8), WOOD)),

@@ -71,7 +71,8 @@ def turf(rng, edge, tone):
                                   size * 0.36), colour, opacity=opacity) for _ in range(count))
 
     whole = box(-WIDTH / 2, -edge, WIDTH, 2 * edge)
-    return (fill(whole, tone.base) + group(patches(16, tone.light, 340, 0.5), patches(12, tone.dark, 300, 0.25), blur=36)
+    return (fill(whole, tone.base)
+            + group(patches(16, tone.light, 340, 0.5), patches(12, tone.dark, 300, 0.25), blur=36)
             + patches(44, tone.light, 90, 0.26) + patches(26, tone.dark, 70, 0.1)
             + fill(whole, linear((0, tone.dark, 0.55), (0.22, tone.dark, 0), (0.78, tone.dark, 0), (1, tone.dark, 0.55),
                                  to=(1, 0))))
@@ -79,8 +80,10 @@ def turf(rng, edge, tone):
 
 def path(rng, route, biome):
     way, tone = spline(route.way), biome.path
-    pebbles = "".join(shaded(oval(ax + (bx - ax) * share + rng.uniform(-30, 30), ay + (by - ay) * share + rng.uniform(-30, 30),
-                                  size, size * 0.65), Tone(tone.light, mix(tone.base, tone.dark, 0.4), tone.dark), shift=(-1, -3))
+    pebbles = "".join(shaded(oval(ax + (bx - ax) * share + rng.uniform(-30, 30), ay + (by - ay) * share
+                                  + rng.uniform(-30, 30),
+                                  size, size * 0.65), Tone(tone.light, mix(tone.base, tone.dark, 0.4), tone.dark),
+                             shift=(-1, -3))
                       for (ax, ay), (bx, by) in zip(route.way[1:-1], route.way[2:-1])
                       for share, size in ((0.35, 6), (0.45, 11), (0.55, 5), (0.65, 8)))
     return (stroke(way, biome.turf.light, 176, opacity=0.4) + stroke(way, biome.turf.dark, 142, opacity=0.5)
@@ -95,8 +98,10 @@ def pond(rng, route, biome):
                + fill(shore, mix(biome.path.dark, PLUM, 0.25))
                + group(group(fill(shore, radial(water.dark, water.base, mix(water.base, water.light, 0.6), radius=0.6)),
                              at=(0, 16)), ripples, clip=shore)
-               + "".join(put(biome.afloat(rng), x, y, scale) for x, y, scale in ((-70, -24, 0.9), (80, 22, 1.1), (-34, 56, 0.7)))
-               + put(reeds(biome.turf), -160, 44) + put(reeds(biome.turf), 130, -62, 0.8) + put(rock(rng), 96, 116, 0.55), *route.pond)
+               + "".join(put(biome.afloat(rng), x, y, scale)
+                         for x, y, scale in ((-70, -24, 0.9), (80, 22, 1.1), (-34, 56, 0.7)))
+               + put(reeds(biome.turf), -160, 44) + put(reeds(biome.turf), 130, -62, 0.8)
+               + put(rock(rng), 96, 116, 0.55), *route.pond)
 
 
 def river(rng, edge, biome, side):
@@ -108,7 +113,8 @@ def river(rng, edge, biome, side):
     face = stroke(bank, mix(biome.path.dark, PLUM, 0.25), 44) if side > 0 else ""
     ripples = "".join(f"M{x + rng.uniform(-30, 30):.0f} {side * (edge - rng.uniform(14, 36)):.0f}q16-7 32 0t32 0"
                       for x in (-470, -280, 190, 390))
-    return (stroke(bank, biome.turf.dark, 44, opacity=0.35) + stroke(bank, biome.path.base, 26) + fill(water, RIVER.base)
+    return (stroke(bank, biome.turf.dark, 44, opacity=0.35) + stroke(bank, biome.path.base, 26)
+            + fill(water, RIVER.base)
             + group(stroke(bank, RIVER.light, 76 if side > 0 else 44, opacity=0.35),
                     stroke(bank, WHITE, 54 if side > 0 else 12, opacity=0.7), face, clip=water)
             + stroke(ripples, RIVER.light, 5))
@@ -117,15 +123,18 @@ def river(rng, edge, biome, side):
 def bridge(y):
     planks = "".join(fill(box(-78, i * 30 - 13, 156, 27, 5), linear(WOOD.light, WOOD.base if i % 2 else "#cf8f4f"))
                      for i in range(-4, 5))
-    posts = "".join(fill(box(68, top, 26, 44, 9), linear(WOOD.base, BARK.dark)) + fill(oval(81, top + 7, 13, 9), WOOD.light)
+    posts = "".join(fill(box(68, top, 26, 44, 9), linear(WOOD.base, BARK.dark))
+                    + fill(oval(81, top + 7, 13, 9), WOOD.light)
                     for top in (-152, -62, 28, 100))
-    return put(fill(box(-96, -70, 212, 150, 10), RIVER.dark, opacity=0.55) + fill(box(-80, -136, 160, 278, 8), BARK.dark) + planks
+    return put(fill(box(-96, -70, 212, 150, 10), RIVER.dark, opacity=0.55)
+               + fill(box(-80, -136, 160, 278, 8), BARK.dark) + planks
                + mirrored(stroke("M81-138V116", BARK.dark, 15), stroke("M80-138V116", WOOD.base, 8), posts), 0, y)
 
 
 def tile(rng, route, biome):
     taken = []
-    plants = [*plant(rng, route, biome.tall, 420, 96, 270, taken, 230), *plant(rng, route, biome.low, 130, 54, 70, taken),
+    plants = [*plant(rng, route, biome.tall, 420, 96, 270, taken, 230),
+              *plant(rng, route, biome.low, 130, 54, 70, taken),
               *plant(rng, route, biome.tiny, 420, 18, 24, taken)]
     glades = "".join(fill(oval(x, y - 10, 230, 110), radial((0.3, biome.turf.light, 0.8), (1, biome.turf.light, 0)))
                      for x, y in route.clearings)
@@ -154,36 +163,49 @@ def biomes():
             lawn, Tone("#fff3cf", "#f6dfa6", "#c99a5a"), RIVER,
             (tree, tree, lambda rng: tree(rng, fruit=RED), lambda rng: tree(rng, BLOSSOM)),
             (bush, lambda rng: bush(rng, fruit=BERRY), lambda rng: put(rock(rng), 0, 0, 0.7), lambda _: fence(3)),
-            (grass(lawn), grass(lawn), blooms(WHITE, "#ffc4dd", "#fff3a0")), lambda rng: lily_pad(bloom=rng.choice((None, BLOSSOM)))),
+            (grass(lawn), grass(lawn), blooms(WHITE, "#ffc4dd", "#fff3a0")),
+            lambda rng: lily_pad(bloom=rng.choice((None, BLOSSOM)))),
         "Fernwood": Biome(
             shade, Tone("#efd6a5", "#d6b27c", "#94693f"), Tone("#b8fae6", "#3fc4c4", "#1f8a9e"),
-            (lambda _: pine(Tone("#4aa583", "#1f705f", "#123f45")), lambda _: pine(Tone("#6cbf6a", "#27784a", "#14483a")),
+            (lambda _: pine(Tone("#4aa583", "#1f705f", "#123f45")),
+             lambda _: pine(Tone("#6cbf6a", "#27784a", "#14483a")),
              lambda rng: tree(rng, Tone("#8fdc78", "#3a9e58", "#1b6148"))),
-            (lambda _: fern(PINE, 130), lambda _: fern(GREEN, 110), lambda _: mushroom(), lambda _: put(stump(), 0, 0, 0.8),
+            (lambda _: fern(PINE, 130), lambda _: fern(GREEN, 110), lambda _: mushroom(),
+             lambda _: put(stump(), 0, 0, 0.8),
              lambda rng: rock(rng, moss=LEAF)),
             (grass(shade), grass(shade), blooms("#b8dcff", WHITE), lambda _: put(mushroom(WARM), 0, 0, 0.36)),
             lambda rng: lily_pad(bloom=rng.choice((None, GOLD)))),
         "Harvest": Biome(
             straw, Tone("#fff6e0", "#f7e2c0", "#b5794a"), RIVER,
-            (lambda rng: tree(rng, AMBER), lambda rng: tree(rng, RUST), lambda rng: tree(rng, Tone("#fff09a", "#f2c53a", "#bd8a24"))),
-            (lambda _: pumpkin(), lambda rng: bush(rng, RUST), lambda rng: bush(rng, Tone("#d6dc6e", "#9cad42", "#5f7a35"), PURPLE),
+            (lambda rng: tree(rng, AMBER), lambda rng: tree(rng, RUST),
+             lambda rng: tree(rng, Tone("#fff09a", "#f2c53a", "#bd8a24"))),
+            (lambda _: pumpkin(), lambda rng: bush(rng, RUST),
+             lambda rng: bush(rng, Tone("#d6dc6e", "#9cad42", "#5f7a35"), PURPLE),
              lambda _: fence(3)),
-            (grass(straw), lambda rng: fill(blade(0, 0, 30, rng.uniform(40, 320), 0.5), rng.choice((RUST.base, AMBER.dark)))),
+            (grass(straw),
+             lambda rng: fill(blade(0, 0, 30, rng.uniform(40, 320), 0.5), rng.choice((RUST.base, AMBER.dark)))),
             lambda rng: fill(blade(-16, 0, 44, rng.uniform(60, 120), 0.5), linear(*RUST))),
         "Frost": Biome(
             snow, Tone("#e0d6e8", "#c4b8d6", "#8a80b0"), Tone(WHITE, "#b5e8fa", "#86c8f0"),
-            (lambda _: pine(snow=FROST), lambda _: pine(Tone("#8fc9d9", "#4a8fb0", "#2f5c8a"), FROST), lambda rng: tree(rng, ice)),
-            (lambda rng: rock(rng, moss=FROST), lambda rng: bush(rng, FROST, RED), lambda _: put(crystals(ice), 0, 0, 0.7)),
-            (lambda _: fill(twinkle(0, 0, 13), WHITE), lambda _: shaded("M-30 0Q0-30 30 0Q0 8-30 0Z", FROST, shift=(-3, -4)),
+            (lambda _: pine(snow=FROST), lambda _: pine(Tone("#8fc9d9", "#4a8fb0", "#2f5c8a"), FROST),
+             lambda rng: tree(rng, ice)),
+            (lambda rng: rock(rng, moss=FROST), lambda rng: bush(rng, FROST, RED),
+             lambda _: put(crystals(ice), 0, 0, 0.7)),
+            (lambda _: fill(twinkle(0, 0, 13), WHITE),
+             lambda _: shaded("M-30 0Q0-30 30 0Q0 8-30 0Z", FROST, shift=(-3, -4)),
              lambda rng: tuft(rng, snow.dark)),
             lambda _: fill(twinkle(0, 0, 24), WHITE)),
         "Thornmarsh": Biome(
             heath, Tone("#e6d6f0", "#c7b2dc", "#6e5496"), glowing,
-            (lambda rng: tree(rng, violet, DUSK, glowing), lambda _: pine(Tone("#6f9cc4", "#3f5c94", "#262f63"), bark=DUSK),
+            (lambda rng: tree(rng, violet, DUSK, glowing),
+             lambda _: pine(Tone("#6f9cc4", "#3f5c94", "#262f63"), bark=DUSK),
              lambda rng: ground_shadow(80) + bare_tree(rng, "#2b1f4f", 105, 28)),
-            (lambda _: glow(0, -50, 120, glowing.base, 0.6) + mushroom(glowing), lambda _: put(crystals(PURPLE), 0, 0, 0.7),
-             lambda _: thorn_vine([(-30, 0)] + curl(10, -60, 50, 250, 400), "#2b1f4f", 10), lambda rng: rock(rng, heath, glowing)),
-            (grass(heath), grass(heath), lambda _: glow(0, -10, 26, LAMPLIGHT, 0.7) + fill(disc(0, -10, 3.5), LAMPLIGHT)),
+            (lambda _: glow(0, -50, 120, glowing.base, 0.6)
+             + mushroom(glowing), lambda _: put(crystals(PURPLE), 0, 0, 0.7),
+             lambda _: thorn_vine([(-30, 0)] + curl(10, -60, 50, 250, 400), "#2b1f4f", 10),
+             lambda rng: rock(rng, heath, glowing)),
+            (grass(heath), grass(heath), lambda _: glow(0, -10, 26, LAMPLIGHT, 0.7)
+             + fill(disc(0, -10, 3.5), LAMPLIGHT)),
             lambda _: lily_pad(PINE, PURPLE)),
     }
 
@@ -191,5 +213,6 @@ def biomes():
 def pictures():
     for name, biome in biomes().items():
         yield f"Map/Ground/{name}", tile(Random(name), Route("saga"), biome)
-    orchard = replace(biomes()["Meadow"], tall=(lambda rng: tree(rng, BLOSSOM), lambda rng: tree(rng, PURPLE, fruit=GOLD)))
+    orchard = replace(biomes()["Meadow"],
+                      tall=(lambda rng: tree(rng, BLOSSOM), lambda rng: tree(rng, PURPLE, fruit=GOLD)))
     yield "Map/Ground/Challenge", tile(Random("Challenge"), Route("challenge"), orchard)

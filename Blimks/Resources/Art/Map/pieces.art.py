@@ -27,7 +27,8 @@ def node(kind, look, tone):
     laurel = mirrored(*(solid(blade(*at, 40, turn, 0.5), LEAF, depth=3, width=3.5)
                         for at, turn in (((70, 48), 28), ((46, 68), 52), ((12, 78), 78)))) if look == "Complete" else ""
     return (contact_shadow(0, 50, 112, 50) + behind + outlined(side, tone.dark)
-            + solid(top, tone, stroke(oval(0, -2, 69, 50), tone.dark, 3, opacity=0.3), shine(-46, -38, 17, 6, -28), width=0)
+            + solid(top, tone, stroke(oval(0, -2, 69, 50), tone.dark, 3, opacity=0.3), shine(-46, -38, 17, 6, -28),
+                    width=0)
             + laurel + (put(padlock(SILVER), 0, 68, 0.44) if locked else ""))
 
 
@@ -45,7 +46,8 @@ def tent():
     canvas = "M0-220Q40-90 140 0H-140Q-40-90 0-220Z"
     stripes = fill("M0-220L-96 0H-56ZM0-220L96 0H56Z", CREAM.light, opacity=0.9)
     fire = (glow(0, -28, 62, "#ffb347", 0.7) + stroke("M-26 4L26-6M26 4L-26-6", BARK.dark, 11)
-            + fill(blade(0, 0, 70, 4, 0.55), linear(ORANGE.base, YELLOW.base)) + fill(blade(0, 0, 36, -4, 0.5), YELLOW.light))
+            + fill(blade(0, 0, 70, 4, 0.55), linear(ORANGE.base, YELLOW.base))
+            + fill(blade(0, 0, 36, -4, 0.5), YELLOW.light))
     return (ground_shadow(170) + stroke("M0-210V-268", BARK.base, 6) + fill("M2-268L54-252L2-236Z", GOLD.base)
             + shaded(canvas, SKY, stripes, fill("M0-130Q10-50 42 0H-42Q-10-50 0-130Z", DUSK.dark), shift=(-20, 0))
             + put(fire, 112, 26))
@@ -81,10 +83,12 @@ def pictures():
         "Well": well() + posy,
         "Tent": tent(),
         "BubbleTree": put(bubble_tree(rng), 0, 0, 1.1) + posy,
-        "Pumpkins": put(fence(4), 0, -60) + put(pumpkin(), 70, -16, 0.9) + put(pumpkin(), -44, 6, 1.5) + put(pumpkin(tone=GOLD), 60, 26, 0.6),
+        "Pumpkins": put(fence(4), 0, -60) + put(pumpkin(), 70, -16, 0.9) + put(pumpkin(), -44, 6, 1.5)
+        + put(pumpkin(tone=GOLD), 60, 26, 0.6),
         "SnowBlimk": snow_blimk(),
         "Crystals": put(crystals(SKY), 0, -30, 1.2) + put(rock(rng), -60, 10, 0.8) + put(crystals(PURPLE), 80, 0, 0.55),
-        "ThornTower": (ground_shadow(130) + put(tower(30, 120, walls, roof), 66, -4) + tower(46, 186, walls, roof) + door(20, 58)
+        "ThornTower": (ground_shadow(130) + put(tower(30, 120, walls, roof), 66, -4) + tower(46, 186, walls, roof)
+                       + door(20, 58)
                        + thorn_vine([(-70, 10), (-56, -50)] + curl(-92, -120, 44, 100, -380), "#2b1f4f", 10)),
         "LampPost": put(lamp_post(), -30, 0, 1.2) + put(stump(), 60, 20, 0.7),
     }

@@ -29,7 +29,8 @@ def jelly(line, tone):
 def logo():
     def plate(paint, extra):
         return (each_letter(lambda line, _: stroke(line, paint, THICKNESS + extra))
-                + stroke("M-380 0H360M-330 30H330M-330-50H-130M210-20H280M-170-90H-118" + disc(-118, -124, 10), paint, THICKNESS + extra))
+                + stroke("M-380 0H360M-330 30H330M-330-50H-130M210-20H280M-170-90H-118"
+                         + disc(-118, -124, 10), paint, THICKNESS + extra))
 
     def leaf(x, y, length, turn):
         vein = stroke(polyline([(x, y), polar(length * 0.75, turn, x, y)]), LEAF.dark, 4)
@@ -40,14 +41,16 @@ def logo():
     return (wreath + leaf(330, -20, 170, 30) + group(plate(PLUM, 62), at=(0, 16))
             + plate(PLUM, 62) + plate(CREAM.base, 44) + each_letter(jelly) + dot
             + group(inked_bubble("Blue"), at=(60, -142), scale=0.72)
-            + group(inked_bubble("Teal"), at=(124, -196), scale=0.5) + group(blossom(44, width=6), at=(-440, 140), rotate=12)
+            + group(inked_bubble("Teal"), at=(124, -196), scale=0.5)
+            + group(blossom(44, width=6), at=(-440, 140), rotate=12)
             + glint(-300, -176, 24) + glint(452, -136, 18))
 
 
 def app_icon():
     tile = box(-120, -120, 240, 240, 54)
     bubbles = "".join(group(inked_bubble(colour), at=at, scale=0.66)
-                      for colour, at in (("Purple", (-82, -38)), ("Teal", (82, -38)), ("Blue", (-84, 78)), ("Red", (84, 78))))
+                      for colour, at in (("Purple", (-82, -38)), ("Teal", (82, -38)), ("Blue", (-84, 78)),
+                                         ("Red", (84, 78))))
     return outlined(tile, linear(SKY.base, SKY.light), 6) + group(
         glow(0, 0, 140), fill(oval(0, 130, 190, 70), linear(LEAF.light, LEAF.dark)),
         group(seedling(), at=(0, 8), scale=1.5), bubbles, clip=tile)

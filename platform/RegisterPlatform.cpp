@@ -6,6 +6,7 @@ namespace Vektal {
 
 void RegisterPlatform(Registry& registry) {
     registry.Add<StandInScreen>();
+    registry.EachFrame(FramePhase::Input, StandInScreen::TakeBackKey);
     registry.atStart.push_back([] { ServiceSwitch::SetModes(ServiceModes::FromSettings()); });
 }
 

@@ -65,7 +65,9 @@ void StandInLiveOps::TakeAnswer(bool readable) {
         m_campaigns = Campaigns(StandInData::Content().Joined("live-ops/messages"));
     } else {
         for (Json& resource : resources) {
-            std::ranges::fill(resource, Json(GarbageText));
+            for (Json& attribute : resource) {
+                attribute = GarbageText;
+            }
         }
     }
     m_resources = UserResources::FromJson(resources);

@@ -1,0 +1,189 @@
+#include "engine/Storage/Files.h"
+#include "engine/Storage/Settings.h"
+#include "engine/System/Application.h"
+#include "engine/Util/Clock.h"
+#include "engine/Util/Crypto.h"
+#include "engine/Util/JsonRecord.h"
+#include "engine/Util/Strings.h"
+#include "platform/Cloud/ICloudStorage.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/StandIns.h"
+#include "tests/platform/PlayerStoreRequests.h"
+
+namespace Vektal {
+namespace {
+
+class PeersTest : public EngineTest {
+protected:
+    PeersTest() { StandIns::UseOnlyTestContent(); }
+
+    HttpResponse Send(HttpRequest request) { return Await(Platform::Http().Send(std::move(request))); }
+    HttpResponse Get(const std::string& path) { return Send(HttpRequest::Get(Origin + path)); }
+    Json Ask(HttpRequest request) { return ParseJson(Send(std::move(request)).body).value(); }
+
+    const std::string Origin = "http://blimks.invalid";
+};
+
+TEST_F(PeersTest, TheTableOfContentsLeadsToEachFileAndTablesComeEncrypted) {
+    StandIns::Publish("a b+.csv", "plain", 1234);
+    StandIns::PublishTable("Rewards.json", "secret");
+    const Json table = Ask(HttpRequest::Get(Settings::GetString("services.contentUrl") + "prod/TOC.json"))["TOC"];
+    ASSERT_EQ(table.size(), 2U);
+    EXPECT_EQ(table[1]["fileName"], "a b+.csv");
+    EXPECT_EQ(table[1]["lastModifiedOn"], 1234);
+    EXPECT_EQ(Send(HttpRequest::Get(table[1]["VersionedCDNURL"])).body, "plain");
+
+    const std::string served = Send(HttpRequest::Get(table[0]["VersionedCDNURL"])).body;
+    const std::string key = Crypto::FromBase64(Settings::GetString("keys.encryption")).value().substr(0, 32);
+    EXPECT_EQ(Crypto::AesOpen(Crypto::FromBase64(served).value(), key), "secret");
+}
+
+TEST_F(PeersTest, NoPathLeadsOutOfTheContent) {
+    StandIns::WriteContent("private.html", "private");
+    StandIns::WriteContent("pages/privacy.html", "public");
+    EXPECT_EQ(Get("/pages/privacy").body, "public");
+    for (const char* path : {"/pages/../private", "/pages/%2e%2e%2fprivate.html", "/storage/objects/Production/..%2fprivate.html",
+                             "/storage/objects/../private.html", "/games/blimks/en-us/content/prod/../private.html", "/"}) {
+        EXPECT_EQ(Get(path).status, HttpStatus::NotFound) << path;
+    }
+}
+
+TEST_F(PeersTest, AFailedDownloadLeavesTheFileAndTellsAMissingObjectApart) {
+    StandIns::Publish("a.csv", "new", 5);
+    const auto file = Profile() / "a.csv";
+    Files::Write(file, "old");
+    const auto failure = [&](const char* object) -> std::string {
+        try {
+            Await(Platform::CloudStorage().DownloadToFile(object, file));
+            return "";
+        } catch (const ServiceError& error) {
+            return error.what();
+        }
+    };
+    EXPECT_EQ(failure("/Production/b.csv"), ICloudStorage::MissingObjectMessage);
+    ServiceSwitch::Set(Service::Storage, ServiceMode::Garbage);
+    EXPECT_EQ(failure("/Production/a.csv"), "The download does not match its checksum");
+    ServiceSwitch::Set(Service::Storage, ServiceMode::Ok);
+    ServiceSwitch::FailNext(Service::Storage, 1);
+    EXPECT_EQ(failure("/Production/a.csv"), "Couldn't connect to server");
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_EQ(failure("/Production/a.csv"), "");
+    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_EQ(Await(Platform::CloudStorage().GetMetadata("Production/a.csv")).updated, DateTime::FromUnixSeconds(5));
+}
+
+TEST_F(PeersTest, TheSwitchSlowsAndCutsOffAndTheTimeServersFollowTheClock) {
+    Clock::Advance(TimeSpan::FromDays(1));
+    const std::string date = Get("/time/first?nocache=-1").Header("date").value();
+    EXPECT_EQ(date, Clock::UtcNow().ToHttpDate());
+
+    ServiceSwitch::Set(Service::Time, ServiceMode::Slow);
+    const auto stopwatch = Stopwatch::StartNew();
+    EXPECT_EQ(Send({.url = Origin + "/time/first", .timeoutSeconds = 2}).error, "Timeout was reached");
+    EXPECT_TRUE(Get("/time/first").Ok());
+    EXPECT_NEAR(stopwatch.Elapsed().TotalSeconds(), 8, 0.1);
+
+    m_options.settings["standIns.modes"] = "network=down";
+    Restart();
+    EXPECT_FALSE(Application::IsOnline());
+    ServiceSwitch::Set(Service::Ads, ServiceMode::Ok);
+    EXPECT_TRUE(Application::IsOnline());
+    EXPECT_TRUE(Get("/time/first").IsNetworkError());
+}
+
+TEST_F(PeersTest, ARecordIsFoundByEachOfItsIdsUntilItIsRemoved) {
+    const Json record{{"ticks", 638000000000000001}};
+    const Json data{{"playerid", "p"}, {"facebookId", "f"}, {"playerdata", record}};
+    EXPECT_EQ(Send(SignedRequest("SetPlayerData", "p", data)).body, "{}");
+    Restart();
+
+    const Json one = Ask(SignedRequest("GetPlayerDataFacebook", "f", {{"facebookId", "f"}}));
+    EXPECT_EQ(one["playerData"]["playerdata"], record);
+    EXPECT_EQ(one["signature"], Signature("f", one["time"]));
+    const Json all = Ask(SignedRequest("GetMultiplePlayerDataFacebook", "f", {{"facebookId", "f"}}));
+    EXPECT_EQ(all["playerData"][0]["playerData"], R"({"playerdata":{"ticks":638000000000000001}})");
+
+    EXPECT_EQ(Send(SignedRequest("RemovePlayerData", "p", {{"playerid", "p"}})).body, "{}");
+    const HttpResponse gone = Send(SignedRequest("GetPlayerData", "p", {{"playerid", "p"}}));
+    EXPECT_TRUE(gone.Ok());
+    EXPECT_EQ(gone.body, R"({"errorMessage":"404 Not Found"})");
+}
+
+TEST_F(PeersTest, ABadSaveIsRefusedAndChangesNothing) {
+    const auto save = [](const std::string& signedId, const Json& record) {
+        return SignedRequest("SetPlayerData", signedId, {{"playerid", "p404"}, {"playerdata", record}});
+    };
+    Send(save("p404", {{"coins", 1}}));
+    const std::pair<HttpRequest, int> cases[] = {
+        {save("someone else", {{"coins", 2}}), HttpStatus::Forbidden},
+        {save("p404", "not a record"), HttpStatus::BadRequest},
+        {save("p404", {{"coins", std::string(3 << 20, '9')}}), HttpStatus::TooLarge},
+        {HttpRequest::PostJson(Origin + "/players/SetPlayerData", std::string(9000, '[')), HttpStatus::BadRequest},
+        {HttpRequest::PostJson(Origin + "/players/SetPlayerData", R"({"playerData":7})"), HttpStatus::BadRequest},
+    };
+    for (const auto& [request, status] : cases) {
+        const HttpResponse response = Send(request);
+        EXPECT_EQ(response.status, status);
+        EXPECT_FALSE(Strings::Contains(response.body, "404")) << "would read as a missing record";
+    }
+    EXPECT_EQ(Ask(SignedRequest("GetPlayerData", "p404", {{"playerid", "p404"}}))["playerData"]["playerdata"]["coins"], 1);
+}
+
+TEST_F(PeersTest, AChallengeRanksTheBestScoreAmongTheRivals) {
+    StandIns::WriteContent("challenge-rivals/Test.json", R"({"a": {"score": 90}, "b": {"score": 10}})");
+    const Json who{{"challengeid", "c"}, {"playerid", "p"}};
+    for (const char* score : {"50", "5"}) {
+        Json data = who;
+        data["score"] = score;
+        EXPECT_TRUE(Ask(SignedRequest("SetChallengeScoreForPlayer", "p", data)).contains("result"));
+    }
+    EXPECT_EQ(Send(SignedRequest("GetChallengeRankForPlayer", "p", who)).body,
+              R"({"playerRank":2,"playerScore":50,"totalCrowns":0})");
+    EXPECT_EQ(Ask(SignedRequest("GetChallengeTopNPlayers", "c", {{"challengeid", "c"}}))["players"][2]["playerId"], "b");
+}
+
+TEST_F(PeersTest, AGiftIsHandedOverOnce) {
+    const std::string signature = Crypto::ToHex(Crypto::Md5(Settings::GetString("keys.playerStoreSigning") + "12345coins7p"));
+    const Json give{{"signature", signature}, {"playerid", "p"}, {"units", "coins"}, {"quantity", 7}, {"time", 12345}};
+    EXPECT_TRUE(Send(HttpRequest::PostJson(Origin + "/players/GivePlayerGifts", ToJsonText(give))).Ok());
+    const auto take = HttpRequest::PostJson(
+        Origin + "/players/GetPlayerGifts", ToJsonText({{"signature", Signature("p", "12345")}, {"playerid", "p"}, {"time", 12345}}));
+    EXPECT_EQ(Ask(take)["gifts"][0]["gift"], (Json{{"unit", "coins"}, {"quantity", 7}}));
+    EXPECT_TRUE(Ask(take)["gifts"].empty());
+}
+
+TEST_F(PeersTest, TheGatewayTakesOnlyWhatDecryptsAndOffersOnlyNewerTranslations) {
+    const auto post = [&](const std::string& key) {
+        const std::string vector(Crypto::AesBlockSize, 'v');
+        const std::string data =
+            Crypto::ToBase64(vector) + ":" + Crypto::ToBase64(Crypto::AesEncrypt(R"({"eventUUID":"1"})", key, vector));
+        const Json envelope{{"sdk", "4.6"}, {"app", "blimks"}, {"version", "4.1.0"}, {"data", data}};
+        return Send(HttpRequest::PostJson(Origin + "/prod/userdb", ToJsonText(envelope))).status;
+    };
+    EXPECT_EQ(post(Settings::GetString("keys.gateway")), HttpStatus::Ok);
+    EXPECT_EQ(post("0123456789abcdef"), HttpStatus::Forbidden);
+
+    StandIns::WriteContent("consent-translations/Test.json", R"({"lastUpdated": 5})");
+    EXPECT_EQ(Get("/prod/getconsenttranslations?lastUpdate=5&lang=ENGLISH").body, R"({"statusCode":204})");
+    EXPECT_EQ(Ask(HttpRequest::Get(Origin + "/prod/getconsenttranslations?lastUpdate=4"))["body"], R"("{\"lastUpdated\":5}")");
+}
+
+TEST_F(PeersTest, TheConsentServiceWantsItsKeyAndAKnownSubject) {
+    const auto send = [&](HttpRequest request, const std::string& key = Settings::GetString("keys.consentApi")) {
+        request.url = Origin + "/api/consentmanager/v1/" + request.url;
+        request.headers = {{"APIKey", key}, {"identifier", "a@b"}, {"dataSubjectIdentifier", "a@b"}};
+        return Send(request);
+    };
+    const auto create = HttpRequest::PostJson("datasubjects/dataelements", R"({"dataElements": []})");
+    const auto prefer = HttpRequest::PutJson(
+        "preferencecenters/" + Settings::GetString("consent.preferenceCenterId") + "/datasubjects/preferences",
+        R"({"Purposes": [{"Id": "news"}]})");
+    EXPECT_EQ(send(create, "guess").status, HttpStatus::Forbidden);
+    EXPECT_EQ(send(prefer).status, HttpStatus::NotFound);
+    EXPECT_TRUE(send(create).Ok());
+    EXPECT_TRUE(send(prefer).Ok());
+    EXPECT_TRUE(Strings::Contains(send(HttpRequest::Get("datasubjects/profiles?properties=linkTokens")).body, "news"));
+}
+
+} // namespace
+} // namespace Vektal

@@ -1,0 +1,145 @@
+#include "engine/Data/Resources.h"
+#include "engine/Storage/Files.h"
+#include "engine/System/Application.h"
+#include "engine/Util/Strings.h"
+#include "platform/Cloud/ICloudStorage.h"
+#include "platform/Http/HttpServer.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/StandIns.h"
+#include "tests/platform/PlayerStoreRequests.h"
+
+#include <csignal>
+
+namespace Vektal {
+namespace {
+
+/// A running blimks-services, stopped with this object.
+class ServicesProgram {
+public:
+    ServicesProgram(const std::filesystem::path& data, const std::string& arguments)
+        : m_output(popen(fmt::format("echo $$; exec '{}' --data '{}' {}",
+                                     (Resources::ShareFolder() / "../bin/blimks-services").string(), data.string(), arguments)
+                             .c_str(), "r"), pclose),
+          m_process(std::stoi(ReadLine())), m_url(Strings::Replace(ReadLine(), "Listening on ", "")) {}
+    ~ServicesProgram() {
+        kill(m_process, SIGTERM);
+        EXPECT_EQ(pclose(m_output.release()), 0);
+    }
+
+    const std::string& Url() const { return m_url; }
+
+private:
+    std::string ReadLine() {
+        std::array<char, 256> line{};
+        return fgets(line.data(), line.size(), m_output.get()) != nullptr ? Strings::Trim(line.data()) : "";
+    }
+
+    std::unique_ptr<FILE, int (*)(FILE*)> m_output;
+    pid_t m_process;
+    std::string m_url;
+};
+
+struct CountingHandler : IDownloadHandler {
+    void ReceiveContentLength(int64_t length) override { announced = length; }
+    bool ReceiveData(std::string_view piece) override {
+        received += std::ssize(piece);
+        return true;
+    }
+    void CompleteContent() override { complete = true; }
+
+    int64_t announced = 0;
+    int64_t received = 0;
+    bool complete = false;
+};
+
+class ServicesProgramTest : public EngineTest {
+protected:
+    void Start(const std::string& arguments = "--port 0") {
+        m_program.emplace(m_data, arguments);
+        ASSERT_TRUE(m_program->Url().starts_with("http://127.0.0.1:")) << m_program->Url();
+        Settings::Override("services.url", m_program->Url());
+    }
+    HttpResponse Send(HttpRequest request) { return Await(Platform::Http().Send(std::move(request))); }
+
+    const std::filesystem::path m_data = Profile() / "server";
+    std::optional<ServicesProgram> m_program;
+};
+
+TEST_F(ServicesProgramTest, ServesDownloadsWithProgress) {
+    const std::string bytes(300'000, '\x80');
+    Files::Write(m_data / "content/files/big one", bytes);
+    Start();
+    Await(Platform::CloudStorage().DownloadToFile("/Production/big one", Profile() / "copy"));
+    EXPECT_EQ(Files::Read(Profile() / "copy"), bytes);
+
+    const auto handler = std::make_shared<CountingHandler>();
+    const std::string folder = Settings::GetString("services.contentUrl") + "prod/";
+    EXPECT_EQ(Send({.url = folder + "missing", .downloadHandler = handler}).status, HttpStatus::NotFound);
+    EXPECT_FALSE(handler->complete);
+    EXPECT_TRUE(Send({.url = folder + "big%20one", .downloadHandler = handler}).Ok());
+    EXPECT_EQ(std::tuple(handler->announced, handler->received, handler->complete), std::tuple(300'000, 300'000, true));
+
+    const std::string table = Platform::Http().SendBlocking(HttpRequest::Get(m_program->Url() + "/prod/TOC.json")).body;
+    EXPECT_TRUE(Strings::Contains(table, m_program->Url() + "/games/blimks/en-us/content/prod/big%20one")) << table;
+}
+
+TEST_F(ServicesProgramTest, KeepsASaveAndRefusesForgedAndOversizedOnes) {
+    Start();
+    const auto save = [&](const std::string& signedId, const Json& coins) {
+        return Send(SignedRequest("SetPlayerData", signedId, {{"playerid", "p"}, {"playerdata", {{"coins", coins}}}}));
+    };
+    EXPECT_EQ(save("p", 5).body, "{}");
+    EXPECT_EQ(save("q", 6).status, HttpStatus::Forbidden);
+    EXPECT_EQ(save("p", std::string(3 << 20, '7')).status, HttpStatus::TooLarge);
+    Start();
+    EXPECT_TRUE(Strings::Contains(Send(SignedRequest("GetPlayerData", "p", {{"playerid", "p"}})).body, R"("coins":5)"));
+}
+
+TEST_F(ServicesProgramTest, ASlowServerTimesOut) {
+    Files::Write(m_data / "settings.yaml", "standIns: { slowSeconds: 1 }");
+    Start("--port 0 --mode time=slow");
+    EXPECT_EQ(Send({.url = "http://blimks.invalid/time/first", .timeoutSeconds = 0.2f}).error, "Timeout was reached");
+    EXPECT_TRUE(Application::IsOnline());
+}
+
+TEST_F(ServicesProgramTest, TheGameIsOfflineUntilTheServerIsBack) {
+    Start();
+    const std::string port = Strings::Split(m_program->Url(), ':').back();
+    m_program.reset();
+    EXPECT_TRUE(Send(HttpRequest::Get("http://blimks.invalid/time/first")).IsNetworkError());
+    EXPECT_FALSE(Application::IsOnline());
+    Start("--port " + port);
+    EXPECT_TRUE(RunUntil(Application::IsOnline));
+}
+
+TEST_F(ServicesProgramTest, TheClientSendsFormsAndHeadersButOnlyOverHttp) {
+    const HttpServer echo("127.0.0.1", 0, 1000, [](const HttpRequest& request) {
+        return HttpResponse::Answer(HttpStatus::Ok, request.method + " " + request.body,
+                                    {{"Echo", FindField(request.headers, "Content-Type").value_or("")}});
+    });
+    const HttpResponse form = Send(HttpRequest::PostForm(echo.Url() + "/", {{"message", "a&b c"}}));
+    EXPECT_EQ(form.body, "POST message=a%26b%20c");
+    EXPECT_EQ(form.Header("echo"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(Send(HttpRequest::PutJson(echo.Url() + "/", "{}")).body, "PUT {}");
+    EXPECT_TRUE(Send({.url = echo.Url(), .headers = {{"identifier", "a\r\nAPIKey: b"}}}).IsNetworkError());
+    EXPECT_EQ(Send(HttpRequest::Get("file:///etc/passwd")).error, "Unsupported protocol");
+
+    const HttpRequest upload = HttpRequest::PostMultipart("", {{"file", "bytes", "a\".txt", "text/plain"}});
+    const std::string boundary = Strings::Split(upload.headers.at(0).second, '=').back();
+    EXPECT_EQ(Strings::Replace(upload.body, boundary, "B"),
+              "--B\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a%22.txt\"\r\n"
+              "Content-Type: text/plain\r\n\r\nbytes\r\n--B--\r\n");
+}
+
+TEST_F(ServicesProgramTest, ALocalPageIsOpenedAtAnAddressThatAnswers) {
+    m_options.simulated = false;
+    Restart();
+    StandIns::WriteContent("pages/terms.html", "Be kind.");
+    ASSERT_TRUE(Platform::OpenUrl(Settings::GetString("services.pagesUrl") + "terms"));
+    const std::string url = Application::OpenedUrls().at(0);
+    EXPECT_TRUE(url.starts_with("http://127.0.0.1:"));
+    EXPECT_EQ(Platform::Http().SendBlocking(HttpRequest::Get(url)).body, "Be kind.");
+}
+
+} // namespace
+} // namespace Vektal

@@ -28,7 +28,8 @@ TEST_F(CloudServicesTest, AFailedSignInIsAnnouncedAndLeavesTheServicesShut) {
 TEST_F(CloudServicesTest, RemoteConfigurationFallsBackOnWhatItLastFetched) {
     const auto fetch = [&] {
         const TaskSource<ConfigResponse> done;
-        Platform::RemoteConfig().FetchCompletedEvent.Add([done](const ConfigResponse& response) { done.SetResult(response); });
+        Platform::RemoteConfig().FetchCompletedEvent.Add(
+            [done](const ConfigResponse& response) { done.SetResult(response); });
         Platform::RemoteConfig().FetchConfigs();
         return Await(done.GetTask());
     };

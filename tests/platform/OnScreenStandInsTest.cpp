@@ -36,9 +36,15 @@ protected:
         Tap(Scenes::Find(choice == StandInStore::Buy ? "Panel/Buy" : "Panel/Cancel"));
     }
 
-    void OnInitialized(IStoreController& store) override { m_heard.push_back(store.Products().back().localizedPriceString); }
-    void OnInitializeFailed(InitializationFailureReason reason, const std::string&) override { m_heard.push_back(EnumName(reason)); }
-    void OnPurchaseFailed(const Product&, PurchaseFailureReason reason) override { m_heard.push_back(EnumName(reason)); }
+    void OnInitialized(IStoreController& store) override {
+        m_heard.push_back(store.Products().back().localizedPriceString);
+    }
+    void OnInitializeFailed(InitializationFailureReason reason, const std::string&) override {
+        m_heard.push_back(EnumName(reason));
+    }
+    void OnPurchaseFailed(const Product&, PurchaseFailureReason reason) override {
+        m_heard.push_back(EnumName(reason));
+    }
     PurchaseProcessingResult ProcessPurchase(const Product& product) override {
         m_heard.push_back("paid " + product.id);
         return PurchaseProcessingResult::Pending;

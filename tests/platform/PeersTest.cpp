@@ -42,8 +42,9 @@ TEST_F(PeersTest, NoPathLeadsOutOfTheContent) {
     StandIns::WriteContent("private.html", "private");
     StandIns::WriteContent("pages/privacy.html", "public");
     EXPECT_EQ(Get("/pages/privacy").body, "public");
-    for (const char* path : {"/pages/../private", "/pages/%2e%2e%2fprivate.html", "/storage/objects/Production/..%2fprivate.html",
-                             "/storage/objects/../private.html", "/games/blimks/en-us/content/prod/../private.html", "/"}) {
+    for (const char* path :
+         {"/pages/../private", "/pages/%2e%2e%2fprivate.html", "/storage/objects/Production/..%2fprivate.html",
+          "/storage/objects/../private.html", "/games/blimks/en-us/content/prod/../private.html", "/"}) {
         EXPECT_EQ(Get(path).status, HttpStatus::NotFound) << path;
     }
 }
@@ -126,7 +127,8 @@ TEST_F(PeersTest, ABadSaveIsRefusedAndChangesNothing) {
         EXPECT_EQ(response.status, status);
         EXPECT_FALSE(Strings::Contains(response.body, "404")) << "would read as a missing record";
     }
-    EXPECT_EQ(Ask(SignedRequest("GetPlayerData", "p404", {{"playerid", "p404"}}))["playerData"]["playerdata"]["coins"], 1);
+    EXPECT_EQ(Ask(SignedRequest("GetPlayerData", "p404", {{"playerid", "p404"}}))["playerData"]["playerdata"]["coins"],
+              1);
 }
 
 TEST_F(PeersTest, AChallengeRanksTheBestScoreAmongTheRivals) {
@@ -139,15 +141,18 @@ TEST_F(PeersTest, AChallengeRanksTheBestScoreAmongTheRivals) {
     }
     EXPECT_EQ(Send(SignedRequest("GetChallengeRankForPlayer", "p", who)).body,
               R"({"playerRank":2,"playerScore":50,"totalCrowns":0})");
-    EXPECT_EQ(Ask(SignedRequest("GetChallengeTopNPlayers", "c", {{"challengeid", "c"}}))["players"][2]["playerId"], "b");
+    EXPECT_EQ(Ask(SignedRequest("GetChallengeTopNPlayers", "c", {{"challengeid", "c"}}))["players"][2]["playerId"],
+              "b");
 }
 
 TEST_F(PeersTest, AGiftIsHandedOverOnce) {
-    const std::string signature = Crypto::ToHex(Crypto::Md5(Settings::GetString("keys.playerStoreSigning") + "12345coins7p"));
+    const std::string signature =
+        Crypto::ToHex(Crypto::Md5(Settings::GetString("keys.playerStoreSigning") + "12345coins7p"));
     const Json give{{"signature", signature}, {"playerid", "p"}, {"units", "coins"}, {"quantity", 7}, {"time", 12345}};
     EXPECT_TRUE(Send(HttpRequest::PostJson(Origin + "/players/GivePlayerGifts", ToJsonText(give))).Ok());
-    const auto take = HttpRequest::PostJson(
-        Origin + "/players/GetPlayerGifts", ToJsonText({{"signature", Signature("p", "12345")}, {"playerid", "p"}, {"time", 12345}}));
+    const auto take =
+        HttpRequest::PostJson(Origin + "/players/GetPlayerGifts",
+                              ToJsonText({{"signature", Signature("p", "12345")}, {"playerid", "p"}, {"time", 12345}}));
     EXPECT_EQ(Ask(take)["gifts"][0]["gift"], (Json{{"unit", "coins"}, {"quantity", 7}}));
     EXPECT_TRUE(Ask(take)["gifts"].empty());
 }
@@ -165,7 +170,8 @@ TEST_F(PeersTest, TheGatewayTakesOnlyWhatDecryptsAndOffersOnlyNewerTranslations)
 
     StandIns::WriteContent("consent-translations/Test.json", R"({"lastUpdated": 5})");
     EXPECT_EQ(Get("/prod/getconsenttranslations?lastUpdate=5&lang=ENGLISH").body, R"({"statusCode":204})");
-    EXPECT_EQ(Ask(HttpRequest::Get(Origin + "/prod/getconsenttranslations?lastUpdate=4"))["body"], R"("{\"lastUpdated\":5}")");
+    EXPECT_EQ(Ask(HttpRequest::Get(Origin + "/prod/getconsenttranslations?lastUpdate=4"))["body"],
+              R"("{\"lastUpdated\":5}")");
 }
 
 TEST_F(PeersTest, TheConsentServiceWantsItsKeyAndAKnownSubject) {
@@ -175,9 +181,9 @@ TEST_F(PeersTest, TheConsentServiceWantsItsKeyAndAKnownSubject) {
         return Send(request);
     };
     const auto create = HttpRequest::PostJson("datasubjects/dataelements", R"({"dataElements": []})");
-    const auto prefer = HttpRequest::PutJson(
-        "preferencecenters/" + Settings::GetString("consent.preferenceCenterId") + "/datasubjects/preferences",
-        R"({"Purposes": [{"Id": "news"}]})");
+    const auto prefer = HttpRequest::PutJson("preferencecenters/" + Settings::GetString("consent.preferenceCenterId") +
+                                                 "/datasubjects/preferences",
+                                             R"({"Purposes": [{"Id": "news"}]})");
     EXPECT_EQ(send(create, "guess").status, HttpStatus::Forbidden);
     EXPECT_EQ(send(prefer).status, HttpStatus::NotFound);
     EXPECT_TRUE(send(create).Ok());

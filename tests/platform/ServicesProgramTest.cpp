@@ -18,9 +18,13 @@ class ServicesProgram {
 public:
     ServicesProgram(const std::filesystem::path& data, const std::string& arguments)
         : m_output(popen(fmt::format("echo $$; exec '{}' --data '{}' {}",
-                                     (Resources::ShareFolder() / "../bin/blimks-services").string(), data.string(), arguments)
-                             .c_str(), "r"), pclose),
-          m_process(std::stoi(ReadLine())), m_url(Strings::Replace(ReadLine(), "Listening on ", "")) {}
+                                     (Resources::ShareFolder() / "../bin/blimks-services").string(), data.string(),
+                                     arguments)
+                             .c_str(),
+                         "r"),
+                   pclose),
+          m_process(std::stoi(ReadLine())),
+          m_url(Strings::Replace(ReadLine(), "Listening on ", "")) {}
     ~ServicesProgram() {
         kill(m_process, SIGTERM);
         EXPECT_EQ(pclose(m_output.release()), 0);

@@ -27,6 +27,8 @@ GlContext::GlContext(Target target) {
     if (std::string_view(SDL_GetPlatform()) == "Linux" && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriversWithoutWayland, SDL_HINT_DEFAULT);
     }
+    // Through EGL: without a driver, GLX ends the process instead of failing.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (target == Target::Display && FellBackToNoDisplay())) {
         Close();
         throw GraphicsError("There is no display to open a window on.");

@@ -1,0 +1,95 @@
+"""Runs the real game on a virtual X display. The argument is the folder that holds the programs."""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from PIL import Image, ImageChops, ImageGrab, ImageStat
+
+PROGRAMS = Path(sys.argv.pop(1))
+SIZE = (540, 960)
+# The skeleton never rests, so pictures are compared above it.
+STILL_PART = (0, 0, 540, 560)
+PATIENCE_SECONDS = 90
+
+
+def difference(a, b):
+    return max(ImageStat.Stat(ImageChops.difference(a.crop(STILL_PART), b.crop(STILL_PART))).mean)
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.options = ["--scene", "EngineSheet", "--size", "{}x{}".format(*SIZE)]
+        self.game = [PROGRAMS / "blimks", "--profile", self.folder / "profile", *self.options]
+        self.environment = {key: value for key, value in os.environ.items()
+                            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")}
+        self.environment["SDL_AUDIODRIVER"] = "dummy"
+        # The display and graphics libraries keep memory until the process ends.
+        self.environment["ASAN_OPTIONS"] = "detect_leaks=0"
+
+    def start(self, command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.environment, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def start_display(self):
+        server = self.start(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1000x960x24"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
+
+    def xdotool(self, *words):
+        subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True, timeout=PATIENCE_SECONDS)
+
+    def driver_pictures(self):
+        files = [self.folder / "before.png", self.folder / "after.png"]
+        script = f'wait 1\nscreenshot {files[0]}\ntap "Cheer"\nwait 5\nscreenshot {files[1]}\n'
+        subprocess.run([PROGRAMS / "blimks-drive", *self.options, "-"], input=script, env=self.environment, text=True,
+                       check=True)
+        return [Image.open(file).convert("RGB") for file in files]
+
+    def wait_for_picture(self, picture, left):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        area = (left, 0, left + SIZE[0], SIZE[1])
+        while difference(ImageGrab.grab(area, xdisplay=self.environment["DISPLAY"]), picture) > 0.5:
+            self.assertLess(time.monotonic(), deadline, "the window never showed the driver's picture")
+            time.sleep(0.1)
+
+    def test_a_letterboxed_window_answers_a_click_as_the_driver_does_and_quits_cleanly(self):
+        before, after = self.driver_pictures()
+        self.assertGreater(difference(before, after), 5)
+        self.start_display()
+        game = self.start(self.game)
+        self.wait_for_picture(before, left=230)
+
+        self.xdotool("search", "--name", "^Blimks$", "windowmove", 0, 0, "windowsize", 800, 960)
+        self.wait_for_picture(before, left=130)
+        # The button's right end, which a click that ignored the bars would miss.
+        self.xdotool("mousemove", 480, 480, "click", 1)
+        self.wait_for_picture(after, left=130)
+
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+
+    def test_without_a_display_it_says_so(self):
+        result = subprocess.run(self.game, env=self.environment, capture_output=True, text=True,
+                                timeout=PATIENCE_SECONDS)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, "Blimks cannot run. There is no display to open a window on.\n")
+
+    def test_without_a_graphics_driver_it_says_so(self):
+        self.start_display()
+        self.environment.update(__EGL_VENDOR_LIBRARY_DIRS=str(self.folder), LIBGL_DRIVERS_PATH=str(self.folder))
+        result = subprocess.run(self.game, env=self.environment, capture_output=True, text=True,
+                                timeout=PATIENCE_SECONDS)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("does not offer OpenGL ES 3.0", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -36,6 +36,7 @@ public:
     static void Describe(Fields<ForceAspectRatio>& fields);
 
     void Start() override;
+    void SetTargetAspect(float widthToHeight) { m_targetAspect = widthToHeight; }
 
 private:
     float m_targetAspect = 9.0f / 16;

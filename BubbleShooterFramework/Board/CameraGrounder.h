@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Core/Node.h"
+
+namespace Vektal {
+
+class Camera;
+
+/// Moves its node, the camera's parent, so that the screen's bottom edge stays at one height: the launcher keeps its
+/// place, and a taller screen shows more sky.
+class CameraGrounder : public Component {
+public:
+    static void Describe(Fields<CameraGrounder>& fields);
+
+    void OnEnable() override { Update(); }
+    void Update() override;
+
+private:
+    Ref<Camera> m_camera;
+    float m_bottomEdge = 0;
+};
+
+} // namespace Vektal

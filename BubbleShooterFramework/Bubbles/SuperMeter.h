@@ -1,0 +1,40 @@
+#pragma once
+
+#include "BubbleShooterFramework/Colors/BubbleColorMask.h"
+#include "engine/Core/Node.h"
+
+// What a popping bubble needs to know of the game's super meter.
+namespace Vektal {
+
+class IBubble;
+
+enum class PopOrDrop { Unknown, Pop, Drop };
+DESCRIBE_ENUM(PopOrDrop, Unknown, Pop, Drop);
+
+/// The rules of the meter. The level's manager makes itself known through `BaseBubble::SetSuperManager`.
+class ISuperManager {
+public:
+    virtual ~ISuperManager() = default;
+    [[nodiscard]] virtual bool CanFillSuperMeter(const IBubble* bubble, PopOrDrop popOrDrop) const = 0;
+};
+
+/// The base of the meter's display.
+class SuperMeterHud : public Component {
+public:
+    [[nodiscard]] virtual BubbleColorMask GetColor() const = 0;
+    virtual void SetColor(BubbleColorMask color) = 0;
+    /// Where the particles of a pop fly to.
+    [[nodiscard]] virtual Node* MeterOrbLocationTransform() const = 0;
+};
+
+/// A pop effect whose particles can fly to the meter.
+class IPopEffectPoolable {
+public:
+    virtual ~IPopEffectPoolable() = default;
+    /// Null for no target.
+    virtual void InitTarget(Node* target) = 0;
+
+    Event<> EffectReachedTarget;
+};
+
+} // namespace Vektal

@@ -1,0 +1,81 @@
+#include "BubbleShooterFramework/Loading/LoadingScreenLoader.h"
+
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Popups/LoadingPopup.h"
+#include "engine/Data/Fields.h"
+#include "engine/Render/Canvas.h"
+
+namespace Vektal {
+
+namespace {
+constexpr const char* EmptyScene = "EmptyScene";
+}
+
+void LoadingScreenLoader::Describe(Fields<LoadingScreenLoader>& fields) {
+    fields.Add("m_popup", &LoadingScreenLoader::m_popup);
+    fields.Add("m_uiBlocker", &LoadingScreenLoader::m_uiBlocker);
+    fields.Add("m_tipsLoader", &LoadingScreenLoader::m_tipsLoader);
+}
+
+void LoadingScreenLoader::Awake() {
+    if (ClaimPersistentInstance()) {
+        SetLoading(false);
+    }
+}
+
+void LoadingScreenLoader::SetLoading(bool isLoading) {
+    m_isLoading = isLoading;
+    if (m_uiBlocker) {
+        m_uiBlocker->SetBlocksRaycasts(isLoading);
+    }
+}
+
+void LoadingScreenLoader::LoadLevel(const std::string& sceneName) {
+    if (m_isLoading || !m_popup) {
+        return;
+    }
+    if (!Scenes::Exists(sceneName)) {
+        Log::Error("There is no scene \"{}\" to load", sceneName);
+        return;
+    }
+    // TODO(wire): put LoadingScreenTips on the prefab, as m_tipsLoader.
+    if (m_tipsLoader) {
+        m_tipsLoader->ShowRandomTip();
+    }
+    StartRoutine(Load(sceneName));
+}
+
+Routine LoadingScreenLoader::Load(std::string sceneName) {
+    m_timer.Restart();
+    SetLoading(true);
+    m_popup->SetAsDefaultScreen();
+    co_await Cover(true);
+
+    PreLoadLevelEvent.InvokeSafely();
+    try {
+        co_await Scenes::Load(EmptyScene);
+        co_await Scenes::Load(sceneName);
+    } catch (...) {
+        Log::CurrentException("a scene change");
+    }
+
+    co_await Cover(false);
+    SetLoading(false);
+    m_timer.Stop();
+    // TODO(publisher): on this, end the load-time measurement, and report GAMEPLAY_SCREEN_LOADED for "BlimksGameplay".
+    LoadingScreen::LoadEndedEvent.InvokeSafely(sceneName);
+}
+
+Routine LoadingScreenLoader::Cover(bool isCovered) {
+    m_locked = true;
+    (isCovered ? m_popup->IntroEndEvent : m_popup->OutroEndEvent).Add(this, [this](IPopup* /*popup*/) {
+        m_locked = false;
+    });
+    m_popup->SetIsOn(isCovered);
+    do {
+        co_await EndOfFrame();
+    } while (m_locked);
+    m_popup->RemoveListener(this);
+}
+
+} // namespace Vektal

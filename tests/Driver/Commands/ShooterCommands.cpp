@@ -1,0 +1,124 @@
+#include "tests/Driver/Commands/ShooterCommands.h"
+
+#include "BubbleShooterFramework/Game/BaseGameInitializer.h"
+#include "BubbleShooterFramework/Levels/LevelLoader.h"
+#include "BubbleShooterFramework/Levels/LevelText.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Render/Camera.h"
+#include "engine/Storage/Files.h"
+#include "tests/Driver/Target.h"
+
+#include <fmt/ostream.h>
+
+namespace Vektal {
+
+namespace {
+
+constexpr const char* GameplayScene = "NewBlimksGameplay";
+constexpr const char* SandboxScene = "LevelSandbox";
+/// Clear of the queue, whose tap would swap, and still on screen at the flattest angle.
+constexpr float AimDistance = 4;
+
+void Aim(Driver& driver, float degrees) {
+    WaitForTurn(driver);
+    const Vec2 target =
+        CurrentShooter().GetBubbleQueue()->GetPositionOfSpawnPoint(0) + Direction(degrees) * AimDistance;
+    const Vec2 point = Camera::Main()->WorldToScreen(target);
+    Input::Queue(InputEvents::PointerMove{point});
+    Input::Queue(InputEvents::PointerButton{point, MouseButton::Left, true});
+    driver.Step(2);
+}
+
+LevelDataPtr ReadLevel(const std::filesystem::path& file) {
+    const auto contents = Files::Read(file);
+    if (!contents) {
+        throw DriverError(fmt::format("there is no file {}", file.string()));
+    }
+    return file.extension() == LevelText::FileExtension ? LevelText::Parse(*contents, file.string())
+                                                        : LevelLoader::Instance()->TryLoad(*contents);
+}
+
+/// As a practice level, which brings its own data.
+void PlayLevelFile(Driver& driver, const Words& words) {
+    if (!driver.HasBooted()) {
+        driver.SetFirstScene("EmptyScene");
+    }
+    driver.Game();
+    driver.WaitUntil([] { return !LoadingScreen::IsLoading(); }, "the end of the scene change");
+    BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::isGymLevel, true);
+    BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::gymDataKey,
+                                               ReadLevel(driver.Resolve(words.Text(0))));
+    const std::string defaultScene = Scenes::Exists(GameplayScene) ? GameplayScene : SandboxScene;
+    BaseGameInitializer::PlayLevel(words.Count() > 1 ? words.Text(1) : defaultScene);
+    driver.WaitUntil([] { return !LoadingScreen::IsLoading(); }, "the level's scene");
+    // A level that was refused has none.
+    if (Scenes::FindComponent<BubbleShooter>() != nullptr) {
+        WaitForTurn(driver);
+    }
+}
+
+void PrintBoard(Driver& driver, const Words& /*words*/) {
+    for (const IBubble* bubble : CurrentShooter().GetBoard()->Cells()) {
+        fmt::print(driver.Output(), "{} {} {} {} {}\n", bubble->Col(), bubble->Row(), bubble->Layer(),
+                   bubble->GetBubbleType(), static_cast<int>(bubble->GetBubbleColorMask()));
+    }
+}
+
+std::string Outcome(const std::string& /*detail*/) {
+    BubbleShooter& shooter = CurrentShooter();
+    return !shooter.GameIsOver() ? "playing" : shooter.IsGameWon() ? "won" : "lost";
+}
+
+const DriverExtension extension([](Vocabulary& vocabulary) {
+    auto& commands = vocabulary.commands;
+    commands["level-file"] = PlayLevelFile;
+    commands["board"] = PrintBoard;
+    commands["wait-turn"] = [](Driver& driver, const Words& /*words*/) { WaitForTurn(driver); };
+    commands["aim"] = [](Driver& driver, const Words& words) { Aim(driver, static_cast<float>(words.Number(0))); };
+    commands["shoot"] = [](Driver& driver, const Words& words) {
+        ShootWithPointer(driver, static_cast<float>(words.Number(0)));
+        WaitForTurn(driver);
+    };
+    auto& readings = vocabulary.readings;
+    readings["outcome"] = Outcome;
+    readings["shots"] = [](const std::string& /*detail*/) {
+        return std::to_string(CurrentShooter().GetBubbleQueue()->BubbleCount());
+    };
+    readings["bubbles"] = [](const std::string& /*detail*/) {
+        return std::to_string(CurrentShooter().GetBoard()->GetSize());
+    };
+});
+
+} // namespace
+
+BubbleShooter& CurrentShooter() {
+    auto* shooter = Scenes::FindComponent<BubbleShooter>();
+    if (shooter == nullptr) {
+        throw DriverError("no level is being played");
+    }
+    return *shooter;
+}
+
+void WaitForTurn(Driver& driver) {
+    driver.Game();
+    Ref<BubbleShooter> shooter;
+    driver.WaitUntil(
+        [&] {
+            if (!shooter) {
+                shooter = Scenes::FindComponent<BubbleShooter>();
+            }
+            // Input may be on while a tutorial still locks shooting.
+            return shooter && !LoadingScreen::IsLoading() &&
+                   (shooter->GameIsOver() || (shooter->InputEnabled() && !shooter->GetBubbleQueue()->IsAnimating()));
+        },
+        "the next turn");
+}
+
+void ShootWithPointer(Driver& driver, float degrees) {
+    Aim(driver, degrees);
+    Input::Queue(InputEvents::PointerButton{Input::MousePosition(), MouseButton::Left, false});
+    driver.Step();
+}
+
+} // namespace Vektal

@@ -1,0 +1,10 @@
+#include "engine/Core/Registry.h"
+#include "model/Rewards/IconDatabase.h"
+
+namespace Vektal {
+
+void RegisterIcons(Registry& registry) {
+    registry.Add<IconDatabase>();
+}
+
+} // namespace Vektal

@@ -1,0 +1,12 @@
+#include "engine/Core/Registry.h"
+#include "model/Village/BasePlacematGrid.h"
+#include "model/Village/BlimkDatabase.h"
+#include "model/Village/CollectionLocationDatabase.h"
+
+namespace Vektal {
+
+void RegisterVillageCatalogues(Registry& registry) {
+    registry.Add<BasePlacematGrid, BlimkDatabase, CollectionLocationDatabase>();
+}
+
+} // namespace Vektal

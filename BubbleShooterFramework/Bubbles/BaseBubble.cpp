@@ -20,6 +20,8 @@ namespace {
 
 /// Frame times do not add up to round numbers exactly, and a hair's breadth must not cost a frame.
 constexpr double TimeTolerance = 1e-5;
+/// Light enough that a fall from the rows in view ends, and pops, near the bottom of the screen.
+constexpr float DropGravityScale = 0.45f;
 
 PerRun<int> s_lastId;
 Ref<ISuperManager> s_superManager;
@@ -273,7 +275,7 @@ Routine BaseBubble::DropSequenceRoutine() {
     GetNode()->SetLayer(ObjectLayer::Dropping);
     RandomSource& random = Random::Cosmetic();
     const Ref<Body> body = GetNode()->GetOrAddComponent<Body>();
-    body->SetGravityScale(1);
+    body->SetGravityScale(DropGravityScale);
     body->AddForce({random.Range(m_minHorizontalForce, m_maxHorizontalForce),
                     random.Range(m_minVerticalForce, m_maxVerticalForce)});
     body->AddTorque(random.Range(m_minTorque, m_maxTorque));

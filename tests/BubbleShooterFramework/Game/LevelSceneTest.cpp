@@ -1,0 +1,131 @@
+#include "BubbleShooterFramework/Game/BaseGameInitializer.h"
+#include "BubbleShooterFramework/Game/TestGame.h"
+#include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Levels/LevelText.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Popups/ConfirmPopup.h"
+#include "BubbleShooterFramework/Popups/IPopupService.h"
+#include "engine/UI/Pointer/EventSystem.h"
+#include "tests/Support/UiTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Vektal {
+namespace {
+
+using testing::ElementsAre;
+
+/// Makes a plain popup for any key, and writes down what is asked of it.
+struct RecordingPopupService : Object, IPopupService {
+    Node* GetPopupNode(std::string_view key, bool (* /*isWanted*/)(const Node&), bool /*useParent*/) override {
+        Node* node = Node::Create(std::string(key));
+        node->SetActive(false);
+        node->AddComponent<ConfirmCancelPopup>();
+        return node;
+    }
+    void OpenAndCloseOthers(IPopup* popup) override {
+        open = dynamic_cast<ConfirmCancelPopup*>(popup);
+        opened.push_back(popup->GameObject()->Name());
+    }
+    void ClosePopup(IPopup* /*popup*/) override { open = nullptr; }
+
+    [[nodiscard]] std::vector<std::string> GetKeys() const override { return {}; }
+    void OpenAndGoToFrontOfQueue(IPopup* /*popup*/) override {}
+    void CloseAllPopups() override {}
+    void ResetQueue() override {}
+    void SetDestroyOnHide(IPopup* /*popup*/, bool /*state*/) override {}
+    [[nodiscard]] IPopup* ActivePopup() const override { return open; }
+    [[nodiscard]] bool IsTransitioning() const override { return false; }
+    [[nodiscard]] bool LoadingIndicatorVisible() const override { return false; }
+    void SetLoadingIndicatorVisible(bool /*visible*/) override {}
+    [[nodiscard]] Camera* PopupupCamera() const override { return nullptr; }
+    [[nodiscard]] Node* AttachPoint() const override { return nullptr; }
+
+    ConfirmCancelPopup* open = nullptr;
+    std::vector<std::string> opened;
+};
+
+class LevelSceneTest : public UiTest {
+protected:
+    LevelSceneTest() {
+        Resources::AddText("Scenes/First.scene.yaml", "children: {}");
+        Resources::AddText("Scenes/Second.scene.yaml", "children: {}");
+        Await(Scenes::Load("First"));
+        Scenes::LoadedEvent.Add([this](const std::string& scene) { m_loaded.push_back(scene); });
+    }
+
+    void WaitForSceneChange() {
+        ASSERT_TRUE(LoadingScreen::IsLoading());
+        ASSERT_TRUE(RunUntil([] { return !LoadingScreen::IsLoading(); }));
+    }
+
+    BaseGame& StartTestPlay() {
+        const Node* scene = Build(R"(
+            TestGame: { m_bubbleShooterPrefab: Gameplay/Shooter, m_worldMapSceneName: Second }
+            BaseGameplayHUD: {}
+            children: { Board: { base: Gameplay/Board } })");
+        auto* game = scene->GetComponent<TestGame>();
+        game->BubbleShooterInstantiated.Add(
+            [game](BubbleShooter* shooter) { shooter->SetBoard(game->GetComponentInChildren<IBoard>()); });
+        game->Init(LevelText::Parse("R G"), &m_popups, scene->GetComponent<BaseGameplayHUD>());
+        return *game;
+    }
+
+    std::vector<std::string> m_loaded;
+    RecordingPopupService m_popups;
+};
+
+TEST_F(LevelSceneTest, ASceneChangeBlocksTouchesAndFurtherChanges) {
+    const Vec2 middle{540, 960};
+    LoadingScreen::PreLoadLevelEvent.Add([this] { m_loaded.emplace_back("covered"); });
+    LoadingScreen::LoadLevel("Second");
+    LoadingScreen::LoadLevel("First");
+    RunFrames();
+    EXPECT_NE(EventSystem::HitAt(middle), nullptr);
+    WaitForSceneChange();
+    EXPECT_THAT(m_loaded, ElementsAre("covered", "EmptyScene", "Second"));
+    EXPECT_EQ(EventSystem::HitAt(middle), nullptr);
+
+    AllowError("Nowhere");
+    LoadingScreen::LoadLevel("Nowhere");
+    EXPECT_FALSE(LoadingScreen::IsLoading());
+}
+
+TEST_F(LevelSceneTest, TheConfigurationIsTypedAndGivesThePracticeLevelOnce) {
+    using Config = BaseGameInitializer;
+    Config::SetLevelConfiguration(Config::levelIndexKey, 5);
+    Config::SetLevelConfiguration("customSuperType", "Bomb");
+    EXPECT_EQ(Config::GetLevelConfiguration<int>(Config::levelIndexKey), 5);
+    EXPECT_TRUE(Config::GetLevelConfiguration(Config::levelIndexKey, true));
+    EXPECT_EQ(Config::GetLevelConfiguration<std::string>("customSuperType"), "Bomb");
+
+    Config::SetLevelConfiguration(Config::isGymLevel, true);
+    Config::SetLevelConfiguration(Config::gymDataKey, LevelText::Parse("R"));
+    EXPECT_TRUE(Config::TakeGymLevel());
+    EXPECT_FALSE(Config::TakeGymLevel());
+}
+
+TEST_F(LevelSceneTest, ALostTestPlayOffersNoContinueButAReplay) {
+    StartTestPlay().GetBubbleShooter()->Lose();
+    m_popups.open->ConfirmEvent.Invoke();
+    m_popups.open->CancelEvent.Invoke();
+    m_popups.open->ConfirmEvent.Invoke();
+    EXPECT_THAT(m_popups.opened, ElementsAre("SecondChancePopup", "BlimkMinimapLosePopup"));
+    WaitForSceneChange();
+    EXPECT_EQ(m_loaded.back(), "First");
+}
+
+TEST_F(LevelSceneTest, PauseLeavesATestPlayUnlessItIsLocked) {
+    BaseGameplayHUD& hud = *StartTestPlay().GetGameplayHud();
+    EXPECT_TRUE(hud.IsOn());
+    InputLocker::SetAllowedInputs(InputLocker::AllowedInputs() & ~InputLocker::Inputs::PAUSE);
+    hud.OnPauseClicked();
+    EXPECT_FALSE(LoadingScreen::IsLoading());
+    InputLocker::Reset();
+    hud.OnPauseClicked();
+    WaitForSceneChange();
+    EXPECT_EQ(m_loaded.back(), "Second");
+}
+
+} // namespace
+} // namespace Vektal

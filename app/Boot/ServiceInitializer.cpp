@@ -57,8 +57,6 @@ void ServiceInitializer::InitializeAfterFirstScene() {
     QualitySettingsManager::CreateInstance();
     ServerTime::CreateInternetChecker();
 
-    // TODO(wire): LevelMetaDatabase::Initialize(), unless its own feature's hook does it.
-
     // TODO(store): create the BlimksPurchaseServiceInitializer, unless the scene holds one.
 
     // TODO(tools): the debug options' OnStartup.

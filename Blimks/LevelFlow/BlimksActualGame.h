@@ -1,0 +1,137 @@
+#pragma once
+
+#include "BubbleShooterFramework/Game/Game.h"
+
+namespace Vektal {
+
+enum class BoosterType;
+enum class LevelOutcome;
+class BlimksBubbleShooter;
+class HeartsFlow;
+class IHeartService;
+class LossFlow;
+class NamedPopup;
+class PreLevelFlow;
+class VictoryFlow;
+struct LevelClassData;
+struct LevelProgress;
+
+/// Where a level came from. Only a regular one belongs to the saga.
+enum class LevelKind { Regular, Practice, Endless, Minimap };
+
+/// The level controller: one attempt at a level, from its set-up to the way out of the scene. Each stretch of popups
+/// has a component of its own on the same node; others reach them through this class.
+class BlimksActualGame : public Game {
+public:
+    /// What the tally has to show.
+    enum class GameResume { YouLose, YouLoseAgainstBoss, YouWin3X, YouWin6X, LevelCompleted };
+
+    /// The village's first level, which comes before the saga.
+    static constexpr int IntroLevelIndex = -1;
+
+    static void Describe(Fields<BlimksActualGame>& fields);
+    /// Null outside the two gameplay scenes, and in a test play.
+    [[nodiscard]] static BlimksActualGame* Current();
+
+    void Awake() override;
+    void Update() override;
+
+    using Game::Init;
+    /// Without level data nothing starts, and only the ways out are of use.
+    void Init(int levelIndex, LevelKind kind, const LevelDataPtr& levelData, IHeartService* heartService,
+              IPopupService* popupService, BaseGameplayHUD* hud);
+    void Init(const LevelDataPtr& levelData) override;
+
+    /// From 0.
+    [[nodiscard]] int LevelIndex() const { return m_levelIndex; }
+    /// From 1, which is also what the intro level counts as.
+    [[nodiscard]] int LevelNumber() const { return std::max(m_levelIndex, 0) + 1; }
+    [[nodiscard]] LevelKind Kind() const { return m_kind; }
+    [[nodiscard]] const LevelDataPtr& GetLevelData() const { return m_levelData; }
+    /// The level's row in the hub's table; never null.
+    [[nodiscard]] LevelClassData* LevelClass() const;
+    /// Null until the level has been won, and for any but a regular level.
+    [[nodiscard]] const LevelProgress* Progress() const;
+    [[nodiscard]] BlimksBubbleShooter* BlimkShooter() const;
+    [[nodiscard]] IHeartService* GetHeartService() const { return m_heartService; }
+    [[nodiscard]] IPopupService* PopupService() const;
+    /// Set by the time the tally starts.
+    [[nodiscard]] GameResume GetGameResume() const;
+    /// "Level 35 - B": with the pass that is being played, or the one that has just been won.
+    [[nodiscard]] std::string Title(bool afterWin = false) const;
+
+    [[nodiscard]] int ComputeTotalScore() const;
+    /// Sends the level-end report, which goes out once for each attempt.
+    void HandleEndLevelTracking(LevelOutcome outcome, bool retried) const;
+    void IncrementUsedBooster(BoosterType type) const;
+    /// A gift that arrives in the level counts as if the level had been started with it.
+    void AddPrelevelBooster(BoosterType type) const;
+
+    // Popups.
+
+    /// Does nothing before the first shot, or while a popup is open.
+    void Pause() override;
+    void Resume() const;
+    void OpenLevelInfoPopup() const;
+    void OpenLoseResume() const;
+    void OpenLoseRetry() const;
+    /// `onHidden` runs once the store has gone, or at once if there is no store.
+    void OpenStore(std::function<void()> onHidden = {});
+    /// Cuts the boss's chest short.
+    void SkipRewardSequence() const;
+    /// Keeps the shooter's input off while that popup shows.
+    void PauseWhileShown(NamedPopup& popup) const;
+    void OnPausePopupSfxToggled(bool on);
+    void OnPausePopupBgmToggled(bool on);
+
+    // The ways out of the scene.
+
+    void PlayAgain() const { PlayLevel(m_levelIndex); }
+    /// The furthest level that is open.
+    void OnNextLevelButtonClicked() const;
+    void Replay() override;
+    /// After the last level, to the hub.
+    void GoToNextLevel();
+    /// To the minimap from one of its levels, else to the hub.
+    void GoToWorldMap() override;
+    void GoToCollectionScene();
+
+    /// The level is won and the victory popups are on their way: the HUD's moment to leave.
+    Event<> VictoryEvent;
+
+protected:
+    BubbleShooter* InitializeBubbleShooter(const LevelDataPtr& levelData) override;
+    void Bind() override;
+    void Unbind() override;
+    void Win() override;
+    void Lose() override;
+
+private:
+    void NoteLevelInStatistics() const;
+    void ConsumePrelevelBoosters() const;
+    void HandleFirstRelease();
+    void HandleWinEventStart();
+    void OnPausePopupQuitClicked();
+    void PlayLevel(int levelIndex) const;
+    Routine CheckSpecialSalesOnLiveOps();
+
+    Prefab m_bossBubbleShooterPrefab;
+    std::string m_collectionSceneName = "NewCollection";
+    std::string m_gameplaySceneName = "NewBlimksGameplay";
+    /// A regular win here also advances the village's level line.
+    bool m_isVillageLevel = false;
+    AudioClip m_sfxCelebration;
+    float m_winTransitionFade = 1;
+
+    Ref<VictoryFlow> m_victory;
+    Ref<LossFlow> m_loss;
+    Ref<PreLevelFlow> m_preLevel;
+    Ref<HeartsFlow> m_hearts;
+
+    int m_levelIndex = 0;
+    LevelKind m_kind = LevelKind::Regular;
+    LevelDataPtr m_levelData;
+    Ref<IHeartService> m_heartService;
+};
+
+} // namespace Vektal

@@ -117,11 +117,11 @@ struct QuestCountPair {
     template <class Visit>
     void Members(Visit& visit) {
         visit("id", id);
-        visit("count", count);
+        visit("c", count);
     }
 
     std::string id;
-    int count = 0;
+    int count = 1;
 };
 
 } // namespace Vektal

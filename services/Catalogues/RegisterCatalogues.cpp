@@ -1,0 +1,13 @@
+#include "engine/Core/Registry.h"
+#include "services/Catalogues/BoosterDatabase.h"
+#include "services/Catalogues/LocationManager.h"
+#include "services/Catalogues/QuestDatabase.h"
+#include "services/Catalogues/RewardDatabase.h"
+
+namespace Vektal {
+
+void RegisterCatalogues(Registry& registry) {
+    registry.Add<BoosterDatabase, LocationConfigDatabase, LocationManager, QuestDatabase, RewardDatabase>();
+}
+
+} // namespace Vektal

@@ -9,6 +9,9 @@ constexpr int LevelNumberAfter(int levelIndex) {
 
 /// The player's best result on one level of the map.
 struct LevelProgress {
+    static constexpr int MaxStars = 3;
+    static constexpr int MaxState = 4;
+
     bool operator==(const LevelProgress&) const = default;
 
     template <class Visit>

@@ -7,6 +7,8 @@ namespace Vektal {
 
 /// What the player holds in the map hub.
 struct PlayerInventory {
+    static void Describe(Fields<PlayerInventory>& fields);
+
     bool operator==(const PlayerInventory&) const = default;
 
     template <class Visit>

@@ -9,6 +9,10 @@ namespace Vektal {
 
 void RegisterCloudServices(Registry& registry) {
     registry.Add<ConfigData, RemoteConfigController, EconomyController, LeaderboardController>();
+    registry.beforeFirstScene.push_back([] {
+        CoreServices::Create();
+        CoreServices::Connect();
+    });
 }
 
 } // namespace Vektal

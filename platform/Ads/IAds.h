@@ -32,6 +32,8 @@ public:
     virtual bool IsReady(AdKind kind) const = 0;
     virtual void Show(AdKind kind) = 0;
     virtual void DestroyBanner() = 0;
+    /// Whether ads may be chosen by who the player is. Off until it is switched on.
+    virtual void SetTargetingAllowed(bool allowed) = 0;
     virtual void OnApplicationPause(bool paused) = 0;
 
     Event<AdKind> LoadedEvent;

@@ -47,6 +47,8 @@ public:
         StandInScreen::Close(std::exchange(m_banner, nullptr));
     }
 
+    void SetTargetingAllowed(bool allowed) override { m_isTargeted = allowed; }
+
     void OnApplicationPause(bool /*paused*/) override {} // The placeholder runs on frames, and so pauses with the game.
 
 private:
@@ -80,7 +82,8 @@ private:
         OpenedEvent.InvokeSafely(kind);
         co_await NextFrame();
         const std::string unit = kind == AdKind::Rewarded ? "rewarded_video" : "interstitial";
-        ImpressionEvent.InvokeSafely({"stand-in", "placeholder", unit, RevenuePerView});
+        ImpressionEvent.InvokeSafely(
+            {"stand-in", m_isTargeted ? "targeted placeholder" : "placeholder", unit, RevenuePerView});
         co_await NextFrame();
         if (co_await video && kind == AdKind::Rewarded) {
             RewardedEvent.InvokeSafely();
@@ -91,6 +94,7 @@ private:
 
     std::set<AdKind> m_loaded;
     Ref<StandInScreen> m_banner;
+    bool m_isTargeted = false;
 };
 
 } // namespace

@@ -9,7 +9,6 @@ namespace Vektal {
 namespace ConstantsLog {
 
 /// The level is `Info` or `Error`. The source is `GameConstants::Instance()`.
-// TODO(wire): HalvexLog::Init subscribes to this and passes each message to HalvexLog::Log or HalvexLog::Error.
 inline Event<LogLevel, std::string> MessageEvent;
 
 void Info(const std::string& text);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Core/Singleton.h"
+#include "services/Backend/FbAuth.h"
+
+namespace Vektal {
+
+/// Signs in to the cloud backend, once, when the game starts. The first one that a scene holds lasts for the run.
+class FirebaseManager : public Component, public Singleton<FirebaseManager> {
+public:
+    static constexpr double LongestWaitSeconds = 10;
+
+    /// Ends when the sign-in has succeeded (true) or failed, and after `LongestWaitSeconds` at the latest. The manager
+    /// need not exist yet.
+    static Task<bool> WaitForLogin();
+
+    void Awake() override { ClaimPersistentInstance(); }
+    void Start() override { Login(); }
+
+    [[nodiscard]] bool IsLoggedIn() const { return m_state == State::LoggedIn; }
+
+    Event<FbLoginResult> OnLoggedIn;
+
+private:
+    enum class State { Waiting, LoggedIn, Failed };
+
+    Task<> Login();
+
+    State m_state = State::Waiting;
+};
+
+} // namespace Vektal

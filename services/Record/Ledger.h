@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Core/OrderedMap.h"
+
+#include <string>
+
+namespace Vektal {
+
+/// A currency as signed amounts by transaction id; the balance is their sum. Each device adds to two entries of its own,
+/// so the ledgers of several devices can be joined without counting anything twice.
+using Ledger = OrderedMap<std::string, int>;
+
+namespace Ledgers {
+
+/// This device's running totals.
+std::string EarnedKey();
+std::string SpentKey();
+
+/// May be negative.
+int Sum(const Ledger& ledger);
+
+/// Without a transaction id the amount goes to this device's totals. An earning first forgives any debt, by an entry
+/// whose id ends in `pardonSuffix`.
+void Book(Ledger& ledger, int amount, std::string_view transactionId, std::string_view pardonSuffix);
+
+/// Where both have an entry the larger amount holds, but of this device's spending the more negative.
+Ledger Merge(Ledger local, const Ledger& remote);
+
+} // namespace Ledgers
+} // namespace Vektal

@@ -1,0 +1,77 @@
+#include "services/Saves/BlimkInventory.h"
+
+#include "services/Constants/GameConstants.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+namespace {
+
+/// Falling below it is an analytics event of its own.
+constexpr int ComfortableCoins = 1000;
+
+} // namespace
+
+int BlimkInventory::GetCoinCount() {
+    return BlimksSaveService::Record().GetCoins();
+}
+
+int BlimkInventory::GetBlimkBerryCount() {
+    return BlimksSaveService::Record().GetBlimkBerries();
+}
+
+int BlimkInventory::AddCoins(int amount, CoinEffector effector, const std::string& transactionId, bool showFloater,
+                             Vec2 position) {
+    BlimksSaveService::Record().AddCoins(amount, transactionId);
+    CoinCountChanged.InvokeSafely(amount, GetCoinCount(), showFloater, position);
+    if (effector != CoinEffector::IGNORE) {
+        CoinsReported.InvokeSafely(effector, amount, effector == CoinEffector::BUYCOINS ? transactionId : "");
+    }
+    CoinBalanceReported.InvokeSafely();
+    return GetCoinCount();
+}
+
+int BlimkInventory::RemoveCoins(int amount, CoinEffector effector, const std::string& details) {
+    const int lowCoins = GameConstants::GetInt("LOW_COIN_THRESHOLD");
+    const int before = GetCoinCount();
+    BlimksSaveService::Record().AddCoins(-amount);
+    const int after = GetCoinCount();
+
+    CoinCountChanged.InvokeSafely(-amount, after, false, {});
+    if (effector != CoinEffector::IGNORE) {
+        CoinsReported.InvokeSafely(effector, -amount, details);
+    }
+    if (before >= ComfortableCoins && after < ComfortableCoins) {
+        CoinsReported.InvokeSafely(CoinEffector::BELOW_1000, after, EnumName(effector));
+    }
+    if (before > lowCoins && after <= lowCoins) {
+        MessageRequested.InvokeSafely("iam.lowCoinsReached");
+    }
+    CoinsSpent.InvokeSafely(amount);
+    CoinBalanceReported.InvokeSafely();
+    return GetCoinCount();
+}
+
+int BlimkInventory::AddBerries(int amount, BerryEffector effector, const std::string& transactionId,
+                               bool showFloaters) {
+    if (amount < 0) {
+        Log::Error("AddBerries with effector {} is being used to remove Blimkberries.", EnumName(effector));
+    }
+    BlimksSaveService::Record().AddBlimkBerries(amount, transactionId);
+    BlimkBerryCountChanged.InvokeSafely(amount, GetBlimkBerryCount(), showFloaters, {});
+    if (effector != BerryEffector::IGNORE) {
+        BerriesReported.InvokeSafely(effector, amount, effector == BerryEffector::BUYBERRIES ? transactionId : "");
+    }
+    return GetBlimkBerryCount();
+}
+
+int BlimkInventory::RemoveBerries(int amount, BerryEffector effector, const std::string& details) {
+    BlimksSaveService::Record().AddBlimkBerries(-amount);
+    BlimkBerryCountChanged.InvokeSafely(-amount, GetBlimkBerryCount(), false, {});
+    if (effector != BerryEffector::IGNORE) {
+        BerriesReported.InvokeSafely(effector, -amount, details);
+    }
+    BerryBalanceReported.InvokeSafely();
+    return GetBlimkBerryCount();
+}
+
+} // namespace Vektal

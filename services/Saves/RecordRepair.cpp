@@ -1,0 +1,113 @@
+#include "services/Saves/RecordRepair.h"
+
+#include "services/Record/IdLists.h"
+
+namespace Vektal {
+namespace {
+
+constexpr int MostItemsInALocation = 60;
+
+NpcPlacematData Stored(const std::string& npcId) {
+    const bool decoration = BlimkDatabase::Instance()->GetNpcType(npcId) == NpcType::DECORATION;
+    return {.uniqueNpcId = decoration ? BlimksPlayerData::NewUniqueNpcId(npcId) : npcId,
+            .npcId = npcId,
+            .location = std::string(StorageLocation)};
+}
+
+bool HasPlacement(const BlimksPlayerData& record, const std::string& npcId) {
+    return std::ranges::count(record.placematPositions.npcs, npcId, &NpcPlacematData::npcId) > 0;
+}
+
+void RestorePlacements(PlacematPlayerData& placements, const PlacematPlayerData& backup) {
+    for (const NpcPlacematData& entry : backup.npcs) {
+        const auto same = [&](const NpcPlacematData& own) {
+            return own.npcId == entry.npcId && own.uniqueNpcId == entry.uniqueNpcId;
+        };
+        if (!entry.npcId.empty() && !entry.uniqueNpcId.empty() && std::ranges::none_of(placements.npcs, same)) {
+            placements.npcs.push_back(entry);
+        }
+    }
+    if (!backup.npcs.empty() && backup.TileSpacesHaveBeenAssigned) {
+        placements.TileSpacesHaveBeenAssigned = true;
+    }
+}
+
+void PlaceByCatalogue(NpcPlacematData& entry) {
+    const BlimkDatabase& database = *BlimkDatabase::Instance();
+    entry.location = FirstLocation;
+    if (const DecorationData* decoration = database.TryGetDecorationData(entry.npcId)) {
+        entry.tilePosition = decoration->defaultTilePosition;
+        if (!decoration->npcUnlockLocation.empty()) {
+            entry.location = decoration->npcUnlockLocation;
+        }
+    } else if (const BlimkData* blimk = database.TryGetBlimkData(entry.npcId)) {
+        entry.tilePosition = blimk->defaultTilePosition;
+    }
+}
+
+void Restore(BlimksPlayerData& record) {
+    auto& entries = record.placematPositions.npcs;
+    std::erase_if(entries, [](const NpcPlacematData& entry) { return entry.npcId.empty(); });
+    record.unlockedNPCs = IdLists::Union(record.unlockedNPCs, record.blimksSeenInventory);
+    if (const auto& backup = record.backupData) {
+        record.highestLevelCompletedIndex = std::max(record.highestLevelCompletedIndex, backup->highLevelIndex);
+        record.unlockedNPCs = IdLists::Union(record.unlockedNPCs, backup->unlockedNpcs);
+        RestorePlacements(record.placematPositions, backup->placematData);
+    }
+    for (const std::string& npcId : record.unlockedNPCs) {
+        if (!npcId.empty() && !HasPlacement(record, npcId)) {
+            entries.push_back(Stored(npcId));
+        }
+    }
+    for (NpcPlacematData& entry : entries) {
+        if (entry.location.empty() || entry.location == StorageLocation || entry.location == "0") {
+            PlaceByCatalogue(entry);
+        }
+    }
+}
+
+} // namespace
+
+void CorrectPlacematData(PlacematPlayerData& placements, const std::vector<std::string>& unlockedLocations) {
+    std::map<std::string, int> counts;
+    for (NpcPlacematData& entry : placements.npcs) {
+        if (IdLists::Has(unlockedLocations, entry.location) && ++counts[entry.location] > MostItemsInALocation) {
+            entry.location = StorageLocation;
+        }
+    }
+}
+
+void FixUnlockedNpcData(BlimksPlayerData& record) {
+    auto& entries = record.placematPositions.npcs;
+    if (entries.empty()) {
+        return;
+    }
+    for (const NpcPlacematData& entry : entries) {
+        if (!entry.npcId.empty()) {
+            IdLists::AddOnce(record.unlockedNPCs, entry.npcId);
+        }
+    }
+    for (const std::string& npcId : record.unlockedNPCs) {
+        if (BlimkDatabase::Instance()->GetNpcType(npcId) == NpcType::BLIMK && !HasPlacement(record, npcId)) {
+            entries.push_back(Stored(npcId));
+        }
+    }
+}
+
+void ApplyBackupData(BlimksPlayerData& record, bool force) {
+    if (record.wasBackupDataApplied && !force) {
+        return;
+    }
+    if (record.backupData || force) {
+        Restore(record);
+        IdLists::AddOnce(record.swrveIds, "editor:backupdatafixedold");
+    } else {
+        IdLists::AddOnce(record.swrveIds, "editor:backupdatafixedNOT");
+    }
+    record.wasBackupDataApplied = true;
+    if (force) {
+        IdLists::AddOnce(record.swrveIds, "editor:backupdatafixedforced");
+    }
+}
+
+} // namespace Vektal

@@ -7,6 +7,9 @@
 
 namespace Vektal {
 
+/// The queue serves the highest first.
+enum class DownloadPriority { Low, Normal, High, Blocker };
+
 /// What the framework needs of the service that fetches newer content. Whoever implements it is an `Object`.
 class IDownloadManager {
 public:
@@ -19,8 +22,7 @@ public:
     /// Empty for a file that was never downloaded.
     [[nodiscard]] virtual std::optional<std::filesystem::path>
     GetDownloadedFilePath(const std::string& fileName) const = 0;
-    /// Queues the file at normal priority.
-    virtual void RequestDownload(const std::string& fileName) = 0;
+    virtual void RequestDownload(const std::string& fileName, DownloadPriority priority = DownloadPriority::Normal) = 0;
 
     Event<> InitializedEvent;
     /// With the file's name and whether it succeeded.

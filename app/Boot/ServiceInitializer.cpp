@@ -6,15 +6,18 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "app/Boot/PredownloadAssets.h"
+#include "services/Backend/FirebaseManager.h"
+#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 
 void ServiceInitializer::Initialize() {
-    // TODO(wire): BlimksSaveService::CreateInstance().
+    BlimksSaveService::CreateInstance();
+    FirebaseManager::CreateInstance();
 
     // TODO(wire): DownloadManager::CreateInstance(), and `downloadManager` below is its instance.
 
-    // TODO(wire): BlimksSaveService::InitDynamo().
+    // TODO(wire): BlimksSaveService::Instance()->InitDynamo(downloadManager).
 
     NewPopupService::CreateInstance();
     ToolTipService::CreateInstance();

@@ -1,8 +1,13 @@
 #include "services/Backend/FirebaseManager.h"
 
+#include "engine/Data/Prefab.h"
 #include "engine/Util/Clock.h"
 
 namespace Vektal {
+
+void FirebaseManager::CreateInstance() {
+    Instantiate(Prefab::Load("FirebaseManager"));
+}
 
 Task<bool> FirebaseManager::WaitForLogin() {
     const auto state = [] { return Instance() != nullptr ? Instance()->m_state : State::Waiting; };

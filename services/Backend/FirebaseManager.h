@@ -5,11 +5,12 @@
 
 namespace Vektal {
 
-/// Signs in to the cloud backend, once, when the game starts. The first one that a scene holds lasts for the run.
+/// Signs in to the cloud backend, once, when the game starts. The first one made lasts for the run.
 class FirebaseManager : public Component, public Singleton<FirebaseManager> {
 public:
     static constexpr double LongestWaitSeconds = 10;
 
+    static void CreateInstance();
     /// Ends when the sign-in has succeeded (true) or failed, and after `LongestWaitSeconds` at the latest. The manager
     /// need not exist yet.
     static Task<bool> WaitForLogin();

@@ -25,7 +25,7 @@ constexpr std::array<ConversionBand, 3> ConversionBands{
 constexpr int BerriesAboveTheBands = 25'000;
 
 NpcPlacematData StartingPlacement(const std::string& id, int2 tile) {
-    return {.uniqueNpcId = id, .npcId = id, .tilePosition = tile, .location = std::string(FirstLocation)};
+    return {id, id, LocationIds::Village, tile};
 }
 
 } // namespace
@@ -34,7 +34,7 @@ BlimksPlayerData BlimksPlayerData::ForNewPlayer() {
     BlimksPlayerData record;
     record.hearts = StartingHearts;
     record.highestLevelCompletedIndex = NoLevelCompleted;
-    record.UnlockedCollectionLocations = {std::string(FirstLocation)};
+    record.UnlockedCollectionLocations = {LocationIds::Village};
     record.placematPositions.npcs = {StartingPlacement("TovikBlimk", TovikTile),
                                      StartingPlacement("BlimkHouse", HouseTile)};
     record.unlockedNPCs = {"TovikBlimk", "BlimkHouseBlueDecor"};

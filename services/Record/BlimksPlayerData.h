@@ -6,9 +6,11 @@
 #include "engine/Core/Event.h"
 #include "engine/Util/Clock.h"
 #include "engine/Util/JsonFwd.h"
-#include "model/Offers/SpecialSaleData.h"
-#include "model/Quests/QuestStatus.h"
+#include "model/Player/CollectionRecords.h"
+#include "model/Quests/MissionRecords.h"
+#include "model/Quests/QuestData.h"
 #include "model/Rewards/BoosterType.h"
+#include "model/Store/SpecialSaleData.h"
 #include "model/Village/BlimkDatabase.h"
 #include "services/Record/Ledger.h"
 #include "services/Record/RecordEntries.h"
@@ -74,8 +76,6 @@ public:
                                                             bool allowDuplicates) const;
     /// Whether it stands in the location that it belongs to.
     [[nodiscard]] bool IsDecorationBuiltOnLocation(const std::string& decorationId) const;
-    /// The id of one more placement of a decoration.
-    [[nodiscard]] static std::string NewUniqueNpcId(const std::string& npcId);
     /// `AddNpcToInventory` has added to `unlockedNPCs`.
     // TODO(wire): Analytics::UpdatePlayerInventory must listen.
     static inline Event<> OnNpcUnlocked;
@@ -153,9 +153,9 @@ public:
     bool usedFreebeeSecondChance = false;
     std::vector<std::string> blimksSeenInventory;
     std::vector<std::string> decorationsSeenInventory;
-    std::vector<std::string> locationsSeenInventory{std::string(FirstLocation)};
-    std::vector<std::string> locationsSeenFirstTimeInventory{std::string(FirstLocation)};
-    std::string CurrentCollectionLocationId{FirstLocation};
+    std::vector<std::string> locationsSeenInventory{LocationIds::Village};
+    std::vector<std::string> locationsSeenFirstTimeInventory{LocationIds::Village};
+    std::string CurrentCollectionLocationId{LocationIds::Village};
     std::vector<std::string> UnlockedCollectionLocations;
     DateTimeOffset blimkLastRequestTime;
     /// By the character that asks.
@@ -186,7 +186,9 @@ public:
     bool challengeRewardCollected = false;
     bool allLevelsCompletedPopupShown = false;
     int challengeCrownsAcquired = 0;
-    InfinityLevelsPlayed infinityLevelsPlayed{{InfinityLevelDifficulty::Easy, {}}, {InfinityLevelDifficulty::Medium, {}}, {InfinityLevelDifficulty::Hard, {}}};
+    InfinityLevelsPlayed infinityLevelsPlayed{{InfinityLevelDifficulty::Easy, {}},
+                                              {InfinityLevelDifficulty::Medium, {}},
+                                              {InfinityLevelDifficulty::Hard, {}}};
     std::string brusksChallengeLog;
     std::string areaChallengeLog;
 

@@ -8,8 +8,8 @@ namespace {
 bool IsOnShow(SpecialSaleData& sale, int levelNumber) {
     const DateTime now = Clock::UtcNow();
     if (sale.isGeneralOffer) {
-        const auto start = DateTime::ParseExact(sale.startDate, SpecialSaleData::DateFormat);
-        const auto end = DateTime::ParseExact(sale.endDate, SpecialSaleData::DateFormat);
+        const auto start = DateTime::ParseExact(sale.startDate, SpecialSaleData::DATE_FORMAT);
+        const auto end = DateTime::ParseExact(sale.endDate, SpecialSaleData::DATE_FORMAT);
         if (!start || !end || now < *start || now >= *end) {
             return false;
         }

@@ -1,19 +1,9 @@
-#include "engine/Util/Guid.h"
-#include "model/Locations/CollectionLocationDatabase.h"
-#include "model/Locations/LocationManager.h"
+#include "model/Village/CollectionLocationDatabase.h"
+#include "services/Catalogues/LocationManager.h"
 #include "services/Record/BlimksPlayerData.h"
 #include "services/Record/IdLists.h"
 
 namespace Vektal {
-namespace {
-
-constexpr size_t UniqueSuffixLength = 10;
-
-} // namespace
-
-std::string BlimksPlayerData::NewUniqueNpcId(const std::string& npcId) {
-    return npcId + Guid::New().substr(0, UniqueSuffixLength);
-}
 
 std::vector<std::string> BlimksPlayerData::GetOwnedNpcs() const {
     std::vector<std::string> owned;
@@ -29,13 +19,10 @@ void BlimksPlayerData::AddNpcToInventory(const std::string& npcId, const BlimkDa
     if (type == NpcType::OTHER) {
         return;
     }
-    NpcPlacematData entry{.uniqueNpcId = npcId,
-                          .npcId = npcId,
-                          .tilePosition = tilePosition,
-                          .location = locationId,
-                          .wasPurchased = wasPurchased};
+    NpcPlacematData entry(npcId, npcId, locationId, tilePosition, wasPurchased);
     if (type != NpcType::BLIMK) {
-        entry.uniqueNpcId = makeUniqueId ? NewUniqueNpcId(npcId) : npcId + "_FTUE";
+        entry.uniqueNpcId =
+            makeUniqueId ? NpcPlacematData::NewDecorationId(npcId) : NpcPlacematData::TutorialDecorationId(npcId);
     }
     const auto identity = type == NpcType::BLIMK ? &NpcPlacematData::npcId : &NpcPlacematData::uniqueNpcId;
     if (std::ranges::count(placematPositions.npcs, entry.uniqueNpcId, identity) > 0) {
@@ -97,9 +84,10 @@ void BlimksPlayerData::SetCoinsCollectedPlayerLocation(const std::string& locati
 // The rewards of characters who are not there count as collected, so that one stays open for each who is.
 void BlimksPlayerData::RefreshPlayerLocation(const std::string& locationId) {
     if (PlayerRequestLocationData* state = GetPlayerLocation(locationId)) {
-        const auto* rewards = LocationManager::Instance()->GetLocationRewardConfig(locationId);
+        LocationManager* locations = LocationManager::Instance();
+        const auto rewards = locations != nullptr ? locations->GetLocationRewardConfig(locationId) : std::nullopt;
         const int extraBlimks = static_cast<int>(GetNPCInLocation(locationId, NpcType::BLIMK, false).size()) - 1;
-        state->extraBlimkCollected = std::max((rewards != nullptr ? rewards->maxExtraBlimks : 0) - extraBlimks, 0);
+        state->extraBlimkCollected = std::max((rewards ? rewards->maxExtraBlimks : 0) - extraBlimks, 0);
     }
 }
 
@@ -119,8 +107,8 @@ void BlimksPlayerData::ResetPlayerLocationRequest(const std::string& locationId)
 }
 
 void BlimksPlayerData::CorrectUnlockedLocations(const CollectionLocationDatabase& locations) {
-    const auto opened = locations.GetUnlockedLocations(highestLevelCompletedIndex);
-    UnlockedCollectionLocations = IdLists::Union({opened.begin(), opened.end()}, UnlockedCollectionLocations);
+    const auto opened = locations.GetAllUnlockedLocationIds(highestLevelCompletedIndex);
+    UnlockedCollectionLocations = IdLists::Union(opened, UnlockedCollectionLocations);
 }
 
 void BlimksPlayerData::CorrectRewardedDecorationLocation() {

@@ -6,8 +6,8 @@
 
 namespace Vektal {
 
-/// A currency as signed amounts by transaction id; the balance is their sum. Each device adds to two entries of its own,
-/// so the ledgers of several devices can be joined without counting anything twice.
+/// A currency as signed amounts by transaction id; the balance is their sum. Each device adds to two entries of its
+/// own, so the ledgers of several devices can be joined without counting anything twice.
 using Ledger = OrderedMap<std::string, int>;
 
 namespace Ledgers {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Util/DateTime.h"
-#include "model/Village/PlacematPlayerData.h"
+#include "model/Village/NpcPlacematData.h"
 
 #include <vector>
 
@@ -14,18 +14,6 @@ struct LevelScore {
     template <class Visit>
     void Members(Visit& visit) {
         visit("s", score);
-    }
-};
-
-/// How often a quest has been offered.
-struct QuestCountPair {
-    std::string id;
-    int count = 1;
-
-    template <class Visit>
-    void Members(Visit& visit) {
-        visit("id", id);
-        visit("c", count);
     }
 };
 
@@ -81,27 +69,6 @@ struct NpcCostumes {
     void Members(Visit& visit) {
         visit("npcC", blimkId);
         visit("cnpC", selectedCostumeId);
-    }
-};
-
-/// Which of a location's rewards have been collected.
-struct PlayerRequestLocationData {
-    static constexpr int64_t NotStarted = -1;
-
-    std::string locationId;
-    bool isRequested = false;
-    /// The ticks of the local midnight before the first reward.
-    int64_t lastTimeRequested = NotStarted;
-    int extraBlimkCollected = 0;
-    bool mainBlimkCollected = false;
-
-    template <class Visit>
-    void Members(Visit& visit) {
-        visit("iD", locationId);
-        visit("iR", isRequested);
-        visit("lTr", lastTimeRequested);
-        visit("xSC", extraBlimkCollected);
-        visit("mSC", mainBlimkCollected);
     }
 };
 

@@ -5,7 +5,7 @@
 #include "engine/System/Device.h"
 #include "engine/Util/Crypto.h"
 #include "engine/Util/Strings.h"
-#include "model/Locations/CollectionLocationDatabase.h"
+#include "model/Village/CollectionLocationDatabase.h"
 #include "platform/LiveOps/ILiveOps.h"
 #include "platform/Platform.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"

@@ -1,7 +1,7 @@
 #include "services/Saves/CloudSync.h"
 
 #include "engine/System/Device.h"
-#include "model/Locations/CollectionLocationDatabase.h"
+#include "model/Village/CollectionLocationDatabase.h"
 #include "services/Saves/RecordMerge.h"
 #include "services/Saves/RecordRepair.h"
 

@@ -33,8 +33,8 @@ std::optional<SaveEntry> SaveEntry::Pack(const std::string& version, const std::
     if (*number < FirstEncrypted) {
         return SaveEntry{version, recordJson};
     }
-    return SaveEntry{version,
-                     Encryption::Encrypt(*number < FirstUncompressed ? StringCompression::Zip(recordJson) : recordJson)};
+    return SaveEntry{
+        version, Encryption::Encrypt(*number < FirstUncompressed ? StringCompression::Zip(recordJson) : recordJson)};
 }
 
 std::optional<std::string> SaveEntry::Unpack() const {

@@ -204,21 +204,21 @@ std::optional<std::string> Normalise(NpcPlacematData& entry, const IdLists::List
         entry.uniqueNpcId = entry.npcId;
     }
     if (entry.location.empty()) {
-        entry.location = FirstLocation;
+        entry.location = LocationIds::Village;
     }
     if (!IdLists::Has(unlockedLocations, entry.location)) {
-        entry.location = StorageLocation;
+        entry.location = LocationIds::Inventory;
     }
     std::string id = entry.uniqueNpcId;
     if (id.empty() || Strings::Contains(id, "GoldBox")) {
         return std::nullopt;
     }
-    if (id == entry.npcId && entry.location != StorageLocation && IsDecoration(entry)) {
+    if (id == entry.npcId && entry.location != LocationIds::Inventory && IsDecoration(entry)) {
         // Once any decoration has a suffix, one without is the stale twin of a renamed one.
         if (uniqueIdsInUse) {
             return std::nullopt;
         }
-        entry.uniqueNpcId = BlimksPlayerData::NewUniqueNpcId(id);
+        entry.uniqueNpcId = NpcPlacematData::NewDecorationId(id);
     }
     return id;
 }

@@ -5,13 +5,9 @@
 namespace Vektal {
 namespace {
 
-constexpr int MostItemsInALocation = 60;
-
 NpcPlacematData Stored(const std::string& npcId) {
     const bool decoration = BlimkDatabase::Instance()->GetNpcType(npcId) == NpcType::DECORATION;
-    return {.uniqueNpcId = decoration ? BlimksPlayerData::NewUniqueNpcId(npcId) : npcId,
-            .npcId = npcId,
-            .location = std::string(StorageLocation)};
+    return {decoration ? NpcPlacematData::NewDecorationId(npcId) : npcId, npcId, LocationIds::Inventory, int2::zero};
 }
 
 bool HasPlacement(const BlimksPlayerData& record, const std::string& npcId) {
@@ -34,7 +30,7 @@ void RestorePlacements(PlacematPlayerData& placements, const PlacematPlayerData&
 
 void PlaceByCatalogue(NpcPlacematData& entry) {
     const BlimkDatabase& database = *BlimkDatabase::Instance();
-    entry.location = FirstLocation;
+    entry.location = LocationIds::Village;
     if (const DecorationData* decoration = database.TryGetDecorationData(entry.npcId)) {
         entry.tilePosition = decoration->defaultTilePosition;
         if (!decoration->npcUnlockLocation.empty()) {
@@ -60,7 +56,7 @@ void Restore(BlimksPlayerData& record) {
         }
     }
     for (NpcPlacematData& entry : entries) {
-        if (entry.location.empty() || entry.location == StorageLocation || entry.location == "0") {
+        if (entry.location.empty() || entry.location == LocationIds::Inventory || entry.location == "0") {
             PlaceByCatalogue(entry);
         }
     }
@@ -71,8 +67,9 @@ void Restore(BlimksPlayerData& record) {
 void CorrectPlacematData(PlacematPlayerData& placements, const std::vector<std::string>& unlockedLocations) {
     std::map<std::string, int> counts;
     for (NpcPlacematData& entry : placements.npcs) {
-        if (IdLists::Has(unlockedLocations, entry.location) && ++counts[entry.location] > MostItemsInALocation) {
-            entry.location = StorageLocation;
+        if (IdLists::Has(unlockedLocations, entry.location) &&
+            ++counts[entry.location] > PlacematPlayerData::MaxItemsPerLocation) {
+            entry.location = LocationIds::Inventory;
         }
     }
 }

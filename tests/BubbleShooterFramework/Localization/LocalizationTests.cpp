@@ -16,7 +16,7 @@ public:
     [[nodiscard]] std::optional<Files::Path> GetDownloadedFilePath(const std::string& name) const override {
         return IsDownloaded(name) ? std::optional(PathOf(name)) : std::nullopt;
     }
-    void RequestDownload(const std::string& name) override { requests.push_back(name); }
+    void RequestDownload(const std::string& name, DownloadPriority /*priority*/) override { requests.push_back(name); }
 
     static Files::Path PathOf(const std::string& name) { return Files::DataFolder() / name; }
 

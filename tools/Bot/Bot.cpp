@@ -1,0 +1,78 @@
+#include "tools/Bot/Bot.h"
+
+#include "tools/Bot/BoardSketch.h"
+
+namespace Vektal {
+
+namespace {
+
+constexpr float DegreesBetweenTries = 1;
+constexpr float HandErrorDegrees = 0.9f;
+constexpr float FlattestTry = BubbleLauncher::MinimumAngle + 1;
+/// The aim line shows no more than this.
+constexpr int MostBounces = 2;
+/// A lane this wide is as good as certain.
+constexpr float SafeLaneDegrees = 3;
+constexpr float ValueOfNarrowestLane = 0.55f;
+constexpr float ValueKeptPerBounce = 0.93f;
+constexpr float GainWorthASwap = 0.4f;
+/// What a colourless shot, which is a booster or a super, is taken to clear.
+constexpr int BlastRadius = 2;
+
+} // namespace
+
+Bot::Move Bot::Decide(const BubbleShooter& shooter) {
+    const BoardSketch sketch(*shooter.GetBoard(), shooter.FirstRowIndex());
+    const std::vector<Lane> lanes = FindLanes(shooter);
+    const std::vector<IBubble*> waiting = shooter.GetBubbleQueue()->Bubbles();
+    const Choice front = Choose(lanes, sketch, *waiting.at(0));
+
+    const bool maySwap = waiting.size() > 1 && shooter.GetBubbleQueue()->BubbleCount() > 1 &&
+                         m_lastSwapTurn != shooter.TurnCount() && !BubbleQueue::SwappingLocked();
+    if (maySwap && Choose(lanes, sketch, *waiting[1]).value > front.value + GainWorthASwap) {
+        m_lastSwapTurn = shooter.TurnCount();
+        return {Move::Kind::Swap};
+    }
+    const float error = HandErrorDegrees * (m_random.Value() - m_random.Value());
+    return {Move::Kind::Shoot, front.degrees + error};
+}
+
+std::vector<Bot::Lane> Bot::FindLanes(const BubbleShooter& shooter) {
+    const IBubble& shot = *shooter.GetBubbleQueue()->ActiveBubble();
+    const Vec2 origin = shot.GetNode()->Position();
+    std::vector<Lane> lanes;
+    bool isLaneOpen = false;
+    for (float degrees = FlattestTry; degrees <= 180 - FlattestTry; degrees += DegreesBetweenTries) {
+        const auto path = shooter.GetBubbleLauncher()->GetTrajectory(origin, Direction(degrees), false);
+        const int points = path ? static_cast<int>(path->WayPoints.size()) : 0;
+        const bool usable = path && points - 2 <= MostBounces && shot.CanBeFiredAt(path->HitBubble, points);
+        const auto cell =
+            usable ? shooter.FindLandingCell(shot, path->WayPoints.back(), path->HitBubble) : std::nullopt;
+        if (cell && isLaneOpen && lanes.back().cell == *cell) {
+            lanes.back().to = degrees;
+        } else if (cell) {
+            lanes.push_back({*cell, degrees, degrees, points - 2});
+        }
+        isLaneOpen = cell.has_value();
+    }
+    return lanes;
+}
+
+Bot::Choice Bot::Choose(const std::vector<Lane>& lanes, const BoardSketch& sketch, const IBubble& bubble) const {
+    const BubbleColorMask color = bubble.GetBubbleColorMask();
+    Choice best;
+    for (const Lane& lane : lanes) {
+        float value = HasColor(color) ? sketch.ValueOf(lane.cell, color) : sketch.ValueOfBlast(lane.cell, BlastRadius);
+        value = m_aim == Aim::Win ? value : -value;
+        if (value > 0) {
+            value *= Lerp(ValueOfNarrowestLane, 1.0f, InverseLerp(0, SafeLaneDegrees, lane.to - lane.from)) *
+                     std::pow(ValueKeptPerBounce, static_cast<float>(lane.bounces));
+        }
+        if (value > best.value) {
+            best = {(lane.from + lane.to) / 2, value};
+        }
+    }
+    return best;
+}
+
+} // namespace Vektal

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "BubbleShooterFramework/Shooter/BubbleShooter.h"
+#include "engine/Util/Random.h"
+
+namespace Vektal {
+
+class BoardSketch;
+
+/// Plays a level as a fair player would: through the real launcher, by what is on screen, with a slightly unsteady
+/// hand. It only decides; whoever owns it carries each move out, with the pointer or directly.
+class Bot {
+public:
+    enum class Aim { Win, Lose };
+
+    struct Move {
+        enum class Kind { Shoot, Swap };
+
+        Kind kind = Kind::Shoot;
+        /// 90 is straight up.
+        float degrees = 90;
+    };
+
+    /// The same seed on the same level gives the same play.
+    explicit Bot(std::uint64_t seed, Aim aim = Aim::Win) : m_random(seed), m_aim(aim) {}
+
+    /// For a shooter that is waiting for the player.
+    [[nodiscard]] Move Decide(const BubbleShooter& shooter);
+
+private:
+    /// A run of neighbouring angles that all end in one cell.
+    struct Lane {
+        VectorHex cell;
+        float from = 0;
+        float to = 0;
+        int bounces = 0;
+    };
+    struct Choice {
+        float degrees = 90;
+        float value = std::numeric_limits<float>::lowest();
+    };
+
+    static std::vector<Lane> FindLanes(const BubbleShooter& shooter);
+    [[nodiscard]] Choice Choose(const std::vector<Lane>& lanes, const BoardSketch& sketch, const IBubble& bubble) const;
+
+    RandomSource m_random;
+    Aim m_aim;
+    /// One swap a turn is enough, also where the game refuses it.
+    int m_lastSwapTurn = -1;
+};
+
+} // namespace Vektal

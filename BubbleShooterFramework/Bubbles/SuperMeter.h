@@ -6,6 +6,7 @@
 // What a popping bubble needs to know of the game's super meter.
 namespace Vektal {
 
+class Animator;
 class IBubble;
 
 enum class PopOrDrop { Unknown, Pop, Drop };
@@ -25,6 +26,9 @@ public:
     virtual void SetColor(BubbleColorMask color) = 0;
     /// Where the particles of a pop fly to.
     [[nodiscard]] virtual Node* MeterOrbLocationTransform() const = 0;
+    /// The animator of the liquid's surface, with the float "TopFill"; null for a display without one.
+    [[nodiscard]] virtual Animator* PotionTopAnimator() const { return nullptr; }
+    virtual void EnableOrDisableFullEffect(bool /*enable*/) {}
 };
 
 /// A pop effect whose particles can fly to the meter.

@@ -248,7 +248,6 @@ bool BubbleQueue::Swap() {
     }
     AudioManager::Instance()->PlaySoundEffect(m_swapSfx);
     StartRoutine(SwapSequence());
-    // TODO(wire): the level statistics count a colour change on BubbleSwapEvent.
     BubbleSwapEvent.Invoke();
     return true;
 }

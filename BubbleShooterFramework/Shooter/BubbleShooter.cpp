@@ -219,8 +219,6 @@ Routine BubbleShooter::GameOverRoutine(bool didWin) {
 }
 
 int BubbleShooter::SecondChanceBubbles() const {
-    // TODO(wire): the game's shooter overrides this with the constant "SECOND_CHANCE_BUBBLES_GIVEN", and on
-    // SecondChanceEvent copies the queue's count into the level statistics.
     return DefaultSecondChanceBubbles;
 }
 

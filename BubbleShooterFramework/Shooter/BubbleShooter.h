@@ -123,6 +123,8 @@ protected:
     virtual void OnBubbleDropped(IBubble* bubble);
     /// Those within two steps that are staying.
     virtual std::vector<IBubble*> GetBubblesToJiggle(int originCol, int originRow);
+    [[nodiscard]] virtual bool CanJiggle(const IBubble& bubble) const { return !bubble.IsLeaving(); }
+    void SetGameIsOver() { m_gameIsOver = true; }
 
     // The pieces of `Load`, for a shooter that lays a level out in its own way.
 

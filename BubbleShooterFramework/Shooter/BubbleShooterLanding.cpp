@@ -81,12 +81,12 @@ std::vector<IBubble*> BubbleShooter::GetBubblesToJiggle(int originCol, int origi
     const VectorHex origin = VectorHex::FromColumnRowCoordinates(originCol, originRow);
     OrderedSet<IBubble*> bubbles;
     for (IBubble* near : m_board->GetNeighborBubbles(origin)) {
-        if (near->IsLeaving()) {
+        if (!CanJiggle(*near)) {
             continue;
         }
         bubbles.Add(near);
         for (IBubble* far : m_board->GetNeighborBubbles(near->Position())) {
-            if (!far->IsLeaving() && far->Position() != origin) {
+            if (CanJiggle(*far) && far->Position() != origin) {
                 bubbles.Add(far);
             }
         }

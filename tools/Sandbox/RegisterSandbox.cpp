@@ -1,11 +1,12 @@
 #include "engine/Core/Registry.h"
+#include "tools/Sandbox/SandboxControls.h"
 #include "tools/Sandbox/SandboxGame.h"
 #include "tools/Sandbox/SandboxInitializer.h"
 
 namespace Vektal {
 
 void RegisterSandbox(Registry& registry) {
-    registry.Add<SandboxGame, SandboxInitializer>();
+    registry.Add<SandboxControls, SandboxGame, SandboxInitializer>();
 }
 
 } // namespace Vektal

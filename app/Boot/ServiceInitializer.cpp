@@ -7,6 +7,8 @@
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "app/Boot/PredownloadAssets.h"
 #include "services/Backend/FirebaseManager.h"
+#include "services/Catalogues/LocationManager.h"
+#include "services/Quests/MissionService.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
@@ -26,7 +28,7 @@ void ServiceInitializer::Initialize() {
 
     IDownloadManager* downloadManager = nullptr;
 
-    // TODO(quests): MissionService::CreateInstance(saveService).
+    MissionService::CreateInstance(BlimksSaveService::Instance());
     // TODO(village): NpcItemPriceABTesting::CreateInstance(downloadManager).
 
     // TODO(wire): ContentDownloadManager::CreateInstance(downloadManager).
@@ -53,7 +55,7 @@ void ServiceInitializer::Initialize() {
     // TODO(store): StoreItemManager::CreateInstance(downloadManager).
     // TODO(village): BlimksCollectionMissionManager::CreateInstance().
     // TODO(village): CostumesManager::CreateInstance(saveService).
-    // TODO(village): LocationManager::CreateInstance(saveService, downloadManager).
+    LocationManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
 }
 
 void ServiceInitializer::InitializeAfterFirstScene() {

@@ -2,6 +2,9 @@
 
 #include "BubbleShooterFramework/Util/IDownloadManager.h"
 #include "engine/Data/Fields.h"
+#include "engine/Util/Clock.h"
+#include "model/Village/CollectionLocationDatabase.h"
+#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 
@@ -99,8 +102,18 @@ void LocationManager::LoadLocalJsonFile() {
     }
 }
 
-void LocationManager::RefreshPlayerLocations(BlimksSaveService& /*saveService*/) {
-    // TODO(wire): add a request state for each unlocked location, and restart the gift cycles that have run out.
+void LocationManager::RefreshPlayerLocations(BlimksSaveService& saveService) {
+    BlimksPlayerData& record = saveService.GetPlayerData();
+    for (const std::string& id :
+         CollectionLocationDatabase::Instance()->GetAllUnlockedLocationIds(record.highestLevelCompletedIndex)) {
+        record.AddPlayerLocation(id);
+        const std::int64_t cycleStart = record.GetPlayerLocation(id)->lastTimeRequested;
+        const auto rewards = GetLocationRewardConfig(id);
+        if (rewards && cycleStart != PlayerRequestLocationData::NotStarted &&
+            DateTime(cycleStart).AddHours(rewards->collectCooldown) < Clock::Now()) {
+            record.ResetPlayerLocationRequest(id);
+        }
+    }
 }
 
 } // namespace Vektal

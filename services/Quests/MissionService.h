@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Core/Singleton.h"
+#include "engine/Render/Sprite.h"
+
+#include <set>
+
+namespace Vektal {
+
+class BlimkDatabase;
+class BlimksSaveService;
+class IconDatabase;
+
+/// Knows which level is the next mission, and whom winning it rescues. It lives for the run.
+class MissionService : public Component, public Singleton<MissionService> {
+public:
+    static constexpr const char* velvinaNpcId = "Velvina";
+    static constexpr const char* bruskBlimkNpcId = "BruskBlimk";
+    static constexpr const char* quilloBlimkNpcId = "QuilloBlimk";
+    static constexpr const char* tumbelBlimkNpcId = "TumbelBlimk";
+    static constexpr const char* beachTovikBlimkId = "BeachTovikBlimk";
+    static constexpr const char* winterVelvinaId = "WinterVelvina";
+    static constexpr const char* jungleBruskBlimkId = "JungleBruskBlimk";
+    static constexpr const char* theatreTumbelBlimkId = "TheatreTumbelBlimk";
+    static constexpr const char* moonAlienBlimkId = "MoonAlienBlimk";
+
+    static constexpr int VelvinaUnlockLevelIndex = 1;
+    static constexpr int BruskUnlockLevelIndex = 9;
+    static constexpr int QuilloUnlockLevelIndex = 19;
+    static constexpr int TumbelUnlockLevelIndex = 24;
+
+    using Ids = std::set<std::string>;
+
+    static void Describe(Fields<MissionService>& fields);
+    static void CreateInstance(BlimksSaveService* saveService);
+
+    [[nodiscard]] bool IsMissionLevel(int levelIndex) const;
+    /// The first playable mission whose reward has not been collected.
+    [[nodiscard]] std::optional<int> GetNextMissionLevelIndex() const;
+    [[nodiscard]] bool HasNextMission() const { return GetNextMissionLevelIndex().has_value(); }
+    [[nodiscard]] bool HasCollectedLastMissionReward() const;
+    /// The caller saves.
+    void SetMissionRewardCollected(int levelIndex);
+
+    /// Empty when it gives a rainbow chest. A drawn character holds for its level, also across restarts.
+    std::string GetNpcRewardForMission(int levelIndex);
+    /// Empty when no character is due.
+    [[nodiscard]] std::string RollForRandomNpc(const Ids& ownedNpcs = {}) const;
+    [[nodiscard]] std::vector<std::string> GetPossibleBlimkRewards(const Ids& ownedNpcs = {}) const;
+    /// The character of a later location is kept back until the player nears it, and while that location is on sale.
+    [[nodiscard]] bool IsBlimkAllowedToBeRewarded(std::string_view id) const;
+    /// None: a mission may give a character that the player has.
+    [[nodiscard]] Ids GetOwnedNpcs() const { return {}; }
+    [[nodiscard]] Ids GetUnlockedLocations() const;
+
+    /// Empty when no mission is left.
+    std::string GetMissionRewardIconId();
+    Sprite GetMissionRewardIcon();
+
+private:
+    Ref<IconDatabase> m_iconDatabase;
+    Ref<BlimkDatabase> m_npcDatabase;
+    Ref<BlimksSaveService> m_saveService;
+};
+
+} // namespace Vektal

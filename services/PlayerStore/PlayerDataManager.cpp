@@ -18,6 +18,12 @@ constexpr double SceneSettleSeconds = 2;
 constexpr int CoinsWithoutEntry = 1000;
 constexpr std::string_view AddedStarsKey = "AddedStars";
 
+/// The rate of the refill depends on the scene, so the time away is left for the first real one to credit.
+bool IsBetweenScenes() {
+    const std::string scene = Scenes::ActiveName();
+    return scene == "Boot" || scene == "EmptyScene";
+}
+
 } // namespace
 
 void PlayerDataManager::Describe(Fields<PlayerDataManager>& fields) {
@@ -33,7 +39,7 @@ void PlayerDataManager::Awake() {
 }
 
 void PlayerDataManager::Update() {
-    if (!m_isGameplay) {
+    if (!m_isGameplay && !IsBetweenScenes()) {
         StepHearts();
     }
 }
@@ -64,8 +70,7 @@ void PlayerDataManager::OnSceneLoaded(const std::string& scene) {
 Routine PlayerDataManager::NoteScene(std::string scene) {
     co_await RealSeconds(SceneSettleSeconds);
     m_isGameplay = scene == GameplayScene;
-    const Node* camera = m_isGameplay ? Scenes::FindWithTag("MainCamera") : nullptr;
-    if (auto* shooter = camera != nullptr ? camera->GetComponent<BubbleShooter>() : nullptr) {
+    if (auto* shooter = m_isGameplay ? Scenes::FindComponent<BubbleShooter>() : nullptr) {
         shooter->GameOverEvent.Add(this, [this](bool /*won*/) { StepHearts(); });
     }
 }

@@ -113,7 +113,7 @@ std::optional<int> BlimksPlayerData::GetDailyGiftDay() const {
 }
 
 int BlimksPlayerData::GetDailyGiftActualDay() const {
-    const bool control = GameConstants::GetString("FTUE_ABTEST_GROUP") == "CONTROL";
+    const bool control = GameConstants::GetString(ConstantKeys::FtueAbtestGroup) == "CONTROL";
     return (dailyGiftStreak + 1) % (control ? ControlGroupGiftCycleDays : GiftCycleDays);
 }
 

@@ -213,7 +213,16 @@ void DropEmptyIds(BlimksPlayerData& record) {
     record.blimkDecorRequests.Remove("");
 }
 
-BlimksPlayerData ReadOlder(const Json& json) {
+void DropNullEntries(Json& record) {
+    for (Json& member : record) {
+        if (member.is_array()) {
+            std::erase(member.get_ref<Json::array_t&>(), Json());
+        }
+    }
+}
+
+BlimksPlayerData ReadOlder(Json json) {
+    DropNullEntries(json);
     BlimksPlayerData213 old;
     FromJson(json, old);
     BlimksPlayerData record = std::move(old.record);

@@ -31,7 +31,7 @@ int BlimkInventory::AddCoins(int amount, CoinEffector effector, const std::strin
 }
 
 int BlimkInventory::RemoveCoins(int amount, CoinEffector effector, const std::string& details) {
-    const int lowCoins = GameConstants::GetInt("LOW_COIN_THRESHOLD");
+    const int lowCoins = GameConstants::GetInt(ConstantKeys::LowCoinThreshold);
     const int before = GetCoinCount();
     BlimksSaveService::Record().AddCoins(-amount);
     const int after = GetCoinCount();

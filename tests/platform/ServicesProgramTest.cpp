@@ -5,43 +5,12 @@
 #include "platform/Cloud/ICloudStorage.h"
 #include "platform/Http/HttpServer.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/Support/ServicesProgram.h"
 #include "tests/Support/StandIns.h"
 #include "tests/platform/PlayerStoreRequests.h"
 
-#include <csignal>
-
 namespace Vektal {
 namespace {
-
-/// A running blimks-services, stopped with this object.
-class ServicesProgram {
-public:
-    ServicesProgram(const std::filesystem::path& data, const std::string& arguments)
-        : m_output(popen(fmt::format("echo $$; exec '{}' --data '{}' {}",
-                                     (Resources::ShareFolder() / "../bin/blimks-services").string(), data.string(),
-                                     arguments)
-                             .c_str(),
-                         "r"),
-                   pclose),
-          m_process(std::stoi(ReadLine())),
-          m_url(Strings::Replace(ReadLine(), "Listening on ", "")) {}
-    ~ServicesProgram() {
-        kill(m_process, SIGTERM);
-        EXPECT_EQ(pclose(m_output.release()), 0);
-    }
-
-    const std::string& Url() const { return m_url; }
-
-private:
-    std::string ReadLine() {
-        std::array<char, 256> line{};
-        return fgets(line.data(), line.size(), m_output.get()) != nullptr ? Strings::Trim(line.data()) : "";
-    }
-
-    std::unique_ptr<FILE, int (*)(FILE*)> m_output;
-    pid_t m_process;
-    std::string m_url;
-};
 
 struct CountingHandler : IDownloadHandler {
     void ReceiveContentLength(int64_t length) override { announced = length; }

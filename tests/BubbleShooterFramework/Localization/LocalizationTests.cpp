@@ -1,27 +1,11 @@
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Localization/Localizers.h"
-#include "BubbleShooterFramework/Util/IDownloadManager.h"
 #include "engine/Storage/Files.h"
 #include "tests/Support/EngineTest.h"
+#include "tests/Support/FolderDownloads.h"
 
 namespace Vektal {
 namespace {
-
-/// Has whatever is written into its folder.
-class FolderDownloads : public Object, public IDownloadManager {
-public:
-    [[nodiscard]] bool IsInitialized() const override { return false; }
-    [[nodiscard]] bool IsDownloaded(const std::string& name) const override { return Files::Exists(PathOf(name)); }
-    [[nodiscard]] bool IsDownloadedAndUpToDate(const std::string& name) const override { return IsDownloaded(name); }
-    [[nodiscard]] std::optional<Files::Path> GetDownloadedFilePath(const std::string& name) const override {
-        return IsDownloaded(name) ? std::optional(PathOf(name)) : std::nullopt;
-    }
-    void RequestDownload(const std::string& name, DownloadPriority /*priority*/) override { requests.push_back(name); }
-
-    static Files::Path PathOf(const std::string& name) { return Files::DataFolder() / name; }
-
-    std::vector<std::string> requests;
-};
 
 class LocalizationTest : public EngineTest {
 protected:

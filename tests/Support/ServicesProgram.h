@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Data/Resources.h"
+#include "engine/Util/Strings.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace Vektal {
+
+/// A running blimks-services, stopped with this object.
+class ServicesProgram {
+public:
+    ServicesProgram(const std::filesystem::path& data, const std::string& arguments)
+        : m_output(popen(fmt::format("echo $$; exec '{}' --data '{}' {}",
+                                     (Resources::ShareFolder() / "../bin/blimks-services").string(), data.string(),
+                                     arguments)
+                             .c_str(),
+                         "r"),
+                   pclose),
+          m_process(std::stoi(ReadLine())),
+          m_url(Strings::Replace(ReadLine(), "Listening on ", "")) {}
+    ~ServicesProgram() {
+        kill(m_process, SIGTERM);
+        EXPECT_EQ(pclose(m_output.release()), 0);
+    }
+
+    const std::string& Url() const { return m_url; }
+
+private:
+    std::string ReadLine() {
+        std::array<char, 256> line{};
+        return fgets(line.data(), line.size(), m_output.get()) != nullptr ? Strings::Trim(line.data()) : "";
+    }
+
+    std::unique_ptr<FILE, int (*)(FILE*)> m_output;
+    pid_t m_process;
+    std::string m_url;
+};
+
+} // namespace Vektal

@@ -1,0 +1,116 @@
+#include "services/Saves/RecordMerge.h"
+#include "services/Saves/RecordRepair.h"
+#include "tests/services/Saves/SaveServiceTest.h"
+
+namespace Vektal {
+namespace {
+
+using RecordMergeTest = SaveServiceTest;
+constexpr const char* Village = LocationIds::Village;
+constexpr const char* House = "BlimkHousePinkDecor";
+
+// A field that is added without a rule would silently stay behind on the device that earned it.
+TEST_F(RecordMergeTest, EveryNumberAndFlagReachesANewDeviceUnlessItIsMeantToBeLocal) {
+    Json remote = Record().ToJson();
+    for (Json& value : remote) {
+        if (value.is_boolean()) {
+            value = true;
+        } else if (value.is_number()) {
+            value = 7;
+        } else if (value.is_string() && value.get<std::string>().starts_with("0001-")) {
+            value = "2027-01-01T00:00:00+00:00";
+        }
+    }
+    const Json merged = MergePlayerData(Record(), RecordOf(ToJsonText(remote))).ToJson();
+    Ids local;
+    for (const auto& [key, value] : remote.items()) {
+        if (!value.is_string() && !value.is_structured() && merged.at(key) != value) {
+            local.push_back(key);
+        }
+    }
+    EXPECT_EQ(local, (Ids{"aLCPS", "aSEC", "nLSET", "adSR", "sbSR", "adCR", "lTCE", "rtCE"}));
+}
+
+TEST_F(RecordMergeTest, ConditionalRules) {
+    struct Case {
+        const char *local, *remote, *expected;
+    };
+    const std::vector<Case> cases{
+        {R"({"playerId":"a","appleId":"a","tSS":[{}]})", R"({"appleId":"b","facebookId":"f"})",
+         R"({"playerId":null,"appleId":"a","facebookId":"f","tSS":null,"pL":"English","sCS":true})"},
+        {R"({"owCos":["a"],"bSS":["a","b"],"smC":["a"]})", R"({"owCos":["b"],"bSS":["c"],"smC":["b","a"]})",
+         R"({"owCos":["a","b"],"bSS":["a","b","c"],"smC":["a","b"]})"},
+        {R"({"cT":{"other":80,"order":5}})", R"({"cT":{"other":120,"order":5}})", R"({"cT":{"other":120,"order":5}})"},
+        {R"({"lS":{"1":{"s":9},"2":{"s":1}}})", R"({"lS":{"1":{"s":3},"2":{"s":4},"3":{"s":5}}})",
+         R"({"lS":{"1":{"s":9},"2":{"s":4},"3":{"s":5}}})"},
+        {R"({"hearts":1,"bIU":5,"bI":{"items":{"Aimline":1}}})", R"({"hearts":5,"bIU":5,"bI":{"items":{"Aimline":9}}})",
+         R"({"hearts":1,"bI":{"items":{"Aimline":1}}})"},
+        {R"({"bIU":5,"bI":{"items":{"Aimline":4}}})", R"({"bIU":6,"bI":{"items":{}}})", R"({"bI":{"items":{}}})"},
+        {R"({"aSE":"A","aSEP":1,"sEP":["x"],"aCId":"A","cP":1})", R"({"aSE":"B","aSEP":9,"sEP":["y"],"aCId":"B","cP":9})",
+         R"({"aSE":"A","aSEP":1,"sEP":["x","y"],"cP":1})"},
+        {R"({"aMEP":1,"aMLLOD":"2027-01-02T00:00:00Z"})", R"({"aMEP":4,"aMLLOD":"2027-01-01T00:00:00Z"})", R"({"aMEP":1})"},
+        {R"({"rvCV":1,"rvVT":1})", R"({"rvCV":3,"rvVT":3})", R"({"rvCV":3,"rvVT":1})"},
+        {R"({"nLIdFS":"a","nLSET":9})", R"({"nLIdFS":"a","nLSET":4})", R"({"nLSET":4})"},
+        {R"({"nLIdFS":"a","nLSET":4})", R"({"nLIdFS":"b","nLSET":9})", R"({"nLIdFS":"b","nLSET":9})"},
+        {R"({"rDL":["a"]})", R"({"rDL":null,"uCL":["b"]})", R"({"rDL":["b"]})"},
+        {R"({"iapPH":[{"d":"2027-01-01T00:00:00.5Z"}]})",
+         R"({"iapPH":[{"d":"2027-01-01T00:00:00Z"},{"d":"2027-01-01T00:00:01Z"}]})",
+         R"({"iapPH":[{"d":"2027-01-01T00:00:00.5Z","s":"","p":0,"rA":0},{"d":"2027-01-01T00:00:01Z","s":"","p":0,"rA":0}]})"},
+    };
+    for (const auto& [local, remote, expected] : cases) {
+        const Json merged = MergePlayerData(RecordOf(local), RecordOf(remote)).ToJson();
+        const Json wanted = ParseJson(expected).value();
+        for (const auto& [key, value] : wanted.items()) {
+            EXPECT_EQ(merged.at(key), value) << key << " of " << local;
+        }
+    }
+}
+
+TEST_F(RecordMergeTest, TheLongerListOfPlacementsDecides) {
+    const auto at = [](const char* id, const char* location) { return NpcPlacematData(id, id, location, {}); };
+    const auto merge = [](std::vector<NpcPlacematData> local, std::vector<NpcPlacematData> remote) {
+        return Places(MergePlacematPositions({std::move(local)}, {std::move(remote)}, {Village, "one", "two"}));
+    };
+    EXPECT_EQ(merge({at("a", "one"), at("b", "one")}, {at("a", "two"), at("c", "two")}), (Ids{"a@one", "b@one", "c@one"}));
+    EXPECT_EQ(merge({at("a", "one")}, {at("a", "two"), at("c", "two")}), (Ids{"a@two", "c@two"}));
+    EXPECT_EQ(merge({at("a", ""), at("b", "locked"), at("GoldBox1", "one"), at("", "one")}, {}),
+              (Ids{"a@villageLocation", "b@INVENTORY"}));
+    EXPECT_EQ(merge({at(House, "one")}, {{"suffixed", House, "two", {}}, at("a", "two")}),
+              (Ids{"BlimkHousePinkDecor@two", "a@two"}));
+    EXPECT_NE(MergePlacematPositions({{at(House, Village)}}, {}, {Village}).npcs.at(0).uniqueNpcId, House);
+}
+
+TEST_F(RecordMergeTest, AFullLocationSendsTheRestToStorageButKeepsTheFirstHouse) {
+    for (int count = 2; count < 61; ++count) {
+        Record().AddNpcToInventory(House, *BlimkDatabase::Instance(), true, Village, {});
+    }
+    const Ids places = Places(MergePlayerData(Record(), Record()).placematPositions);
+    ASSERT_EQ(places.size(), 61);
+    EXPECT_EQ(places[1], "BlimkHouse@villageLocation");
+    EXPECT_EQ(places[59], "BlimkHousePinkDecor@villageLocation");
+    EXPECT_EQ(places[60], "BlimkHousePinkDecor@INVENTORY");
+}
+
+TEST_F(RecordMergeTest, RepairsGiveBackWhatIsOwned) {
+    Record().unlockedNPCs = {"Velvina", House};
+    FixUnlockedNpcData(Record());
+    EXPECT_EQ(Record().unlockedNPCs, (Ids{"Velvina", House, "TovikBlimk", "BlimkHouse"}));
+    EXPECT_EQ(Places(Record().placematPositions).back(), "Velvina@INVENTORY");
+
+    ApplyBackupData(Record(), false);
+    Record().backupData = BackupData{.highLevelIndex = 40, .unlockedNpcs = {"BruskBlimk"}};
+    Record().backupData->placematData.npcs = {{"TovikBlimk", "TovikBlimk", "two", {}}, {"lost1", "lost", "two", {}}};
+    ApplyBackupData(Record(), false);
+    EXPECT_EQ(Record().highestLevelCompletedIndex, -2);
+
+    ApplyBackupData(Record(), true);
+    EXPECT_EQ(Record().highestLevelCompletedIndex, 40);
+    EXPECT_EQ(Places(Record().placematPositions),
+              (Ids{"TovikBlimk@villageLocation", "BlimkHouse@villageLocation", "Velvina@villageLocation", "lost@two",
+                   "BlimkHousePinkDecor@villageLocation", "BruskBlimk@villageLocation"}));
+    EXPECT_EQ(Record().swrveIds,
+              (Ids{"editor:backupdatafixedNOT", "editor:backupdatafixedold", "editor:backupdatafixedforced"}));
+}
+
+} // namespace
+} // namespace Vektal

@@ -1,3 +1,4 @@
+#include "tests/Support/ServicesProgram.h"
 #include "engine/Data/Resources.h"
 #include "engine/Storage/Files.h"
 #include "engine/System/Application.h"
@@ -5,7 +6,6 @@
 #include "platform/Cloud/ICloudStorage.h"
 #include "platform/Http/HttpServer.h"
 #include "tests/Support/EngineTest.h"
-#include "tests/Support/ServicesProgram.h"
 #include "tests/Support/StandIns.h"
 #include "tests/platform/PlayerStoreRequests.h"
 

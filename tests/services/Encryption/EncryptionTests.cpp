@@ -11,7 +11,8 @@ namespace {
 using EncryptionTest = EngineTest;
 
 TEST_F(EncryptionTest, AMessageIsAFreshVectorAndPaddedBlocks) {
-    for (const auto& [text, size] : {std::pair<std::string, size_t>{"", 32}, {"blåbær", 32}, {"sixteen letters.", 48}}) {
+    for (const auto& [text, size] :
+         {std::pair<std::string, size_t>{"", 32}, {"blåbær", 32}, {"sixteen letters.", 48}}) {
         const std::string message = Encryption::EncryptStringToBytes(text);
         EXPECT_EQ(message.size(), size);
         EXPECT_EQ(Encryption::Decrypt(Crypto::ToBase64(message)), text);

@@ -36,10 +36,14 @@ TEST_F(RecordTest, AMemberThatDoesNotConvertCostsOnlyItself) {
 }
 
 TEST_F(RecordTest, TheVersionChoosesTheLayout) {
-    const std::vector<std::pair<std::string, std::optional<int>>> cases{
-        {R"("Version":"2.14.5001",)", 1}, {R"("version":"2.14.005001",)", 1}, {R"("Version":"2.14.5000",)", 2},
-        {R"("Version":"2.13.999999",)", 2}, {"", 2}, {R"("Version":"new",)", {}}, {R"("Version":3,)", {}},
-        {R"("Version":"1.0","cT":{},"pP":{},)", 1}};
+    const std::vector<std::pair<std::string, std::optional<int>>> cases{{R"("Version":"2.14.5001",)", 1},
+                                                                        {R"("version":"2.14.005001",)", 1},
+                                                                        {R"("Version":"2.14.5000",)", 2},
+                                                                        {R"("Version":"2.13.999999",)", 2},
+                                                                        {"", 2},
+                                                                        {R"("Version":"new",)", {}},
+                                                                        {R"("Version":3,)", {}},
+                                                                        {R"("Version":"1.0","cT":{},"pP":{},)", 1}};
     for (const auto& [version, streak] : cases) {
         const std::string text = "{" + version + R"("dGS":1,"dailyGiftStreak":2})";
         const auto local = ConvertToBlimksPlayerData(text);
@@ -89,7 +93,8 @@ TEST_F(RecordTest, LedgersTotalByDeviceAndPardonDebts) {
     Record().AddCoins(std::numeric_limits<int>::max());
     EXPECT_EQ(Record().GetCoins(), std::numeric_limits<int>::max());
 
-    for (const auto& [coins, berries] : {std::pair{10'000, 10'000}, {10'001, 15'001}, {400'000, 100'000}, {400'001, 25'000}}) {
+    for (const auto& [coins, berries] :
+         {std::pair{10'000, 10'000}, {10'001, 15'001}, {400'000, 100'000}, {400'001, 25'000}}) {
         EXPECT_EQ(BlimksPlayerData::ConvertCoinsToBerries(coins), berries);
     }
 }

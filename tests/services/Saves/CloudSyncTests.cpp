@@ -39,7 +39,8 @@ TEST_F(CloudSyncTest, TheFirstSyncMakesACopyThatSurvivesAWipe) {
     }
     calls.erase(std::unique(calls.begin(), calls.end()), calls.end()); // Each goes to both deployments.
     const std::string id = Record().playerId;
-    EXPECT_EQ(calls, (Ids{"GetPlayerData " + id, "GetPlayerData " + Device::UniqueIdentifier(), "SetPlayerData " + id}));
+    EXPECT_EQ(calls,
+              (Ids{"GetPlayerData " + id, "GetPlayerData " + Device::UniqueIdentifier(), "SetPlayerData " + id}));
     EXPECT_EQ(id.size(), 64);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), id.npos);
     EXPECT_TRUE(Saves().cloudSyncSuccessful);

@@ -30,8 +30,9 @@ TEST_F(LocalSaveTest, ANewPlayersSlotOpensWithOpenssl) {
     const std::string message = Crypto::FromBase64(entry.at("playerDataString").get<std::string>()).value();
     const std::string key = Crypto::FromBase64(Settings::GetString("keys.encryption"))->substr(0, 32);
     Files::Write(Profile() / "cipher", message.substr(16));
-    const std::string command = fmt::format("cd '{}' && openssl enc -d -aes-256-cbc -K {} -iv {} -in cipher -out plain",
-                                            Profile().string(), Crypto::ToHex(key), Crypto::ToHex(message.substr(0, 16)));
+    const std::string command =
+        fmt::format("cd '{}' && openssl enc -d -aes-256-cbc -K {} -iv {} -in cipher -out plain", Profile().string(),
+                    Crypto::ToHex(key), Crypto::ToHex(message.substr(0, 16)));
     ASSERT_EQ(std::system(command.c_str()), 0);
     const Json record = ParseJson(Files::Read(Profile() / "plain").value()).value();
     EXPECT_EQ(record.at("hearts"), 5);

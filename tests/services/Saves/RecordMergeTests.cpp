@@ -46,9 +46,10 @@ TEST_F(RecordMergeTest, ConditionalRules) {
         {R"({"hearts":1,"bIU":5,"bI":{"items":{"Aimline":1}}})", R"({"hearts":5,"bIU":5,"bI":{"items":{"Aimline":9}}})",
          R"({"hearts":1,"bI":{"items":{"Aimline":1}}})"},
         {R"({"bIU":5,"bI":{"items":{"Aimline":4}}})", R"({"bIU":6,"bI":{"items":{}}})", R"({"bI":{"items":{}}})"},
-        {R"({"aSE":"A","aSEP":1,"sEP":["x"],"aCId":"A","cP":1})", R"({"aSE":"B","aSEP":9,"sEP":["y"],"aCId":"B","cP":9})",
-         R"({"aSE":"A","aSEP":1,"sEP":["x","y"],"cP":1})"},
-        {R"({"aMEP":1,"aMLLOD":"2027-01-02T00:00:00Z"})", R"({"aMEP":4,"aMLLOD":"2027-01-01T00:00:00Z"})", R"({"aMEP":1})"},
+        {R"({"aSE":"A","aSEP":1,"sEP":["x"],"aCId":"A","cP":1})",
+         R"({"aSE":"B","aSEP":9,"sEP":["y"],"aCId":"B","cP":9})", R"({"aSE":"A","aSEP":1,"sEP":["x","y"],"cP":1})"},
+        {R"({"aMEP":1,"aMLLOD":"2027-01-02T00:00:00Z"})", R"({"aMEP":4,"aMLLOD":"2027-01-01T00:00:00Z"})",
+         R"({"aMEP":1})"},
         {R"({"rvCV":1,"rvVT":1})", R"({"rvCV":3,"rvVT":3})", R"({"rvCV":3,"rvVT":1})"},
         {R"({"nLIdFS":"a","nLSET":9})", R"({"nLIdFS":"a","nLSET":4})", R"({"nLSET":4})"},
         {R"({"nLIdFS":"a","nLSET":4})", R"({"nLIdFS":"b","nLSET":9})", R"({"nLIdFS":"b","nLSET":9})"},
@@ -71,7 +72,8 @@ TEST_F(RecordMergeTest, TheLongerListOfPlacementsDecides) {
     const auto merge = [](std::vector<NpcPlacematData> local, std::vector<NpcPlacematData> remote) {
         return Places(MergePlacematPositions({std::move(local)}, {std::move(remote)}, {Village, "one", "two"}));
     };
-    EXPECT_EQ(merge({at("a", "one"), at("b", "one")}, {at("a", "two"), at("c", "two")}), (Ids{"a@one", "b@one", "c@one"}));
+    EXPECT_EQ(merge({at("a", "one"), at("b", "one")}, {at("a", "two"), at("c", "two")}),
+              (Ids{"a@one", "b@one", "c@one"}));
     EXPECT_EQ(merge({at("a", "one")}, {at("a", "two"), at("c", "two")}), (Ids{"a@two", "c@two"}));
     EXPECT_EQ(merge({at("a", ""), at("b", "locked"), at("GoldBox1", "one"), at("", "one")}, {}),
               (Ids{"a@villageLocation", "b@INVENTORY"}));

@@ -5,7 +5,6 @@
 namespace Vektal {
 
 void RegisterGameBase(Registry& registry) {
-    // TODO(wire): WorldMapInitializer, whose Awake calls Init on its BaseWorldMap, comes with that class.
     registry.Add<BaseGameplayHUD, TestGame, SegmentedBubbleShooterInitializer>();
 }
 

@@ -69,8 +69,9 @@ View Canvas::GetView() const {
 }
 
 float Canvas::ScaleFactor() const {
-    const Vec2 ratio = GetView().pixelRect.Size() / RootCanvas().m_referenceSize;
-    return std::min(ratio.x, ratio.y);
+    const Canvas& root = RootCanvas();
+    const Vec2 ratio = GetView().pixelRect.Size() / root.m_referenceSize;
+    return root.m_match ? Lerp(ratio.x, ratio.y, *root.m_match) : std::min(ratio.x, ratio.y);
 }
 
 void Canvas::Fit() {

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] View GetView() const;
     /// Screen pixels for each of its units.
     [[nodiscard]] float ScaleFactor() const;
+    /// Scales it so that the reference screen's width (0) or height (1) fills the view, whether or not the other fits.
+    void SetMatchWidthOrHeight(float match) { m_match = match; }
 
     /// For a canvas inside another: whether its own layer and order count. True unless set.
     [[nodiscard]] bool OverridesSorting() const { return m_overrideSorting; }
@@ -44,6 +46,7 @@ private:
     Ref<Camera> m_camera;
     std::string m_cameraTag;
     Vec2 m_referenceSize = Screen::ReferenceSize;
+    std::optional<float> m_match;
     bool m_overrideSorting = true;
     bool m_raycasts = true;
 };

@@ -27,6 +27,7 @@ struct State {
     RuntimePlatform platform = RuntimePlatform::Android;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::vector<std::string> openedUrls;
+    int targetFrameRate = 60;
 };
 PerRun<State> s_state;
 
@@ -42,6 +43,14 @@ bool IsSafeToOpen(std::string_view url) {
 
 std::string Application::Version() {
     return Settings::GetString("application.version");
+}
+
+int Application::TargetFrameRate() {
+    return s_state->targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    s_state->targetFrameRate = std::max(1, framesPerSecond);
 }
 
 std::string Application::Identifier() {

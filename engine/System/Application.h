@@ -36,6 +36,10 @@ public:
     static std::string ClipboardText() { return Host().ClipboardText(); }
     static void SetClipboardText(const std::string& text) { Host().SetClipboardText(text); }
 
+    /// The window comes as near to it as its display's refresh rate allows. 60 unless set.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     static IHost& Host();
     static void SetHost(std::unique_ptr<IHost> host);
 };

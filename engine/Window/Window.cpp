@@ -15,7 +15,6 @@
 namespace Vektal {
 namespace {
 
-constexpr int TargetFrameRate = 60;
 /// The limiter is for drivers that ignore vsync; it must not hold back those that honour it.
 constexpr double LimiterShare = 0.97;
 /// Of the display's free height, which must also hold the title bar.
@@ -63,6 +62,9 @@ void Window::Run(Engine& engine) {
         if (Engine::IsPaused()) {
             SDL_WaitEventTimeout(nullptr, PausedPollMilliseconds);
             continue;
+        }
+        if (m_targetFrameRate != Application::TargetFrameRate()) {
+            UpdateFrameRate();
         }
         const Clock::time_point now = Clock::now();
         engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
@@ -125,10 +127,11 @@ void Window::UpdateScreenSize() {
 }
 
 void Window::UpdateFrameRate() {
+    m_targetFrameRate = Application::TargetFrameRate();
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_context.Window()), &mode);
-    const double refreshRate = mode.refresh_rate > 0 ? mode.refresh_rate : TargetFrameRate;
-    const double interval = std::max(1.0, std::round(refreshRate / TargetFrameRate));
+    const double refreshRate = mode.refresh_rate > 0 ? mode.refresh_rate : m_targetFrameRate;
+    const double interval = std::max(1.0, std::round(refreshRate / m_targetFrameRate));
     if (SDL_GL_SetSwapInterval(static_cast<int>(interval)) != 0) {
         SDL_GL_SetSwapInterval(1);
     }

@@ -29,11 +29,12 @@ private:
     void Handle(const SDL_Event& event, Engine& engine);
     void SetIcon(const Sprite& icon);
     void UpdateScreenSize();
-    /// Picks the swap interval that comes nearest to 60 frames a second on the window's display.
+    /// Picks the swap interval that comes nearest to the target frame rate on the window's display.
     void UpdateFrameRate();
 
     GlContext m_context{GlContext::Target::Display};
     float m_pixelsPerPoint = 1;
+    int m_targetFrameRate = 0;
     Clock::duration m_shortestFrame{};
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Core/Node.h"
+#include "engine/Render/Sprite.h"
+
+namespace Vektal {
+
+/// Shows one picture of a downloaded atlas in the image on its node, which is transparent until then, and stays so if
+/// the files are not there. An atlas is a PNG and an index in the format of "sprites.tsv"; it is read once in a run.
+class TPImageEx : public Component {
+public:
+    static void Describe(Fields<TPImageEx>& fields);
+
+    void Awake() override { Init(); }
+
+    void SetData(std::string atlasImageKey, std::string atlasKey, std::string imageName);
+    /// Takes the two keys for those of the minimap event's files.
+    void Init();
+    /// Takes the two keys for file names.
+    void DownloadImage() { Load(m_atlasImageKey, m_atlasTxtKey); }
+
+protected:
+    virtual void AssignTexture(const Sprite& texture);
+
+private:
+    void Hide();
+    void Load(const std::string& imageFile, const std::string& indexFile);
+
+    std::string m_atlasImageKey;
+    std::string m_atlasTxtKey;
+    std::string m_imageName;
+    /// Set while the image is hidden.
+    std::optional<Color> m_originalColorForImage;
+};
+
+/// Gives the picture to the particle system on its node instead.
+class TPParticleSystemEx : public TPImageEx {
+protected:
+    void AssignTexture(const Sprite& texture) override;
+};
+
+} // namespace Vektal

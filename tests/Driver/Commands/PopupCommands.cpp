@@ -1,0 +1,68 @@
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Render/Rendering.h"
+#include "engine/UI/Containers/NamedPopup.h"
+#include "tests/Driver/Driver.h"
+#include "tools/PopupBrowser/PopupPlaygroundController.h"
+
+namespace Vektal {
+namespace {
+
+/// Long enough for what a popup brings in after its own entrance.
+constexpr double SettleSeconds = 1.5;
+
+PopupPlaygroundController& OpenBrowser(Driver& driver) {
+    if (!driver.HasBooted() || Scenes::ActiveName() != "PopupBrowser") {
+        driver.Run("scene PopupBrowser");
+    }
+    driver.Step();
+    return *Scenes::FindComponent<PopupPlaygroundController>();
+}
+
+void Show(Driver& driver, Ref<PopupPlaygroundController> browser, int index) {
+    driver.WaitUntil([&] { return !browser->IsBusy(); }, "the last popup");
+    browser->Select(index);
+    driver.WaitUntil([&] { return !browser->IsBusy(); }, browser->Entries().at(index).key);
+    driver.Wait(SettleSeconds);
+}
+
+void ShowPopup(Driver& driver, const Words& words) {
+    PopupPlaygroundController& browser = OpenBrowser(driver);
+    const auto& entries = browser.Entries();
+    const auto entry = std::ranges::find(entries, words.Text(0), &PopupPlaygroundController::Entry::key);
+    if (entry == entries.end()) {
+        throw DriverError("there is no popup " + words.Text(0));
+    }
+    Show(driver, &browser, static_cast<int>(entry - entries.begin()));
+}
+
+void ShowAllPopups(Driver& driver, const Words& words) {
+    PopupPlaygroundController& browser = OpenBrowser(driver);
+    for (int index = 0; const auto& [key, isNamed] : std::vector(browser.Entries())) {
+        driver.Output() << "popup " << key << '\n';
+        Show(driver, &browser, index++);
+        if (words.Count() > 0) {
+            const auto file = std::filesystem::path(words.Text(0)) / (key + (isNamed ? ".named.png" : ".png"));
+            std::filesystem::create_directories(file.parent_path());
+            Rendering::Capture().Save(file);
+        }
+    }
+}
+
+std::string TopPopup(const std::string& /*detail*/) {
+    const NewPopupService* service = NewPopupService::Instance();
+    if (const PopupConfig* config = service->GetPopupConfig(service->ActivePopup());
+        config != nullptr && service->ActivePopup() != nullptr) {
+        return config->Key;
+    }
+    const NamedPopup* named = NamedPopup::Top();
+    return named != nullptr ? named->PopupName() : "none";
+}
+
+const DriverExtension extension([](Vocabulary& vocabulary) {
+    vocabulary.commands["popup"] = ShowPopup;
+    vocabulary.commands["popups"] = ShowAllPopups;
+    vocabulary.readings["popup"] = TopPopup;
+});
+
+} // namespace
+} // namespace Vektal

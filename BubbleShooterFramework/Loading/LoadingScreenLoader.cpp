@@ -38,7 +38,6 @@ void LoadingScreenLoader::LoadLevel(const std::string& sceneName) {
         Log::Error("There is no scene \"{}\" to load", sceneName);
         return;
     }
-    // TODO(wire): put LoadingScreenTips on the prefab, as m_tipsLoader.
     if (m_tipsLoader) {
         m_tipsLoader->ShowRandomTip();
     }

@@ -53,6 +53,10 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
     s_state->targetFrameRate = std::max(1, framesPerSecond);
 }
 
+std::string Application::AbsoluteUrl() {
+    return Settings::GetString("application.launchUrl");
+}
+
 std::string Application::Identifier() {
     return Settings::GetString("application.identifier");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Event.h"
 #include "engine/System/IHost.h"
 
 #include <memory>
@@ -32,6 +33,11 @@ public:
     static bool OpenUrl(std::string_view url);
     /// The addresses opened in this run.
     static const std::vector<std::string>& OpenedUrls();
+
+    /// The link that the game was opened with, from the setting "application.launchUrl"; usually empty.
+    static std::string AbsoluteUrl();
+    /// For a host to raise when a link reaches the running game.
+    static inline Event<std::string> DeepLinkActivatedEvent;
 
     static std::string ClipboardText() { return Host().ClipboardText(); }
     static void SetClipboardText(const std::string& text) { Host().SetClipboardText(text); }

@@ -41,6 +41,7 @@ public:
     void SetFontSize(float size) { m_style.size = size; }
     /// `width` is in pixels at the full size, and at most a fifth of that.
     void SetOutline(float width, Color color);
+    void SetOutlineColor(Color color) { m_outlineColor = color; }
     void SetShadow(Vec2 offset, Color color);
     /// From the top of each line to its bottom; it multiplies the colour.
     void SetGradient(Gradient gradient) { m_gradient = std::move(gradient); }

@@ -54,9 +54,9 @@ void PopupPlaygroundController::Start() {
 }
 
 void PopupPlaygroundController::Update() {
-    if (Input::GetKeyDown(Key::Left)) {
+    if (Input::GetKeyDown(Key::LeftArrow)) {
         Select(m_currentIndex - 1);
-    } else if (Input::GetKeyDown(Key::Right)) {
+    } else if (Input::GetKeyDown(Key::RightArrow)) {
         Select(m_currentIndex + 1);
     } else if (Input::GetKeyDown(Key::Space)) {
         Toggle();

@@ -52,7 +52,7 @@ std::string TopPopup(const std::string& /*detail*/) {
     const NewPopupService* service = NewPopupService::Instance();
     if (const PopupConfig* config = service->GetPopupConfig(service->ActivePopup());
         config != nullptr && service->ActivePopup() != nullptr) {
-        return config->Key;
+        return config->key;
     }
     const NamedPopup* named = NamedPopup::Top();
     return named != nullptr ? named->PopupName() : "none";

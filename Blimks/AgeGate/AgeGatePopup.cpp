@@ -1,0 +1,79 @@
+#include "Blimks/AgeGate/AgeGatePopup.h"
+
+#include "engine/Data/Fields.h"
+#include "engine/UI/Containers/NamedPopup.h"
+#include "engine/UI/Widgets/InputField.h"
+#include "engine/Util/Strings.h"
+#include "publisher/Privacy/AgeCompliance.h"
+#include "services/PlayerStore/PlayerDataManager.h"
+
+namespace Vektal {
+namespace {
+
+constexpr std::size_t MostDigits = 3;
+/// Only "10" can grow to three digits.
+constexpr int LargestPrefix = 10;
+constexpr int YoungestTeenager = 13;
+
+} // namespace
+
+void AgeGatePopup::Describe(Fields<AgeGatePopup>& fields) {
+    fields.Add("m_okayButton", &AgeGatePopup::m_okayButton);
+    fields.Add("m_ageInput", &AgeGatePopup::m_ageInput);
+    fields.Add("onAgeReceived", &AgeGatePopup::AgeReceived);
+    fields.Method("AddNumber", &AgeGatePopup::AddNumber);
+    fields.Method("Backspace", &AgeGatePopup::Backspace);
+}
+
+void AgeGatePopup::OnEnable() {
+    m_okayButton->ClickEvent.Add(this, &AgeGatePopup::HandleOkayClicked);
+    m_ageInput->ValueChangedEvent.Add(this, &AgeGatePopup::HandleAgeEndEdit);
+}
+
+void AgeGatePopup::OnDisable() {
+    if (m_okayButton && m_ageInput) {
+        m_okayButton->ClickEvent.RemoveAll(this);
+        m_ageInput->ValueChangedEvent.RemoveAll(this);
+    }
+}
+
+void AgeGatePopup::AddNumber(int number) {
+    if (Strings::ParseInt(m_ageInput->GetText()).value_or(0) > LargestPrefix) {
+        return;
+    }
+    std::string text = m_ageInput->GetText() + std::to_string(number);
+    text.erase(0, text.find_first_not_of('0'));
+    HandleAgeEndEdit(text);
+}
+
+void AgeGatePopup::Backspace() {
+    if (const std::string& text = m_ageInput->GetText(); !text.empty()) {
+        HandleAgeEndEdit(text.substr(0, text.size() - 1));
+    }
+}
+
+void AgeGatePopup::HandleAgeEndEdit(const std::string& ageInputString) {
+    const std::string text = ageInputString.substr(0, MostDigits);
+    if (text != m_ageInput->GetText()) {
+        m_ageInput->SetText(text);
+    }
+    m_okayButton->SetInteractable(Strings::ParseInt(text).value_or(0) > 0);
+}
+
+void AgeGatePopup::HandleOkayClicked() {
+    NamedPopup::Get("NewConsentPopup")->Show();
+    const std::optional<int> age = Strings::ParseInt(m_ageInput->GetText());
+    if (!age) {
+        return;
+    }
+    PlayerDataManager& store = *PlayerDataManager::Instance();
+    store.IsMinor = *age < YoungestTeenager;
+    store.SavePlayerData();
+    Log::Debug("Age entered: {}", *age);
+    if (*age >= 1) {
+        CoppaCompliance::RecordAnswer(*age);
+        AgeReceived.Invoke(*age);
+    }
+}
+
+} // namespace Vektal

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Core/Node.h"
+
+namespace Vektal {
+
+class Button;
+class InputField;
+
+/// The content of the age gate of both titles. It takes an age from its keypad or the keyboard, hands it to the
+/// publisher's age rules, and leads on to the consent popup.
+class AgeGatePopup : public Component {
+public:
+    static void Describe(Fields<AgeGatePopup>& fields);
+
+    void Start() override { HandleAgeEndEdit(""); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Ignored once the number is above 10.
+    void AddNumber(int number);
+    void Backspace();
+    void HandleAgeEndEdit(const std::string& ageInputString);
+    void HandleOkayClicked();
+
+    /// With an age of 1 or more.
+    Event<int> AgeReceived;
+
+private:
+    Ref<Button> m_okayButton;
+    Ref<InputField> m_ageInput;
+};
+
+} // namespace Vektal

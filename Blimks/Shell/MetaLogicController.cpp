@@ -1,0 +1,65 @@
+#include "Blimks/Shell/MetaLogicController.h"
+
+#include "engine/System/Application.h"
+#include "engine/Util/Strings.h"
+#include "platform/LiveOps/ILiveOps.h"
+#include "platform/Platform.h"
+#include "publisher/Analytics/AnalyticsBase.h"
+#include "publisher/PersonalData/DataCollection.h"
+#include "publisher/Sdk/HalvexInitializer.h"
+#include "services/Constants/GameConstants.h"
+
+namespace Vektal {
+
+bool MetaLogicController::IsInternetReady() {
+    return Application::IsOnline();
+}
+
+bool MetaLogicController::IsLiveOpsReady() {
+    const UserResources& resources = Platform::LiveOps().Resources();
+    if (!GameConstants::ConstantsLoaded() || !resources.IsLoaded()) {
+        return false;
+    }
+    const std::optional<std::string> priority = resources["STORE_ITEM_CONFIG"].FindText("SHORT_BUNDLE_PRIORITY");
+    if (!priority) {
+        return false;
+    }
+    std::vector<std::string>& bundleIds = GameConstants::Tables().StoreItemLayout.shortBundleIds;
+    bundleIds = Strings::Split(*priority, ',');
+    std::erase(bundleIds, "");
+    return !bundleIds.empty();
+}
+
+bool MetaLogicController::IsHalvexReady() {
+    return Halvex::HalvexInitializer::IsInitialized() && Halvex::DataCollection::IsReady();
+}
+
+bool MetaLogicController::IsCDNFilesDownloaded() {
+    // TODO(wire): ask the EssentialCDNFilesManager whether all its files are downloaded.
+    return true;
+}
+
+bool MetaLogicController::IsPurchaseServiceReady() {
+    // TODO(store): ask the purchase service whether purchases are enabled.
+    return false;
+}
+
+bool MetaLogicController::IsAnalyticsReady() {
+    return Halvex::AnalyticsBase::IsInitialized();
+}
+
+bool MetaLogicController::IsReadyToPlay() {
+    return (!IsInternetReady() || IsLiveOpsReady()) && IsHalvexReady() && IsCDNFilesDownloaded();
+}
+
+bool MetaLogicController::IsReadyToShowShop() {
+    return IsInternetReady() && IsLiveOpsReady() && IsPurchaseServiceReady();
+}
+
+void MetaLogicController::RequestLiveOpsResourcesAgain() {
+    if (ILiveOps& liveOps = Platform::LiveOps(); liveOps.IsInitialized()) {
+        liveOps.RefreshResources();
+    }
+}
+
+} // namespace Vektal

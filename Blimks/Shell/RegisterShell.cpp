@@ -1,0 +1,11 @@
+#include "Blimks/Shell/LoadingScreenTips.h"
+#include "Blimks/Shell/VersionScript.h"
+#include "engine/Core/Registry.h"
+
+namespace Vektal {
+
+void RegisterShell(Registry& registry) {
+    registry.Add<LoadingScreenTips, VersionScript>();
+}
+
+} // namespace Vektal

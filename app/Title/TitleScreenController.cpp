@@ -1,0 +1,298 @@
+#include "app/Title/TitleScreenController.h"
+
+#include "Blimks/AgeGate/AgeGatePopup.h"
+#include "Blimks/AgeGate/TargetedAdsConsent.h"
+#include "Blimks/Shell/MetaLogicController.h"
+#include "BubbleShooterFramework/Audio/AudioManager.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/ConfirmPopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "BubbleShooterFramework/Util/IDownloadManager.h"
+#include "BubbleShooterFramework/Widgets/ThemeDatabase.h"
+#include "engine/Core/Engine.h"
+#include "engine/Core/Time.h"
+#include "engine/Data/Fields.h"
+#include "engine/Input/Input.h"
+#include "engine/Render/Image.h"
+#include "engine/Storage/Preferences.h"
+#include "engine/Text/Text.h"
+#include "engine/UI/Containers/NamedPopup.h"
+#include "publisher/Analytics/Analytics.h"
+#include "publisher/Messages/IAM.h"
+#include "publisher/Privacy/AgeCompliance.h"
+#include "services/Constants/GameConstants.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+namespace {
+
+using Halvex::Analytics;
+
+constexpr float SyncTimeout = 20;
+constexpr float ResourceTimeout = 40;
+constexpr float QuietWaitSeconds = 3;
+constexpr float RetrySeconds = 3;
+constexpr double ReadinessPollSeconds = 0.05;
+constexpr double ConsentDelaySeconds = 0.25;
+constexpr double ShopLayoutDelaySeconds = 0.2;
+constexpr double GameplayLayoutDelaySeconds = 0.5;
+constexpr double SaleMessageGapSeconds = 0.1;
+constexpr float MusicFadeSeconds = 1;
+
+/// The key's popup, which closes when it asks to.
+ClosePopup* SelfClosingPopup(std::string_view key, const Object* opener) {
+    auto* popup = NewPopupService::Instance()->GetPopup<ClosePopup>(key);
+    popup->CloseEvent.RemoveAll(opener);
+    popup->CloseEvent.Add(opener, [popup] { NewPopupService::Instance()->ClosePopup(popup); });
+    return popup;
+}
+
+void OpenExitPopup(const Object* opener) {
+    auto* popup = NewPopupService::Instance()->GetPopup<ConfirmCancelPopup>("ExitPopup");
+    popup->ConfirmEvent.RemoveAll(opener);
+    popup->CancelEvent.RemoveAll(opener);
+    popup->ConfirmEvent.Add(opener, [] { Engine::RequestQuit(); });
+    popup->CancelEvent.Add(opener, [popup] { NewPopupService::Instance()->ClosePopup(popup); });
+    NewPopupService::Instance()->OpenAndCloseOthers(popup);
+}
+
+bool MustShowConsent() {
+    return GDPRCompliance::IsInEU() && !GDPRCompliance::IsMinor() && !TargetedAdsConsent::IsAnswered();
+}
+
+void SetCanvasShown(Node& node, bool shown) {
+    node.GetComponent<Canvas>()->SetEnabled(shown);
+}
+
+} // namespace
+
+void TitleScreenController::Describe(Fields<TitleScreenController>& fields) {
+    using Self = TitleScreenController;
+    fields.Add("collectionSceneName", &Self::m_collectionSceneName);
+    fields.Add("m_playButton", &Self::m_playButton);
+    fields.Add("m_facebookButton", &Self::m_facebookButton);
+    fields.Add("m_facebookButtonSocial", &Self::m_facebookButtonSocial);
+    fields.Add("m_socialButton", &Self::m_socialButton);
+    fields.Add("m_socialPopup", &Self::m_socialPopup);
+    fields.Add("m_socialPopupAnimator", &Self::m_socialPopupAnimator);
+    fields.Add("m_loadingIndicator", &Self::m_loadingIndicator);
+    fields.Add("m_loadingText", &Self::m_loadingText);
+    fields.Add("buttonsContent", &Self::m_buttonsContent);
+    fields.Add("m_background", &Self::m_background);
+    fields.Add("m_themeDatabase", &Self::m_themeDatabase);
+    fields.Method("OnSocialButtonClicked", &Self::OpenSocialPopup);
+    fields.Method("CloseSocialPopup", &Self::CloseSocialPopup);
+    fields.Method("ShowEULegalPopup", &Self::ShowEULegalPopup);
+}
+
+void TitleScreenController::Start() {
+    m_playButton->ClickEvent.Add(this, &TitleScreenController::GoToGameplay);
+    m_facebookButton->ClickEvent.Add(this, &TitleScreenController::StartFacebookLoginFlow);
+    m_facebookButtonSocial->ClickEvent.Add(this, &TitleScreenController::StartFacebookLoginFlow);
+    // TODO(publisher): hold the platform-account button: check its state when enabled, hide it with the other buttons,
+    // and answer its FinishEvent with OnAppleFinishEvent.
+    StartRoutine(StartUp());
+    ShowTheme();
+}
+
+void TitleScreenController::Update() {
+    if (!Input::GetKeyUp(Key::Escape) || LoadingScreen::IsLoading()) {
+        return;
+    }
+    const NewPopupService& popups = *NewPopupService::Instance();
+    if (popups.ActivePopup() == nullptr && !popups.IsTransitioning() && NamedPopup::Top() == nullptr) {
+        OpenExitPopup(this);
+    }
+}
+
+void TitleScreenController::ShowTheme() {
+    const std::string theme = GameConstants::TryGetString("THEME").value_or("_Default");
+    if (const Sprite picture = m_themeDatabase->GetSprite(theme)) {
+        m_background->SetSprite(picture);
+    }
+}
+
+Routine TitleScreenController::StartUp() {
+    m_buttonsContent->SetActive(false);
+    BlimksSaveService::Instance()->SyncPlayerData();
+    BlimksSaveService::Record().temporalSpecialSales.clear();
+
+    if (!CoppaCompliance::AgeSet() || (GDPRCompliance::IsInEU() && !GDPRCompliance::AgeSet())) {
+        co_await AskForAge();
+    }
+    if (MustShowConsent()) {
+        StartRoutine(AskForConsent());
+    }
+
+    Analytics::Funnel_event(FunnelEvents::GAME_LAUNCHED);
+    HideSignInAndPlay();
+    m_socialButton->GetNode()->SetActive(false);
+    m_loadingIndicator->SetActive(true);
+    co_await WaitForServices();
+
+    // TODO(quests): QuestManager::Initialize(saveService).
+    m_buttonsContent->SetActive(true);
+    m_playButton->GetNode()->SetActive(true);
+    m_loadingIndicator->SetActive(false);
+}
+
+Routine TitleScreenController::AskForAge() {
+    NamedPopup* popup = NamedPopup::Get("NewAgeGatePopup");
+    popup->GetComponent<AgeGatePopup>()->AgeReceived.Add(this, &TitleScreenController::HandleAgeReceived);
+    popup->Show();
+    co_await Until([this] { return m_ageGateShowed; });
+}
+
+void TitleScreenController::HandleAgeReceived(int age) {
+    CoppaCompliance::RecordAnswer(age);
+    m_ageGateShowed = true;
+    Analytics::SetUserAge();
+}
+
+Routine TitleScreenController::AskForConsent() {
+    co_await RealSeconds(ConsentDelaySeconds);
+    // The age gate leads to a popup with the same question; nobody is asked twice.
+    co_await Until([] { return NamedPopup::Top() == nullptr; });
+    if (!MustShowConsent()) {
+        co_return;
+    }
+    Node* popup = Scenes::FindWithTag("AdvertisementPopup");
+    const auto answerWith = [&](Button* button, bool accepted) {
+        button->ClickEvent.Add(this, [popup, accepted] {
+            TargetedAdsConsent::Answer(accepted);
+            SetCanvasShown(*popup, false);
+        });
+    };
+    const std::vector<Button*> buttons = popup->GetComponentsInChildren<Button>();
+    answerWith(buttons.at(0), true);
+    answerWith(buttons.at(1), false);
+    SetCanvasShown(*popup, true);
+}
+
+Routine TitleScreenController::WaitForServices() {
+    float elapsed = 0;
+    SetLoadingText("Splash_Syncing", "Syncing player data...");
+    while (BlimksSaveService::Instance()->IsSyncingPlayerData() && elapsed < SyncTimeout) {
+        co_await NextFrame();
+        CountWaitingTime(elapsed);
+    }
+
+    SetLoadingText("Splash_LoadingResources", "Loading resources...");
+    // TODO(wire): have the EssentialCDNFilesManager download its outdated files.
+    float lastTry = elapsed;
+    while (!MetaLogicController::IsReadyToPlay() && elapsed < ResourceTimeout) {
+        co_await RealSeconds(ReadinessPollSeconds);
+        CountWaitingTime(elapsed);
+        if (!MetaLogicController::IsInternetReady()) {
+            continue;
+        }
+        if (MetaLogicController::IsLiveOpsReady()) {
+            SetLoadingText("Splash_Shop", "Waiting for store catalog...");
+        } else if (elapsed - lastTry >= RetrySeconds) {
+            lastTry = elapsed;
+            MetaLogicController::RequestLiveOpsResourcesAgain();
+        }
+    }
+}
+
+void TitleScreenController::SetLoadingText(std::string_view id, std::string_view fallback) {
+    if (m_loadingText) {
+        m_loadingText->SetText(Localization::HasTextId(id) ? Localization::GetText(id) : std::string(fallback));
+    }
+}
+
+void TitleScreenController::CountWaitingTime(float& elapsed) {
+    elapsed += Time::Delta();
+    if (m_loadingText && elapsed > QuietWaitSeconds) {
+        m_loadingText->GetNode()->SetActive(true);
+    }
+}
+
+void TitleScreenController::HideSignInAndPlay() {
+    m_playButton->GetNode()->SetActive(false);
+    m_facebookButton->GetNode()->SetActive(false);
+}
+
+void TitleScreenController::GoToGameplay() {
+    Analytics::Funnel_event(FunnelEvents::TITLE_PLAY_CLICKED);
+    Analytics::Basic_Event("blimkstitle_playButon");
+    Analytics::BeginTrackLoadTime(LoadTimeTrackType::TITLE_COLLECTION);
+    Preferences::SetString("LASTTIMEPAUSE", "");
+    StartRoutine(RequestStoreLayoutMessages());
+
+    const bool hasFinishedIntro = BlimksSaveService::Record().highestLevelCompletedIndex >= -1;
+    if (hasFinishedIntro) {
+        StartRoutine(RequestSaleMessages());
+        LoadingScreen::LoadLevel(m_collectionSceneName);
+    } else {
+        AudioManager::Instance()->StopBackgroundMusic(MusicFadeSeconds);
+        LoadingScreen::LoadLevel("IntroCutscene");
+    }
+}
+
+Routine TitleScreenController::RequestStoreLayoutMessages() {
+    co_await Seconds(ShopLayoutDelaySeconds);
+    Halvex::IAM::Request("iam.screen.shopLayout");
+    co_await Seconds(GameplayLayoutDelaySeconds);
+    Halvex::IAM::Request("iam.screen.shopGameplayLayout");
+}
+
+Routine TitleScreenController::RequestSaleMessages() {
+    for (const char* check : {"checkBlimksSale", "checkSales", "checkSales2", "checkSales3", "checkSales4", "checkSales5"}) {
+        Halvex::IAM::Request(std::string("iam.screen.") + check);
+        co_await Seconds(SaleMessageGapSeconds);
+    }
+}
+
+void TitleScreenController::ShowEULegalPopup() {
+    NewPopupService::Instance()->OpenAndGoToFrontOfQueue(SelfClosingPopup("OptOutLegalPopup", this));
+}
+
+void TitleScreenController::OpenSocialPopup() {
+    m_socialPopup->SetActive(true);
+    if (m_socialPopupAnimator) {
+        m_socialPopupAnimator->SetEnabled(true);
+        m_socialPopupAnimator->SetTrigger("opensocial");
+    }
+}
+
+void TitleScreenController::CloseSocialPopup() {
+    if (!m_socialPopupAnimator) {
+        m_socialPopup->SetActive(false);
+    } else if (m_socialPopup->IsActiveSelf()) {
+        m_socialPopupAnimator->SetTrigger("closesocial");
+    }
+}
+
+void TitleScreenController::StartFacebookLoginFlow() {
+    CloseSocialPopup();
+    HideSignInAndPlay();
+    m_facebookButtonSocial->GetNode()->SetActive(false);
+    // TODO(publisher): start a FacebookLoginFlowController and end with its result. It must end, or Play stays hidden.
+    OnLoginFlowEnd(false);
+}
+
+void TitleScreenController::OnLoginFlowEnd(bool isSuccessful) {
+    m_playButton->GetNode()->SetActive(true);
+    if (isSuccessful) {
+        GoToGameplay();
+    }
+}
+
+void TitleScreenController::OnAppleFinishEvent(bool success, const std::string& message) {
+    CloseSocialPopup();
+    if (message.empty()) {
+        OnLoginFlowEnd(success);
+    } else {
+        NewPopupService::Instance()->OpenAndCloseOthers(SelfClosingPopup("LogginErrorPopup", this));
+    }
+}
+
+Task<> TitleScreenController::WaitForDownload(std::string file) {
+    const Ref<IDownloadManager> downloads = Scenes::FindComponent<IDownloadManager>();
+    co_await Until([&] { return downloads->IsDownloaded(file); });
+}
+
+} // namespace Vektal

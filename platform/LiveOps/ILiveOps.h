@@ -53,6 +53,8 @@ public:
     virtual std::string UserId() const = 0;
 
     virtual const UserResources& Resources() const = 0;
+    /// Asks for the resources and campaigns again.
+    virtual void RefreshResources() = 0;
 
     /// Reports an event. If it triggers a message and none is up, that is shown in the next frame. Allowed before
     /// `Init`.

@@ -14,6 +14,7 @@ public:
     void Identify(std::string userId, IdentifySuccess onSuccess, IdentifyError onError) override;
     std::string UserId() const override { return m_userId; }
     const UserResources& Resources() const override { return m_resources; }
+    void RefreshResources() override { Refresh(); }
 
     void NamedEvent(const std::string& name, const LiveOpsPayload& payload) override;
     std::optional<InAppMessage> MessageForEvent(const std::string& name, const LiveOpsPayload& payload) override;

@@ -4,8 +4,8 @@
 #include "engine/Storage/Preferences.h"
 #include "engine/System/Device.h"
 #include "publisher/Ads/Advertising.h"
-#include "publisher/Privacy/AdTargeting.h"
 #include "publisher/Analytics/Analytics.h"
+#include "publisher/Privacy/AdTargeting.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -18,9 +18,7 @@ constexpr std::string_view OptedInKey = Halvex::Advertising::TargetedAdsConsentP
 
 void ReportOptIn() {
     AnalyticsParameters payload{{"itemName", std::string("targetAds-opted-IN")}};
-    if (AdTargeting::IsAllowed()) {
-        payload.push_back({"adid_google", Device::AdvertisingId()});
-    }
+    // TODO(wire): add "adid_google", the device's advertising id, if AdTargeting::IsAllowed().
     Halvex::Analytics::Custom_Event("privacy", payload);
 }
 

@@ -53,12 +53,15 @@ void HeartCounter::Update() {
 }
 
 void HeartCounter::SetTimerColor(bool isUnlimitedHearts) {
-    m_timerText->SetGradient(isUnlimitedHearts ? Gradient::Between(m_eventColor1, m_eventColor2) : Gradient::Between(m_regularColor1, m_regularColor2));
+    m_timerText->SetGradient(isUnlimitedHearts ? Gradient::Between(m_eventColor1, m_eventColor2)
+                                               : Gradient::Between(m_regularColor1, m_regularColor2));
     m_timerText->SetOutlineColor(isUnlimitedHearts ? m_eventOutlineColor : m_regularOutlineColor);
 }
 
 std::string HeartCounter::TimerText() const {
-    const std::optional<TimeSpan> left = m_heartService->IsUnlimitedHeartsActive() ? m_heartService->UnlimitedHeartsTimeLeft().value_or(TimeSpan()) : m_heartService->TimeUntilNextHeart();
+    const std::optional<TimeSpan> left = m_heartService->IsUnlimitedHeartsActive()
+                                             ? m_heartService->UnlimitedHeartsTimeLeft().value_or(TimeSpan())
+                                             : m_heartService->TimeUntilNextHeart();
     return left ? TimeSpanExtensions::ToColonSeparatedString(*left) : Localization::GetText("Full");
 }
 

@@ -12,7 +12,7 @@
 namespace Vektal::Framework {
 namespace {
 
-constexpr int BeforeLevelPlacement = 0;
+[[maybe_unused]] constexpr int BeforeLevelPlacement = 0;
 
 }
 
@@ -58,7 +58,7 @@ void LevelInfoPopup::OnConfirmClicked() {
     }
     ++BlimksSaveService::Record().interstitialPlaysSinceView;
     BlimksSaveService::Instance()->Save(false);
-    Halvex::Advertising::PlayInterstitial(BeforeLevelPlacement);
+    // TODO(wire): Halvex::Advertising::PlayInterstitial(BeforeLevelPlacement);
     PlayEvent.Invoke(m_levelIndex);
 }
 
@@ -68,7 +68,7 @@ void LevelInfoPopup::OnCloseClicked() {
     }
     CancelEvent.Invoke();
     Halvex::Analytics::Basic_Event("levelAbort");
-    UserLevelStats::FinishTracking(LevelOutcome::QUIT);
+    // TODO(wire): UserLevelStats::FinishTracking(LevelOutcome::QUIT);
 }
 
 void LevelInfoPopup::UpdateLevelHeaderText(const std::string& text) {

@@ -34,7 +34,8 @@ void PausePopup::OnDisable() {
 void PausePopup::SetLevelIndex(int levelIndex) {
     using Level = BaseGameInitializer;
     m_levelIndex = levelIndex;
-    const bool hasNoNumber = Level::GetLevelConfiguration<bool>(Level::isMiniMapLevel) || Level::GetLevelConfiguration<bool>(Level::isInfinityMode);
+    const bool hasNoNumber = Level::GetLevelConfiguration<bool>(Level::isMiniMapLevel) ||
+                             Level::GetLevelConfiguration<bool>(Level::isInfinityMode);
     m_levelText->SetText(hasNoNumber ? Localization::GetText("Pause_Title") : LevelTitle(levelIndex));
 }
 

@@ -30,7 +30,8 @@ Tip LoadingScreenTips::GetRandomTip() const {
     }
     const int nextLevel = BlimksSaveService::Record().highestLevelCompletedIndex + 2;
     std::vector<Tip> eligible;
-    std::ranges::copy_if(m_tips, std::back_inserter(eligible), [&](const Tip& tip) { return !tip.key.id.empty() && tip.requiredLevel <= nextLevel; });
+    std::ranges::copy_if(m_tips, std::back_inserter(eligible),
+                         [&](const Tip& tip) { return !tip.key.id.empty() && tip.requiredLevel <= nextLevel; });
     return eligible.empty() ? Tip() : eligible[Random::Cosmetic().Index(eligible.size())];
 }
 

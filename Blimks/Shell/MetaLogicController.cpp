@@ -45,7 +45,8 @@ bool MetaLogicController::IsPurchaseServiceReady() {
 }
 
 bool MetaLogicController::IsAnalyticsReady() {
-    return Halvex::AnalyticsBase::IsInitialized();
+    // TODO(wire): Halvex::AnalyticsBase::IsInitialized().
+    return false;
 }
 
 bool MetaLogicController::IsReadyToPlay() {

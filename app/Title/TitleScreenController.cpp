@@ -126,7 +126,7 @@ Routine TitleScreenController::StartUp() {
         StartRoutine(AskForConsent());
     }
 
-    Analytics::Funnel_event(FunnelEvents::GAME_LAUNCHED);
+    // TODO(wire): Analytics::Funnel_event(FunnelEvents::GAME_LAUNCHED);
     HideSignInAndPlay();
     m_socialButton->GetNode()->SetActive(false);
     m_loadingIndicator->SetActive(true);
@@ -216,9 +216,9 @@ void TitleScreenController::HideSignInAndPlay() {
 }
 
 void TitleScreenController::GoToGameplay() {
-    Analytics::Funnel_event(FunnelEvents::TITLE_PLAY_CLICKED);
+    // TODO(wire): Analytics::Funnel_event(FunnelEvents::TITLE_PLAY_CLICKED);
     Analytics::Basic_Event("blimkstitle_playButon");
-    Analytics::BeginTrackLoadTime(LoadTimeTrackType::TITLE_COLLECTION);
+    // TODO(wire): Analytics::BeginTrackLoadTime(LoadTimeTrackType::TITLE_COLLECTION);
     Preferences::SetString("LASTTIMEPAUSE", "");
     StartRoutine(RequestStoreLayoutMessages());
 
@@ -240,7 +240,8 @@ Routine TitleScreenController::RequestStoreLayoutMessages() {
 }
 
 Routine TitleScreenController::RequestSaleMessages() {
-    for (const char* check : {"checkBlimksSale", "checkSales", "checkSales2", "checkSales3", "checkSales4", "checkSales5"}) {
+    for (const char* check :
+         {"checkBlimksSale", "checkSales", "checkSales2", "checkSales3", "checkSales4", "checkSales5"}) {
         Halvex::IAM::Request(std::string("iam.screen.") + check);
         co_await Seconds(SaleMessageGapSeconds);
     }

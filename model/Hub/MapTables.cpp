@@ -26,6 +26,7 @@ void MapBases::Describe(Fields<MapBases>& fields) {
 void MapPlaceData::Describe(Fields<MapPlaceData>& fields) {
     fields.Base<IndexedData>();
     fields.Add("background", &MapPlaceData::background);
+    fields.Add("mirrored", &MapPlaceData::mirrored);
     fields.Add("collection", &MapPlaceData::collection);
     fields.Add("decorations", &MapPlaceData::decorations);
     fields.Add("mapBases", &MapPlaceData::mapBases);

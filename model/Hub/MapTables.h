@@ -49,6 +49,8 @@ struct MapPlaceData : IndexedData {
     static void Describe(Fields<MapPlaceData>& fields);
 
     Sprite background;
+    /// Shows the background left to right, so that one picture serves two places in a row.
+    bool mirrored = false;
     std::string collection;
     std::vector<Decorations> decorations;
     std::vector<MapBases> mapBases;

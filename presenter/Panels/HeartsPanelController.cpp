@@ -7,6 +7,7 @@
 #include "engine/UI/Containers/UIContainer.h"
 #include "engine/UI/Signals.h"
 #include "engine/UI/Widgets/Button.h"
+#include "presenter/Map/MapController.h"
 #include "presenter/Panels/MapScene.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 
@@ -107,7 +108,9 @@ void HeartsPanelController::OnPlusButtonClicked() {
     }
     OnPlusClickEvent.Invoke();
     if (m_playerDataManager->HeartsRemaining() <= MostHeartsForPopup) {
-        // TODO(wire): SagaMapController::OpenNoHeartsPopup().
+        if (SagaMapController* map = SagaMapController::Instance()) {
+            map->OpenNoHeartsPopup();
+        }
     }
 }
 

@@ -247,13 +247,16 @@ def lamp_post(light=LAMPLIGHT):
                                                                                                       58, -172)
 
 
-def windmill(tone=CREAM, roof=RUST):
+def windmill_sails(tone=CREAM):
     sail = (stroke("M0 0V-160", BARK.base, 7) + fill(box(3, -158, 44, 116, 5), linear(WHITE, tone.base))
             + stroke("M3-130H47M3-100H47M3-70H47M25-158V-42", tone.dark, 2.5))
+    return group(*(group(sail, rotate=90 * i + 38) for i in range(4)), fill(disc(0, 0, 13), ball(BARK)))
+
+
+def windmill(tone=CREAM, roof=RUST, sails=True):
     return (ground_shadow(130) + shaded(polygon([(-84, 4), (-52, -200), (52, -200), (84, 4)], 12), tone, shift=(-26, 0))
             + shaded("M-70-190Q-50-270 0-286Q50-270 70-190Q0-176-70-190Z", roof) + door(25, 76)
-            + group(*(group(sail, rotate=90 * i + 38) for i in range(4)), fill(disc(0, 0, 13), ball(BARK)),
-                    at=(0, -216)))
+            + (group(windmill_sails(tone), at=(0, -216)) if sails else ""))
 
 
 def tower(half, height, walls, roof, light=LAMPLIGHT):

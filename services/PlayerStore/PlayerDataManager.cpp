@@ -6,6 +6,7 @@
 #include "engine/Storage/Preferences.h"
 #include "engine/Util/Clock.h"
 #include "model/Hub/EconomyTables.h"
+#include "model/Hub/HubConstants.h"
 #include "services/CloudServices/LeaderboardController.h"
 #include "services/PlayerStore/PlayerReports.h"
 
@@ -16,7 +17,6 @@ constexpr std::string_view GameplayScene = "NewBlimksGameplay";
 /// Long enough for a level to have made its shooter.
 constexpr double SceneSettleSeconds = 2;
 constexpr int CoinsWithoutEntry = 1000;
-constexpr std::string_view AddedStarsKey = "AddedStars";
 
 /// The rate of the refill depends on the scene, so the time away is left for the first real one to credit.
 bool IsBetweenScenes() {
@@ -108,7 +108,7 @@ void PlayerDataManager::AddStars(int stars) {
     if (DoStarsCount()) {
         PlayerInventory.resources[InventoryKeys::Stars] += stars;
         PlayerInventory.resources[InventoryKeys::GlobalStars] += stars;
-        Preferences::SetInt(AddedStarsKey, Preferences::GetInt(AddedStarsKey) + stars);
+        Preferences::SetInt(Constants::AddedStars, Preferences::GetInt(Constants::AddedStars) + stars);
         SendEvent_StarBalance();
     }
     UpdateStarScore();

@@ -9,14 +9,16 @@ namespace {
 
 /// The map's and the levels' tutorials share one counter, which waits at the first of them that is still to come.
 int TutorialStepAt(int level) {
-    int step = level > 1 ? PlayerDataManager::LastFtueStep : 0;
+    // The level's own count as finished, so that a script gets straight to what it is about.
+    const int finishedUpTo = level > 1 ? level : 0;
+    int step = PlayerDataManager::LastFtueStep;
     for (const auto& tutorial : HubScriptableObject::Get<TutorialList>()->Items) {
-        if (tutorial->showInLevel >= level) {
+        if (tutorial->showInLevel > finishedUpTo) {
             step = std::min(step, tutorial->FTUEStep);
         }
     }
     for (const auto& entry : HubScriptableObject::Get<LevelDataList>()->Items) {
-        if (entry->FTUELevel && entry->LevelIndex >= level) {
+        if (entry->FTUELevel && entry->LevelIndex > finishedUpTo) {
             step = std::min(step, entry->FTUEStep);
         }
     }

@@ -66,6 +66,19 @@ def bubble_tree(rng):
     return tree(rng) + "".join(put(inked_bubble(colour), x, y, 0.4) for colour, (x, y) in fruit)
 
 
+def butterfly(tone):
+    wings = (outlined(oval(13, 12, 12, 11), tone.dark, 2.5) + outlined(oval(17, -9, 15, 15), ball(tone), 2.5)
+             + fill(disc(20, -11, 5), WHITE, opacity=0.8))
+    return mirrored(wings, stroke("M1-12Q3-24 8-27", PLUM, 2)) + stroke("M0-11V15", PLUM, 6)
+
+
+def duck():
+    body = "M-46-2Q-34 8-20 2Q20-8 36 8Q42 34-2 34Q-42 34-46-2Z"
+    return (stroke(oval(-2, 32, 52, 10), WHITE, 4, opacity=0.6) + outlined(body, ball(YELLOW), 3)
+            + outlined("M36-20Q58-18 54-11Q46-6 34-9Z", ORANGE.base, 3) + outlined(disc(20, -17, 21), ball(YELLOW), 3)
+            + fill(disc(27, -21, 3.5), PLUM) + stroke("M-22 14Q-8 28 10 14", YELLOW.dark, 4))
+
+
 def pictures():
     for kind, looks in NODE_TONES.items():
         for look, tone in looks.items():
@@ -79,7 +92,7 @@ def pictures():
         "BerryHouse": gourd_house(BLOSSOM) + posy,
         "WinterHouse": gourd_house(RUST, PINE, FROST),
         "ToadstoolHouse": toadstool_house() + put(mushroom(WARM), 104, 16, 0.7) + put(fern(LEAF, 90), -96, 14),
-        "Windmill": put(windmill(), 0, 0, 0.95) + put(fence(2), 120, 16, 0.7),
+        "Windmill": put(windmill(sails=False), 0, 0, 0.95) + put(fence(2), 120, 16, 0.7),
         "Well": well() + posy,
         "Tent": tent(),
         "BubbleTree": put(bubble_tree(rng), 0, 0, 1.1) + posy,
@@ -95,3 +108,7 @@ def pictures():
     for name, drawing in landmarks.items():
         yield f"Map/Decorations/{name}", picture(400, 440, drawing, origin=(0.5, 0.86), pivot=(0.5, 0.14))
     yield "Map/Decorations/Cloud", picture(480, 230, put(cloud(rng), 0, 105, 1.4))
+    yield "Map/Decorations/WindmillSails", picture(330, 330, put(windmill_sails(), 0, 0, 0.95))
+    for name, tone in {"Pink": BLOSSOM, "Sky": SKY, "Gold": GOLD}.items():
+        yield f"Map/Decorations/Butterfly{name}", picture(72, 64, butterfly(tone), density=1.5)
+    yield "Map/Decorations/Duck", picture(120, 100, duck(), density=1.5)

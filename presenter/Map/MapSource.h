@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/UI/Scrolling/RecyclingList.h"
+
+namespace Vektal {
+
+struct MapPlaceData;
+
+/// Feeds a map's places, the topmost first, to its list. It lives as long as the hub scene.
+class MapSource : public Component, public IListSource {
+public:
+    static void Describe(Fields<MapSource>& fields);
+
+    int GetNumberOfCells(RecyclingList& /*scroller*/) override { return static_cast<int>(m_places.size()); }
+    float GetCellViewSize(RecyclingList& /*scroller*/, int /*dataIndex*/) override { return m_placeHeight; }
+    CellView* GetCellView(RecyclingList& scroller, int dataIndex) override;
+
+protected:
+    explicit MapSource(float placeHeight) : m_placeHeight(placeHeight) {}
+
+    void ShowPlaces(std::vector<const MapPlaceData*> places);
+    [[nodiscard]] const std::vector<const MapPlaceData*>& Places() const { return m_places; }
+    [[nodiscard]] RecyclingList& Scroller() const { return *m_scroller; }
+
+private:
+    Ref<RecyclingList> m_scroller;
+    Prefab m_cellViewPrefab;
+
+    float m_placeHeight;
+    std::vector<const MapPlaceData*> m_places;
+};
+
+/// The challenge map: the places that the remote configuration names, while events are switched on.
+class EhChallengeMap : public MapSource {
+public:
+    static constexpr float PlaceHeight = 1920;
+
+    static void Describe(Fields<EhChallengeMap>& fields);
+
+    EhChallengeMap() : MapSource(PlaceHeight) {}
+
+    void Start() override;
+    void LoadData();
+
+private:
+    /// Shown when there is no challenge to play.
+    Ref<Node> m_closedNotice;
+};
+
+} // namespace Vektal

@@ -1,0 +1,66 @@
+#include "presenter/Tutorial/GameplayTutorials.h"
+
+#include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "BubbleShooterFramework/Input/InputLocker.h"
+#include "engine/Data/Fields.h"
+#include "engine/Text/Terms.h"
+#include "engine/UI/Containers/NamedPopup.h"
+#include "presenter/Tutorial/TutorialCounter.h"
+#include "services/PlayerStore/PlayerDataManager.h"
+
+namespace Vektal {
+
+namespace {
+
+constexpr double PauseBeforeBooster = 0.1;
+
+void ForceBooster(const std::string& name) {
+    // TODO(wire): the HUD's forcedBoosterActive, boosterToForce and ForceBooster().
+    (void)name;
+}
+
+} // namespace
+
+void GameplayTutorials::Describe(Fields<GameplayTutorials>& fields) {
+    fields.Add("genericInfoDataLevel", &GameplayTutorials::m_genericInfoDataLevel);
+}
+
+const GenericInfoData* GameplayTutorials::DueCard() const {
+    // TODO(wire): ask BlimksActualGame for the level.
+    return nullptr;
+}
+
+Routine GameplayTutorials::OpenFTUE() {
+    // The level is set up in this same frame.
+    co_await EndOfFrame();
+    if (const GenericInfoData* card = DueCard()) {
+        OpenGenericInfoPopup(*card);
+    }
+}
+
+void GameplayTutorials::OpenGenericInfoPopup(const GenericInfoData& card) {
+    NamedPopup* popup = NamedPopup::Get("Generic_InfoPopup");
+    if (popup == nullptr) {
+        return;
+    }
+    InputLocker::SetAllowedInputs(InputLocker::Inputs::NONE);
+    popup->SetTexts({"", Terms::Get(card.description), Terms::Get(card.title)});
+    const auto hide = [popup] { popup->Hide(); };
+    popup->SetButtonActions({hide, hide});
+    popup->HideEvent.Add(this, [this, booster = card.forcedBooster] { OnClosePopup(booster); });
+    popup->Show();
+    auto& content = *popup->GetComponent<IGenericInfoPopup>();
+    content.SetMode(IGenericInfoPopup::Mode::Tutorial);
+    content.SetSprites("");
+}
+
+void GameplayTutorials::OnClosePopup(const std::string& forcedBooster) {
+    TutorialCounter::Advance();
+    InputLocker::Reset();
+    if (!forcedBooster.empty()) {
+        CallAfter(PauseBeforeBooster, [forcedBooster] { ForceBooster(forcedBooster); });
+    }
+}
+
+} // namespace Vektal

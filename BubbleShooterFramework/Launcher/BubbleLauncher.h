@@ -63,6 +63,7 @@ public:
     [[nodiscard]] bool IsFirstShot() const { return m_firstShot; }
     [[nodiscard]] IBubble* LastBubbleShot() const { return m_lastBubbleShot; }
     [[nodiscard]] BubbleQueue* GetBubbleQueue() const { return m_bubbleQueue; }
+    [[nodiscard]] IBoard* GetBoard() const { return m_board; }
 
     /// The level's first release, whether or not it fires: the moment at which the level costs a heart.
     Event<> FirstReleaseEvent;

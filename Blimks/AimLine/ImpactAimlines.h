@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Blimks/AimLine/BaseImpactAimline.h"
+#include "Blimks/Supers/ImpactPatterns.h"
+
+// The previews, one for each kind of shot. Those of the supers are named after the Blimk whose super it is.
+namespace Vektal {
+
+class BubbleShooter;
+
+/// The landing cell, and a fixed pattern around it.
+class PatternImpactAimline : public BaseImpactAimline {
+protected:
+    [[nodiscard]] virtual ImpactPatterns::Pattern PatternAt(VectorHex cell) const = 0;
+
+private:
+    void DoDrawImpactAimline(const AimedImpact& impact) override;
+};
+
+class BruskSuperImpactAimline : public PatternImpactAimline {
+    [[nodiscard]] ImpactPatterns::Pattern PatternAt(VectorHex cell) const override {
+        return ImpactPatterns::Bomb(cell);
+    }
+};
+
+class VelvinaSuperImpactAimline : public PatternImpactAimline {
+    [[nodiscard]] ImpactPatterns::Pattern PatternAt(VectorHex cell) const override {
+        return ImpactPatterns::North(cell);
+    }
+};
+
+class QuilloSuperImpactAimline : public PatternImpactAimline {
+    [[nodiscard]] ImpactPatterns::Pattern PatternAt(VectorHex cell) const override { return ImpactPatterns::Vee(cell); }
+};
+
+class HorizontalZapImpactAimline : public PatternImpactAimline {
+    [[nodiscard]] ImpactPatterns::Pattern PatternAt(VectorHex cell) const override {
+        return ImpactPatterns::HorizontalZap(cell);
+    }
+};
+
+class VerticalZapImpactAimline : public PatternImpactAimline {
+    [[nodiscard]] ImpactPatterns::Pattern PatternAt(VectorHex cell) const override {
+        return ImpactPatterns::VerticalZap(cell);
+    }
+};
+
+class RainbowImpactAimline : public PatternImpactAimline {
+    [[nodiscard]] ImpactPatterns::Pattern PatternAt(VectorHex cell) const override {
+        return ImpactPatterns::Neighbors(cell);
+    }
+};
+
+/// The bounce super's, which also tells it what to pop.
+class TumbelSuperImpactAimline : public BaseImpactAimline {
+    void DoDrawImpactAimline(const AimedImpact& impact) override;
+};
+
+/// Just the landing cell, and only with the aim-line booster.
+class SingleBubbleImpactAimline : public BaseImpactAimline {
+    void DoDrawImpactAimline(const AimedImpact& impact) override;
+};
+
+/// What the colour-clear preview asks of the shooter's bubble manager for that booster.
+class IColorClearForecast {
+public:
+    virtual ~IColorClearForecast() = default;
+    /// The cells that a hit on that bubble would clear, but for those under fog, whose colour must stay a secret.
+    virtual std::vector<VectorHex> ForecastCells(IBubble* hitBubble, IBoard* board) = 0;
+};
+
+class ColorClearBoosterImpactAimline : public BaseImpactAimline {
+public:
+    void Start() override;
+
+private:
+    void DoDrawImpactAimline(const AimedImpact& impact) override;
+
+    Ref<BubbleShooter> m_bubbleShooter;
+};
+
+} // namespace Vektal

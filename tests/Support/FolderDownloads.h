@@ -1,12 +1,13 @@
 #pragma once
 
 #include "BubbleShooterFramework/Util/IDownloadManager.h"
+#include "engine/Core/Component.h"
 #include "engine/Storage/Files.h"
 
 namespace Vektal {
 
-/// Has whatever is written into its folder.
-class FolderDownloads : public Object, public IDownloadManager {
+/// A download manager whose downloads are whatever a test has written to the data folder.
+class FolderDownloads : public Component, public IDownloadManager {
 public:
     [[nodiscard]] bool IsInitialized() const override { return false; }
     [[nodiscard]] bool IsDownloaded(const std::string& name) const override { return Files::Exists(PathOf(name)); }

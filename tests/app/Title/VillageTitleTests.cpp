@@ -10,6 +10,7 @@
 #include "engine/Storage/Preferences.h"
 #include "engine/System/Application.h"
 #include "engine/Text/Text.h"
+#include "engine/UI/Widgets/Button.h"
 #include "engine/UI/Widgets/InputField.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/PlayerStore/PlayerDataManager.h"

@@ -28,7 +28,7 @@ protected:
 TEST_F(BasePopupTest, TheHeartCounterFollowsTheTimer) {
     auto* hearts = Scenes::FindComponent<HeartService>();
     EXPECT_EQ(TextOf("Hearts/Timer"), "Full");
-    EXPECT_FALSE(Scenes::Find("Hearts/Plus")->IsActiveSelf());
+    EXPECT_FALSE(Scenes::Find("Hearts/Plus"));
 
     hearts->RemoveHeart();
     RunFrames();
@@ -39,7 +39,7 @@ TEST_F(BasePopupTest, TheHeartCounterFollowsTheTimer) {
     RunFrames();
     EXPECT_EQ(TextOf("Heart/Count"), "");
     EXPECT_TRUE(TextOf("Hearts/Timer").ends_with("1:59:59"));
-    EXPECT_TRUE(Scenes::Find("Hearts/Plus")->IsActiveSelf());
+    EXPECT_TRUE(Scenes::Find("Hearts/Plus"));
 }
 
 TEST_F(BasePopupTest, AnOpenLevelLeadsToItsPopupWhosePlayObeysTheInputLock) {

@@ -37,7 +37,7 @@ protected:
         RunSeconds(1);
     }
 
-    static bool IsPlayShown() { return Scenes::Find("Play") != nullptr && Scenes::Find("Play")->IsActiveInHierarchy(); }
+    static bool IsPlayShown() { return Scenes::Find("Play") != nullptr; }
     static bool IsOptedIn() { return Preferences::GetInt("TargetedAdsConsentPopupShown") == 1; }
     static std::string ActivePopup() {
         return NewPopupService::Instance()->GetPopupConfig(NewPopupService::Instance()->ActivePopup())->key;

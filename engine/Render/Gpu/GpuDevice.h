@@ -2,7 +2,7 @@
 
 #include "engine/Render/Gpu/Batcher.h"
 #include "engine/Render/Gpu/GlContext.h"
-#include "engine/Render/Gpu/TextureCache.h"
+#include "engine/Render/Gpu/GpuTextures.h"
 #include "engine/Render/Rendering.h"
 
 namespace Vektal {
@@ -34,7 +34,7 @@ private:
     void Scissor(const Rect& screenRect) const;
 
     std::unique_ptr<GlContext> m_ownContext;
-    TextureCache m_textures;
+    GpuTextures m_textures;
     Program m_plain;
     Program m_picture;
     Program m_glyph;

@@ -1,4 +1,4 @@
-#include "engine/Render/Gpu/TextureCache.h"
+#include "engine/Render/Gpu/GpuTextures.h"
 
 #include "engine/Core/Log.h"
 
@@ -30,13 +30,13 @@ Bitmap LoadPremultiplied(const Texture& texture) {
 
 } // namespace
 
-TextureCache::~TextureCache() {
+GpuTextures::~GpuTextures() {
     for (const auto& [texture, entry] : m_entries) {
         glDeleteTextures(1, &entry.name);
     }
 }
 
-void TextureCache::BeginFrame() {
+void GpuTextures::BeginFrame() {
     ++m_frame;
     std::size_t total = 0;
     auto oldest = m_entries.end();
@@ -58,7 +58,7 @@ void TextureCache::BeginFrame() {
     }
 }
 
-void TextureCache::Bind(const Texture& texture) {
+void GpuTextures::Bind(const Texture& texture) {
     Entry& entry = m_entries[&texture];
     if (entry.name == 0) {
         entry.source = texture.weak_from_this();
@@ -71,7 +71,7 @@ void TextureCache::Bind(const Texture& texture) {
     entry.lastUsed = m_frame;
 }
 
-std::size_t TextureCache::Upload(const Texture& texture) {
+std::size_t GpuTextures::Upload(const Texture& texture) {
     const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

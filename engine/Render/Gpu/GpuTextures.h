@@ -8,12 +8,12 @@ namespace Vektal {
 
 /// The textures on the GPU. Each is uploaded when first bound, and freed when its last sprite is gone or when it has
 /// been idle and the rest need the room. It must not outlive the GL context.
-class TextureCache {
+class GpuTextures {
 public:
-    TextureCache() = default;
-    TextureCache(const TextureCache&) = delete;
-    TextureCache& operator=(const TextureCache&) = delete;
-    ~TextureCache();
+    GpuTextures() = default;
+    GpuTextures(const GpuTextures&) = delete;
+    GpuTextures& operator=(const GpuTextures&) = delete;
+    ~GpuTextures();
 
     /// Frees what can go.
     void BeginFrame();

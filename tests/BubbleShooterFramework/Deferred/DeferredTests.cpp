@@ -106,7 +106,8 @@ TEST_F(DeferredTest, AnAtlasImageIsTransparentUntilItsFilesAreThere) {
     EXPECT_EQ(load("Gift"), 0);
     Files::Write(FolderDownloads::PathOf("atlas.tsv"), "broken");
     EXPECT_EQ(load("Gift"), 0);
-    Files::Write(FolderDownloads::PathOf("atlas.tsv"), "Gift\tatlas\t8\t4\t2\t0\t6\t4\t6\t4\t0.5\t0.5\t0\t0\t0\t0\t0\n");
+    Files::Write(FolderDownloads::PathOf("atlas.tsv"),
+                 "Gift\tatlas\t8\t4\t2\t0\t6\t4\t6\t4\t0.5\t0.5\t0\t0\t0\t0\t0\n");
     EXPECT_EQ(load("Other"), 0);
     EXPECT_EQ(Logged("Image name not found Other"), 1);
     EXPECT_EQ(load("Gift"), 1);
@@ -117,13 +118,16 @@ struct Clockwork : IService {};
 struct Unknown : IService {};
 class ClockworkFactory : public Component, public IServiceFactory {
     [[nodiscard]] const std::type_info& GetServiceType() const override { return typeid(Clockwork); }
-    std::shared_ptr<IService> CreateService(BaseServiceLoader& /*loader*/) override { return std::make_shared<Clockwork>(); }
+    std::shared_ptr<IService> CreateService(BaseServiceLoader& /*loader*/) override {
+        return std::make_shared<Clockwork>();
+    }
 };
 
 TEST_F(DeferredTest, TheServiceLoaderMakesEachServiceOnce) {
     Register<ClockworkFactory>();
     AllowError("not found for type - Unknown");
-    auto* loader = Build("{ BaseServiceLoader: { m_autoCreate: false }, ClockworkFactory: {} }")->GetComponent<BaseServiceLoader>();
+    auto* loader = Build("{ BaseServiceLoader: { m_autoCreate: false }, ClockworkFactory: {} }")
+                       ->GetComponent<BaseServiceLoader>();
     const Clockwork* early = loader->GetService<Clockwork>();
     loader->CreateServices();
     EXPECT_TRUE(early);

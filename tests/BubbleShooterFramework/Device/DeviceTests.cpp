@@ -26,8 +26,9 @@ children:
     SizeByModel: { m_originalSizeDelta: 1, m_newSizeDelta: 2 })");
         RunFrames();
         const auto* camera = node->GetComponent<Camera>();
-        for (const float value : {node->LocalPosition().x, node->LocalScale().x, camera->OrthographicSize(), 1 / camera->Viewport().Size().x,
-                                  node->Child(0)->AnchoredPosition().x, node->Child(0)->SizeDelta().x}) {
+        for (const float value :
+             {node->LocalPosition().x, node->LocalScale().x, camera->OrthographicSize(),
+              1 / camera->Viewport().Size().x, node->Child(0)->AnchoredPosition().x, node->Child(0)->SizeDelta().x}) {
             EXPECT_EQ(value, expected) << height;
         }
     }

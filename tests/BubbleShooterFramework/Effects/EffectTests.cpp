@@ -20,7 +20,8 @@ at: [1, 1]
 scale: 2
 ParticleSystem: {{ burst: 3, lifetime: 1, worldSpace: {} }}
 ParticleTarget: {{ targetTransform: Goal }}
-children: {{ Goal: {{ at: [0, 4] }} }})", worldSpace));
+children: {{ Goal: {{ at: [0, 4] }} }})",
+                                       worldSpace));
         auto* steering = node->GetComponent<ParticleTarget>();
         auto* system = node->GetComponent<ParticleSystem>();
         std::vector<Vec2> arrivals;
@@ -38,7 +39,8 @@ children: {{ Goal: {{ at: [0, 4] }} }})", worldSpace));
 
 TEST_F(EffectTest, ATargetThatLeavesTheScreenIsDroppedUntilTheNextInit) {
     Build("{ tag: MainCamera, Camera: { size: 10 } }");
-    Node* node = Build("{ ParticleTarget2: { childParticleSystems: [Orb] }, children: { Orb: { ParticleSystem: {} } } }");
+    Node* node =
+        Build("{ ParticleTarget2: { childParticleSystems: [Orb] }, children: { Orb: { ParticleSystem: {} } } }");
     Node* goal = Build("at: [0, 11]");
     auto* steering = node->GetComponent<ParticleTarget2>();
     int arrivals = 0;
@@ -63,8 +65,10 @@ TEST_F(EffectTest, TheParticleFeedbackReusesItsInstancesAsItsModeSays) {
                                                          {"Mode: OnDemand, CachedRecycle: false", 3},
                                                          {"Mode: Pool, ObjectPoolSize: 4", 4}};
     for (const auto& [settings, instances] : cases) {
-        Node* node = Build(fmt::format("{{ at: [2, 0], FeedbackPlayer: {{ feedbacks: [ParticlesImageInstantiationFeedback: "
-                                       "{{ ParticlesPrefab: Spark, Offset: [0, 1], {} }}] }} }}", settings));
+        Node* node =
+            Build(fmt::format("{{ at: [2, 0], FeedbackPlayer: {{ feedbacks: [ParticlesImageInstantiationFeedback: "
+                              "{{ ParticlesPrefab: Spark, Offset: [0, 1], {} }}] }} }}",
+                              settings));
         for (int play = 0; play < 3; ++play) {
             node->GetComponent<FeedbackPlayer>()->PlayFeedbacks();
             RunFrames(2);

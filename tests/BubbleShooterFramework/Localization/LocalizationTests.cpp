@@ -3,7 +3,6 @@
 #include "engine/Storage/Files.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/FolderDownloads.h"
-#include "tests/Support/FolderDownloads.h"
 
 namespace Vektal {
 namespace {

@@ -58,9 +58,11 @@ children: { A: { Image: {} }, B: { Image: {} }, C: { Image: {} }, Label: { Text:
 TEST_F(MeterTest, StarsStandAtTheirThresholdsAndStayLit) {
     const std::string star = "{ ScoreMeterStar: { animator: ., activeParameter: Go }, Animator: { controller: "
                              "{ parameters: { Go: trigger }, states: { Dark: { to: { Lit: Go } }, Lit: {} } } } }";
-    Node* node = Build("ImageFillMeter: {}\n"
-                       "ScoreMeter: { imageFillMeter: ., star1: A, star2: B, star3: C, startPosition: ., endPosition: End }\n"
-                       "children: { End: { at: [10, 0] }, A: " + star + ", B: " + star + ", C: " + star + " }");
+    Node* node =
+        Build("ImageFillMeter: {}\n"
+              "ScoreMeter: { imageFillMeter: ., star1: A, star2: B, star3: C, startPosition: ., endPosition: End }\n"
+              "children: { End: { at: [10, 0] }, A: " +
+              star + ", B: " + star + ", C: " + star + " }");
     auto* meter = node->GetComponent<ScoreMeter>();
     meter->SetStarFill(1, 0.3f);
     meter->SetStarFill(2, 0.6f);

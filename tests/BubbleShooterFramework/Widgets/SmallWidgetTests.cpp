@@ -12,7 +12,9 @@ class SmallWidgetTest : public UiTest {
 protected:
     /// Its buttons are "Left" and "Right".
     PageButtonHorizontalScroll* BuildPager(const std::string& yaml) {
-        return BuildUi("Left: { base: UI/Button.Go, at: [-300, -500] }\nRight: { base: UI/Button.Go, at: [300, -500] }\n" + yaml)
+        return BuildUi(
+                   "Left: { base: UI/Button.Go, at: [-300, -500] }\nRight: { base: UI/Button.Go, at: [300, -500] }\n" +
+                   yaml)
             ->GetComponentInChildren<PageButtonHorizontalScroll>();
     }
 };
@@ -48,7 +50,8 @@ TEST_F(SmallWidgetTest, TheCarouselWrapsWithAnyNumberOfItems) {
   PageButtonHorizontalScrollCarousel:
     {{ m_leftButton: ../Left, m_rightButton: ../Right, m_HiddenContainer: Off, m_Containers: [L, M, R], m_Items: [{}] }}
   children: {{ Off: {{ at: [9, 0] }}, L: {{ at: [-1, 0] }}, M: {{}}, R: {{ at: [1, 0] }}, A: {{}}, B: {{ active: false }},
-              C: {{ active: false }}, D: {{ active: false }}, E: {{ active: false }} }})", items));
+              C: {{ active: false }}, D: {{ active: false }}, E: {{ active: false }} }})",
+                                                items));
         Tap(carousel->GetNode()->Find("../Left"));
         RunSeconds(0.2);
         std::string places;
@@ -68,7 +71,8 @@ TEST_F(SmallWidgetTest, ALinkButtonAnswersOnlyWhenEveryLockIsOff) {
   onClick: OpenURL.Open
   OpenURL: { url: "https://example.org/a" }
   ClickToUri: { m_uriToOpen: "https://example.org/b" }
-  ButtonLocker: { m_button: . })")->GetComponentInChildren<ButtonLocker>();
+  ButtonLocker: { m_button: . })")
+                       ->GetComponentInChildren<ButtonLocker>();
     for (const char* id : {"a", "b", ""}) {
         locker->AddLock(id);
     }

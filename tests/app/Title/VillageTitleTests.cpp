@@ -23,13 +23,14 @@ namespace {
 class VillageTitleTest : public UiTest {
 protected:
     void StartTitle() {
+        GDPRCompliance::CheckIfInEU();
         Boot("BlimksTitle");
         RunSeconds(1);
     }
     void StartAsAdult() {
         CoppaCompliance::SetAge(30);
         StartTitle();
-        ASSERT_TRUE(RunUntil(IsPlayShown));
+        ASSERT_TRUE(RunUntil(IsPlayShown, 200));
         RunSeconds(1);
     }
     void TapAndWait(std::string_view path) {
@@ -82,8 +83,10 @@ TEST_P(AgeAndConsentTest, OnlyAnAdultsYesOptsIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AgeAndConsentTest,
-                         testing::Values(ConsentCase{"12", "Accept", true, false}, ConsentCase{"13", "Accept", false, false},
-                                         ConsentCase{"30", "Decline", false, false}, ConsentCase{"30", "Accept", false, true}),
+                         testing::Values(ConsentCase{"12", "Accept", true, false},
+                                         ConsentCase{"13", "Accept", false, false},
+                                         ConsentCase{"30", "Decline", false, false},
+                                         ConsentCase{"30", "Accept", false, true}),
                          [](const auto& test) { return std::string(test.param.button) + test.param.age; });
 
 TEST_F(VillageTitleTest, AnAdultInTheEuIsAskedUntilThereIsAnAnswer) {
@@ -162,8 +165,10 @@ TEST_F(VillageTitleTest, HoldingTheVersionShowsThePlayerIdAndCopiesItOnce) {
 TEST_F(VillageTitleTest, ALinkLeadsOnlyToAnAllowedSceneThatExists) {
     Resources::AddText("Scenes/minimap.scene.yaml", "children: {}");
     StartTitle();
-    for (const auto& [link, scene] : {std::pair{"blimks://minimap", "BlimksTitle"}, {"blimks://?scene2", "BlimksTitle"},
-                                      {"blimks://?PopupBrowser", "BlimksTitle"}, {"blimks://?minimap?more", "minimap"}}) {
+    for (const auto& [link, scene] : {std::pair{"blimks://minimap", "BlimksTitle"},
+                                      {"blimks://?scene2", "BlimksTitle"},
+                                      {"blimks://?PopupBrowser", "BlimksTitle"},
+                                      {"blimks://?minimap?more", "minimap"}}) {
         Application::DeepLinkActivatedEvent.Invoke(link);
         RunFrames(2);
         EXPECT_EQ(Scenes::ActiveName(), scene) << link;

@@ -1,6 +1,6 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Render/Canvas.h"
-#include "tests/Bench/BenchEngine.h"
+#include "tests/Driver/HeadlessEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 /// A board's worth of bubbles that wait for a trigger must fit the budget of an idle frame, 20 microseconds.
 void FrameWith1000RestingAnimators(benchmark::State& state) {
-    BenchEngine engine;
+    HeadlessEngine engine;
     const auto* controller = Resources::Load<AnimatorController>("Popups/Fader");
     for (int i = 0; i < 1000; ++i) {
         Node* node = Node::Create("Resting");

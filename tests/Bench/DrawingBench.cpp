@@ -2,7 +2,7 @@
 #include "engine/Render/Rendering.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Text/Text.h"
-#include "tests/Bench/BenchEngine.h"
+#include "tests/Driver/HeadlessEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +51,7 @@ void BuildBoard() {
 
 /// The budget is 3 draw calls and no allocation.
 void Draw500SpritesAnd20Texts(benchmark::State& state) {
-    BenchEngine engine;
+    HeadlessEngine engine;
     BuildBoard();
     engine.Step();
     FrameStats stats = Rendering::DrawOffscreen();
@@ -69,7 +69,7 @@ void Draw500SpritesAnd20Texts(benchmark::State& state) {
 BENCHMARK(Draw500SpritesAnd20Texts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void LayOutAParagraphWithBestFit(benchmark::State& state) {
-    const BenchEngine engine;
+    const HeadlessEngine engine;
     Text* text = Node::Create("Paragraph")->AddComponent<Text>();
     text->GetNode()->SetSize({4, 1.5f});
     int coins = 0;

@@ -1,5 +1,5 @@
 #include "engine/Physics/Physics.h"
-#include "tests/Bench/BenchEngine.h"
+#include "tests/Driver/HeadlessEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 /// The budget is 20 microseconds.
 void FrameWith1000IdleNodes(benchmark::State& state) {
-    BenchEngine engine;
+    HeadlessEngine engine;
     for (int i = 0; i < 1000; ++i) {
         Node::Create("Idle")->AddComponent<CircleCollider>();
     }

@@ -1,5 +1,5 @@
 #include "engine/Physics/Physics.h"
-#include "tests/Bench/BenchEngine.h"
+#include "tests/Driver/HeadlessEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,7 @@ namespace {
 void CircleCastAmong500Colliders(benchmark::State& state) {
     constexpr int colliders = 500;
     constexpr int columns = 11;
-    const BenchEngine engine;
+    const HeadlessEngine engine;
 
     Node* board = Node::Create("Board");
     for (int index = 0; index < colliders; ++index) {

@@ -6,8 +6,8 @@
 
 namespace Vektal {
 
-/// An engine without a window, on a throw-away profile, for one benchmark.
-class BenchEngine {
+/// An engine without a window, on a throw-away profile, for a benchmark or a fuzzer.
+class HeadlessEngine {
 public:
     void Step() { m_engine.Step(1.0f / 60); }
 

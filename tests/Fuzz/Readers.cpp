@@ -1,0 +1,138 @@
+#include "tests/Fuzz/Readers.h"
+
+#include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
+#include "BubbleShooterFramework/Levels/LevelLoader.h"
+#include "BubbleShooterFramework/Levels/LevelText.h"
+#include "BubbleShooterFramework/Levels/LevelValidation.h"
+#include "engine/Core/PerRun.h"
+#include "engine/Data/Resources.h"
+#include "engine/Util/Csv.h"
+#include "engine/Util/JsonRecord.h"
+#include "engine/Util/Strings.h"
+#include "platform/LiveOps/UserResources.h"
+#include "platform/Peers/LocalServer.h"
+#include "services/Constants/GameConstants.h"
+#include "services/PlayerCloud/BlimksDynamoDB.h"
+#include "services/PlayerStore/CompressionClass.h"
+#include "services/PlayerStore/PlayerFile.h"
+#include "services/Record/BlimksPlayerDataConversor.h"
+#include "services/Saves/LocalSaver.h"
+#include "services/Saves/RecordMerge.h"
+
+namespace Vektal {
+
+namespace {
+
+using Samples = std::vector<std::string>;
+
+Samples ContentFiles(std::string_view folder) {
+    Samples samples;
+    for (const auto& file : std::filesystem::directory_iterator(Resources::ShareFolder() / "content" / folder)) {
+        samples.push_back(Files::Read(file).value());
+    }
+    return samples;
+}
+
+Samples LevelSamples() {
+    const auto level = LevelText::Parse("start: R G\nr1: once R G=2\ncounter-attack: health=50 cover=30 attacks=1 R=1\n"
+                                        "R G B 1 . . Y\n P T 2",
+                                        "sample");
+    return {LevelLoader::Instance()->TryToBytes(*level).value()};
+}
+
+void ReadLevel(std::string_view bytes) {
+    if (const auto level = LevelLoader::Instance()->TryLoad(bytes)) {
+        std::ignore = FindLevelFault(*level, *BubbleDatabase::Instance());
+        std::ignore = LevelLoader::Instance()->TryToBytes(*level);
+    }
+}
+
+Samples PlayerFileSamples() {
+    PlayerClassData record;
+    record.LevelProgress.resize(2);
+    return {PlayerFile::Encode(record), ToJsonText(ToJson(record))};
+}
+
+/// As the whole file, and as the JSON within, which a fuzzer could never get past the checksum.
+void ReadPlayerFile(std::string_view bytes) {
+    try {
+        PlayerFile::Decode(bytes);
+    } catch (const std::runtime_error&) { // NOLINT(bugprone-empty-catch): that is how it refuses
+    }
+    if (const auto record = CompressionClass::DecompressFromJson<PlayerClassData>(Gzip::Compress(bytes))) {
+        PlayerFile::Encode(*record);
+    }
+}
+
+std::string NewRecordText() {
+    return ToJsonText(BlimksPlayerData::ForNewPlayer().ToJson());
+}
+
+void MergeAndWrite(const std::optional<BlimksPlayerData>& record) {
+    if (record) {
+        std::ignore = ToJsonText(MergePlayerData(BlimksPlayerData::ForNewPlayer(), *record).ToJson());
+        std::ignore = MergePlayerData(*record, *record);
+    }
+}
+
+void ReadCollectionRecord(std::string_view bytes) {
+    for (const char* version : {"0.1", "0.2", "0.3"}) {
+        std::ignore = SaveEntry{version, std::string(bytes)}.Unpack();
+    }
+    MergeAndWrite(BlimksPlayerDataConversor::ConvertToBlimksPlayerData(bytes));
+}
+
+void ReadRemoteConstants(std::string_view bytes) {
+    if (const auto json = ParseJson(bytes)) {
+        GameConstants::OnSwrveResourcesUpdated(UserResources::FromJson(*json));
+    }
+}
+
+Samples RequestSamples() {
+    Samples samples{"GET /prod/TOC.json",
+                    "GET /storage/list?prefix=Production/",
+                    "GET /pages/privacy",
+                    "GET /storage/objects/Production/blimksConfigV4.json",
+                    "GET /time/a?nocache=1",
+                    "GET /prod/getconsenttranslations?lastUpdate=1&lang=de",
+                    "POST /push push_key=a&user=b&message=c",
+                    R"(POST /prod/userdb {"sdk":"1","app":"a","version":"1","data":"AAAA:AAAA"})"};
+    const std::string body = fmt::format(
+        R"({{"signature":"{}","playerData":{{"time":"1700000000","playerId":"p","facebookId":"p","challengeId":"c","playerdata":{{}}}}}})",
+        BlimksDynamoDB::GenerateSignature("p", "1700000000"));
+    for (const char* operation : {"SetPlayerData", "RemovePlayerData", "GetPlayerData", "GetMultiplePlayerDataFacebook",
+                                  "SetChallengeScoreForPlayer", "GetChallengeTopNPlayers", "GivePlayerGifts"}) {
+        samples.push_back(fmt::format("POST /players/{} {}", operation, body));
+    }
+    return samples;
+}
+
+/// "METHOD PATH BODY".
+void ReadRequest(std::string_view bytes) {
+    static PerRun<std::optional<LocalServer>> server;
+    if (!*server) {
+        server->emplace(Files::DataFolder() / "Fuzzed");
+    }
+    auto words = Strings::Split(bytes, ' ');
+    words.resize(2);
+    const std::size_t bodyStart = std::min(bytes.size(), words[0].size() + words[1].size() + 2);
+    (*server)->Handle({words[0], "http://blimks.invalid" + words[1], {}, std::string(bytes.substr(bodyStart))});
+}
+
+} // namespace
+
+const std::vector<OutsideReader>& OutsideReaders() {
+    static const std::vector<OutsideReader> readers{
+        {"level", LevelSamples, ReadLevel},
+        {"player-file", PlayerFileSamples, ReadPlayerFile},
+        {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },
+         ReadCollectionRecord},
+        {"remote-constants", [] { return ContentFiles("live-ops/resources"); }, ReadRemoteConstants},
+        {"csv", [] { return Samples{"Key,English\r\nA,\"x, \"\"y\"\"\nz\"\n"}; },
+         [](std::string_view bytes) { Csv::Parse(bytes); }},
+        {"requests", RequestSamples, ReadRequest},
+    };
+    return readers;
+}
+
+} // namespace Vektal

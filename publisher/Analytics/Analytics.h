@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/Core/Singleton.h"
+#include "model/Currency/Effectors.h"
 #include "model/Rewards/RewardData.h"
 #include "model/Rewards/RewardTypes.h"
 #include "publisher/Analytics/AnalyticsBase.h"
 #include "publisher/Analytics/AnalyticsHooks.h"
-
-namespace Vektal {
-enum class CoinEffector;
-enum class BerryEffector;
-enum class LifeEffector;
-} // namespace Vektal
+#include "services/Hearts/HeartService.h"
 
 namespace Vektal::Halvex {
 
@@ -22,6 +18,8 @@ public:
     friend DESCRIBE_ENUM(ChallengeType, LevelChallenge, AreaChallenge, BruskChallenge);
     enum class StoryBlimk { Velvina, QuilloBlimk, TumbelBlimk, BruskBlimk };
     friend DESCRIBE_ENUM(StoryBlimk, Velvina, QuilloBlimk, TumbelBlimk, BruskBlimk);
+
+    static void Describe(Fields<Analytics>& fields);
 
     void Awake() override;
 
@@ -72,8 +70,6 @@ public:
 
     [[nodiscard]] AnalyticsParameters GetStandardPayload() const override;
     [[nodiscard]] AnalyticsParameters ModifyStandardPayload(const AnalyticsParameters& eventData) const override;
-
-    static void Describe(Fields<Analytics>& fields);
 
 protected:
     void RunWhenInitialized() override {}

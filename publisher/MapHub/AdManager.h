@@ -17,7 +17,6 @@ public:
 
     void Awake() override { ClaimPersistentInstance(); }
     void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
     /// The title awaits it, after the remote configuration. Later calls change nothing.
     Task<> Init();
@@ -59,7 +58,6 @@ private:
     /// Those of the current request that have not been asked to show yet, and those that have and are not over.
     int m_interstitialsRemaining = 0;
     int m_adsShowing = 0;
-    bool m_isMusicMuted = false;
 };
 
 } // namespace Vektal

@@ -30,7 +30,8 @@ void RegisterPublisher(Registry& registry) {
     registry.Add<AdManager, AnalyticsManager, EngineAnalyticsManager>();
     registry.Add<DataCollection, EventStore, SweepsEntrySender, ConsentManager>();
     registry.Add<AdConsentPopup, AdvertisementConsentPopup, AgeGatedElement>();
-    registry.Add<PrivacyPolicyButton, TermsOfUseButton, AdNetworkPartnersButton, ChildrenPrivacyButton, DeleteAccount>();
+    registry
+        .Add<PrivacyPolicyButton, TermsOfUseButton, AdNetworkPartnersButton, ChildrenPrivacyButton, DeleteAccount>();
 }
 
 } // namespace Vektal

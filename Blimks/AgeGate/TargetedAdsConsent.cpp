@@ -18,7 +18,9 @@ constexpr std::string_view OptedInKey = Halvex::Advertising::TargetedAdsConsentP
 
 void ReportOptIn() {
     AnalyticsParameters payload{{"itemName", std::string("targetAds-opted-IN")}};
-    // TODO(wire): add "adid_google", the device's advertising id, if AdTargeting::IsAllowed().
+    if (AdTargeting::IsAllowed()) {
+        payload.push_back({"adid_google", Device::AdvertisingId()});
+    }
     Halvex::Analytics::Custom_Event("privacy", payload);
 }
 

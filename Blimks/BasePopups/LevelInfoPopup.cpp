@@ -10,11 +10,7 @@
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal::Framework {
-namespace {
-
-[[maybe_unused]] constexpr int BeforeLevelPlacement = 0;
-
-}
+namespace {}
 
 std::string LevelTitle(int levelIndex) {
     return fmt::format("{} {}", Localization::GetText("Level"), levelIndex + 1);
@@ -58,7 +54,7 @@ void LevelInfoPopup::OnConfirmClicked() {
     }
     ++BlimksSaveService::Record().interstitialPlaysSinceView;
     BlimksSaveService::Instance()->Save(false);
-    // TODO(wire): Halvex::Advertising::PlayInterstitial(BeforeLevelPlacement);
+    Halvex::Advertising::PlayInterstitial(Halvex::Advertising::BeforeLevel);
     PlayEvent.Invoke(m_levelIndex);
 }
 
@@ -68,7 +64,7 @@ void LevelInfoPopup::OnCloseClicked() {
     }
     CancelEvent.Invoke();
     Halvex::Analytics::Basic_Event("levelAbort");
-    // TODO(wire): UserLevelStats::FinishTracking(LevelOutcome::QUIT);
+    UserLevelStats::FinishTracking(LevelOutcome::QUIT);
 }
 
 void LevelInfoPopup::UpdateLevelHeaderText(const std::string& text) {

@@ -45,8 +45,7 @@ bool MetaLogicController::IsPurchaseServiceReady() {
 }
 
 bool MetaLogicController::IsAnalyticsReady() {
-    // TODO(wire): Halvex::AnalyticsBase::IsInitialized().
-    return false;
+    return Halvex::AnalyticsBase::IsInitialized();
 }
 
 bool MetaLogicController::IsReadyToPlay() {

@@ -17,6 +17,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Tween/Tweens.h"
 #include "model/Quests/QuestEventBus.h"
+#include "publisher/Analytics/FirebaseConstants.h"
 #include "publisher/LevelStats/ABTesting.h"
 #include "publisher/LevelStats/UserLevelStats.h"
 #include "services/Constants/ConstantKeys.h"
@@ -97,7 +98,10 @@ void BlimksBubbleShooter::Load(const LevelDataPtr& levelData, int levelIndex, bo
     LoadGameRules(levelData, levelIndex);
     UserLevelStats::Current().itemsGoal = m_collectionGoalCount;
     StateMachineBubbleShooter::Load(levelData, levelIndex, testing);
-    // TODO(wire): unless testing, take the shots from ABTesting::GetBubbles(levelIndex + 1).
+    if (const auto shots = testing ? std::nullopt : ABTesting::Instance()->GetBubbles(levelIndex + 1)) {
+        GetBubbleQueue()->SetBubbleCount(*shots);
+        FirebaseConstants::LevelStart(this, *levelData);
+    }
 }
 
 void BlimksBubbleShooter::LoadGameRules(const LevelDataPtr& levelData, int levelIndex) {

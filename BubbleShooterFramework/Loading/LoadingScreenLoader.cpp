@@ -61,7 +61,6 @@ Routine LoadingScreenLoader::Load(std::string sceneName) {
     co_await Cover(false);
     SetLoading(false);
     m_timer.Stop();
-    // TODO(publisher): on this, end the load-time measurement, and report GAMEPLAY_SCREEN_LOADED for "BlimksGameplay".
     LoadingScreen::LoadEndedEvent.InvokeSafely(sceneName);
 }
 

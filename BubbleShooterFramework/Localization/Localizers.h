@@ -37,7 +37,6 @@ public:
     static void Describe(Fields<UITextLocalizer>& fields);
 
     /// Raised after the body of the consent popup has been written afresh, links and all.
-    // TODO(wire): on this event, set TextDownloaded on the AdvertisementConsentPopup instance, if there is one.
     static inline Event<> ConsentBodyWrittenEvent;
 
 protected:

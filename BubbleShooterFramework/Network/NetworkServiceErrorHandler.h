@@ -24,7 +24,6 @@ public:
 
     static inline Event<Action> GenericNoInternetEvent;
     /// Raised each time the dialog is about to be shown.
-    // TODO(wire): on this event, report Basic_Event "ConnectionLost" if the saved lastLevelCompleted is below 1.
     static inline Event<> ConnectionLostEvent;
 
 private:

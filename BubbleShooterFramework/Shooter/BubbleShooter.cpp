@@ -114,7 +114,6 @@ void BubbleShooter::Update() {
 
 void BubbleShooter::Load(const LevelDataPtr& levelData, int levelIndex, bool /*testing*/) {
     BeginLoad(*levelData);
-    // TODO(publisher): hand the queue to the level analytics, which note its starting count.
     m_board->Resize(m_board->ColCount(), levelData->rowCount + SpareRowCount);
     for (const BubbleTypeBubbleDataPair& data : levelData->bubbles) {
         PlaceBubble(CreateLevelBubble(data, levelIndex));
@@ -132,6 +131,7 @@ void BubbleShooter::BeginLoad(const ILevelData& levelData) {
     m_bubbleQueue->SetStartingBubbles(levelData.startingBubbles);
     m_bubbleQueue->SetBubbleWeights(levelData.colorWeights);
     m_bubbleQueue->SetBubbleCount(levelData.BubbleCount());
+    LevelLoadingEvent.InvokeSafely(this, &levelData);
 
     m_colorRandomizers.clear();
     for (const auto& randomizer : levelData.colorRandomizers) {

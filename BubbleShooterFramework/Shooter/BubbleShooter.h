@@ -89,6 +89,9 @@ public:
     [[nodiscard]] std::optional<VectorHex> FindLandingCell(const IBubble& shot, Vec2 point,
                                                            const IBubble* hitBubble) const;
 
+    /// A shooter has given its queue the shots of a level, and is about to fill the board.
+    static inline Event<BubbleShooter*, const ILevelData*> LevelLoadingEvent;
+
     Event<> IntroEvent;
     Event<> TurnStartEvent;
     Event<> TurnEndEvent;

@@ -44,13 +44,11 @@ void BubbleShooterDropAllBubbles::OnEnter() {
 }
 
 void BubbleShooterLevelStartEvent::OnEnter() {
-    // TODO(publisher): Analytics::LevelStart_Event listens to this.
     LevelStartEvent.InvokeSafely();
     Finish();
 }
 
 void BubbleShooterShowAdBanner::OnEnter() {
-    // TODO(publisher): Advertising::ShowAdBanner listens to this.
     BannerWantedEvent.InvokeSafely();
     Finish();
 }

@@ -6,6 +6,7 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "app/Boot/PredownloadAssets.h"
+#include "publisher/Sdk/PublisherServices.h"
 #include "services/Backend/FirebaseManager.h"
 #include "services/Catalogues/LocationManager.h"
 #include "services/Quests/MissionService.h"
@@ -56,6 +57,7 @@ void ServiceInitializer::Initialize() {
     // TODO(village): BlimksCollectionMissionManager::CreateInstance().
     // TODO(village): CostumesManager::CreateInstance(saveService).
     LocationManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
+    PublisherServices::Create(downloadManager);
 }
 
 void ServiceInitializer::InitializeAfterFirstScene() {

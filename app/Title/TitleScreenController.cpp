@@ -126,7 +126,7 @@ Routine TitleScreenController::StartUp() {
         StartRoutine(AskForConsent());
     }
 
-    // TODO(wire): Analytics::Funnel_event(FunnelEvents::GAME_LAUNCHED);
+    Analytics::Funnel_event(FunnelEvents::GAME_LAUNCHED);
     HideSignInAndPlay();
     m_socialButton->GetNode()->SetActive(false);
     m_loadingIndicator->SetActive(true);
@@ -216,9 +216,9 @@ void TitleScreenController::HideSignInAndPlay() {
 }
 
 void TitleScreenController::GoToGameplay() {
-    // TODO(wire): Analytics::Funnel_event(FunnelEvents::TITLE_PLAY_CLICKED);
+    Analytics::Funnel_event(FunnelEvents::TITLE_PLAY_CLICKED);
     Analytics::Basic_Event("blimkstitle_playButon");
-    // TODO(wire): Analytics::BeginTrackLoadTime(LoadTimeTrackType::TITLE_COLLECTION);
+    Analytics::BeginTrackLoadTime(LoadTimeTrackType::TITLE_COLLECTION);
     Preferences::SetString("LASTTIMEPAUSE", "");
     StartRoutine(RequestStoreLayoutMessages());
 

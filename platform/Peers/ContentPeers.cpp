@@ -88,7 +88,8 @@ HttpResponse StoragePeer::Listing() const {
 
 HttpResponse PagesPeer::Handle(const PeerRequest& request) {
     const auto pages = m_content.List("pages");
-    const auto found = pages.find(request.path.ends_with(".html") ? request.path : request.path + ".html");
+    const std::string name = Strings::TrimEnd(request.path, "/");
+    const auto found = pages.find(name.ends_with(".html") ? name : name + ".html");
     if (request.http.method != "GET" || found == pages.end()) {
         throw Refusal::NoSuchAddress();
     }

@@ -5,6 +5,7 @@
 #include "engine/UI/Signals.h"
 #include "model/Hub/EconomyTables.h"
 #include "presenter/Hub/HubNavigation.h"
+#include "publisher/MapHub/AdManager.h"
 #include "services/CloudServices/ConfigData.h"
 #include "services/CloudServices/CoreServices.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -31,7 +32,7 @@ Task<> TitleScreenManager::Init() {
     m_initialized = false;
     co_await NextFrame();
     co_await CoreServices::Connect();
-    // TODO(wire): co_await AdManager::Instance()->Init().
+    co_await AdManager::Instance()->Init();
 
     const ConfigData& config = ConfigData::Current();
     PlayerDataManager& player = *PlayerDataManager::Instance();

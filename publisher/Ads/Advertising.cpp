@@ -147,7 +147,7 @@ bool Advertising::IsPlacementEnabled(AdLocation placement) {
 
 bool Advertising::IsPlacementReady(AdLocation placement) {
     if (IsPlacementEnabled(placement)) {
-        return Instance()->AreRewardedAdRequirementsMet(placement);
+        return IsGdprAccepted() && Instance()->AreRewardedAdRequirementsMet(placement);
     }
     if (Instance() != nullptr) {
         HalvexLog::Log(Instance(), "Rewarded Ad load aborted: Placement not enabled.");

@@ -25,7 +25,7 @@ public:
     /// Takes over the rules that the live-ops service holds now.
     static void OnSwrveResourcesUpdated();
 
-    /// Ask before showing a watch-ad button.
+    /// Ask before showing a watch-ad button: it tells whether `PlayRewardedVideo` may be called.
     [[nodiscard]] static bool IsPlacementReady(AdLocation placement);
     /// The placement is switched on and there is a video, whatever the limits say.
     [[nodiscard]] static bool IsPlacementEnabled(AdLocation placement);
@@ -43,7 +43,7 @@ public:
     static void DestroyAdBanner();
     [[nodiscard]] static bool UseInGameBanners();
 
-    /// Whether the player has passed the age gate's consent step. See `AdTargeting` for what they chose.
+    /// Whether the player has opted in at the age gate's consent step. Without that there are no rewarded videos.
     [[nodiscard]] static bool IsGdprAccepted();
     [[nodiscard]] const std::string& GetRewardedAdABCohort();
 

@@ -125,8 +125,9 @@ void FbAnalytics::CompleteZoneAnalytics(Text zoneId) {
 }
 
 void FbAnalytics::EndChallengeAnalytics(Text challengeId, int finalPosition, int finalScore) {
-    Send("end_challenge",
-         {TextParameter("challenge_type", challengeId), {"final_position", finalPosition}, {"final_score", finalScore}});
+    Send(
+        "end_challenge",
+        {TextParameter("challenge_type", challengeId), {"final_position", finalPosition}, {"final_score", finalScore}});
 }
 
 void FbAnalytics::UserPropertiesAnalytics() {

@@ -1,6 +1,7 @@
 #include "publisher/LevelStats/ABTesting.h"
 
 #include "BubbleShooterFramework/Util/IDownloadManager.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Storage/Files.h"
 #include "engine/Text/Text.h"
 #include "engine/Util/Csv.h"

@@ -1,9 +1,11 @@
 #include "publisher/LevelStats/UserLevelStats.h"
 
 #include "BubbleShooterFramework/Shooter/BubbleShooter.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Core/Time.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/System/Device.h"
+#include "engine/Util/Clock.h"
 #include "engine/Util/Rounding.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Analytics/FirebaseConstants.h"

@@ -92,9 +92,10 @@ void DataCollection::Init(std::string playerId, std::string appName, std::string
     m_playerId = std::move(playerId);
     m_appName = std::move(appName);
     m_appVersion = std::move(appVersion);
-    SayIfLogging(LogLevel::Info,
-                 fmt::format("Initializing with the following parameters:\nappName:\t\t{}\nappVersion:\t{}\nstage:\t\t{}",
-                             m_appName, m_appVersion, EnumName(stage)));
+    SayIfLogging(
+        LogLevel::Info,
+        fmt::format("Initializing with the following parameters:\nappName:\t\t{}\nappVersion:\t{}\nstage:\t\t{}",
+                    m_appName, m_appVersion, EnumName(stage)));
     m_eventStore->Init("HLVXG_PII_EVENT_STORE", PostQueue::GatewayUrl(OperationFor(stage)));
     if (m_sweeps) {
         m_sweeps->Init(stage != STAGE::PROD);

@@ -37,7 +37,7 @@ void DeleteAccount::Describe(Fields<DeleteAccount>& fields) {
 
 void DeleteAccount::OpenEmail() {
     const std::string body = Format(Localization::GetText("DeleteAccount_Body"), Halvex::ReadPlayerRecord().playerId);
-    Platform::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Settings::GetString("publisher.supportEmail"),
+    Platform::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Settings::GetString("support.email"),
                                   Strings::EscapeUrl(Localization::GetText("DeleteAccount_Subject")),
                                   Strings::EscapeUrl(body)));
 }

@@ -108,7 +108,9 @@ void HalvexInitializer::InitSwrve(const std::string& swrveId) {
     liveOps.Identify(
         swrveId, [](const std::string& /*status*/, const std::string& /*userId*/) { ApplyConstants(); },
         // Only a warning: it is what happens to every player who starts the game offline.
-        [](int64_t /*httpCode*/, const std::string& message) { Log::Warning("SWRVE INIT: ERROR IDENTIFY {}", message); });
+        [](int64_t /*httpCode*/, const std::string& message) {
+            Log::Warning("SWRVE INIT: ERROR IDENTIFY {}", message);
+        });
     liveOps.ResourcesUpdatedEvent.Add(this, ApplyConstants);
     liveOps.ResourcesUpdatedEvent.Add(this, Advertising::OnSwrveResourcesUpdated);
     liveOps.SetMessageListener(std::make_shared<SwrveMessageListener>());

@@ -54,8 +54,6 @@ public:
 
     /// Applies the player's live-ops resources. A value that does not convert ends the pass: what it wrote so far
     /// stays, and no event is raised.
-    // TODO(wire): HalvexInitializer::InitSwrve calls this when identifying succeeds and on ResourcesUpdatedEvent, and
-    // calls Analytics::ABTest_Event on ConstantsLoadedEvent.
     static void OnSwrveResourcesUpdated(const UserResources& resources);
 };
 

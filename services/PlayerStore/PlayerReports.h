@@ -5,8 +5,6 @@
 #include <optional>
 
 /// What the core player store has to say to the analytics, which lie in a higher layer.
-// TODO(publisher): AnalyticsManager passes these on to SendEvent_ResourceBalance, SendEvent_FTUE and
-// SendEvent_UnlimitedLives.
 namespace Vektal::PlayerReports {
 
 struct ResourceBalance {

@@ -77,7 +77,6 @@ public:
     /// Whether it stands in the location that it belongs to.
     [[nodiscard]] bool IsDecorationBuiltOnLocation(const std::string& decorationId) const;
     /// `AddNpcToInventory` has added to `unlockedNPCs`.
-    // TODO(wire): Analytics::UpdatePlayerInventory must listen.
     static inline Event<> OnNpcUnlocked;
 
     // The rewards of each location. Only the first creates an entry.

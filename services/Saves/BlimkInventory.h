@@ -26,8 +26,6 @@ public:
     static inline Event<int, int, bool, Vec2> BlimkBerryCountChanged;
 
     // For the publisher's services, which lie above this layer. Raised after the two above.
-    // TODO(wire): connect, in this order, to Analytics::Coins_Event, Blimkberries_Event, UpdateCoinCurrency and
-    // UpdateBlimkberryCurrency, to UserLevelStats' currencySpentSoft (add the amount), and to IAM::Request.
 
     /// The cause, the signed amount and the details.
     static inline Event<CoinEffector, int, std::string> CoinsReported;

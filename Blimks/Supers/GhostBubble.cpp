@@ -1,5 +1,6 @@
 #include "Blimks/Supers/GhostBubble.h"
 
+#include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Scenes.h"
@@ -36,6 +37,7 @@ void ShowArt(const IBubble& bubble, bool isShown) {
 void GhostBubble::Describe(Fields<GhostBubble>& fields) {
     fields.Base<BaseBubble>();
     fields.Add("artPrefab", &GhostBubble::m_artPrefab);
+    fields.Add("m_fadeSfx", &GhostBubble::m_fadeSfx);
 }
 
 PropertyMapping GhostBubble::KeyAndPropertyNameMapping() {
@@ -102,6 +104,13 @@ void GhostBubble::SetBubbleColorMask(BubbleColorMask colors) {
     if (IBubble* bubble = m_affectedBubble ? m_affectedBubble.Get() : BubbleInCell()) {
         bubble->SetBubbleColorMask(colors);
         RefreshArt();
+    }
+}
+
+void GhostBubble::OnTurnEnd() {
+    SetIsVisible(!m_isVisible);
+    if (!m_isVisible && IsOnScreen()) {
+        AudioManager::Instance()->PlaySoundEffect(m_fadeSfx);
     }
 }
 

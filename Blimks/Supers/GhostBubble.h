@@ -17,7 +17,7 @@ public:
     void OnDespawn() override;
     void Update() override;
     void OnTurnStart() override { ApplyState(); }
-    void OnTurnEnd() override { SetIsVisible(!m_isVisible); }
+    void OnTurnEnd() override;
     /// Applies its state again in the next frame, when the board around it is complete.
     void OnSegmentLoaded();
 
@@ -49,6 +49,7 @@ private:
     [[nodiscard]] IBubble* BubbleInCell() const;
 
     Prefab m_artPrefab;
+    AudioClip m_fadeSfx;
 
     bool m_isVisible = false;
     bool m_isInLevelEditor = false;

@@ -61,14 +61,17 @@ def preview_marks():
 
 
 def ghost():
-    sheet = ("M-45 0A45 47 0 0 1 45 0V40Q38 54 30 42Q22 30 15 42Q7 54 0 42Q-7 30-15 42Q-22 54-30 42Q-38 32-45 46Z")
+    """A will-o'-the-wisp: round below, with a flame that curls over and two stubs of arms."""
+    sheet = ("M0 48C-22 48-37 36-41 20Q-54 20-51 7Q-47 3-42 2C-41-16-31-25-30-40Q-20-36-15-29C-12-44 4-54 26-51"
+             "C14-44 16-35 26-27C36-19 41-10 42 2Q47 3 51 7Q54 20 41 20C37 36 22 48 0 48Z")
     for name, (tone, _) in {**BUBBLE_COLOURS, "Blank": (STONE, None)}.items():
-        mark = group(colour_mark(name), at=(0, 17), scale=0.66) if name in BUBBLE_COLOURS else ""
-        body = outlined(sheet, ball(tone), 3, mix(tone.dark, PLUM, 0.6)) + shine(-22, -34, 10, 4.5) + mark
+        mark = group(colour_mark(name), at=(0, 25), scale=0.66) if name in BUBBLE_COLOURS else ""
+        body = outlined(sheet, ball(tone), 3, mix(tone.dark, PLUM, 0.6)) + shine(-3, -33, 9, 3.5, -55) + mark
         yield f"Supers/Ghost/{name}/Body", picture(110, 110, body, density=BUBBLE_DENSITY)
-    eye = outlined(oval(17, -15, 10, 12), WHITE, 2) + fill(oval(16, -13, 5.5, 7.5), PLUM) + fill(disc(14, -17, 2.2), WHITE)
+    eye = (fill(oval(29, 9, 7, 4), WHITE, opacity=0.35) + outlined(oval(17, -4, 6.5, 9), PLUM, 1.5, WHITE)
+           + fill(disc(16, -8, 2.8), WHITE))
     yield "Supers/Ghost/EyesOpen", picture(110, 110, mirrored(eye), density=BUBBLE_DENSITY)
-    lid = "M8-14Q17-5 26-14"
+    lid = "M9-4Q17 4 25-4"
     yield "Supers/Ghost/EyesShut", picture(110, 110, mirrored(stroke(lid, PLUM, 7), stroke(lid, WHITE, 3)),
                                            density=BUBBLE_DENSITY)
     yield "Supers/Ghost/Outline", picture(110, 110, stroke(sheet, WHITE, 3, stroke_dasharray="7 8"), density=BUBBLE_DENSITY)

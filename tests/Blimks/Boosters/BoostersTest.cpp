@@ -1,0 +1,82 @@
+#include "Blimks/Boosters/BoosterButton.h"
+#include "Blimks/Boosters/InLevelBoosters.h"
+#include "BubbleShooterFramework/Board/Layers.h"
+#include "BubbleShooterFramework/Game/BaseGameInitializer.h"
+#include "BubbleShooterFramework/Views/ToolTipService.h"
+#include "engine/Core/Time.h"
+#include "engine/Storage/Preferences.h"
+#include "engine/UI/Signals.h"
+#include "services/PlayerStore/PlayerDataManager.h"
+#include "services/Saves/BlimksSaveService.h"
+#include "tests/Support/BlimksLevelTest.h"
+
+namespace Vektal {
+namespace {
+
+constexpr std::string_view Level = "shots: 10\nR G B R G B R G B R G";
+
+class BoostersTest : public BlimksLevelTest {
+protected:
+    static int& Stock(const char* key) { return PlayerDataManager::Instance()->PlayerInventory.boosters[key]; }
+};
+
+TEST_F(BoostersTest, BubblesBoughtOnTheLastShotRefillTheQueue) {
+    Play("shots: 1\nR G B . . . . . . . .");
+    GameShooter().ActivateAddMoreBubbles(5);
+    EXPECT_FALSE(Launcher().IsReady());
+    WaitForTurn();
+    EXPECT_EQ(Queue().BubbleCount(), 6);
+    EXPECT_EQ(Queue().Length(), 2);
+}
+
+TEST_F(BoostersTest, TheStartBoostersLeaveTheCollectionRecord) {
+    BlimksSaveService::CreateInstance();
+    auto& inventory = BlimksSaveService::Record().boosterInventory;
+    inventory.items = {{BoosterType::DragonFly, 2}, {BoosterType::MoreBubbles, 2}};
+    BaseGameInitializer::SetLevelConfiguration("startBoosters", std::vector{BoosterType::DragonFly});
+    Play(Level);
+    EXPECT_EQ(inventory.GetQuantity(BoosterType::DragonFly), 1);
+    EXPECT_EQ(inventory.GetQuantity(BoosterType::MoreBubbles), 2);
+}
+
+TEST_F(BoostersTest, TheButtonShowsItsStockAndRefusesTapsWhenLockedOrEnforced) {
+    ToolTipService::CreateInstance();
+    Node* slot = BuildUi(R"(
+Slot:
+  base: UI/Slot
+  BoosterButton: { m_button: ., m_quantityText: Count/Label, m_quantityBackground: Count, m_buyMorePlus: Plus, m_boosterActiveHighlight: Selected }
+  children: { Plus: {} })")
+                     ->Find("Slot");
+    auto* button = slot->GetComponent<BoosterButton>();
+    int clicks = 0;
+    button->Clicked.Add([&] { ++clicks; });
+    const auto shown = [&] {
+        return std::pair(slot->Find("Count/Label")->IsActiveInHierarchy(), slot->Find("Plus")->IsActiveSelf());
+    };
+
+    EXPECT_EQ(shown(), std::pair(false, true));
+    button->SetQuantity(3);
+    EXPECT_EQ(shown(), std::pair(true, false));
+    Tap(slot);
+    EXPECT_EQ(clicks, 1);
+
+    slot->SetActive(false);
+    button->SetIsBoosterActive(true);
+    slot->SetActive(true);
+    RunFrames(1);
+    button->EnforceActive();
+    button->SetIsBoosterActive(false);
+    EXPECT_TRUE(button->IsBoosterActive());
+    Tap(slot);
+
+    slot->SetActive(false);
+    slot->SetActive(true);
+    button->SetIsLocked(true);
+    EXPECT_EQ(shown(), std::pair(false, false));
+    Tap(slot);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(ToolTipService::Instance()->GetToolTip("BoosterLockedToolTip")->GetNode()->IsActiveInHierarchy());
+}
+
+} // namespace
+} // namespace Vektal

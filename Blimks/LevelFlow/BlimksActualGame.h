@@ -50,7 +50,7 @@ public:
     [[nodiscard]] const LevelDataPtr& GetLevelData() const { return m_levelData; }
     /// The level's row in the hub's table; never null.
     [[nodiscard]] LevelClassData* LevelClass() const;
-    /// Null until the level has been won, and for any but a regular level.
+    /// Null until the level has first been won, and for any but a regular level.
     [[nodiscard]] const LevelProgress* Progress() const;
     [[nodiscard]] BlimksBubbleShooter* BlimkShooter() const;
     [[nodiscard]] IHeartService* GetHeartService() const { return m_heartService; }
@@ -75,6 +75,8 @@ public:
     void OpenLevelInfoPopup() const;
     void OpenLoseResume() const;
     void OpenLoseRetry() const;
+    void OpenNewNoHeartsPopUp() const;
+    void OpenHeartsInfoPopup() const;
     /// `onHidden` runs once the store has gone, or at once if there is no store.
     void OpenStore(std::function<void()> onHidden = {});
     /// Cuts the boss's chest short.
@@ -86,9 +88,9 @@ public:
 
     // The ways out of the scene.
 
-    void PlayAgain() const { PlayLevel(m_levelIndex); }
+    void PlayAgain() const;
     /// The furthest level that is open.
-    void OnNextLevelButtonClicked() const;
+    void OnNextLevelButtonClicked();
     void Replay() override;
     /// After the last level, to the hub.
     void GoToNextLevel();
@@ -107,13 +109,12 @@ protected:
     void Lose() override;
 
 private:
-    void NoteLevelInStatistics() const;
     void ConsumePrelevelBoosters() const;
     void HandleFirstRelease();
     void HandleWinEventStart();
     void OnPausePopupQuitClicked();
     void PlayLevel(int levelIndex) const;
-    Routine CheckSpecialSalesOnLiveOps();
+    void FinishEverything() const;
 
     Prefab m_bossBubbleShooterPrefab;
     std::string m_collectionSceneName = "NewCollection";

@@ -141,8 +141,6 @@ std::vector<Vec2> BubbleLauncher::DrawBasicAimLine(std::vector<Vec2> waypoints) 
 
 void BubbleLauncher::Release(Vec2 target) {
     if (std::exchange(m_firstShot, false)) {
-        // TODO(wire): the level flow answers by taking the heart, counting the attempt, saving, noting the first
-        // shot's time and sending the level-start event (which must do without a list item or level data).
         FirstReleaseEvent.InvokeSafely();
     }
     if (m_trajectoryData.WayPoints.size() > 1 && !m_aimLine->IsDisabled()) {

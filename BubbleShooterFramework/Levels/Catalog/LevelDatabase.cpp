@@ -2,7 +2,9 @@
 
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Util/CurrentBundleVersion.h"
+#include "BubbleShooterFramework/Levels/LevelText.h"
 #include "engine/Core/PerRun.h"
+#include "engine/Data/Resources.h"
 #include "engine/Util/Version.h"
 
 #include <regex>
@@ -44,10 +46,14 @@ std::string DownloadName(int levelNumber) {
 LevelDataPtr TryGetFromResources(int levelNumber) {
     const bool hasVariants = levelNumber >= LevelDatabase::FirstLevelWithVariants && s_catalog->services;
     const int state = hasVariants ? s_catalog->services->LevelState(levelNumber) : 0;
-    return LevelLoader::Instance()->TryLoadFromResources(fmt::format("level_{}{}", levelNumber,
-                                                                     state >= 2   ? "_c"
-                                                                     : state == 1 ? "_b"
-                                                                                  : ""));
+    const std::string name = fmt::format("level_{}{}", levelNumber, state >= 2 ? "_c" : state == 1 ? "_b" : "");
+    if (LevelDataPtr level = LevelLoader::Instance()->TryLoadFromResources(name)) {
+        return level;
+    }
+    // A level written by hand needs no conversion.
+    const std::string path = fmt::format("{}{}{}", LevelLoader::Instance()->ResourcesPath(), name, LevelText::FileExtension);
+    const auto text = Resources::ReadText(path);
+    return text ? LevelText::Parse(*text, path) : nullptr;
 }
 
 } // namespace

@@ -16,7 +16,6 @@ namespace Vektal {
 namespace {
 
 constexpr const char* GameplayScene = "NewBlimksGameplay";
-constexpr const char* SandboxScene = "LevelSandbox";
 /// Clear of the queue, whose tap would swap, and still on screen at the flattest angle.
 constexpr float AimDistance = 4;
 
@@ -41,21 +40,11 @@ LevelDataPtr ReadLevel(const std::filesystem::path& file) {
 
 /// As a practice level, which brings its own data.
 void PlayLevelFile(Driver& driver, const Words& words) {
-    if (!driver.HasBooted()) {
-        driver.SetFirstScene("EmptyScene");
-    }
-    driver.Game();
-    driver.WaitUntil([] { return !LoadingScreen::IsLoading(); }, "the end of the scene change");
-    BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::isGymLevel, true);
-    BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::gymDataKey,
-                                               ReadLevel(driver.Resolve(words.Text(0))));
-    const std::string defaultScene = Scenes::Exists(GameplayScene) ? GameplayScene : SandboxScene;
-    BaseGameInitializer::PlayLevel(words.Count() > 1 ? words.Text(1) : defaultScene);
-    driver.WaitUntil([] { return !LoadingScreen::IsLoading(); }, "the level's scene");
-    // A level that was refused has none.
-    if (Scenes::FindComponent<BubbleShooter>() != nullptr) {
-        WaitForTurn(driver);
-    }
+    StartLevel(driver, words.Count() > 1 ? words.Text(1) : "", [&] {
+        BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::isGymLevel, true);
+        BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::gymDataKey,
+                                                   ReadLevel(driver.Resolve(words.Text(0))));
+    });
 }
 
 void PrintBoard(Driver& driver, const Words& /*words*/) {
@@ -91,6 +80,21 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
 });
 
 } // namespace
+
+void StartLevel(Driver& driver, const std::string& scene, const std::function<void()>& configure) {
+    if (!driver.HasBooted()) {
+        driver.SetFirstScene("EmptyScene");
+    }
+    driver.Game();
+    driver.WaitUntil([] { return !LoadingScreen::IsLoading(); }, "the end of the scene change");
+    configure();
+    BaseGameInitializer::PlayLevel(scene.empty() ? GameplayScene : scene);
+    driver.WaitUntil([] { return !LoadingScreen::IsLoading(); }, "the level's scene");
+    // A level that was refused has none.
+    if (Scenes::FindComponent<BubbleShooter>() != nullptr) {
+        WaitForTurn(driver);
+    }
+}
 
 BubbleShooter& CurrentShooter() {
     auto* shooter = Scenes::FindComponent<BubbleShooter>();

@@ -1,0 +1,11 @@
+#include "Blimks/LevelDressing/LocationBackgroundSetter.h"
+#include "Blimks/LevelDressing/PlayMusicInGameplay.h"
+#include "engine/Core/Registry.h"
+
+namespace Vektal {
+
+void RegisterLevelDressing(Registry& registry) {
+    registry.Add<LocationBackgroundSetter, PlayMusicInGameplay>();
+}
+
+} // namespace Vektal

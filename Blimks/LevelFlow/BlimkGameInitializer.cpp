@@ -1,0 +1,105 @@
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+
+#include "BubbleShooterFramework/Hearts/IHeartService.h"
+#include "BubbleShooterFramework/Levels/Catalog/InfinityModeLevelDatabase.h"
+#include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
+#include "BubbleShooterFramework/Levels/LevelLoader.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Data/Fields.h"
+
+namespace Vektal {
+
+void BlimkGameInitializer::Describe(Fields<BlimkGameInitializer>& fields) {
+    fields.Base<BaseGameInitializer>();
+    fields.Add("m_gamePrefab", &BlimkGameInitializer::m_gamePrefab);
+    fields.Add("m_testPrefab", &BlimkGameInitializer::m_testPrefab);
+    fields.Add("m_boardPrefab", &BlimkGameInitializer::m_boardPrefab);
+    fields.Add("m_monoHeartService", &BlimkGameInitializer::m_monoHeartService);
+    fields.Add("m_unavailablePanel", &BlimkGameInitializer::m_unavailablePanel);
+    fields.Method("Leave", &BlimkGameInitializer::Leave);
+}
+
+void BlimkGameInitializer::ConfigureRegularLevel(int levelIndex) {
+    SetLevelConfiguration(levelIndexKey, levelIndex);
+    SetLevelConfiguration(isReplayKey, false);
+    SetLevelConfiguration(customSuperType, "");
+    for (const std::string_view otherSource : {isTestingKey, isInfinityMode, isMiniMapLevel}) {
+        SetLevelConfiguration(otherSource, false);
+    }
+}
+
+LevelDataPtr BlimkGameInitializer::GetLevelData() {
+    const int levelIndex = GetLevelConfiguration<int>(levelIndexKey);
+    LevelDataPtr level = FindLevel(levelIndex);
+    LevelDataLoaded.InvokeSafely(level ? levelIndex : -1, level);
+    // TODO(tutorial): FtueManager::SetLevelData(level), if there is a manager.
+    return level;
+}
+
+LevelDataPtr BlimkGameInitializer::FindLevel(int levelIndex) {
+    if (GetLevelConfiguration<bool>(isGymLevel)) {
+        m_kind = LevelKind::Practice;
+        return TakeGymLevel();
+    }
+    if (GetLevelConfiguration<bool>(isTestingKey)) {
+        m_kind = LevelKind::Practice;
+        return LevelLoader::Instance()->TryLoadFromAbsolutePath(
+            GetLevelConfiguration<std::string>(levelAbsoluteFilepathKey));
+    }
+    if (GetLevelConfiguration<bool>(isInfinityMode)) {
+        m_kind = LevelKind::Endless;
+        return InfinityModeLevelDatabase::GetCurrentInfinityLevelData();
+    }
+    if (GetLevelConfiguration<bool>(isMiniMapLevel)) {
+        m_kind = LevelKind::Minimap;
+        // TODO(minimap): the file at `levelIndex` in the active or upcoming event's list, from the downloads or else
+        // from the resources. Without an event there is no level.
+        return nullptr;
+    }
+    m_kind = LevelKind::Regular;
+    return LevelDatabase::GetLevelData(levelIndex + 1);
+}
+
+void BlimkGameInitializer::InitializeGame(const LevelDataPtr& levelData) {
+    auto* game = Instantiate<BlimksActualGame>(m_gamePrefab);
+    m_game = game;
+    ActualGameInstantiated.InvokeSafely(game);
+    // TODO(tutorial): FtueManager::SetActualGame(game), if there is a manager.
+    game->BubbleShooterInstantiated.Add(this, &BlimkGameInitializer::HandleBubbleShooterInstantiated);
+    game->Init(GetLevelConfiguration<int>(levelIndexKey), m_kind, levelData, m_monoHeartService,
+               NewPopupService::Instance(), Hud());
+    // TODO(quests): on QuestManager::QuestProgressChangeEvent, queue the old and new progress, the goal and the title
+    // on the tooltip "QuestProgressToolTip", and open it.
+    if (!levelData) {
+        ShowUnavailable();
+    }
+}
+
+void BlimkGameInitializer::InitalizeTestGame(const LevelDataPtr& levelData) {
+    m_game = Instantiate<Game>(m_testPrefab);
+    if (!levelData) {
+        ShowUnavailable();
+        return;
+    }
+    m_game->BubbleShooterInstantiated.Add(this, &BlimkGameInitializer::HandleBubbleShooterInstantiated);
+    m_game->Init(levelData, NewPopupService::Instance(), Hud());
+}
+
+void BlimkGameInitializer::HandleBubbleShooterInstantiated(BubbleShooter* shooter) {
+    shooter->SetBoard(Instantiate<IBoard>(m_boardPrefab));
+    // TODO(wire): a BossBubbleShooter gets the scene's BossAnimationLoader here.
+    BubbleShooterInstantiated.Invoke(shooter);
+}
+
+void BlimkGameInitializer::ShowUnavailable() const {
+    if (Hud() != nullptr) {
+        Hud()->GetNode()->SetActive(false);
+    }
+    m_unavailablePanel->SetActive(true);
+}
+
+void BlimkGameInitializer::Leave() {
+    m_game->GoToWorldMap();
+}
+
+} // namespace Vektal

@@ -1,0 +1,164 @@
+#include "Blimks/LevelFlow/HeartsFlow.h"
+
+#include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "BubbleShooterFramework/Hearts/IHeartService.h"
+#include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
+#include "engine/Text/Terms.h"
+#include "engine/Text/Text.h"
+#include "engine/UI/Containers/NamedPopup.h"
+#include "model/Hub/LevelTables.h"
+#include "publisher/MapHub/AnalyticsManager.h"
+#include "services/PlayerStore/PlayerDataManager.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+namespace {
+
+constexpr const char* PurchaseNotification = "PurchaseNotification";
+
+int RefillPrice() {
+    return HubScriptableObject::Get<PriceDataBase>()->refillHearts.at("RefillHearts");
+}
+
+std::string CoinsText() {
+    return std::to_string(PlayerDataManager::Instance()->CoinsAmount());
+}
+
+} // namespace
+
+void HeartsFlow::OpenNewNoHeartsPopUp() {
+    const Ref<NamedPopup> popup = NamedPopup::Get("NewNoHeartsPopup");
+    if (!popup) {
+        Controller().OpenLoseRetry();
+        return;
+    }
+    popup->SetTexts({CoinsText(), PriceText(RefillPrice())});
+    popup->SetButtonActions(
+        {Calling(&Controller(), &BlimksActualGame::OpenLoseRetry), Calling(this, &HeartsFlow::BuyButtonNoHearts)});
+    if (auto* coinCounter = popup->Labels().at(0)->GetNode()->GetComponentInParent<Button>()) {
+        coinCounter->ClickEvent.Add(this, [this, popup] {
+            popup->Hide();
+            Controller().OpenStore(Calling(this, &HeartsFlow::OpenNewNoHeartsPopUp));
+        });
+    }
+    popup->Show();
+}
+
+void HeartsFlow::BuyButtonNoHearts() {
+    if (PlayerDataManager::Instance()->CoinsAmount() < RefillPrice()) {
+        Controller().OpenStore(Calling(&Controller(), &BlimksActualGame::OpenLoseRetry));
+    } else {
+        BuyRefill(RefillPrice());
+    }
+}
+
+void HeartsFlow::BuyRefill(int price) {
+    PlayerDataManager& player = *PlayerDataManager::Instance();
+    // The refill's save then holds both sides of the deal.
+    player.RemoveCoins(price);
+    player.RefillHearts();
+    player.SendEvent_CoinBalance();
+    AnalyticsManager::SendEvent_SpendVirtualCurrency(InventoryKeys::Coins, price, player.CurrentPlayerLevel, {},
+                                                     "LivesRefill");
+    if (NamedPopup* notification = NamedPopup::Get(PurchaseNotification)) {
+        notification->HiddenEvent.Add(this, Calling(&Controller(), &BlimksActualGame::OpenLoseRetry));
+        notification->Show();
+    } else {
+        Controller().OpenLoseRetry();
+    }
+}
+
+void HeartsFlow::OpenHeartsInfoPopup() {
+    const Ref<NamedPopup> popup = NamedPopup::Get("Generic_InfoPopup");
+    if (!popup) {
+        Controller().OpenLoseRetry();
+        return;
+    }
+    const GenericInfoData& info = *HubScriptableObject::Get<GenericInfoList>()->LoadGenericInfoById("genericInfo_Heart");
+    popup->SetTexts({CoinsText(), Terms::Get(info.description), Terms::Get(info.title)});
+    popup->SetSprites({info.boosterSprite, info.boosterSprite, info.boosterSprite});
+    popup->SetButtonActions({WhileAlive(this, [this, popup] {
+        popup->Hide();
+        Controller().OpenLoseRetry();
+    })});
+    auto* offer = popup->GetComponent<IGenericInfoPopup>();
+    offer->SetMode(IGenericInfoPopup::Mode::BuyHearts);
+    offer->SetSprites("");
+    offer->OnPurchaseCompletedEvent.Add(this, [this] { StartRoutine(ShowPurchaseNotification()); });
+    popup->Show();
+}
+
+Routine HeartsFlow::ShowPurchaseNotification() {
+    // The offer reopens the retry popup first, so that this one is on top.
+    co_await NextFrame();
+    if (NamedPopup* notification = NamedPopup::Get(PurchaseNotification)) {
+        notification->Show();
+    }
+}
+
+std::string HeartsFlow::GetPrettyHeartTimerString() const {
+    const auto time = Controller().GetHeartService()->TimeUntilNextHeart();
+    return time ? TimeSpanExtensions::ToPrettyString(*time) : "MAX";
+}
+
+void HeartsFlow::OnApplicationQuit() {
+    ApplicationPause(true);
+    if (std::exchange(m_stake, std::nullopt)) {
+        PlayerDataManager::Instance()->SavePlayerData();
+        BlimksSaveService::Instance()->Save(false);
+    }
+}
+
+void HeartsFlow::OnDestroy() {
+    // A window without the focus goes on running, and may leave the scene.
+    ReturnStake();
+}
+
+void HeartsFlow::ApplicationPause(bool paused) {
+    BlimksBubbleShooter* shooter = Controller().BlimkShooter();
+    if (!paused) {
+        ReturnStake();
+    } else if (shooter != nullptr) {
+        shooter->TriggerNewBubblesPoppedQuest();
+        // TODO(village): nothing is at stake either once its own loss flow has taken the heart.
+        if (!m_stake && !shooter->IsGameWon() && Controller().LevelIndex() != BlimksActualGame::IntroLevelIndex) {
+            TakeStake();
+        }
+    }
+}
+
+void HeartsFlow::TakeStake() {
+    IHeartService* hearts = Controller().GetHeartService();
+    if (hearts == nullptr || hearts->HeartsRemaining() < 1) {
+        return;
+    }
+    const PlayerDataManager& player = *PlayerDataManager::Instance();
+    Stake stake{.hearts = player.Hearts(), .extraHearts = player.ExtraHearts()};
+    if (!hearts->IsUnlimitedHeartsActive()) {
+        hearts->RemoveHeart();
+    }
+    stake.hearts -= player.Hearts();
+    stake.extraHearts -= player.ExtraHearts();
+    // TODO(minimap): on a minimap level, MinimapEventManager::RecordLevelLoss.
+    stake.streakProgress = std::exchange(BlimksSaveService::Record().currentStreakProgress, 0);
+    m_stake = stake;
+}
+
+void HeartsFlow::ReturnStake() {
+    const auto stake = std::exchange(m_stake, std::nullopt);
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    if (!stake || player == nullptr) {
+        return;
+    }
+    player->SetExtraHearts(player->ExtraHearts() + stake->extraHearts);
+    player->ModifyHeartCount(stake->hearts);
+    // TODO(minimap): on a minimap level, MinimapEventManager::ResetLevelWinStatus.
+    if (stake->streakProgress != 0) {
+        BlimksSaveService::Record().currentStreakProgress += stake->streakProgress;
+        BlimksSaveService::Instance()->Save(false);
+    }
+}
+
+} // namespace Vektal

@@ -1,0 +1,211 @@
+#include "Blimks/LevelFlow/VictoryFlow.h"
+
+#include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
+#include "BubbleShooterFramework/Levels/FlatLevelData.h"
+#include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
+#include "BubbleShooterFramework/Popups/IPopupService.h"
+#include "engine/UI/Containers/NamedPopup.h"
+#include "model/Hub/LevelTables.h"
+#include "model/Village/BlimkDatabase.h"
+#include "publisher/MapHub/AdManager.h"
+#include "publisher/MapHub/AnalyticsManager.h"
+#include "services/PlayerStore/PlayerDataManager.h"
+
+namespace Vektal {
+
+namespace {
+
+constexpr std::size_t ChestSlots = 9;
+/// The tally has a layout for few kinds of reward and one for many.
+constexpr std::size_t FewRewardSlots = 3;
+constexpr std::size_t ManyRewardSlots = 6;
+constexpr float SecondsBeforeNoInternetPopup = 0.2f;
+
+/// A popup's labels and images, in the order in which they are filled.
+struct PopupSlots {
+    /// Exactly `count` of each: those beyond the rewards stay empty.
+    void AddRewards(const OrderedMap<Ref<MissionRewardData>, int>& rewards, std::size_t count) {
+        const std::size_t textsEnd = texts.size() + count;
+        const std::size_t spritesEnd = sprites.size() + count;
+        for (const auto& [kind, amount] : rewards) {
+            texts.push_back(std::to_string(amount));
+            sprites.push_back(kind->Icon);
+        }
+        texts.resize(textsEnd);
+        sprites.resize(spritesEnd);
+    }
+
+    void Fill(NamedPopup& popup) const {
+        popup.SetTexts(texts);
+        popup.SetSprites(sprites);
+    }
+
+    std::vector<std::string> texts;
+    std::vector<Sprite> sprites;
+};
+
+} // namespace
+
+void VictoryFlow::Describe(Fields<VictoryFlow>& fields) {
+    fields.Add("m_winPopupDelayWithoutDecorationUnlock", &VictoryFlow::m_winPopupDelayWithoutDecorationUnlock);
+    fields.Add("m_winPopupDelayWithDecorationUnlock", &VictoryFlow::m_winPopupDelayWithDecorationUnlock);
+}
+
+void VictoryFlow::DisplayEndGamePopupDelayed() {
+    if (std::exchange(m_didTriggerEndGamePopup, true)) {
+        return;
+    }
+    // TODO(village): play the DecorationUnlockedPopup for that decoration, and go on when it ends.
+    const bool unlocksDecoration =
+        BlimkDatabase::Instance()->GetDecorationUnlockedAtLevel(Controller().LevelIndex()) != nullptr;
+    StartRoutine(OpenPopupsAfter(unlocksDecoration ? m_winPopupDelayWithDecorationUnlock
+                                                   : m_winPopupDelayWithoutDecorationUnlock));
+}
+
+Routine VictoryFlow::OpenPopupsAfter(float seconds) {
+    co_await Seconds(seconds);
+    OpenNextVictoryPopup();
+}
+
+bool VictoryFlow::IsLevelExhausted() const {
+    const LevelProgress* progress = Controller().Progress();
+    return progress != nullptr && progress->LevelState > LevelProgress::MaxStars;
+}
+
+void VictoryFlow::OpenNextVictoryPopup() {
+    if (FlatLevelData::GetIsBossLevel(Controller().GetLevelData().get()) && !m_hasShownBossBeatenPopup) {
+        m_hasShownBossBeatenPopup = true;
+        IsLevelExhausted() ? OpenWinResume() : OpenBossBeatenPopup();
+        return;
+    }
+    // TODO(events): except on a minimap level, the seasonal event's progress and then the streak event, once each.
+    // TODO(challenges): on an endless level whose tally has been shown, the leaderboard: Play is GoToNextLevel, and its
+    // other buttons go to the hub.
+    // TODO(village): the buttons of its "MissionTallyPopup" and "BossBeatenPopup".
+    OpenWinResume();
+}
+
+void VictoryFlow::OpenBossBeatenPopup() {
+    const ChestPlacementData* placement = Controller().LevelClass()->MissionType->PlacementData;
+    const ChestPoolData* pool = placement != nullptr ? placement->DrawPool() : nullptr;
+    const ChestData* chest = pool != nullptr ? ChestPlacementList::GetChest(pool->chestPool) : nullptr;
+    m_chestPopup = chest != nullptr ? NamedPopup::Get("New_RewardSequencePopup") : nullptr;
+    if (!m_chestPopup) {
+        OpenWinResume();
+        return;
+    }
+    for (const auto& [kind, range] : chest->rewards) {
+        m_chestRewardAmounts[kind] += RollRewardAmount(range);
+    }
+    PopupSlots slots;
+    slots.AddRewards(m_chestRewardAmounts, 1);
+    slots.sprites.insert(slots.sprites.end(), {pool->chestClosedArt, pool->chestOpenedArt});
+    slots.AddRewards(m_chestRewardAmounts, ChestSlots);
+    slots.Fill(*m_chestPopup);
+    m_chestPopup->Show();
+    StartRoutine(ResumeAfterChest());
+}
+
+Routine VictoryFlow::ResumeAfterChest() {
+    co_await Seconds(ChestSeconds);
+    HideChest();
+    co_await Seconds(SecondsAfterChest);
+    OpenWinResume();
+}
+
+void VictoryFlow::HideChest() const {
+    if (m_chestPopup) {
+        m_chestPopup->Hide();
+    }
+}
+
+void VictoryFlow::SkipRewardSequence() {
+    StopAllRoutines();
+    HideChest();
+    OpenWinResume();
+}
+
+void VictoryFlow::OpenWinResume() {
+    if (std::exchange(m_hasShownTallyPopup, true)) {
+        return;
+    }
+    PlayerDataManager::Instance()->ModifyHeartCount(1);
+
+    RewardAmounts rewards;
+    for (const auto& [kind, range] : Controller().LevelClass()->MissionType->RewardsList) {
+        rewards[kind] += RollRewardAmount(range);
+    }
+    for (const auto& [kind, amount] : m_chestRewardAmounts) {
+        rewards[kind] += amount;
+    }
+    using enum BlimksActualGame::GameResume;
+    if (IsLevelExhausted()) {
+        m_gameResume = LevelCompleted;
+    } else {
+        m_gameResume = rewards.size() > FewRewardSlots ? YouWin6X : YouWin3X;
+    }
+
+    NamedPopup* popup = NamedPopup::Get("New_MissionTallyPopup");
+    if (popup == nullptr) {
+        return;
+    }
+    FillTally(*popup, rewards);
+    popup->Show();
+    if (!IsLevelExhausted()) {
+        SaveRewards(rewards);
+    }
+    if (AdManager* ads = AdManager::Instance(); ads->CheckRequirements(AdPlacement::LevelWin)) {
+        ads->ShowInterstitial(AdPlacement::LevelWin, {});
+    }
+}
+
+void VictoryFlow::FillTally(NamedPopup& popup, const RewardAmounts& rewards) const {
+    BlimksActualGame& game = Controller();
+    if (auto* tally = popup.GetComponent<IRewardTally>()) {
+        tally->SetAmount(static_cast<int>(std::min(rewards.size(), ManyRewardSlots)));
+    }
+    const MissionTypeData& mission = *game.LevelClass()->MissionType;
+    const int highScore = game.Progress() != nullptr ? game.Progress()->HighScore : 0;
+    const std::string title = game.Title(true);
+    PopupSlots slots;
+    slots.AddRewards(rewards, FewRewardSlots);
+    slots.AddRewards(rewards, ManyRewardSlots);
+    slots.texts.insert(slots.texts.end(), {std::to_string(highScore), title, title});
+    slots.sprites.insert(slots.sprites.end(), {mission.HeaderBackground, mission.DifficultyFlag});
+    slots.Fill(popup);
+
+    const auto goToMap = Calling(&game, &BlimksActualGame::GoToCollectionScene);
+    popup.SetButtonActions({goToMap, Calling(&game, &BlimksActualGame::OpenLevelInfoPopup), goToMap});
+}
+
+void VictoryFlow::SaveRewards(const RewardAmounts& rewards) const {
+    const BlimksActualGame& game = Controller();
+    PlayerDataManager& player = *PlayerDataManager::Instance();
+    for (const auto& [kind, amount] : rewards) {
+        if (int* booster = player.PlayerInventory.boosters.Find(kind->rewardId)) {
+            *booster += amount;
+        } else if (int* resource = player.PlayerInventory.resources.Find(kind->rewardId)) {
+            *resource += amount;
+            if (kind->rewardId == InventoryKeys::Coins) {
+                const int pass = game.Progress() != nullptr ? game.Progress()->LevelState - 1 : 0;
+                const bool hasPasses = game.LevelNumber() >= LevelDatabase::FirstLevelWithVariants;
+                AnalyticsManager::SendEvent_EarnVirtualCurrency(InventoryKeys::Coins, amount, {}, hasPasses ? pass : -1,
+                                                                game.LevelNumber());
+            }
+        }
+    }
+    player.SendEvent_ResourceBalance();
+    player.SavePlayerData();
+}
+
+Routine VictoryFlow::ReportNoInternet() {
+    IPopupService* popups = Controller().PopupService();
+    popups->CloseAllPopups();
+    co_await While([popups] { return popups->IsTransitioning() || popups->ActivePopup() != nullptr; });
+    co_await EndOfFrame();
+    co_await Seconds(SecondsBeforeNoInternetPopup);
+    NetworkServiceErrorHandler::CallGenericNoInternetEvent(Calling(this, &VictoryFlow::OpenWinResume));
+}
+
+} // namespace Vektal

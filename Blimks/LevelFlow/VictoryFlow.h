@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Blimks/LevelFlow/LevelFlowStep.h"
+#include "model/Hub/EconomyTables.h"
+
+namespace Vektal {
+
+/// From a won level to its tally, which gives the heart back and pays the rewards as it opens.
+class VictoryFlow : public LevelFlowStep {
+public:
+    static constexpr float ChestSeconds = 6.4f;
+    static constexpr float SecondsAfterChest = 0.6f;
+
+    static void Describe(Fields<VictoryFlow>& fields);
+
+    /// Starts the sequence, once.
+    void DisplayEndGamePopupDelayed();
+    /// Each popup before the tally calls it as it closes.
+    void OpenNextVictoryPopup();
+    void SkipRewardSequence();
+    /// Clears the screen and says so; the tally follows.
+    Routine ReportNoInternet();
+
+    [[nodiscard]] BlimksActualGame::GameResume GetGameResume() const { return m_gameResume; }
+
+private:
+    using RewardAmounts = OrderedMap<Ref<MissionRewardData>, int>;
+
+    Routine OpenPopupsAfter(float seconds);
+    void OpenBossBeatenPopup();
+    Routine ResumeAfterChest();
+    void HideChest() const;
+    void OpenWinResume();
+    void FillTally(NamedPopup& popup, const RewardAmounts& rewards) const;
+    void SaveRewards(const RewardAmounts& rewards) const;
+    /// The level had three stars before this win, and pays nothing more.
+    [[nodiscard]] bool IsLevelExhausted() const;
+
+    float m_winPopupDelayWithoutDecorationUnlock = 0;
+    float m_winPopupDelayWithDecorationUnlock = 0;
+
+    bool m_didTriggerEndGamePopup = false;
+    bool m_hasShownBossBeatenPopup = false;
+    bool m_hasShownTallyPopup = false;
+    RewardAmounts m_chestRewardAmounts;
+    Ref<NamedPopup> m_chestPopup;
+    BlimksActualGame::GameResume m_gameResume = BlimksActualGame::GameResume::YouLose;
+};
+
+} // namespace Vektal

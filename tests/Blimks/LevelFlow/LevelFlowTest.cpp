@@ -1,0 +1,188 @@
+#include "Blimks/LevelDressing/GameMusicAudioClips.h"
+#include "Blimks/LevelDressing/LocationBackgroundSetter.h"
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/LevelFlow/Scoring.h"
+#include "Blimks/LevelFlow/SagaProgress.h"
+#include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "BubbleShooterFramework/Audio/AudioManager.h"
+#include "BubbleShooterFramework/Hearts/IHeartService.h"
+#include "BubbleShooterFramework/Levels/LevelText.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "engine/Render/SpriteRenderer.h"
+#include "engine/UI/Containers/NamedPopup.h"
+#include "engine/Util/Clock.h"
+#include "model/Hub/LevelTables.h"
+#include "model/Hub/WardrobeTables.h"
+#include "model/Rewards/BoosterType.h"
+#include "publisher/LevelStats/UserLevelStats.h"
+#include "services/Saves/BlimksSaveService.h"
+#include "tests/Driver/ReadyPlayer.h"
+#include "tests/Support/UiTest.h"
+
+namespace Vektal {
+namespace {
+
+using Entry = BlimkGameInitializer;
+
+class LevelFlowTest : public UiTest {
+protected:
+    void SetUp() override { Boot("EmptyScene"); }
+
+    void LoadScene(const std::string& scene = "NewBlimksGameplay") {
+        Entry::PlayLevel(scene);
+        WaitForLevel();
+    }
+    void WaitForLevel() {
+        ASSERT_TRUE(RunUntil([] { return !LoadingScreen::IsLoading() && Shooter().InputEnabled(); }));
+    }
+    void Play(int levelIndex, const std::string& scene = "NewBlimksGameplay") {
+        Entry::ConfigureRegularLevel(levelIndex);
+        LoadScene(scene);
+    }
+    void Practise(std::string_view levelText) {
+        Entry::SetLevelConfiguration(Entry::isGymLevel, true);
+        Entry::SetLevelConfiguration(Entry::gymDataKey, LevelDataPtr(LevelText::Parse(levelText, "test")));
+        LoadScene();
+    }
+    void Win() {
+        Shooter().ActivateWinCheat();
+        ASSERT_TRUE(RunUntil([] { return Shooter().GameIsOver(); }));
+    }
+
+    static BlimksActualGame& Controller() { return *BlimksActualGame::Current(); }
+    static BlimksBubbleShooter& Shooter() { return *Controller().BlimkShooter(); }
+    static PlayerDataManager& Player() { return *PlayerDataManager::Instance(); }
+    static LocationBackgroundSetter& Background() { return *Scenes::FindComponent<LocationBackgroundSetter>(); }
+    static Sprite Picture() { return Background().GetComponent<SpriteRenderer>()->GetSprite(); }
+};
+
+TEST_F(LevelFlowTest, ScoreAndBerriesFollowTheWinRatesBand) {
+    struct Case {
+        int winRate, score, berries;
+    };
+    for (const Case& c : {Case{20, 1790, 60}, Case{21, 1343, 30}, Case{49, 1343, 30}, Case{50, 895, 10}}) {
+        EXPECT_EQ(Scoring::ComputeTotalScore(c.winRate, 120, 2, 7), c.score) << c.winRate;
+        EXPECT_EQ(Scoring::ComputeBerryBonus(c.winRate, 7).level, c.berries) << c.winRate;
+    }
+    EXPECT_EQ(Scoring::ComputeBerryBonus(50, 7).shotsRemaining, 35);
+}
+
+TEST_F(LevelFlowTest, EachWinEarnsOneOfThreeStarsAndKeepsTheBestScore) {
+    ReadyPlayer(10);
+    const int stars = Player().PlayerInventory.resources[InventoryKeys::Stars];
+    for (const auto& [score, state] : {std::pair(500, 1), {900, 2}, {100, 3}, {100, 4}, {100, 4}}) {
+        SagaProgress::RecordWin(9, score);
+        EXPECT_EQ(SagaProgress::Find(9)->LevelState, state);
+        EXPECT_EQ(Player().PlayerInventory.resources[InventoryKeys::Stars], stars + std::min(state, 3));
+        EXPECT_EQ(Player().CurrentPlayerLevel, 11);
+    }
+    EXPECT_EQ(*SagaProgress::Find(9), (LevelProgress{.LevelIndex = 10, .HighScore = 900, .LevelState = 4}));
+}
+
+TEST_F(LevelFlowTest, ASpecialLevelGivesAllItsStarsAndAWinUnlocksCostumesOnce) {
+    ReadyPlayer(10);
+    HubScriptableObject::Get<LevelDataList>()->GetMapBaseTypeByLevelIndex(10)->SpecialLevel = true;
+    const auto& costume = HubScriptableObject::Get<BlimksCostumeList>()->Items.back();
+    costume->levelUnlock = 11;
+    SagaProgress::RecordWin(9, 1);
+    EXPECT_EQ(SagaProgress::Find(9)->LevelState, 3);
+    SagaProgress::RecordWin(9, 1);
+    EXPECT_EQ(std::ranges::count(Player().UnseenCostumes, costume->costumeName), 1);
+}
+
+TEST_F(LevelFlowTest, AWinBeyondTheRecordLandsInItsOwnEntry) {
+    SagaProgress::RecordWin(3, 700);
+    EXPECT_EQ(SagaProgress::Find(0)->LevelState, 0);
+    EXPECT_EQ(SagaProgress::Find(3)->HighScore, 700);
+}
+
+TEST_F(LevelFlowTest, TitlesNameThePassFromLevel31) {
+    EXPECT_EQ(SagaProgress::Title(30, 1), "Level 30");
+    EXPECT_EQ(SagaProgress::Title(31, 0), "Level 31 - A");
+    EXPECT_EQ(SagaProgress::Title(35, 1), "Level 35 - B");
+    EXPECT_EQ(SagaProgress::Title(35, 4), "Level 35 - C");
+}
+
+TEST_F(LevelFlowTest, OnlyAVillageWinAdvancesTheVillage) {
+    Play(0);
+    Win();
+    EXPECT_EQ(Player().CurrentPlayerLevel, 2);
+    EXPECT_LT(BlimksSaveService::Record().highestLevelCompletedIndex, 0);
+
+    Play(BlimksActualGame::IntroLevelIndex, "BlimksGameplay");
+    Win();
+    EXPECT_EQ(SagaProgress::Find(0)->LevelState, 2);
+    Restart();
+    Boot("EmptyScene");
+    EXPECT_EQ(BlimksSaveService::Record().highestLevelCompletedIndex, 0);
+}
+
+TEST_F(LevelFlowTest, APracticeLevelWritesNoProgressAndCanBePlayedAgain) {
+    Practise("R R G");
+    Win();
+    EXPECT_EQ(Player().CurrentPlayerLevel, 1);
+    EXPECT_TRUE(Player().LevelProgress.empty());
+    Controller().PlayAgain();
+    WaitForLevel();
+    EXPECT_EQ(Shooter().GetBoard()->GetSize(), 3);
+    LoadScene();
+    EXPECT_EQ(Controller().Kind(), LevelKind::Regular);
+}
+
+TEST_F(LevelFlowTest, StartBoostersAreCountedOnce) {
+    using enum BoosterType;
+    Entry::SetLevelConfiguration(Entry::startBoostersKey, std::vector{DragonFly, SuperFill, QueueExtend});
+    Play(0);
+    Controller().AddPrelevelBooster(DragonFly);
+    Controller().AddPrelevelBooster(MoreBubbles);
+    EXPECT_EQ(Shooter().UsedBoosters(), (BoosterAmounts{{DragonFly, 1}, {SuperFill, 1}, {MoreBubbles, 1}}));
+    EXPECT_TRUE(UserLevelStats::Current().boostersUsed_starShower);
+    EXPECT_EQ(UserLevelStats::Current().superFillAmount, 1);
+}
+
+TEST_F(LevelFlowTest, WhatIsHeldWhileThePlayerIsAwayAlwaysComesBack) {
+    Play(0);
+    int& streak = BlimksSaveService::Record().currentStreakProgress;
+    streak = 2;
+    const auto leaveAndReturn = [&](int heartsWhileAway) {
+        const int hearts = Player().HeartsRemaining();
+        GetEngine().SetFocused(false);
+        GetEngine().SetPaused(true);
+        EXPECT_EQ(Player().HeartsRemaining(), heartsWhileAway);
+        EXPECT_EQ(streak, hearts > 0 ? 0 : 2);
+        GetEngine().SetPaused(false);
+        GetEngine().SetFocused(true);
+        EXPECT_EQ(Player().HeartsRemaining(), hearts);
+        EXPECT_EQ(streak, 2);
+    };
+    leaveAndReturn(4);
+    Player().SetExtraHearts(1);
+    leaveAndReturn(5);
+    Player().ModifyHeartCount(-6);
+    leaveAndReturn(0);
+    Player().RefillHearts();
+    Player().SetUnlimitedHeartsEndTime(DateTimeOffset(Clock::UtcNow() + TimeSpan::FromMinutes(30)));
+    leaveAndReturn(5);
+}
+
+TEST_F(LevelFlowTest, TheSceneIsDressedForItsLevel) {
+    Play(0);
+    EXPECT_EQ(Picture(), Background().GetTexture("villageLocation"));
+    const AudioClip levelMusic = AudioManager::Instance()->GetActiveBackgroundMusic();
+    EXPECT_TRUE(levelMusic);
+
+    auto& unlocked = BlimksSaveService::Record().UnlockedCollectionLocations;
+    unlocked = {"villageLocation"};
+    EXPECT_EQ(Background().GetRandomLevelBackgroundId(), "");
+    unlocked = {"villageLocation", "workshopLocation"};
+    EXPECT_EQ(Background().GetRandomLevelBackgroundId(), "villageLocation");
+
+    for (const auto& [setting, file] : {std::pair("super: Bomb", "Brusk.mp3"), {"super: North", "Velvina.mp3"},
+                                        {"super: V Split", "Quillo.mp3"}, {"mode: BossSkarn", "Boss.mp3"}}) {
+        const LevelDataPtr level = LevelText::Parse(fmt::format("{}\nR R", setting), "test");
+        EXPECT_EQ(GameMusicAudioClips::GetMusicClipFileName(level.get()), file);
+    }
+}
+
+} // namespace
+} // namespace Vektal

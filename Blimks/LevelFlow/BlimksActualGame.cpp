@@ -3,10 +3,10 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/HeartsFlow.h"
 #include "Blimks/LevelFlow/LevelReports.h"
-#include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/LevelFlow/LossFlow.h"
 #include "Blimks/LevelFlow/PreLevelFlow.h"
 #include "Blimks/LevelFlow/SagaProgress.h"
+#include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/LevelFlow/VictoryFlow.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
@@ -191,7 +191,7 @@ void BlimksActualGame::HandleFirstRelease() {
 int BlimksActualGame::ComputeTotalScore() const {
     const LevelStatistics& stats = UserLevelStats::Current();
     return Scoring::ComputeTotalScore(m_levelData->TargetWinRate(), stats.bubblesRemoved, stats.collectedItems,
-                                         m_bubbleShooter->GetBubbleQueue()->BubbleCount());
+                                      m_bubbleShooter->GetBubbleQueue()->BubbleCount());
 }
 
 void BlimksActualGame::HandleEndLevelTracking(LevelOutcome outcome, bool retried) const {
@@ -241,8 +241,8 @@ void BlimksActualGame::Lose() {
 }
 
 void BlimksActualGame::Pause() {
-    const bool isPopupOpen = NamedPopup::Top() != nullptr || m_popupService->ActivePopup() != nullptr ||
-                             m_popupService->IsTransitioning();
+    const bool isPopupOpen =
+        NamedPopup::Top() != nullptr || m_popupService->ActivePopup() != nullptr || m_popupService->IsTransitioning();
     if (isPopupOpen || m_bubbleShooter->TurnCount() == 0) {
         return;
     }

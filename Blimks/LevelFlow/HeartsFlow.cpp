@@ -76,7 +76,8 @@ void HeartsFlow::OpenHeartsInfoPopup() {
         Controller().OpenLoseRetry();
         return;
     }
-    const GenericInfoData& info = *HubScriptableObject::Get<GenericInfoList>()->LoadGenericInfoById("genericInfo_Heart");
+    const GenericInfoData& info =
+        *HubScriptableObject::Get<GenericInfoList>()->LoadGenericInfoById("genericInfo_Heart");
     popup->SetTexts({CoinsText(), Terms::Get(info.description), Terms::Get(info.title)});
     popup->SetSprites({info.boosterSprite, info.boosterSprite, info.boosterSprite});
     popup->SetButtonActions({WhileAlive(this, [this, popup] {

@@ -85,7 +85,8 @@ void SendEvent_MissionStarted(const BlimksActualGame& game) {
         payload.push_back({"miniMapLevelNumber", stats.minimapLevelNumber});
         payload.push_back({"minimapId", stats.minimapId});
     }
-    payload.push_back({"missionName", std::to_string(stats.isBruskLevel ? stats.bruskLevelNumber : stats.missionNumber)});
+    payload.push_back(
+        {"missionName", std::to_string(stats.isBruskLevel ? stats.bruskLevelNumber : stats.missionNumber)});
     payload.push_back({"startingBubble", stats.bubblesBeginning});
     // TODO(tutorial): true when FtueManager::IsCurrentLevelFtue.
     payload.push_back({"isTutorial", false});
@@ -101,7 +102,8 @@ void SendEvent_MissionStarted(const BlimksActualGame& game) {
 void SendEvent_LevelStart(const BlimksActualGame& game) {
     const ILevelData& level = *game.GetLevelData();
     const LevelStatistics& stats = UserLevelStats::Current();
-    const int pass = game.Progress() != nullptr ? std::min(game.Progress()->LevelState, LevelProgress::MaxStars - 1) : 0;
+    const int pass =
+        game.Progress() != nullptr ? std::min(game.Progress()->LevelState, LevelProgress::MaxStars - 1) : 0;
     AnalyticsManager::SendEvent_LevelStart(
         std::to_string(PlayerDataManager::Instance()->AttemptId), fmt::format("level_{}", stats.missionNumber),
         ParseEnum<GameMode>(level.gameMode).value_or(GameMode::PopBubbles), pass, game.LevelClass()->IsHardLevel,

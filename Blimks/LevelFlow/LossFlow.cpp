@@ -50,7 +50,8 @@ void LossFlow::OnContinueButtonClicked() {
     player.RemoveCoins(price);
     player.SavePlayerData();
     player.SendEvent_CoinBalance();
-    AnalyticsManager::SendEvent_SpendVirtualCurrency(InventoryKeys::Coins, price, player.CurrentPlayerLevel, m_loseTier);
+    AnalyticsManager::SendEvent_SpendVirtualCurrency(InventoryKeys::Coins, price, player.CurrentPlayerLevel,
+                                                     m_loseTier);
     Controller().GetBubbleShooter()->SecondChance();
 }
 

@@ -1,8 +1,8 @@
 #include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
 
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
-#include "BubbleShooterFramework/Util/CurrentBundleVersion.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
+#include "BubbleShooterFramework/Util/CurrentBundleVersion.h"
 #include "engine/Core/PerRun.h"
 #include "engine/Data/Resources.h"
 #include "engine/Util/Version.h"
@@ -51,7 +51,8 @@ LevelDataPtr TryGetFromResources(int levelNumber) {
         return level;
     }
     // A level written by hand needs no conversion.
-    const std::string path = fmt::format("{}{}{}", LevelLoader::Instance()->ResourcesPath(), name, LevelText::FileExtension);
+    const std::string path =
+        fmt::format("{}{}{}", LevelLoader::Instance()->ResourcesPath(), name, LevelText::FileExtension);
     const auto text = Resources::ReadText(path);
     return text ? LevelText::Parse(*text, path) : nullptr;
 }

@@ -1,8 +1,8 @@
 #include "Blimks/LevelDressing/GameMusicAudioClips.h"
 #include "Blimks/LevelDressing/LocationBackgroundSetter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
-#include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/LevelFlow/SagaProgress.h"
+#include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
@@ -103,6 +103,22 @@ TEST_F(LevelFlowTest, TitlesNameThePassFromLevel31) {
     EXPECT_EQ(SagaProgress::Title(35, 4), "Level 35 - C");
 }
 
+TEST_F(LevelFlowTest, AWinIsScoredAndSavedBeforeAnyPopup) {
+    Play(0);
+    Controller().GetLevelData()->SetTargetWinRate(30);
+    Shooter().GetBubbleQueue()->SetBubbleCount(7);
+    UserLevelStats::Current().bubblesRemoved = 120;
+    UserLevelStats::Current().collectedItems = 2;
+    Win();
+    ASSERT_EQ(NamedPopup::Top(), nullptr);
+    // As after a crash: only what is on the disk counts.
+    Player().LevelProgress.clear();
+    Player().LoadPlayerData();
+    EXPECT_EQ(Player().CurrentPlayerLevel, 2);
+    EXPECT_EQ(Player().LevelProgress,
+              (std::vector{LevelProgress{.LevelIndex = 1, .HighScore = 1343, .LevelState = 1}}));
+}
+
 TEST_F(LevelFlowTest, OnlyAVillageWinAdvancesTheVillage) {
     Play(0);
     Win();
@@ -177,8 +193,10 @@ TEST_F(LevelFlowTest, TheSceneIsDressedForItsLevel) {
     unlocked = {"villageLocation", "workshopLocation"};
     EXPECT_EQ(Background().GetRandomLevelBackgroundId(), "villageLocation");
 
-    for (const auto& [setting, file] : {std::pair("super: Bomb", "Brusk.mp3"), {"super: North", "Velvina.mp3"},
-                                        {"super: V Split", "Quillo.mp3"}, {"mode: BossSkarn", "Boss.mp3"}}) {
+    for (const auto& [setting, file] : {std::pair("super: Bomb", "Brusk.mp3"),
+                                        {"super: North", "Velvina.mp3"},
+                                        {"super: V Split", "Quillo.mp3"},
+                                        {"mode: BossSkarn", "Boss.mp3"}}) {
         const LevelDataPtr level = LevelText::Parse(fmt::format("{}\nR R", setting), "test");
         EXPECT_EQ(GameMusicAudioClips::GetMusicClipFileName(level.get()), file);
     }

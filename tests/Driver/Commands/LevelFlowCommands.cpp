@@ -1,20 +1,9 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
-#include "BubbleShooterFramework/Popups/NewPopupService.h"
-#include "engine/UI/Containers/NamedPopup.h"
 #include "model/Player/LevelProgress.h"
 #include "tests/Driver/Commands/ShooterCommands.h"
 
 namespace Vektal {
 namespace {
-
-std::string TopPopup(const std::string& /*detail*/) {
-    const auto* service = NewPopupService::Instance();
-    if (const auto* dialog = service != nullptr ? dynamic_cast<Component*>(service->ActivePopup()) : nullptr) {
-        const std::string& name = dialog->GetNode()->Name();
-        return name.substr(0, name.find("(Clone)"));
-    }
-    return NamedPopup::Top() != nullptr ? NamedPopup::Top()->PopupName() : "none";
-}
 
 std::string HighScore(const std::string& /*detail*/) {
     const BlimksActualGame* game = BlimksActualGame::Current();
@@ -39,7 +28,6 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
         WaitForTurn(driver);
         CurrentShooter().GetBubbleQueue()->SetBubbleCount(Words::Parse(value).Integer(0));
     };
-    vocabulary.readings["popup"] = TopPopup;
     vocabulary.readings["high-score"] = HighScore;
 });
 

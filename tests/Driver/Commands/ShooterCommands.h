@@ -5,7 +5,8 @@
 
 namespace Vektal {
 
-/// Lets `configure` name a level, loads that scene (the map hub's gameplay scene if empty), and waits for the first turn.
+/// Lets `configure` name a level, loads that scene (the map hub's gameplay scene if empty), and waits for the first
+/// turn.
 void StartLevel(Driver& driver, const std::string& scene, const std::function<void()>& configure);
 /// The shooter of the level on screen. Throws `DriverError` if there is none.
 BubbleShooter& CurrentShooter();

@@ -1,5 +1,6 @@
 #include "BubbleShooterFramework/Deferred/AnimationHelpers.h"
 #include "BubbleShooterFramework/Deferred/BaseServiceLoader.h"
+#include "BubbleShooterFramework/Deferred/InertComponents.h"
 #include "BubbleShooterFramework/Deferred/PrefabLoaders.h"
 #include "BubbleShooterFramework/Deferred/SceneMarkers.h"
 #include "BubbleShooterFramework/Deferred/SortingLayer.h"
@@ -14,6 +15,8 @@ void RegisterDeferred(Registry& registry) {
     registry.Add<DestroyIfLevelEditor, DestroyIfNoCdn, DestroyIfNotHalvexSandbox>();
     registry.Add<SpriteAnimationController, AnimationCallBack, Misc::SortingLayer>();
     registry.Add<BaseServiceLoader, TPImageEx, TPParticleSystemEx>();
+    registry.Add<FrameLimiter, MemoryUsageDisplay, IncrementRenderQueue, GameConstantsCheatButton>();
+    registry.Add<ClearPlayerDataOnClick, DisableReflectionProbeUsage, UiSettings, BubbleQueueAnimator>();
 }
 
 } // namespace Vektal

@@ -95,6 +95,8 @@ void TitleScreenController::Start() {
     // and answer its FinishEvent with OnAppleFinishEvent.
     StartRoutine(StartUp());
     ShowTheme();
+    // As the first scene, it starts before the remote constants have come.
+    GameConstants::ConstantsLoadedEvent.Add(this, &TitleScreenController::ShowTheme);
 }
 
 void TitleScreenController::Update() {
@@ -108,7 +110,8 @@ void TitleScreenController::Update() {
 }
 
 void TitleScreenController::ShowTheme() {
-    const std::string theme = GameConstants::TryGetString("THEME").value_or("_Default");
+    const auto& strings = GameConstants::Tables().strings;
+    const std::string theme = strings.contains("THEME") ? strings.at("THEME") : "_Default";
     if (const Sprite picture = m_themeDatabase->GetSprite(theme)) {
         m_background->SetSprite(picture);
     }

@@ -23,14 +23,14 @@ namespace {
 class VillageTitleTest : public UiTest {
 protected:
     void StartTitle() {
-        GDPRCompliance::CheckIfInEU();
         Boot("BlimksTitle");
         RunSeconds(1);
     }
     void StartAsAdult() {
         CoppaCompliance::SetAge(30);
         StartTitle();
-        ASSERT_TRUE(RunUntil(IsPlayShown, 200));
+        // Well within the time-outs, which would show it in any case.
+        ASSERT_TRUE(RunUntil(IsPlayShown, 15));
         RunSeconds(1);
     }
     void TapAndWait(std::string_view path) {

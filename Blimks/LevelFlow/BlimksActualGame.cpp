@@ -27,6 +27,7 @@
 #include "model/Rewards/BoosterType.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/LevelStats/UserLevelStats.h"
+#include "publisher/MapHub/AdManager.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 
 namespace Vektal {
@@ -70,6 +71,8 @@ void BlimksActualGame::Awake() {
     m_loss = GetNode()->GetOrAddComponent<LossFlow>();
     m_preLevel = GetNode()->GetOrAddComponent<PreLevelFlow>();
     m_hearts = GetNode()->GetOrAddComponent<HeartsFlow>();
+    // Only the map hub's title has done this already.
+    AdManager::Instance()->Init();
 }
 
 void BlimksActualGame::Init(int levelIndex, LevelKind kind, const LevelDataPtr& levelData, IHeartService* heartService,

@@ -90,10 +90,12 @@ void SendEvent_MissionStarted(const BlimksActualGame& game) {
     payload.push_back({"startingBubble", stats.bubblesBeginning});
     // TODO(tutorial): true when FtueManager::IsCurrentLevelFtue.
     payload.push_back({"isTutorial", false});
-    if (const auto group = GameConstants::TryGetString(ConstantKeys::LevelDataGroup); group && !group->empty()) {
+    // Straight from the table, because offline the built-in groups are all that there will be.
+    const auto& constants = GameConstants::Tables().strings;
+    if (const auto* group = constants.Find(ConstantKeys::LevelDataGroup); group != nullptr && !group->empty()) {
         payload.push_back({"levelDataGroup", *group});
     }
-    if (const auto group = GameConstants::TryGetString(ConstantKeys::LevelStructureGroup)) {
+    if (const auto* group = constants.Find(ConstantKeys::LevelStructureGroup)) {
         payload.push_back({"levelStructureGroup", *group});
     }
     Halvex::Analytics::Custom_Event(name, payload);

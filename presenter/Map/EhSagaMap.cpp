@@ -26,10 +26,10 @@ constexpr int Hops = 2;
 constexpr ListJump OpeningJump{.scrollerOffset = 0.2f};
 constexpr ListJump SlowJump{.scrollerOffset = 0.5f, .cellOffset = 0.7f, .ease = Ease::InSine, .seconds = 3};
 
-void Celebrate(const MapBaseController& node, Prefab effect, const AudioClip& sound) {
+void Celebrate(Node* place, Prefab effect, const AudioClip& sound) {
     SoundRequests::Play(sound);
     if (effect) {
-        Destroy(Instantiate(effect, node.GetNode()), EffectSeconds);
+        Destroy(Instantiate(effect, place), EffectSeconds);
     }
 }
 
@@ -134,7 +134,7 @@ Routine EhSagaMap::OnAvatarShow() {
     if (current) {
         co_await Tweens::Fade(current->MapBaseIn(), 1, UnlockSeconds);
         current->ShowOpened();
-        Celebrate(*current, m_unlockEffect, m_unlockSound);
+        Celebrate(current->GetNode(), m_unlockEffect, m_unlockSound);
     }
     OnMapBaseInShowed.InvokeSafely();
 
@@ -162,7 +162,7 @@ Routine EhSagaMap::Hop(Ref<MapBaseController> from, Ref<MapBaseController> to) {
         .SetEase(Ease::Linear);
     hopper->SetLocalPosition(Vec2(0));
     skeleton->PlayOnce("Wave");
-    Celebrate(*to, m_landEffect, m_landSound);
+    Celebrate(to->Avatar(), m_landEffect, m_landSound);
 }
 
 } // namespace Vektal

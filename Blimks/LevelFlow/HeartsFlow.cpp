@@ -1,14 +1,12 @@
 #include "Blimks/LevelFlow/HeartsFlow.h"
 
+#include "Blimks/LevelFlow/HeartsOffer.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
-#include "engine/Text/Terms.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
-#include "model/Hub/LevelTables.h"
-#include "publisher/MapHub/AnalyticsManager.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -18,23 +16,14 @@ namespace {
 
 constexpr const char* PurchaseNotification = "PurchaseNotification";
 
-int RefillPrice() {
-    return HubScriptableObject::Get<PriceDataBase>()->refillHearts.at("RefillHearts");
-}
-
-std::string CoinsText() {
-    return std::to_string(PlayerDataManager::Instance()->CoinsAmount());
-}
-
 } // namespace
 
 void HeartsFlow::OpenNewNoHeartsPopUp() {
-    const Ref<NamedPopup> popup = NamedPopup::Get("NewNoHeartsPopup");
+    const Ref<NamedPopup> popup = HeartsOffer::GetNoHeartsPopup();
     if (!popup) {
         Controller().OpenLoseRetry();
         return;
     }
-    popup->SetTexts({CoinsText(), PriceText(RefillPrice())});
     popup->SetButtonActions(
         {Calling(&Controller(), &BlimksActualGame::OpenLoseRetry), Calling(this, &HeartsFlow::BuyButtonNoHearts)});
     if (auto* coinCounter = popup->Labels().at(0)->GetNode()->GetComponentInParent<Button>()) {
@@ -47,21 +36,15 @@ void HeartsFlow::OpenNewNoHeartsPopUp() {
 }
 
 void HeartsFlow::BuyButtonNoHearts() {
-    if (PlayerDataManager::Instance()->CoinsAmount() < RefillPrice()) {
+    if (PlayerDataManager::Instance()->CoinsAmount() < HeartsOffer::RefillPrice()) {
         Controller().OpenStore(Calling(&Controller(), &BlimksActualGame::OpenLoseRetry));
     } else {
-        BuyRefill(RefillPrice());
+        BuyRefill();
     }
 }
 
-void HeartsFlow::BuyRefill(int price) {
-    PlayerDataManager& player = *PlayerDataManager::Instance();
-    // The refill's save then holds both sides of the deal.
-    player.RemoveCoins(price);
-    player.RefillHearts();
-    player.SendEvent_CoinBalance();
-    AnalyticsManager::SendEvent_SpendVirtualCurrency(InventoryKeys::Coins, price, player.CurrentPlayerLevel, {},
-                                                     "LivesRefill");
+void HeartsFlow::BuyRefill() {
+    HeartsOffer::BuyRefill();
     if (NamedPopup* notification = NamedPopup::Get(PurchaseNotification)) {
         notification->HiddenEvent.Add(this, Calling(&Controller(), &BlimksActualGame::OpenLoseRetry));
         notification->Show();
@@ -71,22 +54,16 @@ void HeartsFlow::BuyRefill(int price) {
 }
 
 void HeartsFlow::OpenHeartsInfoPopup() {
-    const Ref<NamedPopup> popup = NamedPopup::Get("Generic_InfoPopup");
+    const Ref<NamedPopup> popup = HeartsOffer::GetInfoPopup();
     if (!popup) {
         Controller().OpenLoseRetry();
         return;
     }
-    const GenericInfoData& info =
-        *HubScriptableObject::Get<GenericInfoList>()->LoadGenericInfoById("genericInfo_Heart");
-    popup->SetTexts({CoinsText(), Terms::Get(info.description), Terms::Get(info.title)});
-    popup->SetSprites({info.boosterSprite, info.boosterSprite, info.boosterSprite});
     popup->SetButtonActions({WhileAlive(this, [this, popup] {
         popup->Hide();
         Controller().OpenLoseRetry();
     })});
     auto* offer = popup->GetComponent<IGenericInfoPopup>();
-    offer->SetMode(IGenericInfoPopup::Mode::BuyHearts);
-    offer->SetSprites("");
     offer->OnPurchaseCompletedEvent.Add(this, [this] { StartRoutine(ShowPurchaseNotification()); });
     popup->Show();
 }

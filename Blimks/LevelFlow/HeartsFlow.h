@@ -29,7 +29,7 @@ private:
     };
 
     void BuyButtonNoHearts();
-    void BuyRefill(int price);
+    void BuyRefill();
     Routine ShowPurchaseNotification();
     void ApplicationPause(bool paused);
     void TakeStake();

@@ -6,6 +6,9 @@ namespace Vektal {
 
 /// One stretch of a level's popups. It sits on the level controller's node, and lives as long.
 class LevelFlowStep : public Component {
+public:
+    [[nodiscard]] static std::string PriceText(int coins) { return fmt::format("<sprite name=Coin>{}", coins); }
+
 protected:
     [[nodiscard]] BlimksActualGame& Controller() const { return *GetComponent<BlimksActualGame>(); }
 
@@ -14,8 +17,6 @@ protected:
     [[nodiscard]] static std::function<void()> Calling(Owner* owner, Method method) {
         return WhileAlive(owner, [owner, method] { (owner->*method)(); });
     }
-
-    [[nodiscard]] static std::string PriceText(int coins) { return fmt::format("<sprite name=Coin>{}", coins); }
 };
 
 } // namespace Vektal

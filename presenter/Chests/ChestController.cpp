@@ -43,8 +43,11 @@ void ChestController::ShowRewards() {
 }
 
 void ChestController::SkipRewardsSequence() {
-    // TODO(wire): in a level, BlimksActualGame::SkipRewardSequence() instead.
-    GetComponent<NamedPopup>()->Hide();
+    if (const BlimksActualGame* game = BlimksActualGame::Current()) {
+        game->SkipRewardSequence();
+    } else {
+        GetComponent<NamedPopup>()->Hide();
+    }
 }
 
 void ChestController::PayRewards() {

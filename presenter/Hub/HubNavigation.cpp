@@ -7,7 +7,7 @@
 namespace Vektal::HubNavigation {
 
 void PlayLevel(int levelNumber) {
-    BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::levelIndexKey, levelNumber - 1);
+    BlimkGameInitializer::ConfigureRegularLevel(levelNumber - 1);
     BaseGameInitializer::SetLevelConfiguration(BlimkGameInitializer::isReplayKey, false);
     BaseGameInitializer::SetLevelConfiguration(BlimkGameInitializer::customSuperType, "");
     BaseGameInitializer::PlayLevel(GameplayScene);

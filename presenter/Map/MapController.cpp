@@ -1,17 +1,18 @@
 #include "presenter/Map/MapController.h"
 
+#include "Blimks/LevelFlow/HeartsOffer.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/LevelFlow/PreLevelFlow.h"
+#include "Blimks/LevelFlow/SagaProgress.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "engine/Core/PerRun.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
-#include "model/Hub/EconomyTables.h"
-#include "model/Hub/LevelTables.h"
+#include "engine/Util/Random.h"
 #include "presenter/Chests/StarChestController.h"
 #include "presenter/Hub/HubNavigation.h"
-#include "presenter/Hub/UnlockByLevel.h"
-#include "publisher/MapHub/AnalyticsManager.h"
+#include "publisher/MapHub/AdManager.h"
 #include "services/CloudServices/ConfigData.h"
 #include "services/PlayerStore/InventoryKeys.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -26,21 +27,10 @@ PlayerDataManager& Player() {
     return *PlayerDataManager::Instance();
 }
 
-int RefillPrice() {
-    return HubScriptableObject::Get<PriceDataBase>()->refillHearts.at("RefillHearts");
-}
-
-/// From level 31 on, a level comes in three passes.
 std::string LevelTitle(int level) {
-    constexpr int firstLevelWithPasses = 31;
-    constexpr std::array<std::string_view, 3> passes{" - A", " - B", " - C"};
-    const auto& progress = Player().LevelProgress;
-    const int state = level >= 1 && level <= std::ssize(progress) ? progress[level - 1].LevelState : 0;
-    std::string title = Terms::Get("Map_Level", {{"level", std::to_string(level)}});
-    if (level >= firstLevelWithPasses && state >= 0) {
-        title += passes.at(std::min<std::size_t>(state, passes.size() - 1));
-    }
-    return title;
+    const LevelProgress* progress = SagaProgress::Find(level - 1);
+    const int wins = progress != nullptr ? progress->LevelState : 0;
+    return SagaProgress::Title(level, wins >= 0 ? std::optional(wins) : std::nullopt);
 }
 
 NamedPopup* ShowPurchaseNotification() {
@@ -64,15 +54,6 @@ void MapController::Describe(Fields<MapController>& fields) {
 
 int MapController::LevelIndex() {
     return *lastOpenedLevel;
-}
-
-int MapController::UnlockedBoostersNumber() {
-    constexpr std::array unlocks{"AimLineBooster", "DragonFlyBooster", "ExtraBubblesBooster"};
-    int count = unlocks.size();
-    while (count > 0 && !UnlockByLevel::IsUnlocked(unlocks.at(count - 1))) {
-        --count;
-    }
-    return count;
 }
 
 void MapController::OnEnable() {
@@ -121,8 +102,17 @@ void MapController::OnPopupBoosterClicked(PopupButton button) {
 }
 
 void MapController::OnWatchAdClicked() {
-    // TODO(wire): if AdManager::CheckRequirements(PrelevelPopup), show a rewarded video. Its reward calls
-    // OnWatchAdFinished of a random booster button (AimLine + 0 to UnlockedBoostersNumber() - 1) and hides WatchAd.
+    if (AdManager* ads = AdManager::Instance(); ads->CheckRequirements(AdPlacement::PrelevelPopup)) {
+        ads->ShowRewardedVideo(AdPlacement::PrelevelPopup, {}, WhileAlive(this, [this] { OnWatchAdFinished(); }));
+    }
+}
+
+void MapController::OnWatchAdFinished() {
+    if (m_popup) {
+        BoosterToggle(AimLine + Random::Range(0, std::max(PreLevelFlow::UnlockedBoostersNumber(), 1)))
+            .OnWatchAdFinished();
+        m_popup->Buttons().at(WatchAd)->GetNode()->SetActive(false);
+    }
 }
 
 void MapController::SaveBoostersBack() {
@@ -137,7 +127,7 @@ void MapController::OnPopupCancelClicked() {
 }
 
 bool MapController::HasHeartToPlay() const {
-    return Player().Hearts() > 0;
+    return Player().HeartsRemaining() > 0;
 }
 
 void MapController::OnPopupPlayClicked() {
@@ -153,12 +143,10 @@ void MapController::OnPopupPlayClicked() {
 }
 
 void MapController::OpenNewNoHeartsPopUp() {
-    m_noHeartsPopup = NamedPopup::Get("NewNoHeartsPopup");
+    m_noHeartsPopup = HeartsOffer::GetNoHeartsPopup();
     if (!m_noHeartsPopup) {
         return;
     }
-    m_noHeartsPopup->SetTexts(
-        {std::to_string(Player().CoinsAmount()), fmt::format("<sprite name=Coin>{}", RefillPrice())});
     m_noHeartsPopup->SetButtonActions(
         {WhileAlive(this, [this] { m_noHeartsPopup->Hide(); }), WhileAlive(this, [this] { BuyButtonNoHearts(); })});
     m_noHeartsPopup->Labels().at(0)->GetComponentInParent<Button>()->ClickEvent.Add(this, &MapController::OpenStore);
@@ -166,20 +154,15 @@ void MapController::OpenNewNoHeartsPopUp() {
 }
 
 void MapController::BuyButtonNoHearts() {
-    if (Player().CoinsAmount() < RefillPrice()) {
+    if (Player().CoinsAmount() < HeartsOffer::RefillPrice()) {
         OpenStore();
     } else {
-        BuyRefill(RefillPrice());
+        BuyRefill();
     }
 }
 
-void MapController::BuyRefill(int price) {
-    // In this order, the refill's save holds both halves of the trade.
-    Player().RemoveCoins(price);
-    Player().RefillHearts();
-    Player().SendEvent_CoinBalance();
-    AnalyticsManager::SendEvent_SpendVirtualCurrency(InventoryKeys::Coins, price, Player().CurrentPlayerLevel, {},
-                                                     "LivesRefill");
+void MapController::BuyRefill() {
+    HeartsOffer::BuyRefill();
     m_noHeartsPopup->Hide();
     if (NamedPopup* notification = ShowPurchaseNotification()) {
         notification->HiddenEvent.Add(this, [this] { LoadLevelPopup(); });
@@ -192,19 +175,12 @@ void MapController::OpenStore() {
 }
 
 void MapController::OpenNoHeartsPopup() {
-    NamedPopup* popup = NamedPopup::Get("Generic_InfoPopup");
+    NamedPopup* popup = HeartsOffer::GetInfoPopup();
     if (popup == nullptr) {
         return;
     }
-    const GenericInfoData& info =
-        *HubScriptableObject::Get<GenericInfoList>()->LoadGenericInfoById("genericInfo_Heart");
-    popup->SetTexts({std::to_string(Player().CoinsAmount()), Terms::Get(info.description), Terms::Get(info.title)});
-    popup->SetSprites({info.boosterSprite, info.boosterSprite, info.boosterSprite});
     popup->SetButtonActions({[popup] { popup->Hide(); }});
-    auto& content = *popup->GetComponent<IGenericInfoPopup>();
-    content.SetMode(IGenericInfoPopup::Mode::BuyHearts);
-    content.SetSprites("");
-    content.OnPurchaseCompletedEvent.Add(this, [] { ShowPurchaseNotification(); });
+    popup->GetComponent<IGenericInfoPopup>()->OnPurchaseCompletedEvent.Add(this, [] { ShowPurchaseNotification(); });
     popup->Show();
 }
 

@@ -16,8 +16,6 @@ public:
 
     /// The number, from 1, of the level last opened on either map.
     [[nodiscard]] static int LevelIndex();
-    /// How many of the three pre-level boosters the player has reached.
-    [[nodiscard]] static int UnlockedBoostersNumber();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -49,11 +47,12 @@ private:
     void OnPopupCancelClicked();
     void OnPopupPlayClicked();
     void OnWatchAdClicked();
+    void OnWatchAdFinished();
     void SaveBoostersBack();
 
     void OpenNewNoHeartsPopUp();
     void BuyButtonNoHearts();
-    void BuyRefill(int price);
+    void BuyRefill();
     void OpenStore();
 
     MapKind m_map;

@@ -27,8 +27,14 @@ void GameplayTutorials::Describe(Fields<GameplayTutorials>& fields) {
 }
 
 const GenericInfoData* GameplayTutorials::DueCard() const {
-    // TODO(wire): ask BlimksActualGame for the level.
-    return nullptr;
+    const BlimksActualGame* game = BlimksActualGame::Current();
+    if (game == nullptr || game->Kind() != LevelKind::Regular || game->GetLevelData() == nullptr ||
+        game->LevelNumber() != PlayerDataManager::Instance()->CurrentPlayerLevel) {
+        return nullptr;
+    }
+    const LevelClassData& level = *game->LevelClass();
+    const GenericInfoData* card = level.FTUELevel ? CardOfStep(level.FTUEStep) : nullptr;
+    return card != nullptr && TutorialCounter::Reach(level.FTUEStep) ? card : nullptr;
 }
 
 Routine GameplayTutorials::OpenFTUE() {

@@ -7,6 +7,7 @@
 #include "engine/UI/Containers/UIContainer.h"
 #include "engine/UI/Widgets/Button.h"
 #include "engine/Util/Strings.h"
+#include "model/Hub/HubConstants.h"
 #include "platform/Platform.h"
 #include "publisher/Privacy/LegalLinks.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -76,7 +77,7 @@ void AdvertisementConsentPopup::Answer(bool accept) {
         player->SavePlayerData();
     }
     Log::Debug("AcceptConsent: {}", accept);
-    NamedEvent<int>("Trigger").InvokeSafely(0);
+    NamedEvent<int>(EventNames::InitSession).InvokeSafely(0);
     GetComponent<UIContainer>()->Hide();
 }
 

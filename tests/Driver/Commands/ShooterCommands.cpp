@@ -117,6 +117,12 @@ void WaitForTurn(Driver& driver) {
                    (shooter->GameIsOver() || (shooter->InputEnabled() && !shooter->GetBubbleQueue()->IsAnimating()));
         },
         "the next turn");
+    // A player reads the tutorial's card away before anything else.
+    if (Target::Find("Generic_InfoPopup/Panel/Tutorial")) {
+        driver.Run("tap Generic_InfoPopup/Panel/Actions/GotIt");
+        driver.Run("wait-gone Generic_InfoPopup");
+        WaitForTurn(driver);
+    }
 }
 
 void ShootWithPointer(Driver& driver, float degrees) {

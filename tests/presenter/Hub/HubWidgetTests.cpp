@@ -14,7 +14,8 @@ namespace {
 using HubWidgetTest = UiTest;
 
 TEST_F(HubWidgetTest, AParallaxLayerFollowsItsShareOfTheCameraSideways) {
-    Node* root = Build("children: { Eye: { tag: MainCamera }, Hills: { at: [1, 1], ParallaxLayer: { multiplier: 0.5 } } }");
+    Node* root =
+        Build("children: { Eye: { tag: MainCamera }, Hills: { at: [1, 1], ParallaxLayer: { multiplier: 0.5 } } }");
     RunFrames(1);
     root->Find("Eye")->SetPosition({4, 4});
     RunFrames(1);
@@ -35,8 +36,8 @@ TEST_F(HubWidgetTest, CentringEndsAlsoWhenThereIsNothingToScroll) {
                                        "{{ size: [500, {}], children: {{ Goal: {{ at: [0, -200] }} }} }} }} }}",
                                        height));
         auto* view = list->GetComponent<ScrollView>();
-        const RoutineHandle centring = view->StartRoutine(
-            ScrollToCenterHelper::ScrollToCenter(view, list->Find("Content/Goal"), 5, ScrollToCenterHelper::ImmediateStep));
+        const RoutineHandle centring = view->StartRoutine(ScrollToCenterHelper::ScrollToCenter(
+            view, list->Find("Content/Goal"), 5, ScrollToCenterHelper::ImmediateStep));
         RunSeconds(0.3);
 
         EXPECT_FALSE(centring.IsRunning());

@@ -84,17 +84,17 @@ Routine BoosterButton::HighlightWhenShown() {
 
 void BoosterButton::HandleButtonClick() {
     if (m_isLocked) {
-        ShowLockedTooltip();
+        ShowLockedTooltip(m_requiredLevelToBeatToUnlock, *TooltipAnchor());
     } else if (!InputLocker::IsLocked(InputLocker::Inputs::BOOST) && !IsHeldActive()) {
         Clicked.Invoke();
     }
 }
 
-void BoosterButton::ShowLockedTooltip() const {
+void BoosterButton::ShowLockedTooltip(int requiredLevel, const Node& over) {
     ToolTipService* service = ToolTipService::Instance();
     if (auto* tip = service != nullptr ? service->GetToolTip<ToolTipText>("BoosterLockedToolTip") : nullptr) {
-        tip->SetText("DecorationSubTabLocked_Text", {std::to_string(m_requiredLevelToBeatToUnlock)});
-        service->OpenOver(tip, *TooltipAnchor());
+        tip->SetText("DecorationSubTabLocked_Text", {std::to_string(requiredLevel)});
+        service->OpenOver(tip, over);
     }
 }
 

@@ -12,6 +12,8 @@ class Text;
 class BoosterButton : public Component {
 public:
     static void Describe(Fields<BoosterButton>& fields);
+    /// Names the level to beat, over any locked button.
+    static void ShowLockedTooltip(int requiredLevel, const Node& over);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -41,7 +43,6 @@ public:
 
 private:
     void HandleButtonClick();
-    void ShowLockedTooltip() const;
     void UpdateQuantityPlus() const;
     Routine HighlightWhenShown();
     [[nodiscard]] bool IsHeldActive() const { return m_enforcedActive && IsBoosterActive(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Blimks/Bubbles/BubbleType.h"
+#include "BubbleShooterFramework/Input/InputLocker.h"
 #include "model/Quests/QuestData.h"
 #include "model/Rewards/BoosterType.h"
 #include "publisher/LevelStats/UserLevelStats.h"
@@ -19,17 +20,24 @@ struct InLevelBooster {
     const char* storeKey;
     int LevelAttemptStats::* usedCounter;
     QuestType thrownQuest;
+    int LevelAttemptStats::* purchasedCounter;
+    /// The input that its button needs.
+    InputLocker::Inputs input;
 };
 
 inline constexpr std::array<InLevelBooster, 4> InLevelBoosters{{
     {BoosterType::RainbowBubble, BubbleType::RainbowBubble, InventoryKeys::RainbowBubbleBooster,
-     &LevelAttemptStats::boostersUsed_rainbowBubble, QuestType::useRainbowBubble},
+     &LevelAttemptStats::boostersUsed_rainbowBubble, QuestType::useRainbowBubble,
+     &LevelAttemptStats::boostersPurchased_rainbowBubble, InputLocker::Inputs::RAINBOWINGAME},
     {BoosterType::HorizontalZap, BubbleType::HorizontalZapBubble, InventoryKeys::HorizontalZapBooster,
-     &LevelAttemptStats::boostersUsed_horizontalZap, QuestType::useHorizontalZap},
+     &LevelAttemptStats::boostersUsed_horizontalZap, QuestType::useHorizontalZap,
+     &LevelAttemptStats::boostersPurchased_horizontalZap, InputLocker::Inputs::HORIZONTALZAPINGAME},
     {BoosterType::VerticalZap, BubbleType::VerticalZapBubble, InventoryKeys::VerticalWhirlBooster,
-     &LevelAttemptStats::boostersUsed_verticalZap, QuestType::useVerticalClear},
+     &LevelAttemptStats::boostersUsed_verticalZap, QuestType::useVerticalClear,
+     &LevelAttemptStats::boostersPurchased_verticalZap, InputLocker::Inputs::VERTICALZAPINGAME},
     {BoosterType::ColorClear, BubbleType::ColorClearBooster, InventoryKeys::ColorClearBooster,
-     &LevelAttemptStats::boostersUsed_colorClear, QuestType::usePaintBucket},
+     &LevelAttemptStats::boostersUsed_colorClear, QuestType::usePaintBucket,
+     &LevelAttemptStats::boostersPurchased_colorClear, InputLocker::Inputs::COLORCLEARINGAME},
 }};
 
 /// By any column, as in `FindInLevelBooster(&InLevelBooster::type, type)`; null if there is no such row.

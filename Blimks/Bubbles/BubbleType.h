@@ -42,6 +42,12 @@ inline constexpr int SuperDrainBubble = 109;
 inline constexpr int BubbleSpawnerBubble = 110;
 inline constexpr int DragonflyBubble = 111;
 
+/// The kinds that a pop-the-bubbles level counts as its goal.
+constexpr bool IsTracked(int type) {
+    return type == NormalColored || type == IceBubble || type == ButterflyBubble || type == DoubleColorBubble ||
+           type == FloatingFlower || type == DuplicatorBubble;
+}
+
 constexpr bool IsSuper(int type) {
     return type >= SuperBubble && type <= VSplit;
 }

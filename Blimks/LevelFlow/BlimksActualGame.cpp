@@ -1,5 +1,6 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 
+#include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/HeartsFlow.h"
 #include "Blimks/LevelFlow/LevelReports.h"
@@ -365,9 +366,8 @@ void BlimksActualGame::Replay() {
 }
 
 void BlimksActualGame::FinishEverything() const {
-    if (m_gameplayHud) {
-        // TODO(wire): BlimksGameplayHud::Finish in place of this.
-        m_gameplayHud->SetIsOn(false);
+    if (auto* hud = m_gameplayHud.As<BlimksGameplayHud>()) {
+        hud->Finish();
     }
     m_bubbleShooter->Finish();
     // TODO(village): BoosterHelper::Finish, which clears the chosen pre-level boosters.

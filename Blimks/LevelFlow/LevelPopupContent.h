@@ -42,6 +42,8 @@ public:
     /// Arranges the popup for its mode and that booster.
     virtual void SetSprites(const std::string& booster) = 0;
 
+    /// The offer was opened from the level-info popup within a level. Set it before `SetSprites`.
+    bool isPrelevel = false;
     Event<> OnPurchaseCompletedEvent;
 };
 

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] int BubblesDroppedOrPoppedThisTurn() const { return m_bubblesDroppedOrPoppedThisTurn; }
 
     Event<> CollectionCountUpdated;
+    /// With what is left of it, from 0 to 1. Only a boss shooter raises it.
+    Event<float> BossLifeChanged;
     Event<> BonusFireworksStartedEvent;
 
     // The super.

@@ -247,7 +247,6 @@ Routine BubbleLauncher::Fly(Ref<IBubble> bubble, TrajectoryData trajectory, floa
         BubbleLandedEvent.InvokeSafely(bubble, trajectory.HitBubble);
     }
     m_shooting = false;
-    // TODO(wire): the gameplay HUD clears its forced booster on FlightEndedEvent.
     FlightEndedEvent.Invoke();
 }
 

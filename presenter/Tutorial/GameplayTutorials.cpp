@@ -1,8 +1,11 @@
 #include "presenter/Tutorial/GameplayTutorials.h"
 
+#include "Blimks/Boosters/InLevelBoosters.h"
+#include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Terms.h"
 #include "engine/UI/Containers/NamedPopup.h"
@@ -16,8 +19,13 @@ namespace {
 constexpr double PauseBeforeBooster = 0.1;
 
 void ForceBooster(const std::string& name) {
-    // TODO(wire): the HUD's forcedBoosterActive, boosterToForce and ForceBooster().
-    (void)name;
+    auto* hud = Scenes::FindComponent<BlimksGameplayHud>();
+    const auto* booster = std::ranges::find(InLevelBoosters, name, &InLevelBooster::storeKey);
+    if (hud != nullptr && booster != InLevelBoosters.end()) {
+        hud->forcedBoosterActive = true;
+        hud->boosterToForce = booster->type;
+        hud->ForceBooster();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/UI/Widgets/ProgressBar.h"
 #include "engine/UI/Widgets/Toggle.h"
 #include "presenter/Chests/StarChestController.h"
+#include "presenter/LevelPopups/BoosterChoiceView.h"
 #include "presenter/Map/EhSagaMap.h"
 #include "presenter/Map/MapController.h"
 #include "presenter/Tutorial/TutorialCounter.h"
@@ -109,7 +110,9 @@ void TutorialManager::SetPopupData() {
 void TutorialManager::OpenLevelInfo() {
     SagaMapController& map = *SagaMapController::Instance();
     map.LoadLevelPopup(m_currentTutorial->showInLevel);
-    // TODO(wire): LevelInfoPopup::SetBooster(m_currentTutorial->dataName, true) on map.LevelPopup().
+    if (const NamedPopup* popup = map.LevelPopup()) {
+        popup->GetComponent<BoosterChoiceView>()->SetBooster(m_currentTutorial->dataName, true);
+    }
     IncreaseStep();
 }
 

@@ -47,11 +47,11 @@ def panel():
             + group(group(fill(paper, linear("#fffaea", "#fbe6bd")), at=(0, 8)), clip=paper) + studs)
 
 
-def header():
+def header(tone):
     tail = solid(polygon([(8, 48), (110, 48), (110, 152), (8, 152), (34, 100)], 7),
-                 tinted(BERRY, BERRY.dark, 0.45), width=LINE)
+                 tinted(tone, tone.dark, 0.45), width=LINE)
     return (tail + group(tail, at=(460, 0), scale=(-1, 1))
-            + group(raised(340, 140, 44, BERRY, 10), at=(60, 0)))
+            + group(raised(340, 140, 44, tone, 10), at=(60, 0)))
 
 
 def top_bar():
@@ -75,7 +75,8 @@ def pictures():
     yield "UI/Shadow", picture(200, 60, contact_shadow(0, 0, 100, 30, 0.4))
 
     yield "UI/Panel", sliced(400, 400, (96, 96, 96, 116), panel())
-    yield "UI/Header", sliced(460, 160, (130, 0, 130, 0), header())
+    for name, tone in {"": BERRY, "Blue": BLUE, "Purple": PURPLE, "Yellow": GOLD}.items():
+        yield f"UI/Header{name}", sliced(460, 160, (130, 0, 130, 0), header(tone))
     yield "UI/Inset", sliced(120, 120, 48, sunken(120, 120, 38, "#f0d8a6", "#d9b77e"))
     yield "UI/InsetDark", sliced(120, 120, 48, sunken(120, 120, 38, "#3f2a5e", "#281840"))
     yield "UI/Field", sliced(120, 120, 48, sunken(120, 120, 28, WHITE, "#e3d6c0", 5))

@@ -69,7 +69,7 @@ void AgeGatePopup::HandleOkayClicked() {
     PlayerDataManager& store = *PlayerDataManager::Instance();
     store.IsMinor = *age < YoungestTeenager;
     store.SavePlayerData();
-    Log::Debug("Age entered: {}", *age);
+    Log::Debug("Age entered");
     if (*age >= 1) {
         CoppaCompliance::RecordAnswer(*age);
         AgeReceived.Invoke(*age);

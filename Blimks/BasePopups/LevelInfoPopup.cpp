@@ -10,7 +10,6 @@
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal::Framework {
-namespace {}
 
 std::string LevelTitle(int levelIndex) {
     return fmt::format("{} {}", Localization::GetText("Level"), levelIndex + 1);

@@ -61,7 +61,14 @@ void HalvexLog::Init() {
     }
     SetInstance(this);
     ConstantsLog::MessageEvent.Add(this, [](LogLevel level, const std::string& text) {
-        Write(level == LogLevel::Error ? HalvexLogLevel::ERROR : HalvexLogLevel::LOG, GameConstants::Instance(), text);
+        if (level != LogLevel::Error) {
+            Log(GameConstants::Instance(), text);
+        } else if (GameConstants::ConstantsLoaded()) {
+            Error(GameConstants::Instance(), text);
+        } else {
+            // Mostly complaints about early reads, which are all that a player who is offline can make.
+            Vektal::Log::Write(LogLevel::Warning, text);
+        }
     });
     if (Settings::GetBool("publisher.logEverything")) {
         ForceLogging();

@@ -29,8 +29,11 @@ constexpr std::uint32_t Mask(Layers... layers) {
 namespace BubbleSortingLayer {
 
 inline constexpr const char* Board = "Board";
+inline constexpr const char* BoardForeground = "BoardForeground";
 inline constexpr const char* Queue = "BubbleQueueMiddle";
 inline constexpr const char* Foreground = "Foreground";
+/// Over the HUD.
+inline constexpr const char* OnTop = "OnTop";
 
 } // namespace BubbleSortingLayer
 } // namespace Vektal

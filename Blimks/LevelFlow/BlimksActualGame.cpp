@@ -30,6 +30,7 @@
 #include "publisher/LevelStats/UserLevelStats.h"
 #include "publisher/MapHub/AdManager.h"
 #include "services/PlayerStore/PlayerDataManager.h"
+#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 
@@ -61,6 +62,8 @@ void BlimksActualGame::Describe(Fields<BlimksActualGame>& fields) {
     fields.Add("m_isVillageLevel", &BlimksActualGame::m_isVillageLevel);
     fields.Add("m_sfxCelebration", &BlimksActualGame::m_sfxCelebration);
     fields.Add("m_winTransitionFade", &BlimksActualGame::m_winTransitionFade);
+    fields.Method("OnNextLevelButtonClicked", &BlimksActualGame::OnNextLevelButtonClicked);
+    fields.Method("HandleFacebookLoginSuccessEvent", &BlimksActualGame::HandleFacebookLoginSuccessEvent);
 }
 
 BlimksActualGame* BlimksActualGame::Current() {
@@ -288,6 +291,10 @@ void BlimksActualGame::OnPausePopupSfxToggled(bool on) {
 void BlimksActualGame::OnPausePopupBgmToggled(bool on) {
     PlayerDataManager::Instance()->SetMusicOn(on);
     PlayerDataManager::Instance()->SavePlayerData();
+}
+
+void BlimksActualGame::HandleFacebookLoginSuccessEvent() {
+    BlimksSaveService::Instance()->cloudSyncSuccessful = false;
 }
 
 void BlimksActualGame::OpenLevelInfoPopup() const {

@@ -85,6 +85,8 @@ public:
     void PauseWhileShown(NamedPopup& popup) const;
     void OnPausePopupSfxToggled(bool on);
     void OnPausePopupBgmToggled(bool on);
+    /// The new account's record has yet to be synced.
+    void HandleFacebookLoginSuccessEvent();
 
     // The ways out of the scene.
 

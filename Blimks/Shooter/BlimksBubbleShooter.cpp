@@ -349,7 +349,9 @@ Routine BlimksBubbleShooter::LoseSequence() {
 }
 
 int BlimksBubbleShooter::SecondChanceBubbles() const {
-    return GameConstants::TryGetInt(ConstantKeys::SecondChanceBubblesGiven).value_or(DefaultSecondChanceBubbles);
+    // Straight from the table: a read before the remote values have come is no error here, for offline they never do.
+    const int* bubbles = GameConstants::Tables().ints.Find(ConstantKeys::SecondChanceBubblesGiven);
+    return bubbles != nullptr ? *bubbles : DefaultSecondChanceBubbles;
 }
 
 void BlimksBubbleShooter::OnSecondChance() {

@@ -6,9 +6,12 @@
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
+#include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/Util/Clock.h"
 #include "model/Hub/LevelTables.h"
@@ -26,7 +29,10 @@ using Entry = BlimkGameInitializer;
 
 class LevelFlowTest : public UiTest {
 protected:
-    void SetUp() override { Boot("EmptyScene"); }
+    void SetUp() override {
+        Boot("EmptyScene");
+        Player().FTUEStep = PlayerDataManager::LastFtueStep;
+    }
 
     void LoadScene(const std::string& scene = "NewBlimksGameplay") {
         Entry::PlayLevel(scene);
@@ -143,6 +149,92 @@ TEST_F(LevelFlowTest, APracticeLevelWritesNoProgressAndCanBePlayedAgain) {
     EXPECT_EQ(Shooter().GetBoard()->GetSize(), 3);
     LoadScene();
     EXPECT_EQ(Controller().Kind(), LevelKind::Regular);
+}
+
+TEST_F(LevelFlowTest, ATestPlayHasABoardButNoControllerAndCostsNothing) {
+    const auto file = Profile() / "trial.bytes";
+    ASSERT_TRUE(LevelLoader::Instance()->Save(file, *LevelText::Parse("R G B", "test")));
+    Entry::SetLevelConfiguration(Entry::isTestingKey, true);
+    Entry::SetLevelConfiguration(Entry::isInfinityMode, true);
+    Entry::SetLevelConfiguration(Entry::levelAbsoluteFilepathKey, file.string());
+    Entry::PlayLevel("NewBlimksGameplay");
+    RunSeconds(5);
+    BubbleShooter* shooter = Scenes::FindComponent<BubbleShooter>();
+    ASSERT_NE(shooter, nullptr);
+    EXPECT_EQ(shooter->GetBoard()->GetSize(), 3);
+    EXPECT_EQ(BlimksActualGame::Current(), nullptr);
+    EXPECT_TRUE(shooter->GetBubbleLauncher()->ShootTowards({0, 5}));
+    EXPECT_EQ(Player().HeartsRemaining(), 5);
+
+    Play(0);
+    EXPECT_EQ(Controller().Kind(), LevelKind::Regular);
+}
+
+TEST_F(LevelFlowTest, NextLeadsToTheFollowingLevelAndAfterTheLastToTheHub) {
+    Play(0);
+    Controller().GoToNextLevel();
+    WaitForLevel();
+    EXPECT_EQ(Controller().LevelNumber(), 2);
+
+    Entry::ConfigureRegularLevel(MaxPlayableLevel::MaxLevelNumber - 1);
+    Practise("R G");
+    Controller().GoToNextLevel();
+    EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "NewCollection"; }));
+}
+
+/// A level of the saga, won as if it had been a boss's.
+class BossChestTest : public LevelFlowTest {
+protected:
+    void SetUp() override {
+        LevelFlowTest::SetUp();
+        Play(0);
+        Controller().GetLevelData()->gameMode = "BossVorrask";
+        Controller().LevelClass()->MissionType = HubScriptableObject::Get<MissionTypeList>()->Find("Boss");
+        m_goodsBefore = Goods();
+        Win();
+        ASSERT_TRUE(RunUntil([] { return Popups() == "New_RewardSequencePopup"; }));
+        m_goodsDue = static_cast<int>(Controller().LevelClass()->MissionType->RewardsList.begin()->second.x);
+        for (const auto& label : NamedPopup::Top()->Labels() | std::views::drop(1)) {
+            m_goodsDue += std::atoi(label->GetText().c_str());
+        }
+    }
+
+    static std::string Popups() {
+        std::string names;
+        for (const NamedPopup* popup : NamedPopup::VisiblePopups()) {
+            names += popup->PopupName();
+        }
+        return names;
+    }
+    static int Goods() {
+        int goods = Player().CoinsAmount();
+        for (const auto& [booster, count] : Player().PlayerInventory.boosters) {
+            goods += count;
+        }
+        return goods;
+    }
+
+    int m_goodsBefore = 0;
+    int m_goodsDue = 0;
+};
+
+TEST_F(BossChestTest, ShowsForItsTimeAndIsPaidWithTheTally) {
+    RunSeconds(6.3);
+    EXPECT_EQ(Popups(), "New_RewardSequencePopup");
+    RunSeconds(0.6);
+    EXPECT_EQ(Popups(), "");
+    EXPECT_EQ(Goods(), m_goodsBefore);
+    RunSeconds(0.2);
+    EXPECT_EQ(Popups(), "New_MissionTallyPopup");
+    EXPECT_EQ(Goods(), m_goodsBefore + m_goodsDue);
+}
+
+TEST_F(BossChestTest, SkippingOpensOneTally) {
+    Controller().SkipRewardSequence();
+    Controller().SkipRewardSequence();
+    RunSeconds(10);
+    EXPECT_EQ(Popups(), "New_MissionTallyPopup");
+    EXPECT_EQ(Goods(), m_goodsBefore + m_goodsDue);
 }
 
 TEST_F(LevelFlowTest, StartBoostersAreCountedOnce) {

@@ -108,7 +108,6 @@ Routine EhSagaMap::Open() {
         }
     }
     EventSystem::SetEnabled(true);
-    Signals::Send("Map", "AvatarArrived");
     // TODO(wire): OfferManager::LoadActiveOffers(), when that manager exists and has loaded its offers.
 }
 

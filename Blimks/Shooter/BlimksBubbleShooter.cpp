@@ -14,6 +14,7 @@
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "BubbleShooterFramework/Queue/BubbleCounterLabel.h"
+#include "BubbleShooterFramework/SpecialBubbles/TripleVarnelBubble.h"
 #include "engine/Data/Fields.h"
 #include "engine/Tween/Tweens.h"
 #include "model/Quests/QuestEventBus.h"
@@ -171,7 +172,9 @@ void BlimksBubbleShooter::OnBubbleAddedOnBoard(IBubble* bubble) {
     }
     bubble->ParticlesReachedMeterEvent.Remove(this, &BlimksBubbleShooter::OnBubbleParticlesReachedMeter);
     bubble->ParticlesReachedMeterEvent.Add(this, &BlimksBubbleShooter::OnBubbleParticlesReachedMeter);
-    // TODO(wire): give a TripleVarnelBubble the queue.
+    if (auto* triple = dynamic_cast<TripleVarnelBubble*>(bubble)) {
+        triple->ResolveDependency(GetBubbleQueue());
+    }
 }
 
 void BlimksBubbleShooter::OnBubbleWouldTriggerLargeDrop(IBubble* bubble) {

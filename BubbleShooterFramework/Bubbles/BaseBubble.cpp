@@ -186,7 +186,10 @@ void BaseBubble::Pop() {
 }
 
 void BaseBubble::PopIgnoreDrop() {
-    m_isDropped = false;
+    if (std::exchange(m_isDropped, false)) {
+        // Whoever heard of the drop is waiting for its end.
+        PopEndEvent.Add(this, [this](IBubble* /*popped*/) { DispatchDropEndEvent(); });
+    }
     Pop();
 }
 
@@ -194,7 +197,10 @@ void BaseBubble::Drop() {
     CancelScheduledPop();
     m_isDropped = true;
     DropEvent.InvokeSafely(this);
-    StartRoutine(DropSequenceRoutine());
+    // A listener may have popped it instead.
+    if (m_isDropped) {
+        StartRoutine(DropSequenceRoutine());
+    }
 }
 
 Routine BaseBubble::PopSequenceRoutine() {
@@ -209,7 +215,7 @@ Routine BaseBubble::PopAnimationSequence() {
     }
 }
 
-Routine BaseBubble::PlayPopEffect(Prefab effectPrefab) {
+Routine BaseBubble::PlayPopEffect(Prefab effectPrefab, bool mayFeedMeter) {
     const Ref<Node> effect = PoolManager::GetInstance(effectPrefab, GetNode());
     m_popEffect = effect;
     Ref<ParticleSystem> particles;
@@ -217,7 +223,7 @@ Routine BaseBubble::PlayPopEffect(Prefab effectPrefab) {
         effect->SetLocalPosition(Vec2(0));
         effect->SetLocalScale(1);
         effect->SetLocalRotation(0);
-        AimAtMeter(*effect);
+        AimAtMeter(*effect, mayFeedMeter);
         if (m_board && Row() != -1 && Col() != -1 && !m_isDropped) {
             effect->SetParent(m_board->BubbleContainer());
         }
@@ -238,13 +244,23 @@ Routine BaseBubble::PlayPopEffect(Prefab effectPrefab) {
     PoolManager::PoolObject(effect);
 }
 
+void BaseBubble::PlayEffect(Prefab effectPrefab, Vec2 position) const {
+    if (!effectPrefab || !m_board) {
+        return;
+    }
+    // Not under the bubble, which may go back to the pool before the effect has ended.
+    Node* effect = PoolManager::GetInstance(effectPrefab, m_board->BubbleContainer());
+    effect->SetPosition(position);
+    effect->GetComponentInChildren<ParticleSystem>()->Restart();
+}
+
 bool BaseBubble::CanFillSuperMeter() const {
     const PopOrDrop popOrDrop = m_isDropped ? PopOrDrop::Drop : m_isPopped ? PopOrDrop::Pop : PopOrDrop::Unknown;
     return s_superManager && s_superManager->CanFillSuperMeter(this, popOrDrop);
 }
 
-void BaseBubble::AimAtMeter(const Node& effect) {
-    const SuperMeterHud* hud = CanFillSuperMeter() ? GetSuperMeterHud() : nullptr;
+void BaseBubble::AimAtMeter(const Node& effect, bool mayFeedMeter) {
+    const SuperMeterHud* hud = mayFeedMeter && CanFillSuperMeter() ? GetSuperMeterHud() : nullptr;
     Node* orb = hud != nullptr ? hud->MeterOrbLocationTransform() : nullptr;
     const bool fliesToMeter = orb != nullptr && IsPositionOnScreen(orb->Position());
     m_effectListeningTo = effect.GetComponent<IPopEffectPoolable>();

@@ -99,7 +99,9 @@ protected:
     /// The fall, the pop animation, then `DropEndEvent`.
     virtual Routine DropSequenceRoutine();
     /// Shows one pooled effect in place of the art and waits for its end. Its particles fly to the meter if they may.
-    Routine PlayPopEffect(Prefab effectPrefab);
+    Routine PlayPopEffect(Prefab effectPrefab, bool mayFeedMeter = true);
+    /// Leaves an effect that puts itself away at a point of the board. An empty prefab plays nothing.
+    void PlayEffect(Prefab effectPrefab, Vec2 position) const;
     [[nodiscard]] bool CanFillSuperMeter() const;
     void PlayPopSfx() const;
     void DispatchDropEndEvent() { DropEndEvent.InvokeSafely(this); }
@@ -132,7 +134,7 @@ protected:
 
 private:
     Routine CountDownToPop();
-    void AimAtMeter(const Node& effect);
+    void AimAtMeter(const Node& effect, bool mayFeedMeter);
     void ShowWhatWasHidden();
 
     int m_id = 0;

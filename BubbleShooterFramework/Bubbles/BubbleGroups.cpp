@@ -19,6 +19,27 @@ std::vector<BubbleDistance> Find(const IBoard& board, IBubble* first, const std:
     return group;
 }
 
+std::vector<BubbleDistance> FindByEachColor(const IBoard& board, IBubble* first) {
+    if (!first->IsPoppable()) {
+        return {};
+    }
+    OrderedMap<IBubble*, int> distances;
+    for (const BubbleColorMask color : GetEnumerable(first->GetBubbleColorMask())) {
+        const auto joins = [color](const IBubble& bubble) {
+            return IsColor(bubble.GetBubbleColorMask(), color) && bubble.IsPoppable() && !bubble.IsScheduledToPop();
+        };
+        for (const auto& [bubble, distance] : Find(board, first, joins)) {
+            int& largest = distances[bubble.Get()];
+            largest = std::max(largest, distance);
+        }
+    }
+    std::vector<BubbleDistance> group;
+    for (const auto& [bubble, distance] : distances) {
+        group.push_back({bubble, distance});
+    }
+    return group;
+}
+
 int CountCells(const std::vector<BubbleDistance>& group) {
     OrderedSet<VectorHex> cells;
     for (const BubbleDistance& member : group) {
@@ -27,10 +48,10 @@ int CountCells(const std::vector<BubbleDistance>& group) {
     return static_cast<int>(cells.size());
 }
 
-void PopAsMatch(const std::vector<BubbleDistance>& group) {
+void PopAsMatch(const std::vector<BubbleDistance>& group, float delay) {
     for (const auto& [bubble, distance] : group) {
         bubble->SetWasPoppedBy(PopCondition::Match);
-        bubble->SchedulePop(static_cast<float>(distance) * SecondsPerRing, false);
+        bubble->SchedulePop(delay + static_cast<float>(distance) * SecondsPerRing, false);
     }
 }
 

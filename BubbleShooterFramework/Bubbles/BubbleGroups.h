@@ -17,10 +17,13 @@ inline constexpr float SecondsPerRing = 0.1f;
 
 /// `first`, then breadth first every bubble of any layer that `joins` and is reached through others that do.
 std::vector<BubbleDistance> Find(const IBoard& board, IBubble* first, const std::function<bool(IBubble&)>& joins);
+/// For each colour of `first`, the poppable bubbles connected to it by that colour, however few. One that is reached
+/// by several colours is listed once, with its largest distance.
+std::vector<BubbleDistance> FindByEachColor(const IBoard& board, IBubble* first);
 /// Bubbles that share a cell count once.
 int CountCells(const std::vector<BubbleDistance>& group);
-/// Marks each as matched and schedules its pop by its distance.
-void PopAsMatch(const std::vector<BubbleDistance>& group);
+/// Marks each as matched and schedules its pop by its distance, the nearest after `delay`.
+void PopAsMatch(const std::vector<BubbleDistance>& group, float delay = 0);
 
 } // namespace BubbleGroups
 } // namespace Vektal

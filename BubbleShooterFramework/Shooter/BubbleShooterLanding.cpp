@@ -122,6 +122,8 @@ void BubbleShooter::OnBubbleAddedOnBoard(IBubble* bubble) {
     bubble->DropEvent.Add(this, &BubbleShooter::OnBubbleDropped);
     bubble->PopScheduledEvent.Add(this, &BubbleShooter::OnBubbleScheduledToPop);
     bubble->LockEvent.Add(this, &BubbleShooter::OnBubbleLock);
+    // This one is kept when the bubble leaves the board, so that it can still let go of the turn.
+    bubble->UnlockEvent.Remove(this, &BubbleShooter::OnBubbleUnlock);
     bubble->UnlockEvent.Add(this, &BubbleShooter::OnBubbleUnlock);
     bubble->PopEvent.Add(this, &BubbleShooter::OnBubblePopped);
 
@@ -136,7 +138,6 @@ void BubbleShooter::OnBubbleRemovedOnBoard(IBubble* bubble) {
     bubble->DropEvent.Remove(this, &BubbleShooter::OnBubbleDropped);
     bubble->PopScheduledEvent.Remove(this, &BubbleShooter::OnBubbleScheduledToPop);
     bubble->LockEvent.Remove(this, &BubbleShooter::OnBubbleLock);
-    bubble->UnlockEvent.Remove(this, &BubbleShooter::OnBubbleUnlock);
     bubble->PopEvent.Remove(this, &BubbleShooter::OnBubblePopped);
 }
 

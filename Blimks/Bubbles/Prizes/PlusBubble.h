@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Blimks/Bubbles/BlimkBubbleHandlers.h"
+#include "BubbleShooterFramework/Bubbles/SingleArtBubble.h"
+
+namespace Vektal {
+
+/// Pops when a shot lands beside it. Its pop, whatever the cause, is worth extra shots; its fall is not.
+class PlusBubble : public SingleArtBubble, public IHandleBubbleTouchBeforeActivation, public IHandleBubbleLanded, public IExtraShotsBubble {
+public:
+    static void Describe(Fields<PlusBubble>& fields);
+
+    void OnBubbleTouchBeforeActivation(IBubble* /*thrownBubble*/) override { PopIfPoppable(); }
+    void OnBubbleLanded(IBubble* thrownBubble) override;
+    void Activate() override;
+    Node* GetEffectObject() override;
+
+private:
+    void PopIfPoppable();
+
+    Prefab m_plusBubbleTrailVFX;
+};
+
+} // namespace Vektal

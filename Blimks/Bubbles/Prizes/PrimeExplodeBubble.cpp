@@ -28,7 +28,7 @@ void PrimeExplodeBubble::OnSpawn() {
 
 PropertyMapping PrimeExplodeBubble::KeyAndPropertyNameMapping() {
     PropertyMapping mapping = BlastBubble::KeyAndPropertyNameMapping();
-    mapping.Add("primed", this, &PrimeExplodeBubble::Primed, &PrimeExplodeBubble::SetPrimed);
+    mapping.Add("primed", this, &PrimeExplodeBubble::IsPrimed, &PrimeExplodeBubble::SetPrimed);
     return mapping;
 }
 

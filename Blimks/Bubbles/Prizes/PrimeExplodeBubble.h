@@ -15,7 +15,7 @@ public:
     void Activate() override;
     PropertyMapping KeyAndPropertyNameMapping() override;
 
-    [[nodiscard]] bool Primed() const { return m_primed; }
+    [[nodiscard]] bool IsPrimed() const { return m_primed; }
     void SetPrimed(bool primed);
 
 private:

@@ -19,7 +19,8 @@ void PlayFeedbackOnBubbleLanded::Describe(Fields<PlayFeedbackOnBubbleLanded>& fi
 void PlayFeedbackOnBubbleLanded::OnEnter() {
     if (const auto* shooter = dynamic_cast<BlimksBubbleShooter*>(GetBubbleShooter())) {
         const int count = shooter->BubblesDroppedOrPoppedThisTurn();
-        const auto tier = std::ranges::find_if(m_feedbacks, [count](const FeedbackByBubble& each) { return count <= each.bubblesPoppedOrDropped; });
+        const auto tier = std::ranges::find_if(
+            m_feedbacks, [count](const FeedbackByBubble& each) { return count <= each.bubblesPoppedOrDropped; });
         if (tier != m_feedbacks.end() && count >= m_minimumBubblesPoppedOrDropped) {
             tier->feedback->PlayFeedbacks();
         }

@@ -5,7 +5,9 @@
 namespace Vektal {
 
 /// The base of the bubbles that go off when a shot lands beside them, once that shot has made its match.
-class BlastBubble : public SingleArtBubble, public IHandleBubbleTouchBeforeActivation, public IHandleBubbleTouchAfterActivation {
+class BlastBubble : public SingleArtBubble,
+                    public IHandleBubbleTouchBeforeActivation,
+                    public IHandleBubbleTouchAfterActivation {
 public:
     static void Describe(Fields<BlastBubble>& fields);
 

@@ -25,7 +25,9 @@ public:
 
     [[nodiscard]] RandomColorSettings& LeftRandomSettings() { return m_left.random; }
     [[nodiscard]] RandomColorSettings& RightRandomSettings() { return m_right.random; }
-    [[nodiscard]] bool IsRandomizable() const override { return m_left.random.isRandomizable || m_right.random.isRandomizable; }
+    [[nodiscard]] bool IsRandomizable() const override {
+        return m_left.random.isRandomizable || m_right.random.isRandomizable;
+    }
     void BindRandomizers(const ColorRandomizerMap& randomizers) override;
     void Randomize() override;
     void Randomize(bool forced) override;

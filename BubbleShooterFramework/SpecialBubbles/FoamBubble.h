@@ -5,7 +5,11 @@
 namespace Vektal {
 
 /// Holds up its neighbours like any bubble, but does not stop a shot: one that flies through it pops it.
-class FoamBubble : public SingleArtBubble, public IHandleBubbleThrown, public IHandleBubbleLanded, public IHandleTurnStart, public IHandleTurnEnd {
+class FoamBubble : public SingleArtBubble,
+                   public IHandleBubbleThrown,
+                   public IHandleBubbleLanded,
+                   public IHandleTurnStart,
+                   public IHandleTurnEnd {
 public:
     static void Describe(Fields<FoamBubble>& fields);
 

@@ -6,7 +6,34 @@
 
 namespace Vektal {
 
-enum class IngredientType { item1, item2, item3, item4, item5, item6, item7, item8, item9, item10, item11, item12, item13, item14, item15, item16, item17, item18, item19, item20, item21, item22, item23, item24, item25, item26 };
+enum class IngredientType {
+    item1,
+    item2,
+    item3,
+    item4,
+    item5,
+    item6,
+    item7,
+    item8,
+    item9,
+    item10,
+    item11,
+    item12,
+    item13,
+    item14,
+    item15,
+    item16,
+    item17,
+    item18,
+    item19,
+    item20,
+    item21,
+    item22,
+    item23,
+    item24,
+    item25,
+    item26
+};
 
 /// The art of an ingredient bubble.
 class IngredientBubbleArt : public BubbleArtPoolable {

@@ -78,7 +78,8 @@ void MorphBubble::SetBubbleColorMask(BubbleColorMask colors) {
         animator->SetTrigger("Morph");
     }
     AudioManager& audio = *AudioManager::Instance();
-    if (int id = AudioManager::NoId; !audio.IsSoundEffectPlaying(*s_morphSfxId) && audio.PlaySoundEffect(m_morphSfx, id)) {
+    if (int id = AudioManager::NoId;
+        !audio.IsSoundEffectPlaying(*s_morphSfxId) && audio.PlaySoundEffect(m_morphSfx, id)) {
         *s_morphSfxId = id;
     }
 }

@@ -17,7 +17,9 @@
 namespace Vektal {
 
 void RegisterSpecialBubbles(Registry& registry) {
-    registry.Add<BirdBubble, BombBubble, CatMatBubble, CoverBubble, DoubleColorBubble, FireballBubble, FoamBubble, FogBubble, IngredientBubble, IngredientBubbleArt, MorphBubble, RainbowBubble, RetractableSpikeBubble, TripleVarnelBubble, UnsupportedBubble, WildcardBubble>();
+    registry.Add<BirdBubble, BombBubble, CatMatBubble, CoverBubble, DoubleColorBubble, FireballBubble, FoamBubble,
+                 FogBubble, IngredientBubble, IngredientBubbleArt, MorphBubble, RainbowBubble, RetractableSpikeBubble,
+                 TripleVarnelBubble, UnsupportedBubble, WildcardBubble>();
 }
 
 } // namespace Vektal

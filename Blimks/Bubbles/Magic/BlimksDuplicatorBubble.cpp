@@ -13,7 +13,9 @@ namespace {
 
 constexpr int OpenLayer = 1;
 /// The animator's "Color" is a place in this list.
-constexpr std::array AnimatorColors{BubbleColorMask::colorless, BubbleColorMask::red, BubbleColorMask::yellow, BubbleColorMask::green, BubbleColorMask::teal, BubbleColorMask::blue, BubbleColorMask::purple, EveryColor};
+constexpr std::array AnimatorColors{
+    BubbleColorMask::colorless, BubbleColorMask::red,  BubbleColorMask::yellow, BubbleColorMask::green,
+    BubbleColorMask::teal,      BubbleColorMask::blue, BubbleColorMask::purple, EveryColor};
 
 /// The colour of the last shot that any duplicator swallowed.
 PerRun<BubbleColorMask> s_mirrorHitColor(BubbleColorMask::colorless);
@@ -53,7 +55,8 @@ void BlimksDuplicatorBubble::SetBubbleColorMask(BubbleColorMask colors) {
     m_bubbleColorMask = colors;
     if (Animator* animator = ArtAnimator()) {
         const auto* found = std::ranges::find(AnimatorColors, colors);
-        animator->SetInteger("Color", found != AnimatorColors.end() ? static_cast<int>(found - AnimatorColors.begin()) : 0);
+        animator->SetInteger("Color",
+                             found != AnimatorColors.end() ? static_cast<int>(found - AnimatorColors.begin()) : 0);
         animator->SetTrigger("Reset");
     }
 }

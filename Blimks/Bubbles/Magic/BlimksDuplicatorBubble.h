@@ -7,7 +7,12 @@ namespace Vektal {
 
 /// Swallows a shot that comes to rest in its cell; at the turn's end every duplicator takes that shot's colour.
 /// To let shots in, it spends the turn on the layer above its cell, where nothing collides with it.
-class BlimksDuplicatorBubble : public SingleArtBubble, public IHandleTurnStart, public IHandleInterruptBubbleLanding, public IHandleBubbleLanded, public IHandleBubbleActionAfterPoppingAll, public IHandleTurnEnd {
+class BlimksDuplicatorBubble : public SingleArtBubble,
+                               public IHandleTurnStart,
+                               public IHandleInterruptBubbleLanding,
+                               public IHandleBubbleLanded,
+                               public IHandleBubbleActionAfterPoppingAll,
+                               public IHandleTurnEnd {
 public:
     static void Describe(Fields<BlimksDuplicatorBubble>& fields);
     /// Forgets the colour of the last swallowed shot.

@@ -103,7 +103,8 @@ void BlimksMagicCauldronBubble::LayCloud(VectorHex cell) {
     if (bubbles.empty() || holdsOnly(BubbleType::NpcBubble) || m_clouds.contains(cell)) {
         return;
     }
-    const Prefab prefab = holdsOnly(BubbleType::NormalColored) ? m_regularBubbleBehindCloudPrefab : m_obstacleBehindCloudPrefab;
+    const Prefab prefab =
+        holdsOnly(BubbleType::NormalColored) ? m_regularBubbleBehindCloudPrefab : m_obstacleBehindCloudPrefab;
     Node* cloud = PoolManager::GetInstance(prefab, GetBoard()->BubbleContainer());
     cloud->SetLocalPosition(GetBoard()->GetLocalPosition(cell));
     m_clouds[cell] = cloud;

@@ -18,7 +18,10 @@ private:
 };
 
 /// Every other turn it hides the bubbles around it under clouds, which are pictures only. A shot beside it pops it.
-class BlimksMagicCauldronBubble : public SingleArtBubble, public IHandleTurnStart, public IHandleTurnEnd, public IHandleBubbleTouchBeforeActivation {
+class BlimksMagicCauldronBubble : public SingleArtBubble,
+                                  public IHandleTurnStart,
+                                  public IHandleTurnEnd,
+                                  public IHandleBubbleTouchBeforeActivation {
 public:
     static void Describe(Fields<BlimksMagicCauldronBubble>& fields);
 

@@ -6,7 +6,8 @@
 namespace Vektal {
 
 void RegisterMagicBubbles(Registry& registry) {
-    registry.Add<BlimksDuplicatorBubble, BlimksMagicCauldronBubble, BlimksMagicCauldronBubbleArtPoolable, BlimksMagicMirrorBubble>();
+    registry.Add<BlimksDuplicatorBubble, BlimksMagicCauldronBubble, BlimksMagicCauldronBubbleArtPoolable,
+                 BlimksMagicMirrorBubble>();
 }
 
 } // namespace Vektal

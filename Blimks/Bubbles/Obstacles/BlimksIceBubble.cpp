@@ -33,7 +33,8 @@ void BlimksIceBubble::OnBubblePopped(IBubble* bubble) {
         CancelReveal();
         return;
     }
-    const bool isThawedByIt = bubble->WasPoppedBy() == PopCondition::Match && bubble->Position().IsNeighbor(Position()) &&
+    const bool isThawedByIt = bubble->WasPoppedBy() == PopCondition::Match &&
+                              bubble->Position().IsNeighbor(Position()) &&
                               bubble->GetBubbleType() != BubbleType::RainbowRockBubble;
     if (!isThawedByIt || !IsPoppable() || m_isRevealed) {
         return;

@@ -8,7 +8,8 @@
 namespace Vektal {
 
 bool IsOrdinaryShot(const IBubble* shot) {
-    return dynamic_cast<const ColoredBubble*>(shot) != nullptr || dynamic_cast<const TripleVarnelBubble*>(shot) != nullptr;
+    return dynamic_cast<const ColoredBubble*>(shot) != nullptr ||
+           dynamic_cast<const TripleVarnelBubble*>(shot) != nullptr;
 }
 
 void WoodBubble::Describe(Fields<WoodBubble>& fields) {
@@ -49,7 +50,8 @@ std::vector<BubbleDistance> BlimksGlassBubble::GetConnectedGlassBubble(IBubble* 
         return {};
     }
     return BubbleGroups::Find(*GetBoard(), firstBubble, [](const IBubble& bubble) {
-        return dynamic_cast<const BlimksGlassBubble*>(&bubble) != nullptr && bubble.IsPoppable() && !bubble.IsScheduledToPop();
+        return dynamic_cast<const BlimksGlassBubble*>(&bubble) != nullptr && bubble.IsPoppable() &&
+               !bubble.IsScheduledToPop();
     });
 }
 

@@ -6,7 +6,10 @@
 namespace Vektal {
 
 /// Pops when a shot lands beside it. Its pop, whatever the cause, is worth extra shots; its fall is not.
-class PlusBubble : public SingleArtBubble, public IHandleBubbleTouchBeforeActivation, public IHandleBubbleLanded, public IExtraShotsBubble {
+class PlusBubble : public SingleArtBubble,
+                   public IHandleBubbleTouchBeforeActivation,
+                   public IHandleBubbleLanded,
+                   public IExtraShotsBubble {
 public:
     static void Describe(Fields<PlusBubble>& fields);
 

@@ -6,7 +6,9 @@ namespace Vektal {
 
 /// Set off by a shot or a match beside it, it pops the colour groups that touch it, however small, and sets off the
 /// rocks next to it.
-class RainbowRockBubble : public SingleArtBubble, public IHandleBubbleTouchBeforeActivation, public IHandleAdjacentBubbleScheduledToPop {
+class RainbowRockBubble : public SingleArtBubble,
+                          public IHandleBubbleTouchBeforeActivation,
+                          public IHandleAdjacentBubbleScheduledToPop {
 public:
     static void Describe(Fields<RainbowRockBubble>& fields);
 

@@ -151,7 +151,8 @@ TEST_F(BoardBubblesTest, AMirrorNeverHangsTheTurn) {
 
 TEST_F(BoardBubblesTest, ASuperFillAddsItsAmountToTheMeter) {
     for (const auto& [property, fill] : {std::pair{"", 0.5f}, {"fillAmount=0", 0.4f}, {"fillAmount=5", 0.8f}}) {
-        Play(fmt::format("start: R\nsuper: Bomb\nsuper-color: R\nsuper-bubbles: 10\nf = R + SuperFill {}\nG . . . R f", property));
+        Play(fmt::format("start: R\nsuper: Bomb\nsuper-color: R\nsuper-bubbles: 10\nf = R + SuperFill {}\nG . . . R f",
+                         property));
         ShootAt(4, 1);
         RunSeconds(1.5f);
         EXPECT_FLOAT_EQ(Super().FillValue(), fill) << property;

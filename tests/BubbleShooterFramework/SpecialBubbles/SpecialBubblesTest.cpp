@@ -137,7 +137,8 @@ TEST_F(SpecialBubblesTest, AHalfWhoseRandomizerIsMissingKeepsItsColour) {
     bubble->LeftRandomSettings() = {true, RandomType::r1};
     bubble->RightRandomSettings() = {true, RandomType::r2};
     ColorRandomizerMap randomizers;
-    randomizers[RandomType::r2] = std::make_shared<ColorRandomizer>(RandomType::r2, RandomMethod::each, 0, 0, 1, 0, 0, 0);
+    randomizers[RandomType::r2] =
+        std::make_shared<ColorRandomizer>(RandomType::r2, RandomMethod::each, 0, 0, 1, 0, 0, 0);
     bubble->BindRandomizers(randomizers);
     bubble->Randomize();
     EXPECT_EQ(bubble->LeftColor(), red);

@@ -6,8 +6,8 @@ from special_parts import *
 
 def plus():
     cross = box(-19, -46, 38, 92, 14) + box(-46, -19, 92, 38, 14)
-    shots = "".join(group(fill(disc(0, 0, 58), PLUM), bubble_shell(tone), scale=0.24, at=polar(14, 120 * i, 0, 0))
-                    for i, tone in enumerate((RED, BLUE, GREEN)))
+    shots = "".join(group(fill(disc(0, 0, 58), PLUM), bubble_shell(SKY), scale=0.24, at=polar(14, 120 * i))
+                    for i in range(3))
     return glow(0, 0, 57, GOLD.light) + body(cross, GOLD, shine(-7, -36, 7, 3.5, -15)) + shots
 
 

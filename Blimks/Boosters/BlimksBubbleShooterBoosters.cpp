@@ -115,7 +115,7 @@ std::optional<BoosterType> BlimksBubbleShooter::ActiveBooster() const {
 }
 
 void BlimksBubbleShooter::CountUsedBooster(BoosterType type, int change) {
-    // TODO(wire): count nothing when RewardedBoosterHelper::ShouldBlockIncrement(type) is true.
+    // TODO(village): count nothing when RewardedBoosterHelper::ShouldBlockIncrement(type) is true.
     m_usedBoosters[type] += change;
 }
 

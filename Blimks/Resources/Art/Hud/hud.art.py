@@ -1,4 +1,4 @@
-"""The super meter's flask: it stands behind its liquid, and its glass lies over that."""
+"""The super meter's flask, with its liquid and the glass over that; and the leaderboard's medals."""
 
 from drawing import *
 
@@ -25,3 +25,6 @@ def pictures():
     yield "Hud/Liquid", picture(size, size, fill(disc(0, 0, RADIUS), linear(WHITE, "#b9b0c8")), density=1.25)
     yield "Hud/Surface", picture(size, 24, fill(oval(0, 0, RADIUS - 1, 11), WHITE), density=1.25)
     yield "Hud/Glass", picture(size, size, glass(), density=1.25)
+    for name, tone in {"Gold": GOLD, "Silver": SILVER, "Bronze": WOOD}.items():
+        medal = solid(star(0, 0, 58, points=12, inner=0.86, rounding=4), tone, stroke(disc(0, 0, 40), tone.dark, 3))
+        yield f"Hud/Medals/{name}", picture(130, 130, medal)

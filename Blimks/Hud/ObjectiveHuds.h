@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Core/Node.h"
+#include "Blimks/Bubbles/Rescue/IItemObjective.h"
 #include "engine/Render/Sprite.h"
 
 // The two displays of a level's goal. Each hides its node in a level of another kind.
@@ -40,14 +40,14 @@ private:
 };
 
 /// How many of a collection level's items have been freed.
-class GameplayItemObjectiveHud : public Component {
+class GameplayItemObjectiveHud : public Component, public IItemObjective {
 public:
     static void Describe(Fields<GameplayItemObjectiveHud>& fields);
 
     void Setup(const BlimksBubbleShooter& shooter);
     void IncrementProgress();
     /// Where a freed item flies to.
-    [[nodiscard]] Node* GetItemTransform() const;
+    [[nodiscard]] Node* GetItemTransform() const override;
 
 private:
     void UpdateObjectiveText() const;

@@ -4,6 +4,7 @@
 #include "Blimks/Boosters/BoosterPresentation.h"
 #include "Blimks/Boosters/InLevelBoosters.h"
 #include "Blimks/Bubbles/BlimkBubbleHandlers.h"
+#include "Blimks/Bubbles/Boosters/ColorClearBoosterBubbleManager.h"
 #include "Blimks/Bubbles/BubbleType.h"
 #include "Blimks/Characters/BaseNpcAnimationController.h"
 #include "Blimks/Shooter/BlimkBoard.h"
@@ -72,6 +73,7 @@ void BlimksBubbleShooter::Initialize() {
     StateMachineBubbleShooter::Initialize();
     m_freeBubbles.clear();
     m_usedBoosters.clear();
+    BubbleManagers().push_back(std::make_unique<ColorClearBoosterBubbleManager>());
     m_superManager->Init(GetBubbleQueue(), GetBubbleLauncher());
 }
 

@@ -30,8 +30,7 @@ T ByWay(int blastIndex, T up, T lowerRight, T lowerLeft) {
 } // namespace
 
 void ThreeWayBlastBubble::Describe(Fields<ThreeWayBlastBubble>& fields) {
-    fields.Base<BaseBubble>();
-    fields.Add("m_artPrefab", &ThreeWayBlastBubble::m_artPrefab);
+    fields.Base<SingleArtBubble>();
     fields.Add("m_startDelay", &ThreeWayBlastBubble::m_startDelay);
     fields.Add("m_intervalDelay", &ThreeWayBlastBubble::m_intervalDelay);
     fields.Add("m_blastVFX", &ThreeWayBlastBubble::m_blastVFX);
@@ -46,20 +45,19 @@ std::array<VectorHex, 2> ThreeWayBlastBubble::GetBlastDirectionVectors(int blast
 }
 
 void ThreeWayBlastBubble::OnSpawn() {
-    SetArt(m_artPrefab);
+    SingleArtBubble::OnSpawn();
     m_rotationDirection = 1;
     SetBlastIndex(Up);
-    BaseBubble::OnSpawn();
 }
 
 void ThreeWayBlastBubble::OnDespawn() {
     Tweens::Kill(BubbleArt());
-    BaseBubble::OnDespawn();
+    SingleArtBubble::OnDespawn();
 }
 
 PropertyMapping ThreeWayBlastBubble::KeyAndPropertyNameMapping() {
     using Self = ThreeWayBlastBubble;
-    PropertyMapping mapping = BaseBubble::KeyAndPropertyNameMapping();
+    PropertyMapping mapping = SingleArtBubble::KeyAndPropertyNameMapping();
     mapping.Add(BlastIndexKey, this, &Self::BlastIndex, &Self::SetBlastIndex);
     mapping.Add(RotationIndexKey, this, &Self::RotationDirection, &Self::SetRotationDirection);
     return mapping;
@@ -105,7 +103,7 @@ void ThreeWayBlastBubble::Activate() {
         }
     }
     SchedulePop(0, false);
-    BaseBubble::Activate();
+    SingleArtBubble::Activate();
 }
 
 Routine ThreeWayBlastBubble::PopAnimationSequence() {

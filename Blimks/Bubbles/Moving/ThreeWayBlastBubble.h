@@ -1,13 +1,13 @@
 #pragma once
 
-#include "BubbleShooterFramework/Bubbles/BaseBubble.h"
+#include "BubbleShooterFramework/Bubbles/SingleArtBubble.h"
 #include "BubbleShooterFramework/Pools/BasePoolable.h"
 
 namespace Vektal {
 
 /// A blaster that turns one step at every turn's end. A shot that lands beside it fires it: three waves pop a cone of
 /// nine cells the way it points. Blast index 0 points up, 1 to the lower right, any other to the lower left.
-class ThreeWayBlastBubble : public BaseBubble, public IHandleTurnEnd, public IHandleBubbleTouchAfterActivation {
+class ThreeWayBlastBubble : public SingleArtBubble, public IHandleTurnEnd, public IHandleBubbleTouchAfterActivation {
 public:
     static constexpr const char* BlastIndexKey = "BlastIndex";
     static constexpr const char* RotationIndexKey = "RotationIndex";
@@ -35,7 +35,6 @@ protected:
 private:
     void UpdateTheArt();
 
-    Prefab m_artPrefab;
     float m_startDelay = 0.25f;
     float m_intervalDelay = 0.25f;
     Prefab m_blastVFX;

@@ -4,9 +4,9 @@
 
 namespace Vektal {
 
-Node* FindObjectiveIcon(std::string_view itemId) {
+Node* FindObjectiveIcon() {
     const auto* objective = Scenes::FindComponent<IItemObjective>();
-    return objective != nullptr ? objective->GetItemTransform(itemId) : nullptr;
+    return objective != nullptr ? objective->GetItemTransform() : nullptr;
 }
 
 } // namespace Vektal

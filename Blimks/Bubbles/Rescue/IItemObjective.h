@@ -9,10 +9,10 @@ class IItemObjective {
 public:
     virtual ~IItemObjective() = default;
     /// The icon that it flies to.
-    [[nodiscard]] virtual Node* GetItemTransform(std::string_view itemId) const = 0;
+    [[nodiscard]] virtual Node* GetItemTransform() const = 0;
 };
 
 /// That icon; null in a scene without such a HUD.
-Node* FindObjectiveIcon(std::string_view itemId);
+Node* FindObjectiveIcon();
 
 } // namespace Vektal

@@ -93,7 +93,7 @@ Routine ItemBubble::DropSequenceRoutine() {
 }
 
 Routine ItemBubble::FlyToObjective() {
-    const Ref<Node> icon = FindObjectiveIcon(m_item);
+    const Ref<Node> icon = FindObjectiveIcon();
     const Vec2 origin = GetNode()->Position();
     const Vec2 target = icon ? icon->Position() : Vec2(0, BoardOnScreenDetector::ScreenRect().max.y);
     co_await Over(FlightSeconds, [=, this](float t) {

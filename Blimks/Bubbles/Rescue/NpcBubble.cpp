@@ -14,7 +14,7 @@ namespace Vektal {
 
 namespace {
 
-/// What levels and the objective call any captive.
+/// What levels call any captive.
 constexpr const char* ChestId = "RainbowChest";
 /// They do not have a Blimk's body.
 constexpr auto ShownAsChest =
@@ -132,7 +132,7 @@ Routine NpcBubble::DropSequenceRoutine() {
         co_return;
     }
     SetSorting(BubbleSortingLayer::OnTop);
-    Node* icon = FindObjectiveIcon(ChestId);
+    Node* icon = FindObjectiveIcon();
     if (icon == nullptr) {
         co_await MovingBlimksBubble::DropSequenceRoutine();
         co_return;

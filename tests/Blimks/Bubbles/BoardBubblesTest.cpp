@@ -50,7 +50,7 @@ TEST_F(BoardBubblesTest, AMatchThawsAChainOfIceOneRingAtATimeWhileTheTurnWaits) 
 }
 
 TEST_F(BoardBubblesTest, IceKeepsTheEarlierRevealAndLetsGoOfTheTurnWhenItPops) {
-    Play("i = Ice\ni . i");
+    Play("i = Ice\ni . i . G");
     At<BlimksIceBubble>(0, 0)->ScheduleReveal(red, 0.3f);
     At<BlimksIceBubble>(0, 0)->ScheduleReveal(blue, 0.1f);
     At<BlimksIceBubble>(0, 0)->ScheduleReveal(green, 0.2f);
@@ -83,14 +83,14 @@ TEST_F(BoardBubblesTest, APrimeExplodeClearsTwoCellsAroundItOnlyWhileArmed) {
 }
 
 TEST_F(BoardBubblesTest, ARainbowRockPopsTheGroupsBesideItAndSetsOffTheNext) {
-    Play("start: R\nk = RainbowRock\nG . B B k k P G");
+    Play("start: R\nk = RainbowRock\nG . B B k k P R");
     const PopLog pops(GetBoard());
     ShootAt(3, 1);
     EXPECT_NEAR(pops.At(3, 0), 0.5, PopTolerance);
     EXPECT_NEAR(pops.At(2, 0), 0.6, PopTolerance);
     EXPECT_NEAR(pops.At(5, 0), 0.6, PopTolerance);
     EXPECT_NEAR(pops.At(6, 0), 1.1, PopTolerance);
-    EXPECT_EQ(Picture(), "G......G");
+    EXPECT_EQ(Picture(), "G......R");
 }
 
 TEST_F(BoardBubblesTest, DuplicatorsTakeTheColourOfASwallowedShotAndThenMatch) {
@@ -150,7 +150,7 @@ TEST_F(BoardBubblesTest, AMirrorNeverHangsTheTurn) {
 }
 
 TEST_F(BoardBubblesTest, ASuperFillAddsItsAmountToTheMeter) {
-    for (const auto& [property, fill] : {std::pair{"", 0.5f}, {"fillAmount=0", 0.4f}, {"fillAmount=5", 0.8f}}) {
+    for (const auto& [property, fill] : {std::pair{"fillAmount=2", 0.5f}, {"fillAmount=0", 0.4f}, {"fillAmount=5", 0.8f}}) {
         Play(fmt::format("start: R\nsuper: Bomb\nsuper-color: R\nsuper-bubbles: 10\nf = R + SuperFill {}\nG . . . R f",
                          property));
         ShootAt(4, 1);

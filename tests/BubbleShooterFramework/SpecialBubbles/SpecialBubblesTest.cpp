@@ -13,14 +13,14 @@ using SpecialBubblesTest = LevelTest;
 using enum BubbleColorMask;
 
 TEST_F(SpecialBubblesTest, ABombPopsItsNeighboursLaterAndSetsOffTheNextBomb) {
-    Play("start: R\nb = Bomb\nc = B + Cover\nG G c b b G G");
+    Play("start: R\nb = Bomb\nc = B + Cover\nG G c b b G G . R");
     const PopLog pops(GetBoard());
     ShootAt(2, 1);
     EXPECT_NEAR(pops.At(3, 0), 0, PopTolerance);
     EXPECT_NEAR(pops.At(2, 1), 0.4, PopTolerance);
     EXPECT_NEAR(pops.At(4, 0), 0.4, PopTolerance);
     EXPECT_NEAR(pops.At(5, 0), 0.8, PopTolerance);
-    EXPECT_EQ(Picture(), "GGB...G");
+    EXPECT_EQ(Picture(), "GGB...G.R");
 }
 
 TEST_F(SpecialBubblesTest, ACoverKeepsItsBubbleOutOfTheMatchThatTakesItOff) {
@@ -53,7 +53,7 @@ TEST_F(SpecialBubblesTest, FogClearsBesideALandingAndGoesWithItsBubble) {
     EXPECT_EQ(Picture(1), "");
 }
 
-TEST_F(SpecialBubblesTest, LooseTriplesFillTheQueueAndMatchTheirKind) {
+TEST_F(SpecialBubblesTest, TriplesMatchOnlyTheirKind) {
     Play("start: R\nt = Triple\nG . . . R R . . t t\n. . . t . t\n. . . t");
     ShootAt(4, 1);
     const int triple = *BubbleDatabase::Instance()->FindBubbleType("Triple");
@@ -65,9 +65,9 @@ TEST_F(SpecialBubblesTest, LooseTriplesFillTheQueueAndMatchTheirKind) {
 }
 
 TEST_F(SpecialBubblesTest, ARainbowPopsEveryGroupThatTouchesItHoweverSmall) {
-    Play("start: R\nw = Rainbow\nG . B w P P G");
+    Play("start: R\nw = Rainbow\nR . B w P P G");
     ShootAt(3, 1);
-    EXPECT_EQ(Picture(), "G.....G");
+    EXPECT_EQ(Picture(), "R.....G");
 }
 
 TEST_F(SpecialBubblesTest, AWildcardCarriesTheShotsMatchOn) {
@@ -77,7 +77,7 @@ TEST_F(SpecialBubblesTest, AWildcardCarriesTheShotsMatchOn) {
 }
 
 TEST_F(SpecialBubblesTest, AMorphGoesRoundTheColoursThatAreLeft) {
-    Play("start: P P P\nm = Morph\nm R G B");
+    Play("start: R G R\nm = Morph\nm R G B");
     At(3, 0)->Pop();
     ShootAt(5, 0);
     const BubbleColorMask first = At(0, 0)->GetBubbleColorMask();
@@ -100,10 +100,10 @@ TEST_F(SpecialBubblesTest, AFireballBurnsSixRows) {
 }
 
 TEST_F(SpecialBubblesTest, AShotPopsTheFoamThatItFliesThrough) {
-    Play("start: R\nf = Foam\nf . . . . G G\n. . . . f f\n. . . . . f");
+    Play("start: R\nf = Foam\nf . R . . G G\n. . . . f f\n. . . . . f");
     Shoot(90);
-    EXPECT_EQ(Picture().substr(0, 8), "*....GG/");
-    EXPECT_EQ(GetBoard().GetSize(), 4);
+    EXPECT_EQ(Picture().substr(0, 8), "*.R..GG/");
+    EXPECT_EQ(GetBoard().GetSize(), 5);
 }
 
 TEST_F(SpecialBubblesTest, ABirdLeavesWhenOnlyBirdsAreLeftAroundIt) {

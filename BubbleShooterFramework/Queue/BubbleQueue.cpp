@@ -139,6 +139,10 @@ BubbleColorMask BubbleQueue::GetNextColor(BubbleColorMask colorPool) {
 
 void BubbleQueue::ReplaceInvalidBubblesOnQueue() {
     const BubbleColorMask boardColors = m_board->GetBubbleColorsOnBoard();
+    if (!HasColor(boardColors)) {
+        // What is left may still need coloured shots: frozen ice, for one.
+        return;
+    }
     for (IBubble* bubble : Bubbles()) {
         // A bubble of every colour suits any board, and has no one colour to change.
         if (!IsColor(boardColors, bubble->GetBubbleColorMask()) && !IsEverything(bubble->GetBubbleColorMask())) {

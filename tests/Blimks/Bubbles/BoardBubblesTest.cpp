@@ -61,6 +61,12 @@ TEST_F(BoardBubblesTest, IceKeepsTheEarlierRevealAndLetsGoOfTheTurnWhenItPops) {
     EXPECT_TRUE(GameBoard().TurnLocks().empty());
 }
 
+TEST_F(BoardBubblesTest, ShotsKeepTheirColourWhenOnlyFrozenIceIsLeft) {
+    Play("i = Ice\ni . . . R R");
+    ShootAt(4, 1);
+    EXPECT_EQ(Queue().ActiveBubble()->GetBubbleColorMask(), red);
+}
+
 TEST_F(BoardBubblesTest, APlusBubbleGivesThreeShots) {
     Play("shots: 10\np = Plus\nG . . . . p");
     ShootAt(4, 0);
@@ -150,7 +156,8 @@ TEST_F(BoardBubblesTest, AMirrorNeverHangsTheTurn) {
 }
 
 TEST_F(BoardBubblesTest, ASuperFillAddsItsAmountToTheMeter) {
-    for (const auto& [property, fill] : {std::pair{"fillAmount=2", 0.5f}, {"fillAmount=0", 0.4f}, {"fillAmount=5", 0.8f}}) {
+    for (const auto& [property, fill] :
+         {std::pair{"fillAmount=2", 0.5f}, {"fillAmount=0", 0.4f}, {"fillAmount=5", 0.8f}}) {
         Play(fmt::format("start: R\nsuper: Bomb\nsuper-color: R\nsuper-bubbles: 10\nf = R + SuperFill {}\nG . . . R f",
                          property));
         ShootAt(4, 1);

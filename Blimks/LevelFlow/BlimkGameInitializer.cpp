@@ -1,5 +1,7 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 
+#include "Blimks/Boss/BossAnimationLoader.h"
+#include "Blimks/Boss/BossBubbleShooter.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Levels/Catalog/InfinityModeLevelDatabase.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
@@ -14,6 +16,8 @@ void BlimkGameInitializer::Describe(Fields<BlimkGameInitializer>& fields) {
     fields.Add("m_gamePrefab", &BlimkGameInitializer::m_gamePrefab);
     fields.Add("m_testPrefab", &BlimkGameInitializer::m_testPrefab);
     fields.Add("m_boardPrefab", &BlimkGameInitializer::m_boardPrefab);
+    fields.Add("m_bossBoardPrefab", &BlimkGameInitializer::m_bossBoardPrefab);
+    fields.Add("m_bossAnimationLoader", &BlimkGameInitializer::m_bossAnimationLoader);
     fields.Add("m_monoHeartService", &BlimkGameInitializer::m_monoHeartService);
     fields.Add("m_unavailablePanel", &BlimkGameInitializer::m_unavailablePanel);
     fields.Method("Leave", &BlimkGameInitializer::Leave);
@@ -86,8 +90,11 @@ void BlimkGameInitializer::InitalizeTestGame(const LevelDataPtr& levelData) {
 }
 
 void BlimkGameInitializer::HandleBubbleShooterInstantiated(BubbleShooter* shooter) {
-    shooter->SetBoard(Instantiate<IBoard>(m_boardPrefab));
-    // TODO(wire): a BossBubbleShooter gets the scene's BossAnimationLoader here.
+    auto* bossShooter = dynamic_cast<BossBubbleShooter*>(shooter);
+    shooter->SetBoard(Instantiate<IBoard>(bossShooter != nullptr ? m_bossBoardPrefab : m_boardPrefab));
+    if (bossShooter != nullptr) {
+        bossShooter->SetBossAnimationLoader(m_bossAnimationLoader);
+    }
     BubbleShooterInstantiated.Invoke(shooter);
 }
 

@@ -5,6 +5,8 @@
 
 namespace Vektal {
 
+class BossAnimationLoader;
+
 /// The entry of both gameplay scenes. It finds the level that the level configuration names, makes the controller that
 /// plays it, and gives that controller's shooter a board.
 class BlimkGameInitializer : public BaseGameInitializer {
@@ -43,6 +45,8 @@ private:
     Prefab m_gamePrefab;
     Prefab m_testPrefab;
     Prefab m_boardPrefab;
+    Prefab m_bossBoardPrefab;
+    Ref<BossAnimationLoader> m_bossAnimationLoader;
     Ref<IHeartService> m_monoHeartService;
     Ref<Node> m_unavailablePanel;
 

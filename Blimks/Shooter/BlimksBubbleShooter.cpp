@@ -101,9 +101,15 @@ void BlimksBubbleShooter::Load(const LevelDataPtr& levelData, int levelIndex, bo
     LoadGameRules(levelData, levelIndex);
     UserLevelStats::Current().itemsGoal = m_collectionGoalCount;
     StateMachineBubbleShooter::Load(levelData, levelIndex, testing);
-    if (const auto shots = testing ? std::nullopt : ABTesting::Instance()->GetBubbles(levelIndex + 1)) {
+    if (!testing) {
+        UseTunedShotCount();
+    }
+}
+
+void BlimksBubbleShooter::UseTunedShotCount() {
+    if (const auto shots = ABTesting::Instance()->GetBubbles(m_levelIndex + 1)) {
         GetBubbleQueue()->SetBubbleCount(*shots);
-        FirebaseConstants::LevelStart(this, *levelData);
+        FirebaseConstants::LevelStart(this, *m_levelData);
     }
 }
 

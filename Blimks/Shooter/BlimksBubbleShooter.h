@@ -123,6 +123,8 @@ protected:
     /// The game's share of a load: the level itself, the super meter, the hero and the goal. A shooter that lays the
     /// level out in its own way calls this in place of `Load`.
     void LoadGameRules(const LevelDataPtr& levelData, int levelIndex);
+    /// Where the level-tuning table has a count for this level, it replaces the level's own.
+    void UseTunedShotCount();
 
 private:
     void OnWinStarted();

@@ -17,4 +17,16 @@ void CameraGrounder::Update() {
     }
 }
 
+void ViewportAnchor::Describe(Fields<ViewportAnchor>& fields) {
+    fields.Add("m_camera", &ViewportAnchor::m_camera);
+    fields.Add("m_height", &ViewportAnchor::m_height);
+}
+
+void ViewportAnchor::Update() {
+    const Vec2 position = GetNode()->LocalPosition();
+    if (const float y = (2 * m_height - 1) * m_camera->OrthographicSize() * m_camera->Zoom(); y != position.y) {
+        GetNode()->SetLocalPosition({position.x, y});
+    }
+}
+
 } // namespace Vektal

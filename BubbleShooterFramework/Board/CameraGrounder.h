@@ -20,4 +20,17 @@ private:
     float m_bottomEdge = 0;
 };
 
+/// Keeps a child of the camera's rig at one height of the screen, whatever its shape.
+class ViewportAnchor : public Component {
+public:
+    static void Describe(Fields<ViewportAnchor>& fields);
+
+    void Update() override;
+
+private:
+    Ref<Camera> m_camera;
+    /// From 0 at the bottom to 1.
+    float m_height = 0.5f;
+};
+
 } // namespace Vektal

@@ -6,7 +6,7 @@
 namespace Vektal {
 
 void RegisterBoard(Registry& registry) {
-    registry.Add<Board, BoardOnScreenDetector, CameraGrounder>();
+    registry.Add<Board, BoardOnScreenDetector, CameraGrounder, ViewportAnchor>();
 }
 
 } // namespace Vektal

@@ -287,17 +287,21 @@ void BaseBubble::PlayPopSfx() const {
     }
 }
 
-Routine BaseBubble::DropSequenceRoutine() {
+Body* BaseBubble::StartFalling(float gravityScale) {
     GetNode()->SetLayer(ObjectLayer::Dropping);
     RandomSource& random = Random::Cosmetic();
-    const Ref<Body> body = GetNode()->GetOrAddComponent<Body>();
-    body->SetGravityScale(DropGravityScale);
+    auto* body = GetNode()->GetOrAddComponent<Body>();
+    body->SetGravityScale(gravityScale);
     body->AddForce({random.Range(m_minHorizontalForce, m_maxHorizontalForce),
                     random.Range(m_minVerticalForce, m_maxVerticalForce)});
     body->AddTorque(random.Range(m_minTorque, m_maxTorque));
+    return body;
+}
 
+Routine BaseBubble::DropSequenceRoutine() {
+    const Ref<Body> body = StartFalling(DropGravityScale);
     if (m_popOnTimer) {
-        co_await Seconds(random.Range(m_minDropDuration, m_maxDropDuration));
+        co_await Seconds(Random::Cosmetic().Range(m_minDropDuration, m_maxDropDuration));
     } else {
         co_await Until([this] { return GetNode()->Position().y <= m_popOnYPosition; });
     }

@@ -8,6 +8,7 @@
 namespace Vektal {
 
 class Animator;
+class Body;
 class Renderer;
 class SortingGroup;
 
@@ -98,6 +99,8 @@ protected:
     virtual Routine PopAnimationSequence();
     /// The fall, the pop animation, then `DropEndEvent`.
     virtual Routine DropSequenceRoutine();
+    /// Gives it a body and a random push.
+    Body* StartFalling(float gravityScale);
     /// Shows one pooled effect in place of the art and waits for its end. Its particles fly to the meter if they may.
     Routine PlayPopEffect(Prefab effectPrefab, bool mayFeedMeter = true);
     /// Leaves an effect that puts itself away at a point of the board. An empty prefab plays nothing.

@@ -4,7 +4,7 @@
 namespace Vektal {
 
 void RegisterScreenShake(Registry& registry) {
-    registry.Add<ScreenShake, ScreenShakeConstants>();
+    registry.Add<ScreenShake, ScreenShakeConstants, ScreenShakeFeedback>();
 }
 
 } // namespace Vektal

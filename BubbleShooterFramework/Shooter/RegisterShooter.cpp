@@ -18,7 +18,7 @@ void RegisterShooter(Registry& registry) {
     registry.Add<BubbleShooterWaitForBubblesToEndDropping, BubbleShooterWaitForJiggleToEnd,
                  BubbleShooterWaitForQueueAnim, BubbleShooterWaitForBossBubbleToEndDropping>();
     registry
-        .Add<BubbleShooterScrollToFitScreen, BubbleShooterScrollFromOffScreenTop, BubbleShooterScrollIntroAnimation>();
+        .Add<BubbleShooterScrollToFitScreen, BubbleShooterScrollFromOffScreenTop, BubbleShooterScrollOffScreenTop, BubbleShooterScrollIntroAnimation>();
 }
 
 } // namespace Vektal

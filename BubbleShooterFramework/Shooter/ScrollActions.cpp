@@ -14,6 +14,11 @@ constexpr float DefaultIntroSpeed = 10;
 constexpr float HurryFactor = 3;
 constexpr float HurryAcceleration = 30;
 constexpr float HurryGain = 30;
+
+float JustAboveScreen(const IBoard& board) {
+    const float height = board.VerticalDistanceBetweenBubbles() * static_cast<float>(board.RowCount());
+    return BoardOnScreenDetector::ScreenRect().max.y + height;
+}
 } // namespace
 
 void BubbleShooterScrollToFitScreen::Describe(Fields<BubbleShooterScrollToFitScreen>& fields) {
@@ -22,8 +27,12 @@ void BubbleShooterScrollToFitScreen::Describe(Fields<BubbleShooterScrollToFitScr
     fields.Add("instant", &BubbleShooterScrollToFitScreen::m_instant);
 }
 
+float BubbleShooterScrollToFitScreen::TargetY() const {
+    return GetBoard()->BubbleContainer()->Position().y + GetBoard()->GetScrollAmount(m_maxRowsOnScreen, true);
+}
+
 void BubbleShooterScrollToFitScreen::OnEnter() {
-    m_targetY = GetBoard()->BubbleContainer()->Position().y + GetBoard()->GetScrollAmount(m_maxRowsOnScreen, true);
+    m_targetY = TargetY();
     if (ValueOf(m_instant)) {
         PlaceContainerAt(m_targetY);
         Finish();
@@ -45,9 +54,12 @@ void BubbleShooterScrollToFitScreen::Scroll(float speed) {
 }
 
 void BubbleShooterScrollFromOffScreenTop::OnEnter() {
-    const float boardHeight = GetBoard()->VerticalDistanceBetweenBubbles() * static_cast<float>(GetBoard()->RowCount());
-    PlaceContainerAt(BoardOnScreenDetector::ScreenRect().max.y + boardHeight);
+    PlaceContainerAt(JustAboveScreen(*GetBoard()));
     BubbleShooterScrollToFitScreen::OnEnter();
+}
+
+float BubbleShooterScrollOffScreenTop::TargetY() const {
+    return JustAboveScreen(*GetBoard());
 }
 
 BubbleShooterScrollIntroAnimation::BubbleShooterScrollIntroAnimation() {

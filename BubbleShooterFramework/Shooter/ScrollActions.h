@@ -20,6 +20,9 @@ protected:
     float m_speed = 5;
 
 private:
+    /// Where the container is to end up.
+    [[nodiscard]] virtual float TargetY() const;
+
     int m_maxRowsOnScreen = 10;
     GraphValue<bool> m_instant;
     float m_targetY = 0;
@@ -31,7 +34,12 @@ public:
     void OnEnter() override;
 };
 
-/// The same, from the bottom edge, so that the player sees the whole level go by. Holding the pointer hurries it.
+/// The way back: until the whole board is above the screen.
+class BubbleShooterScrollOffScreenTop : public BubbleShooterScrollToFitScreen {
+    [[nodiscard]] float TargetY() const override;
+};
+
+/// As the first, from the bottom edge, so that the player sees the whole level go by. Holding the pointer hurries it.
 class BubbleShooterScrollIntroAnimation : public BubbleShooterScrollToFitScreen {
 public:
     BubbleShooterScrollIntroAnimation();

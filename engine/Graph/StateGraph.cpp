@@ -32,7 +32,11 @@ void GraphState::Describe(Fields<GraphState>& fields) {
 }
 
 void ReadValue(const Data& data, GraphStates& states, const LoadContext& context) {
-    ReadValue(data, states.byName, context);
+    OrderedMap<std::string, GraphState> read;
+    ReadValue(data, read, context);
+    for (auto& [name, state] : read) {
+        states.byName[name] = std::move(state);
+    }
     for (const Data& state : data.Entries()) {
         CheckTransitions(state, states);
     }
@@ -41,6 +45,8 @@ void ReadValue(const Data& data, GraphStates& states, const LoadContext& context
 void StateGraph::Describe(Fields<StateGraph>& fields) {
     fields.Base<Graph>();
     fields.Add("states", &StateGraph::m_states);
+    // For a prefab that is based on another's graph, and replaces or adds only some states.
+    fields.Add("overrides", &StateGraph::m_states);
 }
 
 void StateGraph::Awake() {

@@ -16,7 +16,7 @@ struct GraphState {
     OrderedMap<std::string, std::string> on;
 };
 
-/// The states by name. Reading refuses a transition that leads nowhere.
+/// The states by name. Reading adds to those that are there, and refuses a transition that leads nowhere.
 struct GraphStates {
     OrderedMap<std::string, GraphState> byName;
 };

@@ -3,6 +3,7 @@
 #include "Blimks/Boss/BossAnimationLoader.h"
 #include "Blimks/Bubbles/BlimkBubbleHandlers.h"
 #include "Blimks/Bubbles/BubbleType.h"
+#include "Blimks/Bubbles/Magic/BlimksDuplicatorBubble.h"
 #include "Blimks/Bubbles/Rescue/MovingBlimksBubble.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "engine/Data/Fields.h"
@@ -20,6 +21,11 @@ bool HurtsBoss(const IBubble* bubble) {
 void BossBubbleShooter::Describe(Fields<BossBubbleShooter>& fields) {
     fields.Base<BlimksBubbleShooter>();
     fields.Add("onCounterAttack", &BossBubbleShooter::BossCounterActivated);
+}
+
+void BossBubbleShooter::Awake() {
+    SegmentedBubbleShooter::Awake();
+    SegmentLoadedEvent.Add(this, [] { BlimksDuplicatorBubble::OnSegmentCleared(); });
 }
 
 BossAnimationLoader* BossBubbleShooter::GetBossAnimationLoader() const {

@@ -17,6 +17,7 @@ public:
 
     static void Describe(Fields<BossBubbleShooter>& fields);
 
+    void Awake() override;
     void Load(const LevelDataPtr& levelData, int levelIndex, bool testing) override;
     [[nodiscard]] bool IsGameWon() override;
     [[nodiscard]] bool IsSegmentClear() override;

@@ -4,7 +4,7 @@
 namespace Vektal {
 
 void RegisterScreenShake(Registry& registry) {
-    registry.Add<ScreenShake, ScreenShakeConstants, ScreenShakeFeedback>();
+    registry.Add<ScreenShake, ScreenShakeConstants>();
 }
 
 } // namespace Vektal

@@ -100,9 +100,4 @@ void ScreenShake::LateUpdate() {
     GetNode()->SetLocalRotation(m_initialRotation + Noise(2, time) * strength * constants.maxRotation);
 }
 
-void ScreenShakeFeedback::Describe(Fields<ScreenShakeFeedback>& fields) {
-    fields.Base<Feedback>();
-    fields.Add("shake", &ScreenShakeFeedback::m_shake);
-}
-
 } // namespace Vektal

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Animation/FeedbackPlayer.h"
 #include "engine/Core/Node.h"
 #include "engine/Data/Resources.h"
 
@@ -53,17 +52,6 @@ private:
     bool m_initialPositionChanging = false;
     bool m_shaking = false;
     float m_intensity = 0;
-};
-
-/// A shake as one step of an effect sequence.
-class ScreenShakeFeedback : public Feedback {
-public:
-    static void Describe(Fields<ScreenShakeFeedback>& fields);
-
-private:
-    void CustomPlayFeedback(Vec2 /*position*/, float intensity) override { ScreenShake::Screenshake(m_shake * intensity); }
-
-    float m_shake = 0.5f;
 };
 
 } // namespace Vektal

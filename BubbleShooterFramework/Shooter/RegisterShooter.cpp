@@ -17,8 +17,8 @@ void RegisterShooter(Registry& registry) {
                  BubbleShooterListenToGameWonEvent, BubbleShooterListenToPoppingDoneEvent>();
     registry.Add<BubbleShooterWaitForBubblesToEndDropping, BubbleShooterWaitForJiggleToEnd,
                  BubbleShooterWaitForQueueAnim, BubbleShooterWaitForBossBubbleToEndDropping>();
-    registry
-        .Add<BubbleShooterScrollToFitScreen, BubbleShooterScrollFromOffScreenTop, BubbleShooterScrollOffScreenTop, BubbleShooterScrollIntroAnimation>();
+    registry.Add<BubbleShooterScrollToFitScreen, BubbleShooterScrollFromOffScreenTop, BubbleShooterScrollOffScreenTop,
+                 BubbleShooterScrollIntroAnimation>();
 }
 
 } // namespace Vektal

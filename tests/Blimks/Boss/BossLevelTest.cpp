@@ -43,7 +43,8 @@ protected:
 
 TEST_F(BossLevelTest, PlaysItsRowsInTensFromTheBottom) {
     Fight("freeze-balls: 3\n"
-          "T....RR\n.....f\n" + EmptyRows(8) + "B....RR\n.....f\n" + EmptyRows(8) + "P....RR\n.....f\n" + EmptyRows(3));
+          "T....RR\n.....f\n" +
+          EmptyRows(8) + "B....RR\n.....f\n" + EmptyRows(8) + "P....RR\n.....f\n" + EmptyRows(3));
     EXPECT_EQ(BossShooter().SegmentCount(), 3);
     for (const char* picture : {"P....RR/.....*", "B....RR/.....*", "T....RR/.....*"}) {
         ASSERT_FALSE(m_didWin);

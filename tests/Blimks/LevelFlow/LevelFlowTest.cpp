@@ -10,6 +10,8 @@
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
+#include "engine/Animation/Animator.h"
+#include "engine/Particles/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
@@ -61,6 +63,27 @@ protected:
     static LocationBackgroundSetter& Background() { return *Scenes::FindComponent<LocationBackgroundSetter>(); }
     static Sprite Picture() { return Background().GetComponent<SpriteRenderer>()->GetSprite(); }
 };
+
+TEST_F(LevelFlowTest, FireworksAndAWinDimTheBackgroundButNotABossesDen) {
+    const auto isDimmed = [] { return Scenes::Find("Celebration")->GetComponentInChildren<Animator>()->GetBool("on"); };
+    Practise("R");
+    Shooter().BonusFireworksStartedEvent.Invoke();
+    RunSeconds(1.9);
+    EXPECT_TRUE(isDimmed());
+    RunSeconds(0.2);
+    EXPECT_FALSE(isDimmed());
+    Shooter().BonusFireworksStartedEvent.Invoke();
+    Win();
+    RunSeconds(2.1);
+    EXPECT_TRUE(isDimmed());
+
+    Practise("mode: BossSkarn\nfreeze-balls: 1\nf = R + FreezeBall\nR\nf");
+    Shooter().BonusFireworksStartedEvent.Invoke();
+    EXPECT_FALSE(isDimmed());
+    Win();
+    EXPECT_FALSE(isDimmed());
+    EXPECT_NE(Scenes::Find("Celebration")->GetComponentInChildren<ParticleSystem>(), nullptr);
+}
 
 TEST_F(LevelFlowTest, ScoreAndBerriesFollowTheWinRatesBand) {
     struct Case {

@@ -1,8 +1,8 @@
 #include "Blimks/AimLine/ImpactAimlines.h"
 
+#include "Blimks/Bubbles/Boosters/ColorClearBoosterBubbleManager.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/BounceSuperBubble.h"
-#include "engine/Core/Scenes.h"
 
 namespace Vektal {
 
@@ -33,22 +33,11 @@ void SingleBubbleImpactAimline::DoDrawImpactAimline(const AimedImpact& impact) {
     }
 }
 
-void ColorClearBoosterImpactAimline::Start() {
-    m_bubbleShooter = Scenes::FindComponent<BubbleShooter>();
-}
-
 void ColorClearBoosterImpactAimline::DoDrawImpactAimline(const AimedImpact& impact) {
     CreateBubbleOverlayObject(m_landingOnBoardArtwork, impact.cell, impact.board);
-    IBubble* hitBubble = impact.board.GetCell(impact.cell, 0);
-    if (!m_bubbleShooter || hitBubble == nullptr) {
-        return;
-    }
-    for (const auto& manager : m_bubbleShooter->BubbleManagers()) {
-        if (auto* forecast = dynamic_cast<IColorClearForecast*>(manager.get())) {
-            for (const VectorHex cell : forecast->ForecastCells(hitBubble, &impact.board)) {
-                CreateBubbleOverlayObject(m_impactFilledArtwork, cell, impact.board);
-            }
-            return;
+    if (const IBubble* hitBubble = impact.board.GetCell(impact.cell, 0)) {
+        for (const VectorHex cell : ColorClearBoosterBubbleManager::ForecastCells(*hitBubble, impact.board)) {
+            CreateBubbleOverlayObject(m_impactFilledArtwork, cell, impact.board);
         }
     }
 }

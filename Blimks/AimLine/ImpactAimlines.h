@@ -6,8 +6,6 @@
 // The previews, one for each kind of shot. Those of the supers are named after the Blimk whose super it is.
 namespace Vektal {
 
-class BubbleShooter;
-
 /// The landing cell, and a fixed pattern around it.
 class PatternImpactAimline : public BaseImpactAimline {
 protected:
@@ -61,22 +59,9 @@ class SingleBubbleImpactAimline : public BaseImpactAimline {
     void DoDrawImpactAimline(const AimedImpact& impact) override;
 };
 
-/// What the colour-clear preview asks of the shooter's bubble manager for that booster.
-class IColorClearForecast {
-public:
-    virtual ~IColorClearForecast() = default;
-    /// The cells that a hit on that bubble would clear, but for those under fog, whose colour must stay a secret.
-    virtual std::vector<VectorHex> ForecastCells(IBubble* hitBubble, IBoard* board) = 0;
-};
-
+/// What the booster would clear, but for the bubbles under fog, whose colour must stay a secret.
 class ColorClearBoosterImpactAimline : public BaseImpactAimline {
-public:
-    void Start() override;
-
-private:
     void DoDrawImpactAimline(const AimedImpact& impact) override;
-
-    Ref<BubbleShooter> m_bubbleShooter;
 };
 
 } // namespace Vektal

@@ -1,7 +1,7 @@
 // What the boosters do within a level.
 #include "Blimks/Boosters/BoosterPresentation.h"
 #include "Blimks/Boosters/InLevelBoosters.h"
-#include "Blimks/Bubbles/BlimkBubbleHandlers.h"
+#include "Blimks/Bubbles/Moving/DragonflyBubble.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
@@ -27,7 +27,6 @@ constexpr float SecondsAfterSuperFill = 0.7f;
 constexpr int StreakRewardCount = 3;
 constexpr std::size_t StarShowerDragonflies = 5;
 constexpr int StarShowerRows = 10;
-constexpr int DragonflyLayer = 1;
 
 PerRun<bool> s_aimLineActive;
 
@@ -255,18 +254,16 @@ Routine BlimksBubbleShooter::StarShowerActivationSequence() {
 }
 
 void BlimksBubbleShooter::PlaceDragonfly(IBubble& carrier, BubbleColorMask color) {
-    auto* dragonfly =
-        PoolManager::GetInstance<IBubble>(BubbleDatabase::Instance()->GetBubblePrefab(BubbleType::DragonflyBubble));
+    auto* dragonfly = PoolManager::GetInstance<DragonflyBubble>(
+        BubbleDatabase::Instance()->GetBubblePrefab(BubbleType::DragonflyBubble));
     if (dragonfly == nullptr) {
         return;
     }
     dragonfly->SetBubbleType(BubbleType::DragonflyBubble);
     dragonfly->SetBubbleColorMask(color);
     dragonfly->SetBoard(GetBoard());
-    GetBoard()->SetCell(carrier.Position(), dragonfly, DragonflyLayer);
-    if (auto* carried = dynamic_cast<ICarriedBubble*>(dragonfly)) {
-        carried->SettleOn(&carrier);
-    }
+    GetBoard()->SetCell(carrier.Position(), dragonfly, DragonflyBubble::PerchLayer);
+    dragonfly->OnPreScroll();
 
     Node* node = dragonfly->GetNode();
     if (m_boosters->starBubbleIntroVFXPrefab) {

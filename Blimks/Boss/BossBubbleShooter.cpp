@@ -1,10 +1,10 @@
 #include "Blimks/Boss/BossBubbleShooter.h"
 
 #include "Blimks/Boss/BossAnimationLoader.h"
-#include "Blimks/Bubbles/BlimkBubbleHandlers.h"
 #include "Blimks/Bubbles/BubbleType.h"
 #include "Blimks/Bubbles/Magic/BlimksDuplicatorBubble.h"
 #include "Blimks/Bubbles/Rescue/MovingBlimksBubble.h"
+#include "Blimks/Bubbles/Rescue/NpcBubble.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "engine/Data/Fields.h"
 

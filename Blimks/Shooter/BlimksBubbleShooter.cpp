@@ -6,6 +6,8 @@
 #include "Blimks/Bubbles/BlimkBubbleHandlers.h"
 #include "Blimks/Bubbles/Boosters/ColorClearBoosterBubbleManager.h"
 #include "Blimks/Bubbles/BubbleType.h"
+#include "Blimks/Bubbles/Prizes/PlusBubble.h"
+#include "Blimks/Bubbles/Rescue/NpcBubble.h"
 #include "Blimks/Characters/BaseNpcAnimationController.h"
 #include "Blimks/Shooter/BlimkBoard.h"
 #include "Blimks/Supers/SuperManager.h"
@@ -255,7 +257,7 @@ void BlimksBubbleShooter::Collect() {
 }
 
 void BlimksBubbleShooter::UpdateIfPlusBubble(IBubble* bubble) {
-    auto* plus = dynamic_cast<IExtraShotsBubble*>(bubble);
+    auto* plus = dynamic_cast<PlusBubble*>(bubble);
     if (plus == nullptr) {
         return;
     }

@@ -1,14 +1,13 @@
 #include "Blimks/Supers/GhostBubble.h"
 
+#include "Blimks/Bubbles/LevelEditorScene.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "engine/Animation/Animator.h"
-#include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Skeleton/Skeleton.h"
 #include "engine/Util/Random.h"
-#include "engine/Util/Strings.h"
 
 namespace Vektal {
 
@@ -51,7 +50,7 @@ void GhostBubble::OnSpawn() {
     SetArt(m_artPrefab);
     AddLock();
     m_isVisible = false;
-    m_isInLevelEditor = Strings::ToLower(Scenes::ActiveName()).find("leveleditor") != std::string::npos;
+    m_isInLevelEditor = IsLevelEditorScene();
     OnSegmentLoaded();
 }
 

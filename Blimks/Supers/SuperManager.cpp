@@ -1,7 +1,7 @@
 #include "Blimks/Supers/SuperManager.h"
 
-#include "Blimks/Bubbles/BlimkBubbleHandlers.h"
 #include "Blimks/Bubbles/BubbleType.h"
+#include "Blimks/Bubbles/Prizes/SuperFillBubble.h"
 #include "Blimks/Characters/BaseNpcAnimationController.h"
 #include "Blimks/Shooter/BlimkBoard.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
@@ -80,7 +80,7 @@ bool SuperManager::CanFillSuperMeter(const IBubble* bubble, PopOrDrop popOrDrop)
     if (!m_supersAreEnabled || m_fillSuperBlocked || !LastBubbleShotGeneratesSuper()) {
         return false;
     }
-    if (dynamic_cast<const ISuperFillBubble*>(bubble) != nullptr) {
+    if (dynamic_cast<const SuperFillBubble*>(bubble) != nullptr) {
         return popOrDrop == PopOrDrop::Pop;
     }
     return HasColor(m_superColor) && (bubble == nullptr || bubble->GetBubbleType() != BubbleType::GhostBubble);
@@ -108,9 +108,8 @@ void SuperManager::IncrementSuperIfNeeded(const IBubble* bubble, PopOrDrop popOr
     }
     const bool wasFull = m_superContainer.IsFull();
     SetTopFill(FillValue());
-    const auto* filler = dynamic_cast<const ISuperFillBubble*>(bubble);
-    m_superContainer.Increment(filler != nullptr && !filler->EffectApplied() ? filler->FillAmount() : 1,
-                               m_fillMultiplier);
+    const auto* filler = dynamic_cast<const SuperFillBubble*>(bubble);
+    m_superContainer.Increment(filler != nullptr ? filler->FillAmount() : 1, m_fillMultiplier);
 
     if (!wasFull && m_superContainer.IsFull()) {
         ShowFull();

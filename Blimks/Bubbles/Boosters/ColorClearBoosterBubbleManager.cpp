@@ -162,10 +162,10 @@ void ColorClearBoosterBubbleManager::OnBubbleLandedOnBoard(IBubble* thrownBubble
     }
 }
 
-std::vector<VectorHex> ColorClearBoosterBubbleManager::ForecastCells(IBubble* hitBubble, IBoard* board) {
+std::vector<VectorHex> ColorClearBoosterBubbleManager::ForecastCells(const IBubble& hitBubble, const IBoard& board) {
     OrderedSet<VectorHex> cells;
-    for (const BubbleWithPopDecision& entry : CalculateBubblesToPop(*hitBubble, *board)) {
-        if (std::ranges::none_of(board->GetCells(entry.bubble->Position()), Is<FogBubble>)) {
+    for (const BubbleWithPopDecision& entry : CalculateBubblesToPop(hitBubble, board)) {
+        if (std::ranges::none_of(board.GetCells(entry.bubble->Position()), Is<FogBubble>)) {
             cells.Add(entry.bubble->Position());
         }
     }

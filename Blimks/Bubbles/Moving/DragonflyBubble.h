@@ -9,10 +9,7 @@ class DragonflyBubbleArtPoolable;
 
 /// Waits on a bubble, its carrier. When that pops it flies off and strikes: a group of its own colour, or an obstacle
 /// if it has none. The turn waits for the strike. When the carrier falls it just leaves.
-class DragonflyBubble : public BaseBubble,
-                        public IHandlePreScrollInitialisation,
-                        public IHandleZOrderOnBoard,
-                        public ICarriedBubble {
+class DragonflyBubble : public BaseBubble, public IHandlePreScrollInitialisation, public IHandleZOrderOnBoard {
 public:
     static constexpr int PerchLayer = 1;
 
@@ -20,8 +17,8 @@ public:
 
     void OnSpawn() override;
     void OnDespawn() override;
+    /// Settles on the bubble of its cell; also for one that is put there while the level is under way.
     void OnPreScroll() override;
-    void SettleOn(IBubble* /*carrier*/) override { OnPreScroll(); }
     void HandleZOrderingOnBoard() override;
 
     [[nodiscard]] bool IsPoppable() const override { return m_isActivated; }

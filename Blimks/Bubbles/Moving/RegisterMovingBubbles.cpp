@@ -10,18 +10,10 @@
 namespace Vektal {
 
 void RegisterMovingBubbles(Registry& registry) {
-    registry.Add<FreeFloatingBubble>();
-    registry.Add<LillyPadBubble>();
-    registry.Add<LillyPadDummyBubble>();
-    registry.Add<LillypadBubbleArtPoolable>();
-    registry.Add<DragonflyBubble>();
-    registry.Add<DragonflyBubbleArtPoolable>();
-    registry.Add<BubbleSpawner>();
-    registry.Add<BubbleSpawnerArtPoolable>();
-    registry.Add<ButterflyBubble>();
-    registry.Add<ThreeWayBlastBubble>();
-    registry.Add<ThreeWayBubbleArtPoolable>();
-    registry.Add<ThreeWayBlastEditorScript>();
+    registry.Add<FreeFloatingBubble, ButterflyBubble, BubbleSpawner, BubbleSpawnerArtPoolable>();
+    registry.Add<LillyPadBubble, LillyPadDummyBubble, LillypadBubbleArtPoolable>();
+    registry.Add<DragonflyBubble, DragonflyBubbleArtPoolable>();
+    registry.Add<ThreeWayBlastBubble, ThreeWayBubbleArtPoolable, ThreeWayBlastEditorScript>();
 }
 
 } // namespace Vektal

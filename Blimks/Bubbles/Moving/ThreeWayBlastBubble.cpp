@@ -30,7 +30,7 @@ T ByWay(int blastIndex, T up, T lowerRight, T lowerLeft) {
 } // namespace
 
 void ThreeWayBlastBubble::Describe(Fields<ThreeWayBlastBubble>& fields) {
-    fields.Base<SingleArtBubble>();
+    fields.Base<BlastBubble>();
     fields.Add("m_startDelay", &ThreeWayBlastBubble::m_startDelay);
     fields.Add("m_intervalDelay", &ThreeWayBlastBubble::m_intervalDelay);
     fields.Add("m_blastVFX", &ThreeWayBlastBubble::m_blastVFX);
@@ -45,19 +45,19 @@ std::array<VectorHex, 2> ThreeWayBlastBubble::GetBlastDirectionVectors(int blast
 }
 
 void ThreeWayBlastBubble::OnSpawn() {
-    SingleArtBubble::OnSpawn();
+    BlastBubble::OnSpawn();
     m_rotationDirection = 1;
     SetBlastIndex(Up);
 }
 
 void ThreeWayBlastBubble::OnDespawn() {
     Tweens::Kill(BubbleArt());
-    SingleArtBubble::OnDespawn();
+    BlastBubble::OnDespawn();
 }
 
 PropertyMapping ThreeWayBlastBubble::KeyAndPropertyNameMapping() {
     using Self = ThreeWayBlastBubble;
-    PropertyMapping mapping = SingleArtBubble::KeyAndPropertyNameMapping();
+    PropertyMapping mapping = BlastBubble::KeyAndPropertyNameMapping();
     mapping.Add(BlastIndexKey, this, &Self::BlastIndex, &Self::SetBlastIndex);
     mapping.Add(RotationIndexKey, this, &Self::RotationDirection, &Self::SetRotationDirection);
     return mapping;
@@ -83,27 +83,17 @@ void ThreeWayBlastBubble::UpdateTheArt() {
     }
 }
 
-void ThreeWayBlastBubble::OnBubbleTouchAfterActivation(IBubble* /*thrownBubble*/) {
-    if (!IsPopped() && !IsDropped() && IsPoppable()) {
-        Activate();
-    }
-}
-
 void ThreeWayBlastBubble::Activate() {
     const auto [firstEdge, secondEdge] = GetBlastDirectionVectors(m_blastIndex);
     for (int distance = 1; distance <= WaveCount; ++distance) {
         const float delay = m_startDelay + m_intervalDelay * static_cast<float>(distance - 1);
+        std::vector<VectorHex> wave;
         for (int across = 0; across <= distance; ++across) {
-            const VectorHex cell = Position() + (distance - across) * firstEdge + across * secondEdge;
-            for (IBubble* bubble : GetBoard()->GetCells(cell)) {
-                if (bubble->IsPoppable()) {
-                    bubble->SchedulePop(delay, bubble->IsChainable());
-                }
-            }
+            wave.push_back(Position() + (distance - across) * firstEdge + across * secondEdge);
         }
+        Blast(wave, delay);
     }
-    SchedulePop(0, false);
-    SingleArtBubble::Activate();
+    GoOff();
 }
 
 Routine ThreeWayBlastBubble::PopAnimationSequence() {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "BubbleShooterFramework/Bubbles/SingleArtBubble.h"
 #include "BubbleShooterFramework/Pools/BasePoolable.h"
+#include "BubbleShooterFramework/SpecialBubbles/BombBubble.h"
 
 namespace Vektal {
 
 /// A blaster that turns one step at every turn's end. A shot that lands beside it fires it: three waves pop a cone of
 /// nine cells the way it points. Blast index 0 points up, 1 to the lower right, any other to the lower left.
-class ThreeWayBlastBubble : public SingleArtBubble, public IHandleTurnEnd, public IHandleBubbleTouchAfterActivation {
+class ThreeWayBlastBubble : public BlastBubble, public IHandleTurnEnd {
 public:
     static constexpr const char* BlastIndexKey = "BlastIndex";
     static constexpr const char* RotationIndexKey = "RotationIndex";
@@ -19,7 +19,6 @@ public:
     void OnSpawn() override;
     void OnDespawn() override;
     void OnTurnEnd() override { SetBlastIndex(m_blastIndex + m_rotationDirection); }
-    void OnBubbleTouchAfterActivation(IBubble* thrownBubble) override;
     void Activate() override;
     PropertyMapping KeyAndPropertyNameMapping() override;
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Blimks/Bubbles/BlimkBubbleHandlers.h"
 #include "BubbleShooterFramework/Bubbles/OverlayBubble.h"
 
 namespace Vektal {
 
 /// Lies on a bubble and shares its colour. When it pops it adds its amount to the super meter; a negative one drains.
-class SuperFillBubble : public OverlayBubble, public ISuperFillBubble {
+class SuperFillBubble : public OverlayBubble {
 public:
     static constexpr int DefaultFillAmount = 2;
 
@@ -20,10 +19,9 @@ public:
     void SetBubbleColorMask(BubbleColorMask colors) override;
     [[nodiscard]] Prefab PopEffectPrefab() const override;
 
-    [[nodiscard]] int FillAmount() const override { return m_fillAmount; }
+    [[nodiscard]] int FillAmount() const { return m_fillAmount; }
     /// 0 counts as 1.
     void SetFillAmount(int amount);
-    [[nodiscard]] bool EffectApplied() const override { return false; }
     void UpdateArt();
     void UpdateArtColor();
 

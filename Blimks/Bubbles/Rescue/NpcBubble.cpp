@@ -49,6 +49,11 @@ const SkeletonData* SkeletonFor(const BlimkData& character, Prefab art) {
 
 } // namespace
 
+bool IsTrappedCharacterCenter(const IBubble* bubble) {
+    const auto* trapped = dynamic_cast<const NpcBubble*>(bubble);
+    return trapped != nullptr && trapped->IsCenter();
+}
+
 void NpcBubble::Describe(Fields<NpcBubble>& fields) {
     fields.Base<BaseBubble>();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "Blimks/Bubbles/BlimkBubbleHandlers.h"
 #include "Blimks/Bubbles/Rescue/MovingBlimksBubble.h"
 
 namespace Vektal {
 
 /// One of the seven cells of a trapped character; only the centre has art. Nothing matches it. Cut loose, the centre
 /// flies to the objective's icon and pops there. Whatever does pop one cell frees the whole character.
-class NpcBubble : public MovingBlimksBubble, public ITrappedCharacterBubble, public IHandleZOrderOnBoard {
+class NpcBubble : public MovingBlimksBubble, public IHandleZOrderOnBoard {
 public:
     static constexpr const char* NpcKey = "npcId";
     static constexpr const char* CenterKey = "npcCenter";
@@ -20,7 +19,7 @@ public:
     void Init(std::string_view npcId);
     void HandleZOrderingOnBoard() override;
 
-    [[nodiscard]] bool IsCenter() const override { return m_isCenter; }
+    [[nodiscard]] bool IsCenter() const { return m_isCenter; }
     void SetIsCenter(bool isCenter) { m_isCenter = isCenter; }
     [[nodiscard]] bool IsNeighbor(const IBubble& bubble) const { return Position().IsNeighbor(bubble.Position()); }
     [[nodiscard]] bool IsPoppable() const override { return false; }
@@ -40,5 +39,8 @@ private:
 
     bool m_isCenter = false;
 };
+
+/// Of a trapped character's cells, only the centre counts as the rescue.
+[[nodiscard]] bool IsTrappedCharacterCenter(const IBubble* bubble);
 
 } // namespace Vektal

@@ -107,11 +107,14 @@ TEST_F(BoostersTest, TheButtonShowsItsStockAndRefusesTapsWhenLockedOrEnforced) {
 Slot:
   base: UI/Slot
   BoosterButton: { m_button: ., m_quantityText: Count/Label, m_quantityBackground: Count, m_buyMorePlus: Plus, m_boosterActiveHighlight: Selected }
-  children: { Plus: {} })")->Find("Slot");
+  children: { Plus: {} })")
+                     ->Find("Slot");
     auto* button = slot->GetComponent<BoosterButton>();
     int clicks = 0;
     button->Clicked.Add([&] { ++clicks; });
-    const auto shown = [&] { return std::pair(slot->Find("Count/Label")->IsActiveInHierarchy(), slot->Find("Plus")->IsActiveSelf()); };
+    const auto shown = [&] {
+        return std::pair(slot->Find("Count/Label")->IsActiveInHierarchy(), slot->Find("Plus")->IsActiveSelf());
+    };
 
     EXPECT_EQ(shown(), std::pair(false, true));
     button->SetQuantity(3);

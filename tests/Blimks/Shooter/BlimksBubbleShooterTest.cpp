@@ -50,6 +50,13 @@ TEST_F(BlimksBubbleShooterTest, QuestsHearOfEachPopOnce) {
                   {QuestType::popAnyBubble, 6}, {QuestType::popYellowBubble, 3}, {QuestType::beatLevel, 1}}));
 }
 
+TEST_F(BlimksBubbleShooterTest, ObstaclesMayRemainOnAWonBoard) {
+    Play("start: R\nw = Wood\nw . . . R R . . . . .");
+    ShootAt(4, 1);
+    EXPECT_EQ(m_didWin, true);
+    EXPECT_EQ(Picture(), "*");
+}
+
 TEST_F(BlimksBubbleShooterTest, ALostLevelGoesOnWithASecondChance) {
     Play("shots: 1\nR G B . . . . . . . .");
     Shoot(90);

@@ -2,14 +2,20 @@
 
 #include "BubbleShooterFramework/Device/QualitySettingsManager.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
+#include "services/Downloads/ContentDownloadManager.h"
+#include "services/Downloads/DownloadManager.h"
 
 namespace Vektal::GameMusicAudioClips {
 
 namespace {
 
-void GetAudioClip(const std::string& /*fileName*/, const Callback& callback) {
-    // TODO(wire): ask ContentDownloadManager::GetAudioClip, if the file has been downloaded.
-    callback({});
+void GetAudioClip(const std::string& fileName, const Callback& callback) {
+    const DownloadManager* downloads = DownloadManager::Instance();
+    if (downloads != nullptr && downloads->IsDownloaded(fileName)) {
+        ContentDownloadManager::GetAudioClip(fileName, callback);
+    } else {
+        callback({});
+    }
 }
 
 } // namespace

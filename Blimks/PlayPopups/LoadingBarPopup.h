@@ -26,8 +26,6 @@ public:
     void OnDisable() override;
     void LateUpdate() override;
 
-    // TODO(wire): the essential-content flow passes EssentialCDNFilesManager's DownloadRatioModified, its test for
-    // all files and its Reset, and listens to InternetFailure.
     void Watch(Download download) { m_download = std::move(download); }
     /// Each call shows one dot more, up to three.
     void ShowText();
@@ -35,6 +33,8 @@ public:
     void HandleOkButtonClick() { DispatchCloseEvent(); }
 
     Event<> InternetFailure;
+    /// The opener's wish. The popup does not act on it: any close request lets the player go on.
+    bool isDismissableBeforeFinishing = false;
 
 protected:
     void OnIntroStart() override;

@@ -8,6 +8,7 @@
 #include "publisher/PersonalData/DataCollection.h"
 #include "publisher/Sdk/HalvexInitializer.h"
 #include "services/Constants/GameConstants.h"
+#include "services/Downloads/EssentialCDNFilesManager.h"
 
 namespace Vektal {
 
@@ -35,8 +36,7 @@ bool MetaLogicController::IsHalvexReady() {
 }
 
 bool MetaLogicController::IsCDNFilesDownloaded() {
-    // TODO(wire): ask the EssentialCDNFilesManager whether all its files are downloaded.
-    return true;
+    return EssentialCDNFilesManager::AreAllFilesDownloaded();
 }
 
 bool MetaLogicController::IsPurchaseServiceReady() {
@@ -49,7 +49,8 @@ bool MetaLogicController::IsAnalyticsReady() {
 }
 
 bool MetaLogicController::IsReadyToPlay() {
-    return (!IsInternetReady() || IsLiveOpsReady()) && IsHalvexReady() && IsCDNFilesDownloaded();
+    // Offline no file can arrive, or even be confirmed as current, so there is nothing to wait for.
+    return IsHalvexReady() && (!IsInternetReady() || (IsLiveOpsReady() && IsCDNFilesDownloaded()));
 }
 
 bool MetaLogicController::IsReadyToShowShop() {

@@ -15,7 +15,6 @@ public:
     void Start() override;
 
     /// Asks for the clip of a file. Whoever keeps the downloads answers, but only for a file that it has.
-    // TODO(wire): ContentDownloadManager answers this with GetAudioClip when the download manager has the file.
     static inline Event<std::string, Answer> ClipRequestedEvent;
 
 private:

@@ -8,7 +8,7 @@ namespace Vektal {
 TextureResourceRequest::TextureResourceRequest(std::string textureLocalPath, Finished onFinished)
     : m_localPath(std::move(textureLocalPath)), m_onFinished(std::move(onFinished)), m_startFrame(Time::Frame()) {
     if (m_localPath.empty()) {
-        Read();
+        Finish();
     }
 }
 
@@ -16,17 +16,17 @@ TextureResourceRequest::TextureResourceRequest(Sprite texture)
     : m_asset(std::move(texture)), m_error(m_asset ? "" : "Constructor received a null texture.") {}
 
 bool TextureResourceRequest::KeepWaiting() {
-    if (!m_asset && m_error.empty() && Time::Frame() > m_startFrame) {
-        Read();
+    if (!m_localPath.empty() && Time::Frame() > m_startFrame) {
+        Finish();
     }
     return !m_asset && m_error.empty();
 }
 
-void TextureResourceRequest::Read() {
+void TextureResourceRequest::Finish() {
     constexpr std::string_view Scheme = "file://";
     if (m_localPath.empty()) {
         m_error = "Missing textureLocalPath.";
-    } else {
+    } else if (!m_asset && m_error.empty()) {
         const std::string file = m_localPath.substr(m_localPath.starts_with(Scheme) ? Scheme.size() : 0);
         m_asset = Sprite::FromImage(Files::Read(file).value_or(""), file);
         m_error = m_asset ? "" : "Cannot read a picture from " + file;

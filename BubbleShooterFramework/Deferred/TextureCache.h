@@ -17,14 +17,15 @@ public:
     /// Complete from the start.
     explicit TextureResourceRequest(Sprite texture);
 
-    /// True until it has a picture or an error. The file is read at the first call in a later frame.
+    /// True until it has a picture or an error. The file is read at the first call in a later frame; that call and
+    /// each one after it run the callback.
     bool KeepWaiting();
     [[nodiscard]] const Sprite& Asset() const { return m_asset; }
     [[nodiscard]] const std::string& Error() const { return m_error; }
     [[nodiscard]] const std::string& LocalPath() const { return m_localPath; }
 
 private:
-    void Read();
+    void Finish();
 
     std::string m_localPath;
     Finished m_onFinished;

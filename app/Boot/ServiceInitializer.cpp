@@ -11,38 +11,34 @@
 #include "services/Catalogues/LocationManager.h"
 #include "services/Quests/MissionService.h"
 #include "services/Saves/BlimksSaveService.h"
+#include "services/Downloads/ContentDownloadManager.h"
+#include "services/Downloads/DownloadManager.h"
+#include "services/Downloads/EssentialCDNFilesManager.h"
+#include "services/Downloads/LevelServices.h"
 
 namespace Vektal {
 
 void ServiceInitializer::Initialize() {
     BlimksSaveService::CreateInstance();
     FirebaseManager::CreateInstance();
-
-    // TODO(wire): DownloadManager::CreateInstance(), and `downloadManager` below is its instance.
-
-    // TODO(wire): BlimksSaveService::Instance()->InitDynamo(downloadManager).
+    DownloadManager::CreateInstance();
+    DownloadManager* downloadManager = DownloadManager::Instance();
+    BlimksSaveService::Instance()->InitDynamo(*downloadManager);
 
     NewPopupService::CreateInstance();
     ToolTipService::CreateInstance();
     // TODO(village): CollectionNpcGraphicLoader::CreateInstance().
     // TODO(store): IAMSaleManager::CreateInstance().
 
-    IDownloadManager* downloadManager = nullptr;
-
     MissionService::CreateInstance(BlimksSaveService::Instance());
     // TODO(village): NpcItemPriceABTesting::CreateInstance(downloadManager).
-
-    // TODO(wire): ContentDownloadManager::CreateInstance(downloadManager).
-
+    ContentDownloadManager::CreateInstance(*downloadManager);
     // TODO(store): IAPBundleManager::CreateInstance(downloadManager).
     // TODO(events): UnlimitedHeartsEventManager::CreateInstance(downloadManager).
     Localization::CreateInstance(downloadManager);
-
-    // TODO(wire): EssentialCDNFilesManager::CreateInstance(downloadManager).
-
+    EssentialCDNFilesManager::CreateInstance(*downloadManager);
     PredownloadAssets::Initialize(downloadManager);
-
-    // TODO(wire): LevelDatabase::Initialize, with the download manager, the constants and the player's progress.
+    LevelDatabase::Initialize(std::make_shared<LevelServices>(*downloadManager));
 
     // TODO(minimap): MinimapEventManager::CreateInstance(saveService, downloadManager).
     // TODO(rewards): RewardSystemService::CreateInstance(saveService, downloadManager).

@@ -24,6 +24,7 @@
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Saves/BlimksSaveService.h"
+#include "services/Downloads/EssentialCDNFilesManager.h"
 
 namespace Vektal {
 namespace {
@@ -179,15 +180,15 @@ Routine TitleScreenController::WaitForServices() {
     SetLoadingText("Splash_Syncing", "Syncing player data...");
     while (BlimksSaveService::Instance()->IsSyncingPlayerData() && elapsed < SyncTimeout) {
         co_await NextFrame();
-        CountWaitingTime(elapsed);
+        CountWaitingTime(elapsed, Time::Delta());
     }
 
     SetLoadingText("Splash_LoadingResources", "Loading resources...");
-    // TODO(wire): have the EssentialCDNFilesManager download its outdated files.
+    EssentialCDNFilesManager::RequestDownloadOutdatedFilesIfAny();
     float lastTry = elapsed;
     while (!MetaLogicController::IsReadyToPlay() && elapsed < ResourceTimeout) {
         co_await RealSeconds(ReadinessPollSeconds);
-        CountWaitingTime(elapsed);
+        CountWaitingTime(elapsed, std::max<float>(ReadinessPollSeconds, Time::Delta()));
         if (!MetaLogicController::IsInternetReady()) {
             continue;
         }
@@ -206,8 +207,8 @@ void TitleScreenController::SetLoadingText(std::string_view id, std::string_view
     }
 }
 
-void TitleScreenController::CountWaitingTime(float& elapsed) {
-    elapsed += Time::Delta();
+void TitleScreenController::CountWaitingTime(float& elapsed, float seconds) {
+    elapsed += seconds;
     if (m_loadingText && elapsed > QuietWaitSeconds) {
         m_loadingText->GetNode()->SetActive(true);
     }

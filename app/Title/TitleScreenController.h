@@ -42,7 +42,7 @@ private:
     Routine WaitForServices();
     void SetLoadingText(std::string_view id, std::string_view fallback);
     /// Adds this frame's time, and shows the loading text once the wait has become noticeable.
-    void CountWaitingTime(float& elapsed);
+    void CountWaitingTime(float& elapsed, float seconds);
     void HideSignInAndPlay();
     Routine RequestStoreLayoutMessages();
     Routine RequestSaleMessages();

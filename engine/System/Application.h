@@ -2,6 +2,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/System/IHost.h"
+#include "engine/Core/Enum.h"
 
 #include <memory>
 #include <string_view>
@@ -9,7 +10,9 @@
 
 namespace Vektal {
 
-enum class RuntimePlatform { Android, IPhonePlayer, Editor };
+enum class RuntimePlatform { Android, IPhonePlayer, Editor, OSXPlayer, WindowsPlayer, WebGLPlayer };
+DESCRIBE_ENUM(RuntimePlatform, Android, IPhonePlayer, Editor, OSXPlayer, WindowsPlayer, WebGLPlayer);
+
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 /// The running program and its ways out to the desktop. Whatever is set here holds for one run.

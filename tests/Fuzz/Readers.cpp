@@ -18,6 +18,10 @@
 #include "services/Record/BlimksPlayerDataConversor.h"
 #include "services/Saves/LocalSaver.h"
 #include "services/Saves/RecordMerge.h"
+#include "platform/Http/IHttpClient.h"
+#include "platform/Platform.h"
+#include "services/Downloads/DownloadManager.h"
+#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 
@@ -119,6 +123,64 @@ void ReadRequest(std::string_view bytes) {
     (*server)->Handle({words[0], "http://blimks.invalid" + words[1], {}, std::string(bytes.substr(bodyStart))});
 }
 
+Samples TocSamples() {
+    return {R"({"TOC":[{"fileName":"a b.csv","lastModifiedOn":1700000000,"VersionedCDNURL":"http://x/a"},)"
+            R"({"fileName":"../a","lastModifiedOn":-1},{"fileName":"a b.csv"}]})"};
+}
+
+void ReadToc(std::string_view bytes) {
+    const Files::Path folder = DownloadCache::Directory();
+    const Manifest manifest = FirebaseHelper::ParseTocDocument(bytes).value_or(TocResponse()).ToManifest();
+    for (const auto& [name, row] : manifest) {
+        if (DownloadCache::PathOf(name).lexically_normal().parent_path() != folder.lexically_normal()) {
+            throw std::logic_error("a listed name leads out of the downloads folder");
+        }
+    }
+}
+
+/// Gives one answer to every request, at once.
+class OneAnswer : public IHttpClient {
+public:
+    explicit OneAnswer(std::string_view body) : m_answer(HttpResponse::Answer(HttpStatus::Ok, std::string(body))) {}
+
+    Task<HttpResponse> Send(HttpRequest /*request*/) override { co_return m_answer; }
+    HttpResponse SendBlocking(const HttpRequest& /*request*/) override { return m_answer; }
+
+private:
+    HttpResponse m_answer;
+};
+
+Samples PlayerStoreAnswerSamples() {
+    const auto signedAnswer = [](const Json& playerData) {
+        return ToJsonText(
+            {{"time", "1"}, {"signature", BlimksDynamoDB::GenerateSignature("p", "1")}, {"playerData", playerData}});
+    };
+    return {signedAnswer(BlimksPlayerData::ForNewPlayer().ToJson()),
+            signedAnswer(Json::array({Json::object({{"playerData", NewRecordText()}})})),
+            R"({"errorMessage":"404"})",
+            R"({"result":"ok","playerRank":1,"playerScore":2,"totalCrowns":3})",
+            R"({"players":[{"playerId":"p","facebookid":"f","playerRank":1,"playerScore":2,"crownCount":3}]})",
+            R"({"gifts":[{"description":"d","analyticsCode":"c","gift":{"unit":"coins","quantity":5}}]})"};
+}
+
+/// As the answer to each of the client's calls.
+void ReadPlayerStoreAnswer(std::string_view bytes) {
+    Platform::ReplaceHttp(std::make_unique<OneAnswer>(bytes));
+    if (BlimksSaveService::Instance() == nullptr) {
+        BlimksSaveService::CreateInstance();
+    }
+    BlimksDynamoDB& store = *BlimksDynamoDB::Instance();
+    MergeAndWrite(store.LoadPlayerById("p").Result().playerData);
+    store.LoadPlayerByFacebookId("p").Result();
+    store.SavePlayer(BlimksSaveService::Record()).Result();
+    store.DeletePlayerById("p").Result();
+    store.GetChallengeTopNPlayers("c").Result();
+    store.GetChallengeRankForPlayer("c", "p").Result();
+    store.SetChallengeScoreForPlayer("c", "p", "n", "f", 1).Result();
+    store.GetGiftsForPlayer("p").Result();
+    store.GiveGiftsToPlayer("p", {}).Result();
+}
+
 } // namespace
 
 const std::vector<OutsideReader>& OutsideReaders() {
@@ -131,6 +193,8 @@ const std::vector<OutsideReader>& OutsideReaders() {
         {"csv", [] { return Samples{"Key,English\r\nA,\"x, \"\"y\"\"\nz\"\n"}; },
          [](std::string_view bytes) { Csv::Parse(bytes); }},
         {"requests", RequestSamples, ReadRequest},
+        {"table-of-contents", TocSamples, ReadToc},
+        {"player-store-answers", PlayerStoreAnswerSamples, ReadPlayerStoreAnswer},
     };
     return readers;
 }

@@ -59,7 +59,6 @@ LevelDataPtr TryGetFromResources(int levelNumber) {
 
 } // namespace
 
-// TODO(wire): the service bootstrap calls this with the download manager, the constants and the player's progress.
 void LevelDatabase::Initialize(std::shared_ptr<ILevelServices> services) {
     s_catalog->services = std::move(services);
     BaseLevelLoader::SetDownloadLocator(

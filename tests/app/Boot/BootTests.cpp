@@ -2,6 +2,12 @@
 #include "engine/Data/Resources.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/FolderDownloads.h"
+#include "Blimks/Shell/MetaLogicController.h"
+#include "engine/Storage/Settings.h"
+#include "services/Catalogues/BoosterDatabase.h"
+#include "services/Constants/GameConstants.h"
+#include "services/Downloads/DownloadManager.h"
+#include "tests/Support/StandIns.h"
 
 namespace Vektal {
 namespace {
@@ -27,6 +33,23 @@ TEST_F(BootTest, OnlyMissingBundlesAreFetchedAndOnlyOnceTheManagerIsReady) {
     EXPECT_TRUE(downloads.requests.empty());
     downloads.InitializedEvent.Invoke();
     EXPECT_EQ(downloads.requests, std::vector<std::string>{"bgtextures_v2"});
+}
+
+TEST_F(BootTest, AFreshInstallTakesItsFilesAndPricesFromTheServices) {
+    Settings::Override("publisher.logEverything", "true");
+    StandIns::SetLiveOpsResources(R"({"HEART_COST": {"HEART_COST": "700"},
+        "BOOSTERPRICE_AIMLINE": {"BOOSTERPRICE_AIMLINE_SALE": "350"}})");
+    Boot("Boot");
+    EXPECT_TRUE(RunUntil(MetaLogicController::IsReadyToPlay, 3));
+    EXPECT_TRUE(DownloadManager::Instance()->IsUpToDate("NpcItemBlimkberryPrices.csv"));
+    EXPECT_GT(Logged("Local: 1100  |  Remote: 700"), 0);
+    EXPECT_EQ(BoosterDatabase::GetCoinCostSale(BoosterType::Aimline), 350);
+
+    StandIns::SetLiveOpsResources("{}");
+    Restart();
+    Boot("Boot");
+    EXPECT_TRUE(RunUntil(MetaLogicController::IsReadyToPlay, 3));
+    EXPECT_EQ(GameConstants::GetInt(ConstantKeys::RefillHeartsCost), 1100);
 }
 
 } // namespace

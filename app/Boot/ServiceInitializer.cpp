@@ -9,12 +9,12 @@
 #include "publisher/Sdk/PublisherServices.h"
 #include "services/Backend/FirebaseManager.h"
 #include "services/Catalogues/LocationManager.h"
-#include "services/Quests/MissionService.h"
-#include "services/Saves/BlimksSaveService.h"
 #include "services/Downloads/ContentDownloadManager.h"
 #include "services/Downloads/DownloadManager.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
 #include "services/Downloads/LevelServices.h"
+#include "services/Quests/MissionService.h"
+#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 

@@ -23,8 +23,8 @@
 #include "publisher/Messages/IAM.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/Constants/GameConstants.h"
-#include "services/Saves/BlimksSaveService.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
+#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 namespace {

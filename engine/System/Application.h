@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Core/Enum.h"
 #include "engine/Core/Event.h"
 #include "engine/System/IHost.h"
-#include "engine/Core/Enum.h"
 
 #include <memory>
 #include <string_view>

@@ -44,7 +44,7 @@ public:
 
     virtual ~ILiveOps() = default;
 
-    /// Starts fetching the resources. The set kept from an earlier run, if any, comes first.
+    /// Starts fetching the resources. If that fails, the set kept from an earlier run serves meanwhile.
     virtual void Init(const LiveOpsConfig& config) = 0;
     virtual bool IsInitialized() const = 0;
     /// One of the two is called, in a later frame. On success the player's resources are in place.

@@ -29,13 +29,11 @@ void Tell(std::shared_ptr<Listener> listener, void (Listener::*method)(Parameter
 
 void StandInLiveOps::Init(const LiveOpsConfig& /*config*/) {
     if (!std::exchange(m_initialized, true)) {
-        DeliverCachedResources();
         RefreshUntilAnswered();
     }
 }
 
-Task<> StandInLiveOps::DeliverCachedResources() {
-    co_await NextFrame();
+void StandInLiveOps::DeliverCachedResources() {
     if (const auto cached = ParseJson(StandInData::Recall(CacheKey).value_or("")); cached && !m_resources.IsLoaded()) {
         m_resources = UserResources::FromJson(*cached);
         ResourcesUpdatedEvent.InvokeSafely();
@@ -44,6 +42,8 @@ Task<> StandInLiveOps::DeliverCachedResources() {
 
 Task<> StandInLiveOps::RefreshUntilAnswered() {
     while (!co_await Refresh()) {
+        // No sooner: a value once applied holds for the run, even if the service has withdrawn it since.
+        DeliverCachedResources();
         co_await RealSeconds(RetrySeconds);
     }
 }

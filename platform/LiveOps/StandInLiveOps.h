@@ -30,7 +30,7 @@ public:
     void DeliverPush(const LiveOpsPayload& payload, bool opened);
 
 private:
-    Task<> DeliverCachedResources();
+    void DeliverCachedResources();
     Task<> RefreshUntilAnswered();
     Task<> RunIdentify(std::string userId, IdentifySuccess onSuccess, IdentifyError onError);
     void TakeAnswer(bool readable);

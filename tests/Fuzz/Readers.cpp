@@ -9,19 +9,19 @@
 #include "engine/Util/Csv.h"
 #include "engine/Util/JsonRecord.h"
 #include "engine/Util/Strings.h"
+#include "platform/Http/IHttpClient.h"
 #include "platform/LiveOps/UserResources.h"
 #include "platform/Peers/LocalServer.h"
+#include "platform/Platform.h"
 #include "services/Constants/GameConstants.h"
+#include "services/Downloads/DownloadManager.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
 #include "services/PlayerStore/CompressionClass.h"
 #include "services/PlayerStore/PlayerFile.h"
 #include "services/Record/BlimksPlayerDataConversor.h"
+#include "services/Saves/BlimksSaveService.h"
 #include "services/Saves/LocalSaver.h"
 #include "services/Saves/RecordMerge.h"
-#include "platform/Http/IHttpClient.h"
-#include "platform/Platform.h"
-#include "services/Downloads/DownloadManager.h"
-#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 

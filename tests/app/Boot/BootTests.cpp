@@ -1,12 +1,13 @@
+#include "Blimks/Shell/MetaLogicController.h"
 #include "app/Boot/PredownloadAssets.h"
 #include "engine/Data/Resources.h"
-#include "tests/Support/EngineTest.h"
-#include "tests/Support/FolderDownloads.h"
-#include "Blimks/Shell/MetaLogicController.h"
 #include "engine/Storage/Settings.h"
+#include "publisher/Privacy/AgeCompliance.h"
 #include "services/Catalogues/BoosterDatabase.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Downloads/DownloadManager.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/FolderDownloads.h"
 #include "tests/Support/StandIns.h"
 
 namespace Vektal {
@@ -40,6 +41,7 @@ TEST_F(BootTest, AFreshInstallTakesItsFilesAndPricesFromTheServices) {
     StandIns::SetLiveOpsResources(R"({"HEART_COST": {"HEART_COST": "700"},
         "BOOSTERPRICE_AIMLINE": {"BOOSTERPRICE_AIMLINE_SALE": "350"}})");
     Boot("Boot");
+    CoppaCompliance::RecordAnswer(30);
     EXPECT_TRUE(RunUntil(MetaLogicController::IsReadyToPlay, 3));
     EXPECT_TRUE(DownloadManager::Instance()->IsUpToDate("NpcItemBlimkberryPrices.csv"));
     EXPECT_GT(Logged("Local: 1100  |  Remote: 700"), 0);

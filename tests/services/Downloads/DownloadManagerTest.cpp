@@ -1,12 +1,12 @@
 #include "engine/Storage/Preferences.h"
 #include "engine/Storage/Settings.h"
-#include "services/Constants/GameConstants.h"
-#include "services/Downloads/ExcludeFilesConstants.h"
-#include "services/Downloads/LevelServices.h"
-#include "platform/LiveOps/UserResources.h"
 #include "engine/System/Application.h"
 #include "engine/Util/Json.h"
 #include "engine/Util/Version.h"
+#include "platform/LiveOps/UserResources.h"
+#include "services/Constants/GameConstants.h"
+#include "services/Downloads/ExcludeFilesConstants.h"
+#include "services/Downloads/LevelServices.h"
 #include "tests/services/Downloads/DownloadsTest.h"
 
 namespace Vektal {
@@ -31,7 +31,9 @@ protected:
         Restart();
         StartDownloads();
     }
-    void ServeToc(std::string body) { m_http->Script("TOC.json", HttpResponse::Answer(HttpStatus::Ok, std::move(body))); }
+    void ServeToc(std::string body) {
+        m_http->Script("TOC.json", HttpResponse::Answer(HttpStatus::Ok, std::move(body)));
+    }
 };
 
 TEST_F(DownloadManagerTest, ServesByPriorityThenArrivalAndTheLatestRequestWins) {

@@ -123,9 +123,10 @@ TEST_F(EssentialFilesTest, OfflineThePromptComesBackAfterEveryClose) {
 
 TEST_F(EssentialFilesTest, AnEarlyPlayerWaitsOnlyForADecorationFromALaterLocation) {
     const char* catalogue = "Catalogues/NpcDatabase.asset.yaml";
-    Resources::AddText(catalogue, Strings::Replace(Resources::ReadText(catalogue).value(), "decorationDataCollection:\n",
-                                                   "decorationDataCollection:\n"
-                                                   "  - { id: Igloo, npcUnlockLocation: iceLocation }\n"));
+    Resources::AddText(catalogue,
+                       Strings::Replace(Resources::ReadText(catalogue).value(), "decorationDataCollection:\n",
+                                        "decorationDataCollection:\n"
+                                        "  - { id: Igloo, npcUnlockLocation: iceLocation }\n"));
     StartAt(24);
     RunSeconds(2);
     auto& placed = BlimksSaveService::Record().placematPositions.npcs;

@@ -51,6 +51,8 @@ struct MissionRewardData : BaseData {
     static constexpr const char* ListName = "MissionRewardList";
     static void Describe(Fields<MissionRewardData>& fields);
 
+    [[nodiscard]] bool IsCoins() const { return rewardId.find("Coins") != std::string::npos; }
+
     /// Its key in the player's inventory.
     std::string rewardId;
     Sprite Icon;

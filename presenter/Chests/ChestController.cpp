@@ -4,8 +4,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
-#include "publisher/MapHub/AnalyticsManager.h"
-#include "services/PlayerStore/InventoryKeys.h"
+#include "presenter/Hub/RewardGrant.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 
 namespace Vektal {
@@ -63,17 +62,7 @@ void ChestController::PayRewards() {
 void ChestController::SaveRewards(const RewardVector2Dictionary& rewards) {
     PlayerDataManager& player = *PlayerDataManager::Instance();
     for (const auto& [kind, range] : rewards) {
-        const int amount = RollRewardAmount(range);
-        if (int* boosters = player.PlayerInventory.boosters.Find(kind->rewardId)) {
-            *boosters += amount;
-        } else if (kind->rewardId == InventoryKeys::Coins) {
-            player.amountCoinsPending += amount;
-            player.AddCoins(amount);
-            AnalyticsManager::SendEvent_EarnVirtualCurrency(InventoryKeys::Coins, amount, {}, {},
-                                                            player.CurrentPlayerLevel);
-        } else if (int* resource = player.PlayerInventory.resources.Find(kind->rewardId)) {
-            *resource += amount;
-        }
+        GrantReward(*kind, RollRewardAmount(range));
     }
     player.SendEvent_ResourceBalance();
     player.SavePlayerData();

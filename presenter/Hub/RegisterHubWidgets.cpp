@@ -1,4 +1,5 @@
 #include "engine/Core/Registry.h"
+#include "presenter/Hub/ContentGates.h"
 #include "presenter/Hub/DepthLayers.h"
 #include "presenter/Hub/HubUIButton.h"
 #include "presenter/Hub/SceneComponents.h"
@@ -7,6 +8,7 @@
 namespace Vektal {
 
 void RegisterHubWidgets(Registry& registry) {
+    registry.Add<CheckShopContent, CheckEventsContent, CheckEnvironment>();
     registry
         .Add<ParallaxLayer, GyroController, HubUIButton, SceneMusic, SceneSignal, UnlockByLevel, UnlockTabByLevel>();
 }

@@ -10,6 +10,7 @@
 #include "model/Hub/MapTables.h"
 #include "presenter/Map/MapCellView.h"
 #include "presenter/Map/ScrollToCenterHelper.h"
+#include "presenter/Offers/OfferManager.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 
 namespace Vektal {
@@ -108,7 +109,9 @@ Routine EhSagaMap::Open() {
         }
     }
     EventSystem::SetEnabled(true);
-    // TODO(wire): OfferManager::LoadActiveOffers(), when that manager exists and has loaded its offers.
+    if (OfferManager* offers = OfferManager::Instance()) {
+        offers->LoadActiveOffers();
+    }
 }
 
 Routine EhSagaMap::GoToPlace() {

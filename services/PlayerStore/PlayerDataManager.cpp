@@ -171,7 +171,6 @@ void PlayerDataManager::DeleteOffersDates(int welcomeMinutes, int normalMinutes,
     const DateTime now = Clock::UtcNow();
     welcomeOfferEndTime = welcomeMinutes > 0 ? now.AddMinutes(welcomeMinutes) : DateTime::MinValue();
     normalOfferEndTime = normalMinutes > 0 ? now.AddMinutes(normalMinutes) : DateTime::MinValue();
-    // TODO(wire): OfferManager listens, and sets isWelcomeSeenThisSession and isNormalSeenThisSession.
     OffersRestartedEvent.Invoke(welcomeSeen, normalSeen);
     normalOfferGraceTimePD = now.AddMinutes(graceTimeMinutes);
 }

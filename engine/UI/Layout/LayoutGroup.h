@@ -29,6 +29,8 @@ public:
 
     /// The size that would just hold the children and the padding.
     [[nodiscard]] float PreferredSize(Axis axis) const { return ContentSize(axis) + Padding(axis); }
+    /// At both ends together.
+    [[nodiscard]] float Padding(Axis axis) const;
 
 protected:
     [[nodiscard]] virtual float ContentSize(Axis axis) const = 0;
@@ -43,7 +45,6 @@ protected:
 
 private:
     [[nodiscard]] float LeadingPadding(Axis axis) const;
-    [[nodiscard]] float Padding(Axis axis) const;
 
     /// Left, top, right, bottom.
     Vec4 m_padding{0};
@@ -54,6 +55,8 @@ private:
 class LinearLayout : public LayoutGroup {
 public:
     static void Describe(Fields<LinearLayout>& fields);
+
+    [[nodiscard]] float Spacing() const { return m_spacing; }
 
 protected:
     explicit LinearLayout(Axis axis) : m_axis(axis) {}

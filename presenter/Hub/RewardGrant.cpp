@@ -1,0 +1,44 @@
+#include "presenter/Hub/RewardGrant.h"
+
+#include "engine/Core/Scenes.h"
+#include "presenter/Hub/HubNavigation.h"
+#include "presenter/Panels/CoinsPanelController.h"
+#include "publisher/MapHub/AnalyticsManager.h"
+#include "services/PlayerStore/InventoryKeys.h"
+#include "services/PlayerStore/PlayerDataManager.h"
+
+namespace Vektal {
+
+namespace {
+
+void GrantCoins(PlayerDataManager& player, int amount) {
+    if (Scenes::ActiveName() != HubNavigation::GameplayScene) {
+        player.amountCoinsPending += amount;
+        player.AddCoins(amount);
+        return;
+    }
+    player.AddCoins(amount);
+    for (auto* counter : Scenes::FindComponents<CoinsPanelController>()) {
+        counter->UpdateCoinsAmount(std::to_string(player.CoinsAmount()), false);
+    }
+}
+
+} // namespace
+
+bool GrantReward(const MissionRewardData& kind, int amount, const CoinOrigin& origin) {
+    PlayerDataManager& player = *PlayerDataManager::Instance();
+    if (int* boosters = player.PlayerInventory.boosters.Find(kind.rewardId)) {
+        *boosters += amount;
+    } else if (kind.IsCoins()) {
+        GrantCoins(player, amount);
+        AnalyticsManager::SendEvent_EarnVirtualCurrency(InventoryKeys::Coins, amount, origin.productId, {},
+                                                        player.CurrentPlayerLevel, origin.chestPlacement, origin.chest);
+    } else if (int* resource = player.PlayerInventory.resources.Find(kind.rewardId)) {
+        *resource += amount;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace Vektal

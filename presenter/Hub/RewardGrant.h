@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/Hub/EconomyTables.h"
+
+namespace Vektal {
+
+/// Where coins came from, for analytics.
+struct CoinOrigin {
+    std::optional<std::string> productId = {};
+    std::optional<std::string> chestPlacement = {};
+    std::optional<std::string> chest = {};
+};
+
+/// Adds a booster, coins or another resource to the core player store; the caller saves. On the map the coins fly into
+/// their counter. False for a kind that the store does not count.
+bool GrantReward(const MissionRewardData& kind, int amount, const CoinOrigin& origin = {});
+
+} // namespace Vektal

@@ -1,0 +1,46 @@
+#include "presenter/Offers/OfferViews.h"
+
+#include "engine/Text/Text.h"
+#include "engine/UI/Containers/NamedPopup.h"
+#include "presenter/Offers/OfferManager.h"
+#include "presenter/Shop/RewardItem.h"
+#include "services/PlayerStore/PlayerDataManager.h"
+
+namespace Vektal {
+
+void TimeLeftHandler::Describe(Fields<TimeLeftHandler>& fields) {
+    fields.Add("timeToCheck", &TimeLeftHandler::m_timeToCheck);
+}
+
+void TimeLeftHandler::Update() {
+    if (const OfferManager* offers = OfferManager::Instance(); offers == nullptr || !offers->OffersLoaded()) {
+        return;
+    }
+    const PlayerDataManager& player = *PlayerDataManager::Instance();
+    const bool isStarter = m_timeToCheck == OfferType::Starter;
+    const std::string left = OfferManager::TimeLeft(isStarter ? player.normalOfferEndTime : player.welcomeOfferEndTime);
+    GetComponent<Text>()->SetText(left);
+    if (left != OfferManager::Over) {
+        return;
+    }
+    if (isStarter) {
+        OfferManager::DeactivateNormalOfferGO();
+    } else {
+        OfferManager::DeactivateWelcomeOfferGO();
+    }
+    if (auto* popup = GetComponentInParent<NamedPopup>()) {
+        popup->Hide();
+    }
+}
+
+void OfferContents::Describe(Fields<OfferContents>& fields) {
+    fields.Add("bundle", &OfferContents::m_bundle);
+    fields.Add("coins", &OfferContents::m_coins);
+    fields.Add("boosters", &OfferContents::m_boosters);
+}
+
+void OfferContents::Awake() {
+    SetupBundleRewards(m_coins, m_boosters, m_bundle->GetRewards());
+}
+
+} // namespace Vektal

@@ -73,13 +73,14 @@ bool BubbleLauncher::IsReady() const {
 }
 
 void BubbleLauncher::LateUpdate() {
+    if (m_firstTouch) {
+        // Ready or not: a release that went unseen would cost the player the next press.
+        m_firstTouch = MouseInput::GetMouseDown() && !MouseInput::GetMouseUp();
+        return;
+    }
     const MouseInput::Pointer pointer = IsReady() ? MouseInput::GetMouse() : MouseInput::Pointer();
     if ((!pointer.isDown && !pointer.isUp) || EventSystem::IsPointerOverUI()) {
         ClearAim();
-        return;
-    }
-    if (m_firstTouch) {
-        m_firstTouch = !pointer.isUp;
         return;
     }
     if (pointer.isDown && pointer.touchCount <= 1) {

@@ -12,6 +12,10 @@ std::optional<std::string> FindLevelFault(const ILevelData& level, const IBubble
     if (level.rowCount < (isSegmented ? 1 : 0)) {
         return fmt::format("it has {} rows", level.rowCount);
     }
+    // A turn would start with nothing to shoot, and never end.
+    if (level.BubbleCount() < 0) {
+        return fmt::format("it has {} shots", level.BubbleCount());
+    }
     OrderedSet<RandomType> randomTypes;
     for (const auto& randomizer : level.colorRandomizers) {
         if (!randomTypes.Add(randomizer->GetRandomType())) {

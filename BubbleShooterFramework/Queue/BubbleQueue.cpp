@@ -139,14 +139,14 @@ BubbleColorMask BubbleQueue::GetNextColor(BubbleColorMask colorPool) {
 
 void BubbleQueue::ReplaceInvalidBubblesOnQueue() {
     const BubbleColorMask boardColors = m_board->GetBubbleColorsOnBoard();
-    if (!HasColor(boardColors)) {
-        // What is left may still need coloured shots: frozen ice, for one.
-        return;
-    }
     for (IBubble* bubble : Bubbles()) {
         // A bubble of every colour suits any board, and has no one colour to change.
-        if (!IsColor(boardColors, bubble->GetBubbleColorMask()) && !IsEverything(bubble->GetBubbleColorMask())) {
-            bubble->SetBubbleColorMask(GetNextColor(boardColors));
+        if (IsColor(boardColors, bubble->GetBubbleColorMask()) || IsEverything(bubble->GetBubbleColorMask())) {
+            continue;
+        }
+        // With nothing to draw from it keeps its colour: a colourless shot would be invisible.
+        if (const BubbleColorMask color = GetNextColor(boardColors); HasColor(color)) {
+            bubble->SetBubbleColorMask(color);
             bubble->SetSorting(BubbleSortingLayer::Queue);
         }
     }

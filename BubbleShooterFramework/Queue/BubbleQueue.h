@@ -52,7 +52,7 @@ public:
     /// A normal bubble of the next colour, not queued; null for an empty pool.
     IBubble* GenerateNewBubble(BubbleColorMask colorPool);
     BubbleColorMask GetNextColor(BubbleColorMask colorPool);
-    /// Gives a new colour to the bubbles whose colour has left the board.
+    /// Gives a new colour to the bubbles whose colour has left the board; one of the level's if the board has none.
     void ReplaceInvalidBubblesOnQueue();
     void Extend();
 

@@ -61,7 +61,7 @@ TEST_F(BoardBubblesTest, IceKeepsTheEarlierRevealAndLetsGoOfTheTurnWhenItPops) {
     EXPECT_TRUE(GameBoard().TurnLocks().empty());
 }
 
-TEST_F(BoardBubblesTest, ShotsKeepTheirColourWhenOnlyFrozenIceIsLeft) {
+TEST_F(BoardBubblesTest, ShotsHaveTheLevelsColoursWhenOnlyFrozenIceIsLeft) {
     Play("i = Ice\ni . . . R R");
     ShootAt(4, 1);
     EXPECT_EQ(Queue().ActiveBubble()->GetBubbleColorMask(), red);

@@ -3,8 +3,7 @@
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
-#include "BubbleShooterFramework/Popups/ConfirmPopup.h"
-#include "BubbleShooterFramework/Popups/IPopupService.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/UI/Pointer/EventSystem.h"
 #include "tests/Support/UiTest.h"
 
@@ -14,36 +13,6 @@ namespace Vektal {
 namespace {
 
 using testing::ElementsAre;
-
-/// Makes a plain popup for any key, and writes down what is asked of it.
-struct RecordingPopupService : Object, IPopupService {
-    Node* GetPopupNode(std::string_view key, bool (* /*isWanted*/)(const Node&), bool /*useParent*/) override {
-        Node* node = Node::Create(std::string(key));
-        node->SetActive(false);
-        node->AddComponent<ConfirmCancelPopup>();
-        return node;
-    }
-    void OpenAndCloseOthers(IPopup* popup) override {
-        open = dynamic_cast<ConfirmCancelPopup*>(popup);
-        opened.push_back(popup->GameObject()->Name());
-    }
-    void ClosePopup(IPopup* /*popup*/) override { open = nullptr; }
-
-    [[nodiscard]] std::vector<std::string> GetKeys() const override { return {}; }
-    void OpenAndGoToFrontOfQueue(IPopup* /*popup*/) override {}
-    void CloseAllPopups() override {}
-    void ResetQueue() override {}
-    void SetDestroyOnHide(IPopup* /*popup*/, bool /*state*/) override {}
-    [[nodiscard]] IPopup* ActivePopup() const override { return open; }
-    [[nodiscard]] bool IsTransitioning() const override { return false; }
-    [[nodiscard]] bool LoadingIndicatorVisible() const override { return false; }
-    void SetLoadingIndicatorVisible(bool /*visible*/) override {}
-    [[nodiscard]] Camera* PopupupCamera() const override { return nullptr; }
-    [[nodiscard]] Node* AttachPoint() const override { return nullptr; }
-
-    ConfirmCancelPopup* open = nullptr;
-    std::vector<std::string> opened;
-};
 
 class LevelSceneTest : public UiTest {
 protected:
@@ -60,6 +29,7 @@ protected:
     }
 
     BaseGame& StartTestPlay() {
+        NewPopupService::CreateInstance();
         const Node* scene = Build(R"(
             TestGame: { m_bubbleShooterPrefab: Gameplay/Shooter, m_worldMapSceneName: Second }
             BaseGameplayHUD: {}
@@ -67,12 +37,20 @@ protected:
         auto* game = scene->GetComponent<TestGame>();
         game->BubbleShooterInstantiated.Add(
             [game](BubbleShooter* shooter) { shooter->SetBoard(game->GetComponentInChildren<IBoard>()); });
-        game->Init(LevelText::Parse("R G"), &m_popups, scene->GetComponent<BaseGameplayHUD>());
+        game->Init(LevelText::Parse("R G"), NewPopupService::Instance(), scene->GetComponent<BaseGameplayHUD>());
         return *game;
     }
 
+    /// Waits for the popup that has this button, and taps it.
+    void Answer(const std::string& button) {
+        const NewPopupService& popups = *NewPopupService::Instance();
+        ASSERT_TRUE(RunUntil([&] { return popups.ActivePopup() != nullptr && !popups.IsTransitioning(); }));
+        const Node* node = popups.ActivePopup()->GameObject()->Find("Panel/" + button);
+        ASSERT_NE(node, nullptr);
+        Tap(node);
+    }
+
     std::vector<std::string> m_loaded;
-    RecordingPopupService m_popups;
 };
 
 TEST_F(LevelSceneTest, ASceneChangeBlocksTouchesAndFurtherChanges) {
@@ -107,12 +85,17 @@ TEST_F(LevelSceneTest, TheConfigurationIsTypedAndGivesThePracticeLevelOnce) {
 
 TEST_F(LevelSceneTest, ALostTestPlayOffersNoContinueButAReplay) {
     StartTestPlay().GetBubbleShooter()->Lose();
-    m_popups.open->ConfirmEvent.Invoke();
-    m_popups.open->CancelEvent.Invoke();
-    m_popups.open->ConfirmEvent.Invoke();
-    EXPECT_THAT(m_popups.opened, ElementsAre("SecondChancePopup", "BlimkMinimapLosePopup"));
+    Answer("GiveUp");
+    Answer("Retry");
     WaitForSceneChange();
     EXPECT_EQ(m_loaded.back(), "First");
+}
+
+TEST_F(LevelSceneTest, AWonTestPlayLeadsBackToTheMap) {
+    StartTestPlay().GetBubbleShooter()->Win();
+    Answer("Ok");
+    WaitForSceneChange();
+    EXPECT_EQ(m_loaded.back(), "Second");
 }
 
 TEST_F(LevelSceneTest, PauseLeavesATestPlayUnlessItIsLocked) {

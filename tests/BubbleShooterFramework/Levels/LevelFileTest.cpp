@@ -115,6 +115,7 @@ TEST_F(LevelFileTest, UnplayableLevelsAreFound) {
         return FindLevelFault(*level, *BubbleDatabase::Instance()).value_or("");
     };
     EXPECT_EQ(faultAfter([](ILevelData& level) { level.rowCount = 0; }), "");
+    EXPECT_THAT(faultAfter([](ILevelData& level) { level.SetBubbleCount(-3); }), HasSubstr("-3 shots"));
     EXPECT_THAT(faultAfter([](ILevelData& level) { level.bubbles[0].bubbleType = 9999; }), HasSubstr("9999"));
     EXPECT_THAT(faultAfter([](ILevelData& level) { level.colorRandomizers[1]->SetRandomType(RandomType::r1); }),
                 HasSubstr("r1 twice"));

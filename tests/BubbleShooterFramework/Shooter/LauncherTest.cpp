@@ -127,6 +127,15 @@ TEST_F(LauncherTest, ThePressThatHurriesTheIntroDoesNotFire) {
     Tap(PointAt(90));
     WaitForLanding();
     EXPECT_EQ(Launcher().LastBubbleShot()->Row(), 2) << "the bubbles can be hit again";
+
+    Load(Wall);
+    Press(PointAt(90));
+    Start();
+    Shooter().Pause();
+    Release();
+    Shooter().Resume();
+    Tap(PointAt(90));
+    EXPECT_EQ(Queue().BubbleCount(), 8) << "a release while the input is off ends that press too";
 }
 
 } // namespace

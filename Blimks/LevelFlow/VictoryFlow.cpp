@@ -98,6 +98,8 @@ void VictoryFlow::OpenBossBeatenPopup() {
     for (const auto& [kind, range] : chest->rewards) {
         m_chestRewardAmounts[kind] += RollRewardAmount(range);
     }
+    // Now, and not with the tally: the level is won already, and quitting in between would forfeit its chest.
+    Pay(m_chestRewardAmounts);
     PopupSlots slots;
     slots.AddRewards(m_chestRewardAmounts, 1);
     slots.sprites.insert(slots.sprites.end(), {pool->chestClosedArt, pool->chestOpenedArt});
@@ -132,10 +134,11 @@ void VictoryFlow::OpenWinResume() {
     }
     PlayerDataManager::Instance()->ModifyHeartCount(1);
 
-    RewardAmounts rewards;
+    RewardAmounts unpaid;
     for (const auto& [kind, range] : Controller().LevelClass()->MissionType->RewardsList) {
-        rewards[kind] += RollRewardAmount(range);
+        unpaid[kind] += RollRewardAmount(range);
     }
+    RewardAmounts rewards = unpaid;
     for (const auto& [kind, amount] : m_chestRewardAmounts) {
         rewards[kind] += amount;
     }
@@ -153,7 +156,8 @@ void VictoryFlow::OpenWinResume() {
     FillTally(*popup, rewards);
     popup->Show();
     if (!IsLevelExhausted()) {
-        SaveRewards(rewards);
+        Pay(unpaid);
+        ReportRewards(rewards);
     }
     if (AdManager* ads = AdManager::Instance(); ads->CheckRequirements(AdPlacement::LevelWin)) {
         ads->ShowInterstitial(AdPlacement::LevelWin, {});
@@ -179,24 +183,29 @@ void VictoryFlow::FillTally(NamedPopup& popup, const RewardAmounts& rewards) con
     popup.SetButtonActions({goToMap, Calling(&game, &BlimksActualGame::OpenLevelInfoPopup), goToMap});
 }
 
-void VictoryFlow::SaveRewards(const RewardAmounts& rewards) const {
-    const BlimksActualGame& game = Controller();
+void VictoryFlow::Pay(const RewardAmounts& rewards) {
     PlayerDataManager& player = *PlayerDataManager::Instance();
     for (const auto& [kind, amount] : rewards) {
         if (int* booster = player.PlayerInventory.boosters.Find(kind->rewardId)) {
             *booster += amount;
         } else if (int* resource = player.PlayerInventory.resources.Find(kind->rewardId)) {
             *resource += amount;
-            if (kind->rewardId == InventoryKeys::Coins) {
-                const int pass = game.Progress() != nullptr ? game.Progress()->LevelState - 1 : 0;
-                const bool hasPasses = game.LevelNumber() >= LevelDatabase::FirstLevelWithVariants;
-                AnalyticsManager::SendEvent_EarnVirtualCurrency(InventoryKeys::Coins, amount, {}, hasPasses ? pass : -1,
-                                                                game.LevelNumber());
-            }
         }
     }
-    player.SendEvent_ResourceBalance();
     player.SavePlayerData();
+}
+
+void VictoryFlow::ReportRewards(const RewardAmounts& rewards) const {
+    const BlimksActualGame& game = Controller();
+    for (const auto& [kind, amount] : rewards) {
+        if (kind->rewardId == InventoryKeys::Coins) {
+            const int pass = game.Progress() != nullptr ? game.Progress()->LevelState - 1 : 0;
+            const bool hasPasses = game.LevelNumber() >= LevelDatabase::FirstLevelWithVariants;
+            AnalyticsManager::SendEvent_EarnVirtualCurrency(InventoryKeys::Coins, amount, {}, hasPasses ? pass : -1,
+                                                            game.LevelNumber());
+        }
+    }
+    PlayerDataManager::Instance()->SendEvent_ResourceBalance();
 }
 
 Routine VictoryFlow::ReportNoInternet() {

@@ -5,7 +5,8 @@
 
 namespace Vektal {
 
-/// From a won level to its tally, which gives the heart back and pays the rewards as it opens.
+/// From a won level to its tally, which gives the heart back and pays the rewards as it opens. A boss's chest
+/// is paid as it is shown, and listed again in the tally.
 class VictoryFlow : public LevelFlowStep {
 public:
     static constexpr float ChestSeconds = 6.4f;
@@ -32,7 +33,8 @@ private:
     void HideChest() const;
     void OpenWinResume();
     void FillTally(NamedPopup& popup, const RewardAmounts& rewards) const;
-    void SaveRewards(const RewardAmounts& rewards) const;
+    static void Pay(const RewardAmounts& rewards);
+    void ReportRewards(const RewardAmounts& rewards) const;
     /// The level had three stars before this win, and pays nothing more.
     [[nodiscard]] bool IsLevelExhausted() const;
 

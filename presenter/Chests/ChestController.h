@@ -10,7 +10,7 @@ class UIContainer;
 using ChestRewardAmounts = OrderedMap<Ref<MissionRewardData>, int>;
 
 /// Lays out the rewards of a chest popup. Those that it has been handed it credits once, however the popup is closed;
-/// a boss's chest is handed none, because the level's tally pays it.
+/// a boss's chest is handed none, because the level has paid it already.
 class ChestController : public Component {
 public:
     static constexpr std::size_t MaxRewards = 9;

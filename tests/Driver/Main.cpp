@@ -1,4 +1,5 @@
 #include "app/GameOptions.h"
+#include "engine/Storage/ProfileLock.h"
 #include "tests/Driver/Driver.h"
 
 #include <CLI/CLI.hpp>
@@ -20,8 +21,11 @@ int main(int argc, char** argv) {
     try {
         Driver::Options options{game.ForEngine(), game.scene, game.size};
         options.engine.seed = seed;
+        std::optional<ProfileLock> lock;
         if (game.profile.empty()) {
             options.engine.dataFolder.clear();
+        } else {
+            lock.emplace(options.engine.dataFolder);
         }
         Driver driver(std::move(options), std::cout);
         if (script == "-") {

@@ -76,6 +76,16 @@ class WindowTest(unittest.TestCase):
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
 
+    def test_a_second_copy_on_the_same_profile_says_so_and_leaves_the_first_running(self):
+        self.start_display()
+        first = self.start(self.game)
+        self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Blimks$")
+        second = subprocess.run(self.game, env=self.environment, capture_output=True, text=True,
+                                timeout=PATIENCE_SECONDS)
+        self.assertEqual(second.returncode, 1)
+        self.assertIn("Blimks cannot run. Another copy is already running on", second.stderr)
+        self.assertIsNone(first.poll())
+
     def test_without_a_display_it_says_so(self):
         result = subprocess.run(self.game, env=self.environment, capture_output=True, text=True,
                                 timeout=PATIENCE_SECONDS)

@@ -216,10 +216,11 @@ protected:
         m_goodsBefore = Goods();
         Win();
         ASSERT_TRUE(RunUntil([] { return Popups() == "New_RewardSequencePopup"; }));
-        m_goodsDue = static_cast<int>(Controller().LevelClass()->MissionType->RewardsList.begin()->second.x);
         for (const auto& label : NamedPopup::Top()->Labels() | std::views::drop(1)) {
-            m_goodsDue += std::atoi(label->GetText().c_str());
+            m_goodsInChest += std::atoi(label->GetText().c_str());
         }
+        const auto& missionRewards = Controller().LevelClass()->MissionType->RewardsList;
+        m_goodsDue = m_goodsInChest + static_cast<int>(missionRewards.begin()->second.x);
     }
 
     static std::string Popups() {
@@ -238,15 +239,17 @@ protected:
     }
 
     int m_goodsBefore = 0;
+    int m_goodsInChest = 0;
     int m_goodsDue = 0;
 };
 
-TEST_F(BossChestTest, ShowsForItsTimeAndIsPaidWithTheTally) {
+TEST_F(BossChestTest, IsSavedAtOnceAndShowsForItsTime) {
+    Player().LoadPlayerData();
     RunSeconds(6.3);
     EXPECT_EQ(Popups(), "New_RewardSequencePopup");
     RunSeconds(0.6);
     EXPECT_EQ(Popups(), "");
-    EXPECT_EQ(Goods(), m_goodsBefore);
+    EXPECT_EQ(Goods(), m_goodsBefore + m_goodsInChest);
     RunSeconds(0.2);
     EXPECT_EQ(Popups(), "New_MissionTallyPopup");
     EXPECT_EQ(Goods(), m_goodsBefore + m_goodsDue);

@@ -80,9 +80,15 @@ void ShopStorePage::ConnectToStore() {
 
 void ShopStorePage::OnInitialized(IStoreController& /*controller*/) {
     m_storeState = StoreState::Ready;
+    HandleAllIconsLoaded();
+    for (const auto& item : m_bundleItems) {
+        item->UpdatePriceText();
+    }
+}
+
+void ShopStorePage::HandleAllIconsLoaded() {
     for (const auto& item : m_bundleItems) {
         item->OnPurchase.Add(this, &ShopStorePage::HandlePurchase);
-        item->UpdatePriceText();
     }
 }
 

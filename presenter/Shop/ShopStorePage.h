@@ -45,6 +45,8 @@ private:
     Task<> Open();
     void GetRemoteData();
     void ConnectToStore();
+    /// Lets the cards sell.
+    void HandleAllIconsLoaded();
     void RecordPurchase(const Product& product) const;
     /// False if the player could not be saved.
     bool SaveRewards(const std::vector<RewardVector2List>& rewards, const std::string& bundleId);

@@ -6,7 +6,7 @@ namespace Vektal {
 
 /// Some bubbles show themselves differently there, so that the designer sees what lies under them.
 inline bool IsLevelEditorScene() {
-    return Scenes::ActiveName() == "BlimksLevelEditor";
+    return Scenes::ActiveName().ends_with("LevelEditor");
 }
 
 } // namespace Vektal

@@ -91,6 +91,7 @@ void BlimksBubbleShooter::Bind() {
 }
 
 void BlimksBubbleShooter::UnBind() {
+    StopSuperLoopSfx();
     if (BlimkBoard* board = m_superManager ? GetBlimkBoard() : nullptr) {
         board->SuperActivated.Remove(Super(), &SuperManager::PlaySuperAnim);
     }
@@ -324,6 +325,7 @@ void BlimksBubbleShooter::OnWinStarted() {
 
 Routine BlimksBubbleShooter::WinSequence() {
     StopSuperLoopSfx();
+    m_superManager->SetHushed(true);
     TriggerNewBubblesPoppedQuest();
     QuestEventBus::Publish(QuestType::beatLevel, 1);
     if (GameModeUtils::IsBossGameMode(m_levelData->gameMode)) {
@@ -339,6 +341,7 @@ Routine BlimksBubbleShooter::WinSequence() {
 
 Routine BlimksBubbleShooter::LoseSequence() {
     StopSuperLoopSfx();
+    m_superManager->SetHushed(true);
     TriggerNewBubblesPoppedQuest();
 
     const std::vector<IBubble*> queued = GetBubbleQueue()->Bubbles();
@@ -368,6 +371,7 @@ int BlimksBubbleShooter::SecondChanceBubbles() const {
 }
 
 void BlimksBubbleShooter::OnSecondChance() {
+    m_superManager->SetHushed(false);
     UserLevelStats::Current().bubblesRemaining = GetBubbleQueue()->BubbleCount();
 }
 
@@ -404,8 +408,10 @@ void BlimksBubbleShooter::FillSuperMeter() {
 }
 
 void BlimksBubbleShooter::StopSuperLoopSfx() {
-    if (const std::optional<int> id = std::exchange(m_superActivateLoopSfxId, std::nullopt)) {
-        AudioManager::Instance()->StopSoundEffect(*id);
+    const std::optional<int> id = std::exchange(m_superActivateLoopSfxId, std::nullopt);
+    // When the game quits the manager may have gone first, and must not be made anew.
+    if (AudioManager* audio = Singleton<AudioManager>::Instance(); id && audio != nullptr) {
+        audio->StopSoundEffect(*id);
     }
 }
 

@@ -74,6 +74,7 @@ void SuperManager::LoadSuperStuff(const ILevelData& levelData, IBoard* board, in
     }
     m_superContainer.SetBubblesNeededForSuper(settings.SuperBubblesRequired);
     m_superContainer.Reset();
+    SetHushed(false);
 }
 
 bool SuperManager::CanFillSuperMeter(const IBubble* bubble, PopOrDrop popOrDrop) const {
@@ -113,6 +114,8 @@ void SuperManager::IncrementSuperIfNeeded(const IBubble* bubble, PopOrDrop popOr
 
     if (!wasFull && m_superContainer.IsFull()) {
         ShowFull();
+    } else if (wasFull && !m_superContainer.IsFull()) {
+        ShowSpent();
     } else if (!wasFull && !std::exchange(m_showedFeedBack, true)) {
         SetMeterTrigger(FeedTrigger);
         Signals::Send("Audio", "SuperMeterBounce");
@@ -138,9 +141,27 @@ void SuperManager::ShowFull() {
     }
     SetMeterTrigger(FullTrigger);
     Signals::Send("Audio", "SuperMeterFull");
-    Signals::Send("Audio", "StartBubblesSFX");
+    UpdateBubbling();
     m_showedFeedBack = true;
     SuperCompletelyFilled.Invoke();
+}
+
+void SuperManager::ShowSpent() {
+    SetMeterTrigger(SpentTrigger);
+    UpdateBubbling();
+}
+
+void SuperManager::SetHushed(bool isHushed) {
+    m_isHushed = isHushed;
+    UpdateBubbling();
+}
+
+void SuperManager::UpdateBubbling() {
+    // A meter that needs no bubbles is always full, and has nothing to announce.
+    const bool isBubbling = !m_isHushed && m_superContainer.IsFull() && m_superContainer.BubblesSoFar() > 0;
+    if (std::exchange(m_isBubbling, isBubbling) != isBubbling) {
+        Signals::Send("Audio", isBubbling ? "StartBubblesSFX" : "StopBubblesSFX");
+    }
 }
 
 bool SuperManager::ActivateSuper() {
@@ -158,8 +179,7 @@ bool SuperManager::ActivateSuper() {
     if (m_blimkBoard) {
         AudioManager::Instance()->PlaySoundEffect(m_blimkBoard->BlimkSfxSuper());
     }
-    SetMeterTrigger(SpentTrigger);
-    Signals::Send("Audio", "StopBubblesSFX");
+    ShowSpent();
     RefreshFullEffect();
     m_bubbleLauncher->SetBubbleIndexForAimline(bubbleType);
     m_onSuperSelected.Invoke();

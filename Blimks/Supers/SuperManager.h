@@ -45,6 +45,8 @@ public:
     void IncrementSuperIfNeeded(const IBubble* bubble, PopOrDrop popOrDrop);
     /// Whether or not supers are enabled or blocked.
     void Fill();
+    /// A full meter bubbles audibly, but not behind the popups that end a level.
+    void SetHushed(bool isHushed);
     /// Lets the meter react to being fed again, which it does once for each shot.
     void ResetFeedback() { m_showedFeedBack = false; }
 
@@ -62,6 +64,8 @@ public:
 
 private:
     void ShowFull();
+    void ShowSpent();
+    void UpdateBubbling();
     void SetMeterTrigger(std::string_view trigger) const;
     void SetTopFill(float value) const;
     void RefreshFullEffect() const;
@@ -76,6 +80,8 @@ private:
     bool m_supersAreEnabled = false;
     bool m_fillSuperBlocked = false;
     bool m_showedFeedBack = false;
+    bool m_isHushed = false;
+    bool m_isBubbling = false;
     float m_fillMultiplier = 1;
     SuperFillContainer m_superContainer;
 

@@ -5,7 +5,8 @@
 namespace Vektal {
 
 Node* FindObjectiveIcon() {
-    const auto* objective = Scenes::FindComponent<IItemObjective>();
+    // Also the hidden one of a boss level: the captive's arrival there is what empties the boss's life.
+    const auto* objective = Scenes::FindComponent<IItemObjective>(/*includeInactive=*/true);
     return objective != nullptr ? objective->GetItemTransform() : nullptr;
 }
 

@@ -2,6 +2,8 @@
 #include "Blimks/AimLine/BlimkAimLine.h"
 #include "Blimks/Supers/GhostBubble.h"
 #include "BubbleShooterFramework/Game/BaseGameInitializer.h"
+#include "engine/Audio/AudioSource.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Core/Time.h"
 #include "engine/Render/Camera.h"
 #include "engine/Storage/Preferences.h"
@@ -129,6 +131,33 @@ TEST_F(SupersTest, TheTwentiethPopFillsTheMeterAndFiringGivesOneShot) {
     LoadSuper();
     EXPECT_EQ(Queue().BubbleCount(), shots + 1) << "one is loaded already";
     EXPECT_EQ(UserLevelStats::Current().superUsedAmount, 1);
+}
+
+TEST_F(SupersTest, NoLoopOutlastsTheFullMeterOrTheLevel) {
+    const auto voices = [this](std::string_view id) {
+        RunFrames(2);
+        return std::ranges::count_if(Scenes::FindComponents<AudioSource>(), [&](const AudioSource* source) {
+            return source->IsPlaying() && source->Clip().Id() == id;
+        });
+    };
+    PlayWithSuper("North", "shots: 1\nd = R + SuperFill fillAmount=-3\nG B d T P . . . . . .");
+    Super().Fill();
+    EXPECT_EQ(voices("Super/BubblesLoop"), 1);
+    ShootAt(8, 0);
+    EXPECT_EQ(m_didWin, false);
+    EXPECT_EQ(voices("Super/BubblesLoop"), 0);
+    Shooter().SecondChance(5);
+    WaitForTurn();
+    EXPECT_EQ(voices("Super/BubblesLoop"), 1);
+
+    Super().IncrementSuperIfNeeded(At(2, 0, 1), PopOrDrop::Pop);
+    EXPECT_LT(Super().FillValue(), 1);
+    EXPECT_EQ(voices("Super/BubblesLoop"), 0);
+
+    LoadSuper();
+    EXPECT_EQ(voices("Super/Loop"), 1);
+    Destroy(Shooter().GetNode()->Parent());
+    EXPECT_EQ(voices("Super/Loop"), 0);
 }
 
 TEST_F(SupersTest, ALevelWithoutASuperFiresNothingUnlessTheConfigurationNamesOne) {

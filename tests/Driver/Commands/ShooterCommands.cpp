@@ -74,8 +74,11 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
     readings["shots"] = [](const std::string& /*detail*/) {
         return std::to_string(CurrentShooter().GetBubbleQueue()->BubbleCount());
     };
-    readings["bubbles"] = [](const std::string& /*detail*/) {
-        return std::to_string(CurrentShooter().GetBoard()->GetSize());
+    readings["bubbles"] = [](const std::string& type) {
+        const std::vector<IBubble*> bubbles = CurrentShooter().GetBoard()->Cells();
+        return std::to_string(std::ranges::count_if(bubbles, [&](const IBubble* bubble) {
+            return type.empty() || type == std::to_string(bubble->GetBubbleType());
+        }));
     };
 });
 

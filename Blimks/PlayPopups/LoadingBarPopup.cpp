@@ -50,6 +50,11 @@ void LoadingBarPopup::OnIntroStart() {
     m_areFilesDownloaded = false;
 }
 
+void LoadingBarPopup::FillWithSampleData() {
+    constexpr float partDone = 0.6f;
+    m_loadingBar->SetInitialValue(partDone);
+}
+
 void LoadingBarPopup::ShowText() {
     m_dots = m_dots % MostDots + 1;
     m_messageText->SetText(Terms::Get("Loading_text") + std::string(m_dots, '.'));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 
 namespace Vektal {
 
@@ -9,7 +10,7 @@ class Text;
 
 /// The progress of a download that the player has to wait for. It asks to be closed when that is done, and reports a
 /// lost connection or a time-out once; what follows is up to its opener.
-class LoadingBarPopup : public ClosePopup {
+class LoadingBarPopup : public ClosePopup, public IPopupSample {
 public:
     /// What it shows the progress of.
     struct Download {
@@ -25,6 +26,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    void FillWithSampleData() override;
 
     void Watch(Download download) { m_download = std::move(download); }
     /// Each call shows one dot more, up to three.

@@ -1,3 +1,4 @@
+#include "Blimks/Shell/ExitOnBackKey.h"
 #include "Blimks/Shell/LoadingScreenTips.h"
 #include "Blimks/Shell/VersionScript.h"
 #include "engine/Core/Registry.h"
@@ -5,7 +6,7 @@
 namespace Vektal {
 
 void RegisterShell(Registry& registry) {
-    registry.Add<LoadingScreenTips, VersionScript>();
+    registry.Add<ExitOnBackKey, LoadingScreenTips, VersionScript>();
 }
 
 } // namespace Vektal

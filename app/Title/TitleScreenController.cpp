@@ -7,23 +7,24 @@
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
-#include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Util/IDownloadManager.h"
 #include "BubbleShooterFramework/Widgets/ThemeDatabase.h"
-#include "engine/Core/Engine.h"
 #include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
-#include "engine/Input/Input.h"
 #include "engine/Render/Image.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "presenter/Hub/HubNavigation.h"
+#include "presenter/Title/TitleScreenManager.h"
 #include "publisher/Analytics/Analytics.h"
+#include "publisher/MapHub/AnalyticsManager.h"
 #include "publisher/Messages/IAM.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
+#include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
@@ -50,13 +51,15 @@ ClosePopup* SelfClosingPopup(std::string_view key, const Object* opener) {
     return popup;
 }
 
-void OpenExitPopup(const Object* opener) {
-    auto* popup = NewPopupService::Instance()->GetPopup<ConfirmCancelPopup>("ExitPopup");
-    popup->ConfirmEvent.RemoveAll(opener);
-    popup->CancelEvent.RemoveAll(opener);
-    popup->ConfirmEvent.Add(opener, [] { Engine::RequestQuit(); });
-    popup->CancelEvent.Add(opener, [popup] { NewPopupService::Instance()->ClosePopup(popup); });
-    NewPopupService::Instance()->OpenAndCloseOthers(popup);
+/// Goes on as the hub's own title would.
+void GoToMapHub() {
+    const PlayerDataManager& player = *PlayerDataManager::Instance();
+    AnalyticsManager::Initialize(player.AcceptConsent);
+    if (player.CurrentPlayerLevel == 1) {
+        TitleScreenManager::PlayFirstLevel();
+    } else {
+        LoadingScreen::LoadLevel(HubNavigation::HubScene);
+    }
 }
 
 bool MustShowConsent() {
@@ -98,16 +101,6 @@ void TitleScreenController::Start() {
     ShowTheme();
     // As the first scene, it starts before the remote constants have come.
     GameConstants::ConstantsLoadedEvent.Add(this, &TitleScreenController::ShowTheme);
-}
-
-void TitleScreenController::Update() {
-    if (!Input::GetKeyUp(Key::Escape) || LoadingScreen::IsLoading()) {
-        return;
-    }
-    const NewPopupService& popups = *NewPopupService::Instance();
-    if (popups.ActivePopup() == nullptr && !popups.IsTransitioning() && NamedPopup::Top() == nullptr) {
-        OpenExitPopup(this);
-    }
 }
 
 void TitleScreenController::ShowTheme() {
@@ -229,10 +222,14 @@ void TitleScreenController::GoToGameplay() {
     const bool hasFinishedIntro = BlimksSaveService::Record().highestLevelCompletedIndex >= -1;
     if (hasFinishedIntro) {
         StartRoutine(RequestSaleMessages());
-        LoadingScreen::LoadLevel(m_collectionSceneName);
     } else {
         AudioManager::Instance()->StopBackgroundMusic(MusicFadeSeconds);
-        LoadingScreen::LoadLevel("IntroCutscene");
+    }
+    // TODO(village): once both scenes exist, load this one without asking.
+    if (const std::string scene = hasFinishedIntro ? m_collectionSceneName : "IntroCutscene"; Scenes::Exists(scene)) {
+        LoadingScreen::LoadLevel(scene);
+    } else {
+        GoToMapHub();
     }
 }
 

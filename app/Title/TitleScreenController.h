@@ -18,7 +18,6 @@ public:
     static void Describe(Fields<TitleScreenController>& fields);
 
     void Start() override;
-    void Update() override;
 
     void GoToGameplay();
     void HandleAgeReceived(int age);

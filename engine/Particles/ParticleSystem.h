@@ -43,6 +43,7 @@ public:
     void SetStartColor(Color one, Color other) { m_startColor = Gradient::Between(one, other); }
     void SetStartColor(Gradient gradient) { m_startColor = std::move(gradient); }
     [[nodiscard]] const Gradient& StartColor() const { return m_startColor; }
+    [[nodiscard]] const std::vector<Sprite>& Sprites() const { return m_sprites; }
     void SetSprites(std::vector<Sprite> sprites) { m_sprites = std::move(sprites); }
     [[nodiscard]] float StartDelay() const { return m_startDelay; }
     [[nodiscard]] bool UsesWorldSpace() const { return m_worldSpace; }

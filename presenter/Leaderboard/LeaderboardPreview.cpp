@@ -24,6 +24,10 @@ Task<> LeaderboardPreview::JoinAndRefresh() {
     co_await PlayerDataManager::Instance()->UpdateStarScore();
     co_await Refresh();
     co_await RefreshPodium();
+    // Near the foot of the board there are fewer entries than rows.
+    for (int index = 0; const auto& row : m_rows) {
+        row->GetNode()->SetActive(LeaderboardController::Instance()->GetEntryAroundPlayer(index++) != nullptr);
+    }
 }
 
 } // namespace Vektal

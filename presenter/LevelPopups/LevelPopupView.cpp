@@ -47,6 +47,14 @@ void LevelPopupView::Awake() {
     SetStars(m_state);
 }
 
+void LevelPopupView::FillWithSampleData() {
+    // Played in passes, and between two of them: that shows the most.
+    m_levelNumber = LevelDatabase::FirstLevelWithVariants + 3;
+    m_levelData = LevelDatabase::GetLevelData(m_levelNumber);
+    m_state = 1;
+    SetStars(m_state);
+}
+
 void LevelPopupView::SetHeader(Header header) const {
     const std::array bars{&m_barBlue, &m_barRed, &m_barPurple, &m_barYellow};
     m_headerColored->SetSprite(*bars.at(static_cast<std::size_t>(header)));

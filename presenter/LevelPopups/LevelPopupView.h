@@ -2,6 +2,7 @@
 
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/ILevelData.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Core/Node.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Text/Terms.h"
@@ -14,7 +15,7 @@ struct LevelClassData;
 
 /// What the popups about one level share: which level that is, its header, its stars and the words for its goal.
 /// It sits beside the `NamedPopup`, and so lasts for one showing.
-class LevelPopupView : public Component {
+class LevelPopupView : public Component, public IPopupSample {
 public:
     /// For an ordinary level, a hard one, a boss's, and one that has all its stars.
     enum class Header { Blue, Red, Purple, Yellow };
@@ -23,6 +24,7 @@ public:
 
     /// Takes the level that is being played, or on the map the one that was tapped.
     void Awake() override;
+    void FillWithSampleData() override;
 
     void SetHeader(Header header) const;
     virtual void SetStars(int state) const;

@@ -117,6 +117,15 @@ void MissionLoseController::Awake() {
     m_adButton->SetActive(AdManager::Instance()->CheckRequirements(AdPlacement::ContinuePopup));
 }
 
+void MissionLoseController::FillWithSampleData() {
+    constexpr int goal = 12;
+    LevelPopupView::FillWithSampleData();
+    LevelStatistics& stats = UserLevelStats::Current();
+    stats.bubblesGoal = stats.itemsGoal = goal;
+    stats.poppedBubbles = stats.collectedItems = goal - 2;
+    m_adButton->SetActive(true);
+}
+
 void MissionLoseController::SetSprites() const {
     ShowLevel();
     m_bubblesOffered->SetText(fmt::format("+{}", GameConstants::GetInt(GameConstants::Keys::SecondChanceBubblesGiven)));

@@ -48,6 +48,7 @@ public:
 
     void Awake() override;
     void Start() override { SetSprites(); }
+    void FillWithSampleData() override;
 
     void SetSprites() const;
 

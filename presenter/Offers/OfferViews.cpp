@@ -33,6 +33,10 @@ void TimeLeftHandler::Update() {
     }
 }
 
+void TimeLeftHandler::FillWithSampleData() {
+    GetComponent<Text>()->SetText("23:41:08");
+}
+
 void OfferContents::Describe(Fields<OfferContents>& fields) {
     fields.Add("bundle", &OfferContents::m_bundle);
     fields.Add("coins", &OfferContents::m_coins);
@@ -41,6 +45,10 @@ void OfferContents::Describe(Fields<OfferContents>& fields) {
 
 void OfferContents::Awake() {
     SetupBundleRewards(m_coins, m_boosters, m_bundle->GetRewards());
+}
+
+void OfferContents::FillWithSampleData() {
+    GetComponent<NamedPopup>()->Buttons().back()->GetComponentInChildren<Text>()->SetText("$1.99");
 }
 
 } // namespace Vektal

@@ -8,6 +8,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "tools/PopupBrowser/PopupSamples.h"
 
 namespace Vektal {
 namespace {
@@ -95,11 +96,7 @@ void PopupPlaygroundController::Open() {
     const Entry& entry = m_entries.at(m_currentIndex);
     if (entry.isNamed) {
         NamedPopup* popup = NamedPopup::Get(entry.key);
-        for (Text* label : popup->Labels()) {
-            if (label->GetText().empty()) {
-                label->SetText("123");
-            }
-        }
+        Resources::Load<PopupSamples>(PopupSamples::Path)->Fill(*popup);
         FillWithSampleData(*popup->GetNode());
         popup->Show();
     } else if (IPopup* popup = NewPopupService::Instance()->GetPopup(entry.key)) {

@@ -1,4 +1,6 @@
 #include "BubbleShooterFramework/Audio/AudioManager.h"
+#include "BubbleShooterFramework/Audio/PlayMusicFromCdnOnStart.h"
+#include "BubbleShooterFramework/Meters/AnimatorOneShotAnimation.h"
 #include "BubbleShooterFramework/Popups/AnimatorPopup.h"
 #include "engine/Audio/PlayedSounds.h"
 #include "engine/UI/Signals.h"
@@ -114,6 +116,31 @@ Dialog:
                                                 {"Star", 1}, {"Tick", 2},   {"Notice", 1}};
     for (const auto& [name, count] : expected) {
         EXPECT_EQ(PlayedSounds::Count("Common/" + name), count) << name;
+    }
+}
+
+TEST_F(AudioManagerTest, AOneShotAnimationSoundsAsItStarts) {
+    Node* node = Build(R"(
+Animator: { controller: { states: { Rest: {} } } }
+AnimatorOneShotAnimation: { animator: . }
+OneShotAnimationSoundEffect: { sfx: Common/Star })");
+    auto* animation = node->GetComponent<AnimatorOneShotAnimation>();
+    animation->DispatchStartEvent();
+    RunFrames(1);
+    node->SetActive(false);
+    animation->DispatchStartEvent();
+    EXPECT_EQ(PlayedSounds::Count("Common/Star"), 1);
+}
+
+TEST_F(AudioManagerTest, DownloadedMusicPlaysOnlyIfThereIsAClip) {
+    PlayMusicFromCdnOnStart::ClipRequestedEvent.Add(
+        &Audio(), [](const std::string& file, const PlayMusicFromCdnOnStart::Answer& answer) {
+            answer(file == "theme.ogg" ? AudioClip::Load("Music/Title") : AudioClip());
+        });
+    for (const char* file : {"theme.ogg", "missing.ogg"}) {
+        Build(fmt::format("PlayMusicFromCdnOnStart: {{ m_musicFilenameWithExtension: {} }}", file));
+        RunFrames(2);
+        EXPECT_EQ(Audio().GetActiveBackgroundMusic().Id(), "Music/Title") << file;
     }
 }
 

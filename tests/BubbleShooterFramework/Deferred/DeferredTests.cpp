@@ -4,6 +4,7 @@
 #include "BubbleShooterFramework/Deferred/TPImageEx.h"
 #include "BubbleShooterFramework/Deferred/TextureCache.h"
 #include "engine/Data/Resources.h"
+#include "engine/Particles/ParticleSystem.h"
 #include "engine/Render/Bitmap.h"
 #include "engine/Render/Image.h"
 #include "tests/Support/EngineTest.h"
@@ -112,6 +113,11 @@ TEST_F(DeferredTest, AnAtlasImageIsTransparentUntilItsFilesAreThere) {
     EXPECT_EQ(Logged("Image name not found Other"), 1);
     EXPECT_EQ(load("Gift"), 1);
     EXPECT_EQ(image->GetSprite().Size(), Vec2(6, 4));
+
+    auto* sparks = Build("{ ParticleSystem: {}, TPParticleSystemEx: {} }")->GetComponent<TPParticleSystemEx>();
+    sparks->SetData("atlas.png", "atlas.tsv", "Gift");
+    sparks->DownloadImage();
+    EXPECT_EQ(sparks->GetComponent<ParticleSystem>()->Sprites().at(0).Size(), Vec2(6, 4));
 }
 
 struct Clockwork : IService {};

@@ -84,5 +84,21 @@ TEST_F(SmallWidgetTest, ALinkButtonAnswersOnlyWhenEveryLockIsOff) {
     EXPECT_EQ(Application::OpenedUrls(), (std::vector<std::string>{"https://example.org/a", "https://example.org/b"}));
 }
 
+TEST_F(SmallWidgetTest, AClickDetectorKeepsClicksFromTheButtonUnderIt) {
+    Node* ui = BuildUi(R"(Card:
+  size: 600
+  Image: {}
+  Button: {}
+  children:
+    Plain: { at: [-150, 0], size: 200, Image: {} }
+    Guarded: { at: [150, 0], size: 200, Image: {}, PointerClickDetector: {} })");
+    int clicks = 0;
+    ui->GetComponentInChildren<Button>()->ClickEvent.Add(ui, [&] { ++clicks; });
+    Tap(ui->Find("Card/Guarded"));
+    EXPECT_EQ(clicks, 0);
+    Tap(ui->Find("Card/Plain"));
+    EXPECT_EQ(clicks, 1);
+}
+
 } // namespace
 } // namespace Vektal

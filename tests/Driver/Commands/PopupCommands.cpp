@@ -1,6 +1,8 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Render/Rendering.h"
+#include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "engine/UI/Widgets/InputField.h"
 #include "tests/Driver/Driver.h"
 #include "tools/PopupBrowser/PopupPlaygroundController.h"
 
@@ -8,7 +10,7 @@ namespace Vektal {
 namespace {
 
 /// Long enough for what a popup brings in after its own entrance.
-constexpr double SettleSeconds = 1.5;
+constexpr double SettleSeconds = 2.5;
 
 PopupPlaygroundController& OpenBrowser(Driver& driver) {
     if (!driver.HasBooted() || Scenes::ActiveName() != "PopupBrowser") {
@@ -23,6 +25,21 @@ void Show(Driver& driver, Ref<PopupPlaygroundController> browser, int index) {
     browser->Select(index);
     driver.WaitUntil([&] { return !browser->IsBusy(); }, browser->Entries().at(index).key);
     driver.Wait(SettleSeconds);
+}
+
+/// A label that shows nothing was left for an opener to fill.
+void ExpectFilled(const std::string& key) {
+    const NamedPopup* named = NamedPopup::Top();
+    const IPopup* popup = NewPopupService::Instance()->ActivePopup();
+    Node* root = named != nullptr ? named->GetNode() : popup != nullptr ? popup->GameObject() : nullptr;
+    if (root == nullptr) {
+        throw DriverError(key + " did not open");
+    }
+    for (const Text* label : root->GetComponentsInChildren<Text>()) {
+        if (label->IsEnabled() && label->GetText().empty() && label->GetComponentInParent<InputField>() == nullptr) {
+            throw DriverError(label->GetNode()->Path() + " is empty: give it a sample (docs/popups.md)");
+        }
+    }
 }
 
 void ShowPopup(Driver& driver, const Words& words) {
@@ -45,6 +62,7 @@ void ShowAllPopups(Driver& driver, const Words& words) {
             std::filesystem::create_directories(file.parent_path());
             Rendering::Capture().Save(file);
         }
+        ExpectFilled(key);
     }
 }
 

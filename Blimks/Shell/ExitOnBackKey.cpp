@@ -1,0 +1,31 @@
+#include "Blimks/Shell/ExitOnBackKey.h"
+
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Popups/ConfirmPopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Engine.h"
+#include "engine/Input/Input.h"
+#include "engine/UI/Containers/NamedPopup.h"
+
+namespace Vektal {
+
+void ExitOnBackKey::Update() {
+    if (!Input::GetKeyUp(Key::Escape) || LoadingScreen::IsLoading()) {
+        return;
+    }
+    const NewPopupService& popups = *NewPopupService::Instance();
+    if (popups.ActivePopup() == nullptr && !popups.IsTransitioning() && NamedPopup::Top() == nullptr) {
+        OpenExitPopup();
+    }
+}
+
+void ExitOnBackKey::OpenExitPopup() {
+    auto* popup = NewPopupService::Instance()->GetPopup<ConfirmCancelPopup>("ExitPopup");
+    popup->ConfirmEvent.RemoveAll(this);
+    popup->CancelEvent.RemoveAll(this);
+    popup->ConfirmEvent.Add(this, [] { Engine::RequestQuit(); });
+    popup->CancelEvent.Add(this, [popup] { NewPopupService::Instance()->ClosePopup(popup); });
+    NewPopupService::Instance()->OpenAndCloseOthers(popup);
+}
+
+} // namespace Vektal

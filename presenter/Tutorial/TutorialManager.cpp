@@ -18,7 +18,6 @@ namespace {
 
 constexpr double PauseAfterArrival = 0.4;
 constexpr int HighlightLayer = 1;
-constexpr float UpsideDown = 180;
 
 /// A copy is built from the data, and so starts without the numbers that the original has been given since.
 void CopyProgress(Node& original, Node& copy) {
@@ -163,8 +162,9 @@ bool TutorialManager::DuplicateTaggedElement(const TutorialStep& step) {
     m_currentItem->SetPosition(item->Position());
     CopyProgress(*item, *m_currentItem);
     if (m_hand) {
-        const bool nearBottom = m_currentItem->Position().y < m_popup->GetNode()->Position().y;
-        Instantiate(m_hand, m_currentItem)->SetLocalRotation(nearBottom ? UpsideDown : 0);
+        // The hand reaches in from the middle of the screen, so that no edge cuts it off.
+        const Vec2 offset = m_currentItem->Position() - m_popup->GetNode()->Position();
+        Instantiate(m_hand, m_currentItem)->SetLocalScale({offset.x > 0 ? -1 : 1, offset.y < 0 ? -1 : 1});
     }
 
     if (const NamedPopup* below = step.hasPopup ? NamedPopup::FirstInQueue() : nullptr) {

@@ -136,7 +136,7 @@ void BlimksActualGame::ConsumePrelevelBoosters() const {
     for (const BoosterType type : boosters) {
         if (IsPrelevelBooster(type)) {
             NoteBoosterUse(type);
-            UserLevelStats::Current().superFillAmount += type == BoosterType::SuperFill ? 1 : 0;
+            UserLevelStats::Current().boostersUsed_superfill += type == BoosterType::SuperFill ? 1 : 0;
             IncrementUsedBooster(type);
         }
     }

@@ -1,6 +1,7 @@
 #include "publisher/MapHub/AdManager.h"
 
 #include "BubbleShooterFramework/Audio/AudioManager.h"
+#include "engine/Storage/Preferences.h"
 #include "engine/Storage/Settings.h"
 #include "engine/Util/Clock.h"
 #include "platform/Platform.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int Unlimited = -1;
 constexpr int ViewFailed = 0;
 constexpr int ViewCompleted = 1;
+/// The player's level when the last interstitial was shown.
+constexpr std::string_view InterstitialLevelKey = "LastInterstitialLevel";
 
 bool MeetsRules(const RemoteAdData& rules, const PlayerDataManager& player, const AdSaveData& views) {
     const DateTime now = Clock::UtcNow();
@@ -24,6 +27,13 @@ bool MeetsRules(const RemoteAdData& rules, const PlayerDataManager& player, cons
            now > player.RegisterDate.AddDays(rules.ageRequirement) && now > views.lastView.AddMinutes(rules.cooldown) &&
            now > player.SessionTime.AddMinutes(rules.sessionGracePeriod) &&
            now > player.LastPurchaseTime.AddDays(rules.iapGracePeriod);
+}
+
+/// The placements' rules go by the clock alone, under which a slow player would get one after every level.
+bool HasAdvancedSinceInterstitial(const PlayerDataManager& player) {
+    return !Preferences::HasKey(InterstitialLevelKey) ||
+           player.CurrentPlayerLevel - Preferences::GetInt(InterstitialLevelKey) >=
+               Settings::GetInt("publisher.levelsBetweenInterstitials");
 }
 
 void UpdateAdSaveData(AdPlacement placement) {
@@ -36,6 +46,9 @@ void UpdateAdSaveData(AdPlacement placement) {
     views.timesViewed = views.lastView.Date() == now.Date() ? views.timesViewed + 1 : 1;
     views.lastView = now;
     player->SavePlayerData();
+    if (placement == AdPlacement::LevelWin) {
+        Preferences::SetInt(InterstitialLevelKey, player->CurrentPlayerLevel);
+    }
 }
 
 } // namespace
@@ -81,8 +94,10 @@ bool AdManager::CheckRequirements(AdPlacement placement) const {
     if (rules == nullptr || player == nullptr || !MeetsRules(*rules, *player, player->AdsData.GetOr(placement))) {
         return false;
     }
-    return placement == AdPlacement::LevelWin ? IsReady(AdKind::Interstitial) && !CheckNoAdsActive()
-                                              : IsReady(AdKind::Rewarded);
+    if (placement != AdPlacement::LevelWin) {
+        return IsReady(AdKind::Rewarded);
+    }
+    return IsReady(AdKind::Interstitial) && !CheckNoAdsActive() && HasAdvancedSinceInterstitial(*player);
 }
 
 bool AdManager::ShowRewardedVideo(AdPlacement placement, Action callback, Action reward) {

@@ -1,4 +1,5 @@
 #include "engine/Storage/Files.h"
+#include "engine/System/Application.h"
 #include "engine/Util/Json.h"
 #include "engine/Util/Strings.h"
 #include "platform/Analytics/StandInAnalytics.h"
@@ -13,7 +14,15 @@ std::string CountEvents(const std::string& name) {
         lines, [&](const std::string& line) { return Member(ParseJson(line).value_or(Json()), "event") == name; }));
 }
 
-const DriverExtension extension([](Vocabulary& vocabulary) { vocabulary.readings["events"] = CountEvents; });
+std::string CountOpenedUrls(const std::string& part) {
+    return std::to_string(std::ranges::count_if(Application::OpenedUrls(),
+                                                [&](const std::string& url) { return Strings::Contains(url, part); }));
+}
+
+const DriverExtension extension([](Vocabulary& vocabulary) {
+    vocabulary.readings["events"] = CountEvents;
+    vocabulary.readings["opened"] = CountOpenedUrls;
+});
 
 } // namespace
 } // namespace Vektal

@@ -1,7 +1,7 @@
 #include "model/Hub/EconomyTables.h"
 
-#include "engine/Util/Random.h"
 #include "engine/Util/Rounding.h"
+#include "model/Rewards/RandomAmount.h"
 
 namespace Vektal {
 
@@ -32,9 +32,7 @@ void MissionRewardData::Describe(Fields<MissionRewardData>& fields) {
 }
 
 int RollRewardAmount(Vec2 range) {
-    const int least = TruncateToInt(range.x);
-    const std::int64_t choices = std::max<std::int64_t>(std::int64_t{TruncateToInt(range.y)} - least + 1, 1);
-    return static_cast<int>(least + static_cast<std::int64_t>(Random::Index(choices)));
+    return RandomAmount(TruncateToInt(range.x), TruncateToInt(range.y));
 }
 
 void ProductData::Describe(Fields<ProductData>& fields) {

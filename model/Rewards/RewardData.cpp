@@ -1,7 +1,7 @@
 #include "model/Rewards/RewardData.h"
 
 #include "engine/Data/Fields.h"
-#include "engine/Util/Random.h"
+#include "model/Rewards/RandomAmount.h"
 
 namespace Vektal {
 
@@ -59,11 +59,7 @@ int BoosterTouple::GetRolledQuantity() const {
 }
 
 int BoosterTouple::Draw() const {
-    if (!isQuantityRandom) {
-        return quantity;
-    }
-    const std::int64_t choices = std::max<std::int64_t>(std::int64_t{maxQuantity} - minQuantity + 1, 1);
-    return static_cast<int>(minQuantity + static_cast<std::int64_t>(Random::Index(choices)));
+    return isQuantityRandom ? RandomAmount(minQuantity, maxQuantity) : quantity;
 }
 
 void RewardData::Describe(Fields<RewardData>& fields) {

@@ -15,11 +15,7 @@ void BlimkDatabase::Describe(Fields<BlimkDatabase>& fields) {
 }
 
 const BlimkDatabase* BlimkDatabase::Instance() {
-    static Ref<BlimkDatabase> instance;
-    if (!instance) {
-        instance = Resources::Load<BlimkDatabase>("Catalogues/NpcDatabase");
-    }
-    return instance;
+    return Resources::Load<BlimkDatabase>("Catalogues/NpcDatabase");
 }
 
 void BlimkDatabase::OnLoaded(const Data& source) {

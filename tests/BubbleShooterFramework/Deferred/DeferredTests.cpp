@@ -94,6 +94,22 @@ TEST_F(DeferredTest, TheTextureCacheSharesRequestsAndThenPictures) {
     EXPECT_FALSE(missing->Error().empty());
 }
 
+TEST_F(DeferredTest, AFinishedTextureRequestCallsBackAtEveryPoll) {
+    Files::Write(Profile() / "damaged.png", "no picture");
+    const std::vector<std::pair<std::string, bool>> loads{{"file://" + WritePicture("a.png"), true},
+                                                          {Profile() / "damaged.png", false}};
+    for (const auto& [path, succeeds] : loads) {
+        int calls = 0;
+        TextureResourceRequest request(path, [&](TextureResourceRequest& /*finished*/) { ++calls; });
+        ASSERT_TRUE(RunUntil([&] { return !request.KeepWaiting(); })) << path;
+        const int callsSoFar = calls;
+        EXPECT_FALSE(request.KeepWaiting());
+        EXPECT_EQ(calls, callsSoFar + 1);
+        EXPECT_EQ(request.Error().empty(), succeeds);
+        EXPECT_EQ(request.LocalPath(), path);
+    }
+}
+
 TEST_F(DeferredTest, AnAtlasImageIsTransparentUntilItsFilesAreThere) {
     Scenes::CreatePersistent<FolderDownloads>("Downloads");
     auto* picture = Build("{ Image: {}, TPImageEx: {} }")->GetComponent<TPImageEx>();

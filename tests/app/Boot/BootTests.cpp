@@ -54,5 +54,17 @@ TEST_F(BootTest, AFreshInstallTakesItsFilesAndPricesFromTheServices) {
     EXPECT_EQ(GameConstants::GetInt(ConstantKeys::RefillHeartsCost), 1100);
 }
 
+TEST_F(BootTest, APriceThatIsNoWholeNumberLeavesTheConstantsUnloaded) {
+    Settings::Override("publisher.logEverything", "true");
+    AllowError("OnSwrveResourcesUpdated received");
+    StandIns::SetLiveOpsResources(R"({"HEART_COST": {"HEART_COST": "7.5"}})");
+    Boot("Boot");
+    CoppaCompliance::RecordAnswer(30);
+    RunSeconds(3);
+    EXPECT_GT(Logged("OnSwrveResourcesUpdated received"), 0);
+    EXPECT_FALSE(GameConstants::ConstantsLoaded());
+    EXPECT_EQ(GameConstants::GetInt(ConstantKeys::RefillHeartsCost), 1100);
+}
+
 } // namespace
 } // namespace Vektal

@@ -1,3 +1,4 @@
+#include "BubbleShooterFramework/Audio/PlayMusicFromCdnOnStart.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Storage/Settings.h"
 #include "engine/System/Application.h"
@@ -5,6 +6,7 @@
 #include "engine/Util/Version.h"
 #include "platform/LiveOps/UserResources.h"
 #include "services/Constants/GameConstants.h"
+#include "services/Downloads/ContentDownloadManager.h"
 #include "services/Downloads/ExcludeFilesConstants.h"
 #include "services/Downloads/LevelServices.h"
 #include "tests/services/Downloads/DownloadsTest.h"
@@ -194,6 +196,18 @@ TEST_F(DownloadManagerTest, TheBucketsListingMakesATableOfItsProductionFiles) {
     EXPECT_EQ(table.TOC[0].fileName, "/Production/List.json");
     EXPECT_EQ(table.TOC[0].lastModifiedOn, DateTime::FromUnixSeconds(1000).Ticks());
     EXPECT_FALSE(FirebaseHelper::GetData("http://blimks.invalid/nowhere"));
+}
+
+TEST_F(DownloadManagerTest, OnlyDownloadedMusicIsAnsweredAndAlwaysWithNoClip) {
+    Files::Write(DownloadCache::PathOf("Tune.mp3"), "music");
+    StartDownloads();
+    ContentDownloadManager::CreateInstance(Downloads());
+    Names answers;
+    for (const std::string name : {"Tune.mp3", "Missing.mp3"}) {
+        PlayMusicFromCdnOnStart::ClipRequestedEvent.Invoke(
+            name, [&](const AudioClip& clip) { answers.push_back(clip ? "a clip" : name); });
+    }
+    EXPECT_EQ(answers, Names{"Tune.mp3"});
 }
 
 TEST(RetiredFiles, AreExactlyTheOldNames) {

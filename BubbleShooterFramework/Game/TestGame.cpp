@@ -29,7 +29,6 @@ BubbleShooter* TestGame::InitializeBubbleShooter(const LevelDataPtr& levelData) 
 }
 
 void TestGame::Win() {
-    // TODO(tools): tell the level editor's debug bubble counter, if the scene has one, to stop counting.
     Ask("WinPopup", [this] { GoToWorldMap(); });
 }
 

@@ -15,6 +15,7 @@
 #include "services/Downloads/LevelServices.h"
 #include "services/Quests/MissionService.h"
 #include "services/Saves/BlimksSaveService.h"
+#include "tools/DebugConsole/DebugConsole.h"
 
 namespace Vektal {
 
@@ -62,7 +63,7 @@ void ServiceInitializer::InitializeAfterFirstScene() {
 
     // TODO(store): create the BlimksPurchaseServiceInitializer, unless the scene holds one.
 
-    // TODO(tools): the debug options' OnStartup.
+    DebugConsole::OnStartup();
 }
 
 } // namespace Vektal

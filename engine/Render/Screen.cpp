@@ -55,6 +55,10 @@ void AllowWide(bool allow) {
     state->allowWide = allow;
 }
 
+bool IsWideAllowed() {
+    return state->allowWide;
+}
+
 Rect RectInWindow() {
     const Vec2 corner = glm::floor((WindowSize() - Size()) * 0.5f);
     return {corner, corner + Size()};

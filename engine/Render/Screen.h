@@ -23,6 +23,7 @@ void SetSafeInsets(Vec4 insets);
 void SetWindowSize(Vec2 size);
 /// A window outside 9:16 to 9:21 gets bars, unless wide screens are allowed, as the editors do.
 void AllowWide(bool allow);
+[[nodiscard]] bool IsWideAllowed();
 /// Where the screen lies in the window, from the bottom left.
 [[nodiscard]] Rect RectInWindow();
 

@@ -22,23 +22,25 @@ constexpr float DisplayShare = 0.92f;
 constexpr glm::ivec2 SmallestSize{216, 384};
 constexpr int PausedPollMilliseconds = 100;
 
-Vec2 SizeForDisplay() {
+constexpr Vec2 WideShape{16, 9};
+
+Vec2 SizeForDisplay(Vec2 shape) {
     SDL_Rect free{0, 0, SmallestSize.x, SmallestSize.y};
     SDL_GetDisplayUsableBounds(0, &free);
-    const Vec2 ratio = Vec2(free.w, free.h) * DisplayShare / Screen::ReferenceSize;
-    return glm::floor(Screen::ReferenceSize * std::min(ratio.x, ratio.y));
+    const Vec2 ratio = Vec2(free.w, free.h) * DisplayShare / shape;
+    return glm::floor(shape * std::min(ratio.x, ratio.y));
 }
 
 } // namespace
 
-Window::Window(const std::string& title, std::optional<Vec2> size) {
+Window::Window(const std::string& title, std::optional<Vec2> size) : m_mayWiden(!size) {
     // `Input` lets the first finger act as the mouse itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_EnableScreenSaver();
 
     SDL_Window* window = m_context.Window();
-    const glm::ivec2 points = size.value_or(SizeForDisplay());
+    const glm::ivec2 points = size.value_or(SizeForDisplay(Screen::ReferenceSize));
     SDL_SetWindowTitle(window, title.c_str());
     SDL_SetWindowSize(window, points.x, points.y);
     SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
@@ -65,6 +67,9 @@ void Window::Run(Engine& engine) {
         }
         if (m_targetFrameRate != Application::TargetFrameRate()) {
             UpdateFrameRate();
+        }
+        if (Screen::IsWideAllowed() && std::exchange(m_mayWiden, false)) {
+            Widen();
         }
         const Clock::time_point now = Clock::now();
         engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
@@ -124,6 +129,13 @@ void Window::UpdateScreenSize() {
     SDL_GetWindowSize(m_context.Window(), &pointsAcross, nullptr);
     m_pixelsPerPoint = static_cast<float>(pixels.x) / static_cast<float>(pointsAcross);
     Screen::SetWindowSize(pixels);
+}
+
+void Window::Widen() {
+    const glm::ivec2 points = SizeForDisplay(WideShape);
+    SDL_SetWindowSize(m_context.Window(), points.x, points.y);
+    SDL_SetWindowPosition(m_context.Window(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    UpdateScreenSize();
 }
 
 void Window::UpdateFrameRate() {

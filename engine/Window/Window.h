@@ -29,10 +29,13 @@ private:
     void Handle(const SDL_Event& event, Engine& engine);
     void SetIcon(const Sprite& icon);
     void UpdateScreenSize();
+    void Widen();
     /// Picks the swap interval that comes nearest to the target frame rate on the window's display.
     void UpdateFrameRate();
 
     GlContext m_context{GlContext::Target::Display};
+    /// A window that was given no size turns landscape, once, when a scene allows a wide screen.
+    bool m_mayWiden;
     float m_pixelsPerPoint = 1;
     int m_targetFrameRate = 0;
     Clock::duration m_shortestFrame{};

@@ -87,8 +87,8 @@ void OfferManager::Describe(Fields<OfferManager>& fields) {
 void OfferManager::Awake() {
     if (ClaimPersistentInstance()) {
         PlayerDataManager::Instance()->OffersRestartedEvent.Add(this, [this](bool welcomeSeen, bool normalSeen) {
-            m_isWelcomeSeenThisSession = welcomeSeen;
-            m_isNormalSeenThisSession = normalSeen;
+            isWelcomeSeenThisSession = welcomeSeen;
+            isNormalSeenThisSession = normalSeen;
         });
     }
 }
@@ -119,7 +119,7 @@ void OfferManager::LoadActiveOffers() {
 bool OfferManager::LoadWelcomePack(const Offer& offer) {
     PlayerDataManager& player = *PlayerDataManager::Instance();
     const bool eligible = player.CurrentPlayerLevel > offer.levelToUnlock && !CheckBoughtOffer(offer.id);
-    if (eligible && player.welcomeOfferEndTime == DateTime() && !m_isWelcomeSeenThisSession) {
+    if (eligible && player.welcomeOfferEndTime == DateTime() && !isWelcomeSeenThisSession) {
         player.welcomeOfferEndTime = EndIfStartedNow(offer);
         if (offer.hoursGrace != 0 && offer.offerToWaitTo == Offer::StarterPack) {
             player.normalOfferGraceTimePD = player.welcomeOfferEndTime.AddHours(offer.hoursGrace);
@@ -128,7 +128,7 @@ bool OfferManager::LoadWelcomePack(const Offer& offer) {
     }
     const bool running = eligible && player.welcomeOfferEndTime > Clock::UtcNow();
     if (running) {
-        ShowOffer(offer, m_isWelcomeSeenThisSession);
+        ShowOffer(offer, isWelcomeSeenThisSession);
     } else {
         DeactivateWelcomeOfferGO();
     }
@@ -144,14 +144,14 @@ void OfferManager::LoadStarterPack(const Offer& offer, bool welcomeShown) {
     const DateTime notBefore =
         std::max({player.welcomeOfferEndTime, player.normalOfferGraceTimePD, player.normalOfferEndTime});
     if (unlocked && !bought && !welcomeShown && notBefore < now && seen != Seen::Over) {
-        if (!m_isNormalSeenThisSession) {
+        if (!isNormalSeenThisSession) {
             player.normalOfferEndTime = EndIfStartedNow(offer);
             AddOfferToSeenHistory(offer, player.normalOfferEndTime);
         }
-        ShowOffer(offer, m_isNormalSeenThisSession);
+        ShowOffer(offer, isNormalSeenThisSession);
     } else if (player.normalOfferEndTime > now && !bought && seen == Seen::Running) {
         bool withoutPopup = true;
-        ShowOffer(offer, unlocked ? m_isNormalSeenThisSession : withoutPopup);
+        ShowOffer(offer, unlocked ? isNormalSeenThisSession : withoutPopup);
     } else {
         DeactivateNormalOfferGO();
     }

@@ -35,6 +35,10 @@ public:
     /// "05:59:30", without whole days; or `Over`.
     [[nodiscard]] static std::string TimeLeft(DateTime endingDate);
 
+    /// Not saved. The debug console sets them too.
+    bool isWelcomeSeenThisSession = false;
+    bool isNormalSeenThisSession = false;
+
 private:
     /// Whether it is running.
     bool LoadWelcomePack(const Offer& offer);
@@ -43,8 +47,6 @@ private:
 
     std::vector<Ref<Offer>> m_offerList;
     std::vector<Ref<Offer>> m_activeOffers;
-    bool m_isWelcomeSeenThisSession = false;
-    bool m_isNormalSeenThisSession = false;
     bool m_offersLoaded = false;
 };
 

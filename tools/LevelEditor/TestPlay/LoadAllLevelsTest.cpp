@@ -1,0 +1,62 @@
+#include "tools/LevelEditor/TestPlay/LoadAllLevelsTest.h"
+
+#include "BubbleShooterFramework/Levels/LevelLoader.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Storage/Files.h"
+#include "engine/Util/Strings.h"
+#include "tools/LevelEditor/EditorInput.h"
+#include "tools/LevelEditor/Panels/FileChooser.h"
+
+namespace Vektal {
+
+namespace {
+
+constexpr int SettleFrames = 5;
+constexpr double SceneSeconds = 5;
+
+Ref<LoadAllLevelsTest> s_instance;
+
+Routine Settle(double seconds) {
+    for (int frame = 0; frame < SettleFrames; ++frame) {
+        co_await NextFrame();
+    }
+    co_await Seconds(seconds);
+}
+
+} // namespace
+
+void LoadAllLevelsTest::Start() {
+    if (s_instance) {
+        Destroy(GetNode());
+        return;
+    }
+    s_instance = this;
+    Scenes::KeepAcrossScenes(GetNode());
+}
+
+void LoadAllLevelsTest::Update() {
+    if (!m_isRunning && InputHelper::Ctrl() && InputHelper::Shift() && Input::GetKeyDown(Key::KeypadMultiply) &&
+        GetLevelEditor() != nullptr) {
+        StartRoutine(Run());
+    }
+}
+
+Routine LoadAllLevelsTest::Run() {
+    m_isRunning = true;
+    for (const std::filesystem::path& file : Files::List(FileChooser::Folder())) {
+        if (file.extension() != LevelLoader::Instance()->FileExtension() ||
+            Strings::Contains(file.filename().string(), "maxLevel") || !GetLevelEditor()->Load(file)) {
+            continue;
+        }
+        co_await Settle(0);
+        GetLevelEditor()->Test();
+        co_await Settle(SceneSeconds);
+        LoadingScreen::LoadLevel(LevelEditor::SceneName);
+        co_await Settle(SceneSeconds);
+        co_await Until([this] { return GetLevelEditor() != nullptr; });
+    }
+    m_isRunning = false;
+}
+
+} // namespace Vektal

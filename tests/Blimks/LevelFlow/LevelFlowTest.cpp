@@ -271,7 +271,7 @@ TEST_F(LevelFlowTest, StartBoostersAreCountedOnce) {
     Controller().AddPrelevelBooster(MoreBubbles);
     EXPECT_EQ(Shooter().UsedBoosters(), (BoosterAmounts{{DragonFly, 1}, {SuperFill, 1}, {MoreBubbles, 1}}));
     EXPECT_TRUE(UserLevelStats::Current().boostersUsed_starShower);
-    EXPECT_EQ(UserLevelStats::Current().superFillAmount, 1);
+    EXPECT_EQ(UserLevelStats::Current().boostersUsed_superfill, 1);
 }
 
 TEST_F(LevelFlowTest, WhatIsHeldWhileThePlayerIsAwayAlwaysComesBack) {

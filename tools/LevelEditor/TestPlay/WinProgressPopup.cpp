@@ -33,7 +33,8 @@ void WinProgressPopup::OnIntroStart() {
 
 void WinProgressPopup::RefreshScreen() const {
     const LevelEditorStatsData& stats = LevelEditorStatsManager::Instance().Stats();
-    m_exportText->SetText("");
+    // The export line shows only once something was exported.
+    m_exportText->GetNode()->SetActive(false);
     m_globalStatsText->SetText(fmt::format("{}\nTimes Played: {}\nWins: {}\nWin Rate: {}%", stats.levelIndex,
                                            stats.timesPlayed, stats.winAmount,
                                            Strings::FromFloat(stats.winRate * 100)));
@@ -51,6 +52,7 @@ void WinProgressPopup::ResetStats() {
 
 void WinProgressPopup::ExportStats() {
     const auto file = LevelEditorStatsManager::Instance().ExportStats();
+    m_exportText->GetNode()->SetActive(true);
     m_exportText->SetText(file ? file->string() : "Nothing was exported.");
 }
 

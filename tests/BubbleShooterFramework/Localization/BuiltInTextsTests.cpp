@@ -15,8 +15,7 @@ constexpr std::string_view HeaderFile = "Texts/ApprovalLocalization.csv";
 std::vector<std::string> Placeholders(const std::string& text) {
     static const std::regex token(R"(\{[^}]*\}|<[^>]*>|\\n|%)");
     std::vector<std::string> found;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), token); match != std::sregex_iterator();
-         ++match) {
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), token); match != std::sregex_iterator(); ++match) {
         found.push_back(match->str());
     }
     std::ranges::sort(found);

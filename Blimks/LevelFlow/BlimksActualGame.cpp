@@ -188,6 +188,7 @@ std::string BlimksActualGame::Title(bool afterWin) const {
 }
 
 void BlimksActualGame::HandleFirstRelease() {
+    m_hasReleased = true;
     PlayerDataManager& player = *PlayerDataManager::Instance();
     ++player.AttemptId;
     player.ModifyHeartCount(-1);
@@ -250,15 +251,15 @@ void BlimksActualGame::Lose() {
 void BlimksActualGame::Pause() {
     const bool isPopupOpen =
         NamedPopup::Top() != nullptr || m_popupService->ActivePopup() != nullptr || m_popupService->IsTransitioning();
-    if (isPopupOpen || m_bubbleShooter->TurnCount() == 0) {
+    // A booster loaded before the first shot starts the turn again, so the turns do not tell whether a shot was made.
+    if (isPopupOpen || !m_hasReleased) {
         return;
     }
     NamedPopup* popup = NamedPopup::Get("New_PausePopup");
     if (popup == nullptr) {
         return;
     }
-    const bool hasShot = m_bubbleShooter->GetBubbleLauncher()->LastBubbleShot() != nullptr;
-    popup->SetTexts({hasShot ? Terms::Get("PausePopup_Warning") : "", SagaProgress::Title(LevelNumber(), {})});
+    popup->SetTexts({Terms::Get("PausePopup_Warning"), SagaProgress::Title(LevelNumber(), {})});
     popup->SetButtonActions(
         {WhileAlive(this, [this] { OnPausePopupQuitClicked(); }), WhileAlive(this, [this] { Resume(); })});
     PauseWhileShown(*popup);

@@ -135,6 +135,8 @@ private:
     LevelKind m_kind = LevelKind::Regular;
     LevelDataPtr m_levelData;
     Ref<IHeartService> m_heartService;
+    /// Whether the level's first bubble has left the launcher, which took its heart.
+    bool m_hasReleased = false;
 };
 
 } // namespace Vektal

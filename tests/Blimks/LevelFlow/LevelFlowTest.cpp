@@ -1,9 +1,12 @@
+#include "Blimks/Hud/BlimksGameplayHud.h"
+#include "Blimks/Hud/BoosterOffer.h"
 #include "Blimks/LevelDressing/GameMusicAudioClips.h"
 #include "Blimks/LevelDressing/LocationBackgroundSetter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/SagaProgress.h"
 #include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
@@ -19,6 +22,7 @@
 #include "model/Hub/LevelTables.h"
 #include "model/Hub/WardrobeTables.h"
 #include "model/Rewards/BoosterType.h"
+#include "presenter/LevelPopups/GenericInfoPopupController.h"
 #include "publisher/LevelStats/UserLevelStats.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/ReadyPlayer.h"
@@ -318,6 +322,15 @@ TEST_F(LevelFlowTest, TheSceneIsDressedForItsLevel) {
         const LevelDataPtr level = LevelText::Parse(fmt::format("{}\nR R", setting), "test");
         EXPECT_EQ(GameMusicAudioClips::GetMusicClipFileName(level.get()), file);
     }
+}
+
+TEST_F(LevelFlowTest, AVideoForASuperFillFillsTheMeterAndStocksNothing) {
+    ReadyPlayer(34);
+    Practise("super: North\nR G B R G B");
+    Scenes::FindComponent<BlimksGameplayHud>()->OpenBoosterStorePopup(BoosterOffer::SuperFill);
+    Scenes::FindComponent<GenericInfoPopupController>()->OnWatchAdFinished();
+    EXPECT_EQ(Shooter().Super()->FillValue(), 1);
+    EXPECT_FALSE(Player().PlayerInventory.boosters.contains(BoosterOffer::SuperFill));
 }
 
 } // namespace

@@ -37,6 +37,7 @@ namespace Vektal {
 namespace {
 
 constexpr const char* MinimapSceneName = "BlimksMiniMap";
+constexpr const char* MapHubSceneName = "NewCollection";
 /// Whoever wins it is past the step tutorial, however much of that they have seen.
 constexpr int LastTutorialLevelIndex = 28;
 
@@ -408,7 +409,8 @@ void BlimksActualGame::GoToCollectionScene() {
     InputLocker::Reset();
     UserLevelStats::Current().retryAmount = 0;
     StartRoutine(LevelReports::CheckSpecialSalesOnLiveOps());
-    LoadingScreen::LoadLevel(m_collectionSceneName);
+    // TODO(village): once the village has its scene, a level started there always returns to it.
+    LoadingScreen::LoadLevel(Scenes::Exists(m_collectionSceneName) ? m_collectionSceneName : MapHubSceneName);
     Halvex::Analytics::BeginTrackLoadTime(LoadTimeTrackType::GAME_COLLECTION);
 }
 

@@ -14,6 +14,7 @@
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
 #include "engine/Animation/Animator.h"
+#include "engine/Data/Resources.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Text/Text.h"
@@ -150,6 +151,28 @@ TEST_F(LevelFlowTest, AWinIsScoredAndSavedBeforeAnyPopup) {
     EXPECT_EQ(Player().CurrentPlayerLevel, 2);
     EXPECT_EQ(Player().LevelProgress,
               (std::vector{LevelProgress{.LevelIndex = 1, .HighScore = 1343, .LevelState = 1}}));
+}
+
+TEST_F(LevelFlowTest, ThePopupsOfALaterLevelNameItsPass) {
+    const auto caption = [](std::string_view popup) {
+        return Scenes::Find(fmt::format("{}(Clone)", popup))
+            ->Find("Panel/Header/Title")
+            ->GetComponent<Text>()
+            ->GetText();
+    };
+    // Won once: the second pass is played, and then has been won.
+    ReadyPlayer(35);
+    Resources::AddText("LevelData/level_34_b.level", "R R G G B");
+    Play(33);
+    Controller().OpenLoseRetry();
+    RunSeconds(1);
+    EXPECT_EQ(caption("MissionLoseRetry"), "Level 34 - B");
+    NamedPopup::Top()->Hide();
+    Win();
+    ASSERT_TRUE(
+        RunUntil([] { return NamedPopup::Top() && NamedPopup::Top()->PopupName() == "New_MissionTallyPopup"; }));
+    RunSeconds(1);
+    EXPECT_EQ(caption("New_MissionTallyPopup"), "Level 34 - B");
 }
 
 TEST_F(LevelFlowTest, OnlyAVillageWinAdvancesTheVillage) {

@@ -31,7 +31,8 @@ void WinCelebrationBackground::HandleBubbleShooterInstantiated(BubbleShooter* ne
         // A shooter that starts another level is announced again, and must still celebrate once.
         m_bubbleShooter->WinEventStart.Remove(this, &WinCelebrationBackground::HandleWinEventStart);
         m_bubbleShooter->WinEventStart.Add(this, &WinCelebrationBackground::HandleWinEventStart);
-        m_bubbleShooter->BonusFireworksStartedEvent.Remove(this, &WinCelebrationBackground::HandleBonusFireworksStarted);
+        m_bubbleShooter->BonusFireworksStartedEvent.Remove(this,
+                                                           &WinCelebrationBackground::HandleBonusFireworksStarted);
         m_bubbleShooter->BonusFireworksStartedEvent.Add(this, &WinCelebrationBackground::HandleBonusFireworksStarted);
     }
 }

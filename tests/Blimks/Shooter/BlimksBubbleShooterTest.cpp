@@ -1,7 +1,7 @@
 #include "Blimks/Bubbles/BlimkGenericPopEffectPoolable.h"
 #include "Blimks/Shooter/TurnLock.h"
-#include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
+#include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "model/Quests/QuestEventBus.h"
 #include "tests/Support/BlimksLevelTest.h"
 

@@ -198,6 +198,15 @@ TEST_F(BoardBubblesTest, TwoOfThreeLooseTriplesFlyIntoTheQueue) {
     EXPECT_EQ(std::ranges::count(Queue().Bubbles(), triple, &IBubble::GetBubbleType), 2);
     EXPECT_EQ(TripleVarnelBubble::InTransitCount(), 0);
     EXPECT_LT(glm::distance(Queue().ActiveBubble()->GetNode()->Position(), Queue().GetPositionOfSpawnPoint(0)), 0.01f);
+
+    // A flight that is cut short, as by the end of the scene, gives back its count.
+    Play("start: R\nt = Triple\nG . . . R R\n. . . t");
+    FireAt(4, 1);
+    ASSERT_TRUE(RunUntil([] { return TripleVarnelBubble::InTransitCount() > 0; }));
+    for (TripleVarnelBubble* flying : Scenes::FindComponents<TripleVarnelBubble>()) {
+        DestroyImmediate(flying->GetNode());
+    }
+    EXPECT_EQ(TripleVarnelBubble::InTransitCount(), 0);
 }
 
 TEST_F(BoardBubblesTest, OnlyAGoodShotShakesTheScreen) {

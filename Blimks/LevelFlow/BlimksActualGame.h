@@ -54,6 +54,8 @@ public:
     [[nodiscard]] const LevelProgress* Progress() const;
     [[nodiscard]] BlimksBubbleShooter* BlimkShooter() const;
     [[nodiscard]] IHeartService* GetHeartService() const { return m_heartService; }
+    /// The first shot takes the attempt's heart.
+    [[nodiscard]] bool HasTakenHeart() const { return m_hasReleased; }
     [[nodiscard]] IPopupService* PopupService() const;
     /// Set by the time the tally starts.
     [[nodiscard]] GameResume GetGameResume() const;

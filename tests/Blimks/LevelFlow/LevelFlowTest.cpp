@@ -322,6 +322,10 @@ TEST_F(LevelFlowTest, WhatIsHeldWhileThePlayerIsAwayAlwaysComesBack) {
     Player().ModifyHeartCount(-6);
     leaveAndReturn(0);
     Player().RefillHearts();
+    // Once the first shot has paid for the attempt, nothing more is held, and quitting costs no second heart.
+    Shooter().GetBubbleLauncher()->FirstReleaseEvent.Invoke();
+    leaveAndReturn(4);
+    Player().RefillHearts();
     Player().SetUnlimitedHeartsEndTime(DateTimeOffset(Clock::UtcNow() + TimeSpan::FromMinutes(30)));
     leaveAndReturn(5);
 }

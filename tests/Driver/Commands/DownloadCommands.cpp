@@ -5,7 +5,6 @@
 #include "platform/StandIns/StandInData.h"
 #include "services/Downloads/DownloadCache.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
-#include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/Driver.h"
 
 #include <utime.h>
@@ -95,15 +94,6 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.readings["downloads"] = Downloads;
     vocabulary.readings["download"] = Download;
     vocabulary.readings["forced-download"] = ForcedDownloadState;
-    vocabulary.readings["completed-index"] = [](const std::string& /*detail*/) {
-        return std::to_string(BlimksSaveService::Record().highestLevelCompletedIndex);
-    };
-    vocabulary.settings["completed-index"] = [](Driver& driver, const std::string& /*detail*/,
-                                                const std::string& value) {
-        driver.Game();
-        BlimksSaveService::Record().highestLevelCompletedIndex = Words::Parse(value).Integer(0);
-        BlimksSaveService::Instance()->Save(false);
-    };
 });
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
 #include "engine/Storage/Files.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Util/Json.h"
 #include "engine/Util/Strings.h"
 #include "platform/StandIns/StandInData.h"
+#include "services/Constants/GameConstants.h"
 #include "services/Downloads/DownloadCache.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
 #include "tests/Driver/Driver.h"
@@ -34,6 +36,33 @@ void Plant(Driver& driver, const Words& words) {
     if (!Files::Write(DownloadCache::PathOf(words.Text(0)), "planted")) {
         throw DriverError("cannot plant " + words.Text(0));
     }
+}
+
+/// `live-ops JSON`: the resources that the live-ops service holds for the player beside the shipped ones, from its next
+/// answer on.
+void ServeResources(Driver& driver, const Words& words) {
+    driver.Game();
+    std::vector<std::string> raw;
+    for (std::size_t index = 0; index < words.Count(); ++index) {
+        raw.push_back(words.Raw(index));
+    }
+    const std::string json = Strings::Join(raw, " ");
+    if (!ParseJson(json) || !Files::Write(ProfileContent() / "live-ops/resources/Journey.json", json)) {
+        throw DriverError("cannot serve " + json);
+    }
+}
+
+/// A constant as it stands, whichever table holds it, or "missing".
+std::string Constant(const std::string& key) {
+    const ConstantTables& tables = GameConstants::Tables();
+    if (const int* number = tables.ints.Find(key)) {
+        return std::to_string(*number);
+    }
+    if (const float* number = tables.floats.Find(key)) {
+        return fmt::format("{}", *number);
+    }
+    const std::string* text = tables.strings.Find(key);
+    return text != nullptr ? *text : "missing";
 }
 
 /// The downloads folder's files, in order.
@@ -83,6 +112,11 @@ std::string ForcedDownloadState(const std::string& /*detail*/) {
 }
 
 const DriverExtension extension([](Vocabulary& vocabulary) {
+    vocabulary.commands["live-ops"] = ServeResources;
+    vocabulary.readings["constant"] = Constant;
+    vocabulary.readings["constants"] = [](const std::string& /*detail*/) {
+        return std::string(GameConstants::ConstantsLoaded() ? "loaded" : "defaults");
+    };
     vocabulary.commands["publish"] = Publish;
     vocabulary.commands["plant"] = Plant;
     vocabulary.commands["forced-download"] = StartForcedDownload;

@@ -186,6 +186,14 @@ TEST_F(LevelEditorTest, BadFilesAndFailedSavesChangeNothing) {
     EXPECT_EQ(Files::Read(File()), bytes);
 }
 
+TEST_F(LevelEditorTest, TheFileNameGivesTheLevelIndex) {
+    for (const auto& [name, index] : std::to_array<std::pair<std::string_view, int>>(
+             {{"level_12", 11}, {"level_12_b", 11}, {"level_1", 0}, {"level_x", -1}, {"level", 0}, {"", 0}})) {
+        m_editor->SetFileNameWithoutExt(std::string(name));
+        EXPECT_EQ(m_editor->LevelIndex(), index) << name;
+    }
+}
+
 TEST_F(LevelEditorTest, SettingsReachTheFileAndDoNotLeakIntoTheNextLevel) {
     Open("weights: R=3\nstart: R G\nlocation: Village\nmode: BossOnly\ncounter-attack: health=50 R=1\ncounter-attack: "
          "health=20 R=2\n.\n.\n.\nR\n G");

@@ -57,6 +57,8 @@ public:
     [[nodiscard]] int LevelIndex() const;
     [[nodiscard]] static std::filesystem::path LastLoadedLevelPath();
 
+    /// Of the files that the editor opens: level files, and levels written by hand.
+    [[nodiscard]] static std::vector<std::string> FileExtensions();
     /// A level file, or a level written by hand. Null if it is neither.
     [[nodiscard]] static LevelDataPtr LoadLevelDataFromPath(const std::filesystem::path& file);
     [[nodiscard]] static LevelDataPtr LoadLevelDataFromFile(const std::string& name, const std::string& resourcesPath);

@@ -127,13 +127,16 @@ LevelDataPtr LevelEditor::LoadLevelDataFromFile(const std::string& name, const s
     return LevelLoader::Instance()->TryLoadFromResourcesPath(resourcesPath + name);
 }
 
+std::vector<std::string> LevelEditor::FileExtensions() {
+    return {LevelLoader::Instance()->FileExtension(), std::string(LevelText::FileExtension)};
+}
+
 void LevelEditor::Open() {
-    m_fileChooser->AskToOpen({LevelLoader::Instance()->FileExtension(), std::string(LevelText::FileExtension)},
-                             [this](const std::filesystem::path& file) {
-                                 if (Load(file)) {
-                                     Bottom();
-                                 }
-                             });
+    m_fileChooser->AskToOpen(FileExtensions(), [this](const std::filesystem::path& file) {
+        if (Load(file)) {
+            Bottom();
+        }
+    });
 }
 
 bool LevelEditor::Load(const std::filesystem::path& file) {

@@ -327,12 +327,15 @@ TEST_F(LevelEditorTest, ASelectionIsCutFlippedAndPasted) {
 TEST_F(LevelEditorTest, TheBatchTestPlaysEveryLevelFileOfTheFolder) {
     Open("mode: BossOnly\nfreeze-balls: 1\nf = R + FreezeBall\nR R\n f G");
     ASSERT_TRUE(Files::Copy(File(), Profile() / "level_13.bytes") && Files::Copy(File(), Profile() / "maxLevel.bytes"));
+    ASSERT_TRUE(Files::Write(Profile() / "level_14.level", "mode: BossOnly\nR G"));
+    ASSERT_TRUE(Files::Write(Profile() / "notes.txt", "mode: BossOnly\nR G"));
     FileChooser::SetFolder(Profile());
     Hold(Key::RightControl, true);
     Hold(Key::RightShift, true);
     PressKey(Key::KeypadMultiply);
     ASSERT_TRUE(RunUntil([test = Scenes::FindComponent<LoadAllLevelsTest>()] { return !test->IsRunning(); }));
-    EXPECT_EQ(Logged("BlimksTestGame sees that this game mode is BossOnly"), 2);
+    EXPECT_EQ(Logged("BlimksTestGame sees that this game mode is BossOnly"), 3);
+    EXPECT_TRUE(Files::Exists(Profile() / "level_14.bytes"));
 }
 
 } // namespace

@@ -298,6 +298,22 @@ TEST_F(LevelEditorTest, KeysLendAndPickTools) {
     EXPECT_EQ(Board().FirstOccupiedRow(), 2);
 }
 
+TEST_F(LevelEditorTest, ShiftRedoesOnlyWhenNoFieldTakesTheKeys) {
+    Open("R");
+    m_editor->SetActivePaint1(Tool("Blue"));
+    Tap(PointOf(At(1, 0)));
+    Tap(PointOf(At(2, 0)));
+    PressKey(Key::Z);
+    ASSERT_EQ(Board().GetSize(), 2);
+    Scenes::Find("Tuning/WinRate")->GetComponent<InputField>()->Activate();
+    PressKey(Key::LeftShift);
+    EXPECT_EQ(Board().GetSize(), 2);
+    PressKey(Key::Escape);
+    Tap(PointOf(At(5, 5)), MouseButton::Middle);
+    PressKey(Key::LeftShift);
+    EXPECT_EQ(Board().GetSize(), 3);
+}
+
 TEST_F(LevelEditorTest, ASelectionIsCutFlippedAndPasted) {
     Open("w = Wood\np = R + Pad LillyPadOrientation=1\ne = G + PadEnd LillyPadOrientation=4\np e . 2 . . w w w w");
     PressKey(Key::L);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Levels/ILevelData.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Data/Prefab.h"
 #include "tools/LevelEditor/BoardTimeLord.h"
 
@@ -133,6 +134,8 @@ private:
     void OnTrimButtonClicked();
 
     std::string m_gameplaySceneName = "Gameplay";
+    /// Played when a tool is clicked in the palette.
+    AudioClip m_toolSound;
     Ref<LevelEditorIconDatabase> m_iconDatabase;
     Prefab m_boardPrefab;
     Prefab m_boardGridDrawerPrefab;

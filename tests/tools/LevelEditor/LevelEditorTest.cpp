@@ -2,6 +2,7 @@
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Shooter/BubbleShooter.h"
+#include "engine/Audio/SoundRequests.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Resources.h"
 #include "engine/Render/Camera.h"
@@ -284,7 +285,12 @@ TEST_F(LevelEditorTest, KeysLendAndPickTools) {
     EXPECT_EQ(m_editor->ActivePaint1(), Tool("Green"));
     EXPECT_EQ(m_editor->ActivePaint2(), Tool("Random 3"));
 
+    std::vector<std::string> sounds;
+    const Subscription listening =
+        SoundRequests::PlayEvent.Add([&sounds](const AudioClip& clip) { sounds.push_back(clip.Name()); });
     Tap(Tool("Two colours"));
+    SoundRequests::PlayEvent.Remove(listening);
+    EXPECT_EQ(sounds, std::vector<std::string>{"Button"});
     Tap(PointOf(At(2, 0)));
     const PropertyBag bag = Board().GetCell(At(2, 0), 0)->GetSaveData();
     EXPECT_EQ(bag.Get<BubbleColorMask>("LeftColor"), BubbleColorMask::green);

@@ -195,6 +195,19 @@ TEST_F(LevelEditorTest, TheFileNameGivesTheLevelIndex) {
     }
 }
 
+TEST_F(LevelEditorTest, ARandomizerNamedTwiceIsTakenOnce) {
+    const std::filesystem::path twice = Resources::ShareFolder() / "tests/Journeys/Levels/TwoR1.bytes";
+    const LevelDataPtr file = LevelEditor::LoadLevelDataFromPath(twice);
+    ASSERT_TRUE(file && m_editor->Load(twice));
+    EXPECT_EQ(Board().GetSize(), std::ssize(file->bubbles));
+    std::set<RandomType> types;
+    const LevelDataPtr saved = Saved();
+    ASSERT_TRUE(saved);
+    for (const auto& randomizer : saved->colorRandomizers) {
+        EXPECT_TRUE(types.insert(randomizer->GetRandomType()).second) << EnumName(randomizer->GetRandomType());
+    }
+}
+
 TEST_F(LevelEditorTest, SettingsReachTheFileAndDoNotLeakIntoTheNextLevel) {
     Open("weights: R=3\nstart: R G\nlocation: Village\nmode: BossOnly\ncounter-attack: health=50 R=1\ncounter-attack: "
          "health=20 R=2\n.\n.\n.\nR\n G");

@@ -1,4 +1,5 @@
 #include "engine/Core/Scenes.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Data/Resources.h"
 #include "tests/Support/EngineTest.h"
 
@@ -9,14 +10,14 @@ namespace {
 
 using testing::ElementsAre;
 
+PerRun<std::vector<std::string>> calls;
+
 struct ILamp {
     virtual ~ILamp() = default;
 };
 
 class Lamp : public Component, public ILamp {
 public:
-    static inline std::vector<std::string>* calls = nullptr;
-
     void Awake() override { Note("Awake"); }
     void Start() override { Note("Start"); }
     void OnDestroy() override { Note("OnDestroy"); }
@@ -28,37 +29,34 @@ private:
 class ScenesTest : public EngineTest {
 protected:
     ScenesTest() {
-        Lamp::calls = &calls;
         Register<Lamp>();
-        Scenes::LoadedEvent.Add([this](const std::string& name) { calls.push_back("loaded " + name); });
-        Scenes::UnloadedEvent.Add([this](const std::string& name) { calls.push_back("unloaded " + name); });
+        Scenes::LoadedEvent.Add([](const std::string& name) { calls->push_back("loaded " + name); });
+        Scenes::UnloadedEvent.Add([](const std::string& name) { calls->push_back("unloaded " + name); });
         Resources::AddText("Scenes/Porch.scene.yaml", "children: {Porch: {Lamp: {}}}");
         Resources::AddText("Scenes/Garden.scene.yaml",
                            "children: {Garden: {tag: Outside, children: {Shed: {active: false, Lamp: {}}, "
                            "Bed: {tag: Outside, children: {Rose: {Lamp: {}}}}}}}");
     }
-
-    std::vector<std::string> calls;
 };
 
 TEST_F(ScenesTest, AnAddedSceneComesAndGoesBesideTheActiveOne) {
     Await(Scenes::Load("Porch"));
     Await(Scenes::LoadAdditive("Garden"));
-    EXPECT_THAT(calls,
+    EXPECT_THAT(*calls,
                 ElementsAre("Porch Awake", "loaded Porch", "Porch Start", "Rose Awake", "loaded Garden", "Rose Start"));
     EXPECT_EQ(Scenes::ActiveName(), "Porch");
     EXPECT_TRUE(Scenes::IsLoaded("Garden"));
 
-    calls.clear();
+    calls->clear();
     Await(Scenes::Unload("Garden"));
-    EXPECT_THAT(calls, ElementsAre("Rose OnDestroy", "unloaded Garden"));
+    EXPECT_THAT(*calls, ElementsAre("Rose OnDestroy", "unloaded Garden"));
     EXPECT_FALSE(Scenes::IsLoaded("Garden"));
     EXPECT_EQ(Scenes::Find("Rose"), nullptr);
     EXPECT_NE(Scenes::Find("Porch"), nullptr);
 
-    calls.clear();
+    calls->clear();
     Await(Scenes::Unload("Garden"));
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(calls->empty());
     EXPECT_TRUE(Scenes::IsLoaded("Porch"));
 }
 

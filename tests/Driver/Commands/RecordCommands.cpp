@@ -34,14 +34,20 @@ std::string ReadRecord(const std::string& name) {
     return reading->second();
 }
 
-/// Books the difference as one grant or one expense, as a reward or a purchase would, and saves with a sync.
-void SetRecordCoins(Driver& driver, const std::string& name, const std::string& value) {
-    if (name != "coins") {
-        throw DriverError(fmt::format("only record.coins can be set, not '{}'", name));
-    }
+/// Coins book the difference as one grant or one expense, as a reward or a purchase would, and save with a sync. The
+/// level is the highest completed level index, as a win would leave it.
+void SetRecord(Driver& driver, const std::string& name, const std::string& value) {
     BlimksPlayerData& record = Record(driver);
-    record.AddCoins(Words::Parse(value).Integer(0) - record.GetCoins());
-    BlimksSaveService::Instance()->Save(true);
+    const int number = Words::Parse(value).Integer(0);
+    if (name == "coins") {
+        record.AddCoins(number - record.GetCoins());
+        BlimksSaveService::Instance()->Save(true);
+    } else if (name == "level") {
+        record.highestLevelCompletedIndex = number;
+        BlimksSaveService::Instance()->Save(false);
+    } else {
+        throw DriverError(fmt::format("only record.coins and record.level can be set, not '{}'", name));
+    }
 }
 
 /// Leaves this device with a new player's record, as after the game's data was cleared.
@@ -53,7 +59,7 @@ void WipeRecord(Driver& driver, const Words& /*words*/) {
 
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.readings["record"] = ReadRecord;
-    vocabulary.settings["record"] = SetRecordCoins;
+    vocabulary.settings["record"] = SetRecord;
     vocabulary.commands["wipe-record"] = WipeRecord;
 });
 

@@ -86,6 +86,9 @@ TEST_F(StartUpTest, TheLogFollowsItsLevelAndSwitches) {
     HalvexLog::Log(Analytics::Instance(), "loud");
     EXPECT_EQ(Logged("quiet"), 0);
     EXPECT_EQ(Logged("[Halvex.Analytics]\nloud"), 2);
+    // The tag is the speaker's node and type, less the SDK's own node name.
+    HalvexLog::Error(GameConstants::Instance(), "loud");
+    EXPECT_EQ(Logged("[GameConstants]\nloud"), 1);
 
     int fingers = 0;
     for (const int wanted : {4, 3, 2, 3, 4}) {

@@ -1,9 +1,12 @@
+#include "Blimks/Hud/BlimksGameplayHud.h"
+#include "Blimks/Hud/BoosterOffer.h"
 #include "Blimks/LevelDressing/GameMusicAudioClips.h"
 #include "Blimks/LevelDressing/LocationBackgroundSetter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/SagaProgress.h"
 #include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
@@ -11,6 +14,7 @@
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
 #include "engine/Animation/Animator.h"
+#include "engine/Data/Resources.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Text/Text.h"
@@ -19,6 +23,7 @@
 #include "model/Hub/LevelTables.h"
 #include "model/Hub/WardrobeTables.h"
 #include "model/Rewards/BoosterType.h"
+#include "presenter/LevelPopups/GenericInfoPopupController.h"
 #include "publisher/LevelStats/UserLevelStats.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/ReadyPlayer.h"
@@ -146,6 +151,28 @@ TEST_F(LevelFlowTest, AWinIsScoredAndSavedBeforeAnyPopup) {
     EXPECT_EQ(Player().CurrentPlayerLevel, 2);
     EXPECT_EQ(Player().LevelProgress,
               (std::vector{LevelProgress{.LevelIndex = 1, .HighScore = 1343, .LevelState = 1}}));
+}
+
+TEST_F(LevelFlowTest, ThePopupsOfALaterLevelNameItsPass) {
+    const auto caption = [](std::string_view popup) {
+        return Scenes::Find(fmt::format("{}(Clone)", popup))
+            ->Find("Panel/Header/Title")
+            ->GetComponent<Text>()
+            ->GetText();
+    };
+    // Won once: the second pass is played, and then has been won.
+    ReadyPlayer(35);
+    Resources::AddText("LevelData/level_34_b.level", "R R G G B");
+    Play(33);
+    Controller().OpenLoseRetry();
+    RunSeconds(1);
+    EXPECT_EQ(caption("MissionLoseRetry"), "Level 34 - B");
+    NamedPopup::Top()->Hide();
+    Win();
+    ASSERT_TRUE(
+        RunUntil([] { return NamedPopup::Top() && NamedPopup::Top()->PopupName() == "New_MissionTallyPopup"; }));
+    RunSeconds(1);
+    EXPECT_EQ(caption("New_MissionTallyPopup"), "Level 34 - B");
 }
 
 TEST_F(LevelFlowTest, OnlyAVillageWinAdvancesTheVillage) {
@@ -295,6 +322,10 @@ TEST_F(LevelFlowTest, WhatIsHeldWhileThePlayerIsAwayAlwaysComesBack) {
     Player().ModifyHeartCount(-6);
     leaveAndReturn(0);
     Player().RefillHearts();
+    // Once the first shot has paid for the attempt, nothing more is held, and quitting costs no second heart.
+    Shooter().GetBubbleLauncher()->FirstReleaseEvent.Invoke();
+    leaveAndReturn(4);
+    Player().RefillHearts();
     Player().SetUnlimitedHeartsEndTime(DateTimeOffset(Clock::UtcNow() + TimeSpan::FromMinutes(30)));
     leaveAndReturn(5);
 }
@@ -318,6 +349,15 @@ TEST_F(LevelFlowTest, TheSceneIsDressedForItsLevel) {
         const LevelDataPtr level = LevelText::Parse(fmt::format("{}\nR R", setting), "test");
         EXPECT_EQ(GameMusicAudioClips::GetMusicClipFileName(level.get()), file);
     }
+}
+
+TEST_F(LevelFlowTest, AVideoForASuperFillFillsTheMeterAndStocksNothing) {
+    ReadyPlayer(34);
+    Practise("super: North\nR G B R G B");
+    Scenes::FindComponent<BlimksGameplayHud>()->OpenBoosterStorePopup(BoosterOffer::SuperFill);
+    Scenes::FindComponent<GenericInfoPopupController>()->OnWatchAdFinished();
+    EXPECT_EQ(Shooter().Super()->FillValue(), 1);
+    EXPECT_FALSE(Player().PlayerInventory.boosters.contains(BoosterOffer::SuperFill));
 }
 
 } // namespace

@@ -67,6 +67,10 @@ protected:
     static PlayerDataManager& Player() { return *PlayerDataManager::Instance(); }
     static LocationBackgroundSetter& Background() { return *Scenes::FindComponent<LocationBackgroundSetter>(); }
     static Sprite Picture() { return Background().GetComponent<SpriteRenderer>()->GetSprite(); }
+    static std::string HudTitle() {
+        const Node* text = Scenes::FindComponent<BlimksGameplayHud>()->GetNode()->Find("Safe/Top/Level");
+        return text->IsActiveInHierarchy() ? text->GetComponent<Text>()->GetText() : "hidden";
+    }
 };
 
 TEST_F(LevelFlowTest, FireworksAndAWinDimTheBackgroundButNotABossesDen) {
@@ -201,6 +205,19 @@ TEST_F(LevelFlowTest, APracticeLevelWritesNoProgressAndCanBePlayedAgain) {
     EXPECT_EQ(Controller().Kind(), LevelKind::Regular);
 }
 
+TEST_F(LevelFlowTest, TheHudNumbersOnlyASagaLevel) {
+    Play(2);
+    EXPECT_EQ(HudTitle(), "Level 3");
+    // The saga's index is still in the configuration, and a practice level started from the list brings its own.
+    Practise("R R G");
+    EXPECT_EQ(HudTitle(), "Practice");
+    Entry::SetLevelConfiguration(Entry::levelIndexKey, 65);
+    Practise("R R G");
+    EXPECT_EQ(HudTitle(), "Practice");
+    Play(BlimksActualGame::IntroLevelIndex, "BlimksGameplay");
+    EXPECT_EQ(HudTitle(), "hidden");
+}
+
 TEST_F(LevelFlowTest, ATestPlayHasABoardButNoControllerAndCostsNothing) {
     const auto file = Profile() / "trial.bytes";
     ASSERT_TRUE(LevelLoader::Instance()->Save(file, *LevelText::Parse("R G B", "test")));
@@ -213,6 +230,7 @@ TEST_F(LevelFlowTest, ATestPlayHasABoardButNoControllerAndCostsNothing) {
     ASSERT_NE(shooter, nullptr);
     EXPECT_EQ(shooter->GetBoard()->GetSize(), 3);
     EXPECT_EQ(BlimksActualGame::Current(), nullptr);
+    EXPECT_EQ(HudTitle(), "Practice");
     EXPECT_TRUE(shooter->GetBubbleLauncher()->ShootTowards({0, 5}));
     EXPECT_EQ(Player().HeartsRemaining(), 5);
 

@@ -205,6 +205,18 @@ TEST_F(LevelFlowTest, APracticeLevelWritesNoProgressAndCanBePlayedAgain) {
     EXPECT_EQ(Controller().Kind(), LevelKind::Regular);
 }
 
+TEST_F(LevelFlowTest, AWinSinksTheLauncherOutOfSight) {
+    Practise("R R G");
+    const Node& launcher = *Shooter().GetBubbleLauncher()->GetNode();
+    const float standing = launcher.Position().y;
+    RunSeconds(1);
+    EXPECT_EQ(launcher.Position().y, standing);
+    Win();
+    RunSeconds(1);
+    EXPECT_EQ(launcher.GetComponent<Animator>()->StateName(), "SlidOut");
+    EXPECT_LT(launcher.Position().y, standing - 4);
+}
+
 TEST_F(LevelFlowTest, TheHudNumbersOnlyASagaLevel) {
     Play(2);
     EXPECT_EQ(HudTitle(), "Level 3");

@@ -381,6 +381,15 @@ TEST_F(LevelFlowTest, TheSceneIsDressedForItsLevel) {
     }
 }
 
+TEST_F(LevelFlowTest, TheBossesOfTheStoryAreFoughtInVorrasksCastleAndTheOthersInSkarnsLair) {
+    // Levels 10 and 20 are the story's missions, against Vorrask; level 30 is Skarn's.
+    for (const auto& [levelIndex, den] :
+         {std::pair(9, "Vorrask's Castle"), {19, "Vorrask's Castle"}, {29, "Skarn's Lair"}}) {
+        Play(levelIndex);
+        EXPECT_EQ(Picture(), Background().GetTexture(den)) << levelIndex;
+    }
+}
+
 TEST_F(LevelFlowTest, AVideoForASuperFillFillsTheMeterAndStocksNothing) {
     ReadyPlayer(34);
     Practise("super: North\nR G B R G B");

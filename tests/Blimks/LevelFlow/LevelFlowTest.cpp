@@ -215,6 +215,7 @@ TEST_F(LevelFlowTest, AWinSinksTheLauncherOutOfSight) {
     RunSeconds(1);
     EXPECT_EQ(launcher.GetComponent<Animator>()->StateName(), "SlidOut");
     EXPECT_LT(launcher.Position().y, standing - 4);
+    EXPECT_EQ(Logged("has no parameter"), 0);
 }
 
 TEST_F(LevelFlowTest, TheHudNumbersOnlyASagaLevel) {

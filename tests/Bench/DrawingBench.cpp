@@ -3,28 +3,10 @@
 #include "engine/Render/Screen.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Text/Text.h"
+#include "tests/Bench/Allocations.h"
 #include "tests/Driver/HeadlessEngine.h"
 
 #include <benchmark/benchmark.h>
-
-namespace {
-
-/// Of this thread only: a software GL driver has threads of its own.
-thread_local std::int64_t allocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
 
 namespace Vektal {
 namespace {
@@ -56,16 +38,11 @@ void Draw500SpritesAnd20Texts(benchmark::State& state) {
     BuildBoard();
     engine.Step();
     FrameStats stats = Rendering::DrawOffscreen();
-    std::int64_t allocated = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        const std::int64_t before = allocations;
+    Allocations::Measure(state, [&] {
         engine.Step();
         stats = Rendering::DrawOffscreen();
-        allocated += allocations - before;
-    }
+    });
     state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(Draw500SpritesAnd20Texts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -91,11 +68,9 @@ void DrawTwoFullScreenLayersAnd300Sprites(benchmark::State& state) {
         sprite->SetSprite(Sprite::Get(i % 2 == 0 ? "Bubbles/Red" : "Bubbles/Blue"));
         sprite->SetSize(Vec2(0.5f));
     }
+    // The first drawing uploads the pictures.
     engine.Step();
     Rendering::DrawOffscreen();
-    if (const char* file = std::getenv("BLIMKS_BENCH_PICTURE")) {
-        Rendering::Capture().Save(file);
-    }
     for ([[maybe_unused]] const auto iteration : state) {
         engine.Step();
         Rendering::DrawOffscreen();

@@ -51,7 +51,7 @@ class Bench:
         self.rows.append((figure, value, goal, unit, floor))
         met = "meets" if value <= goal else "MISSES"
         extra = f" (floor {floor:.3g} {unit})" if floor is not None else ""
-        print(f"{figure:<52} {value:9.3g} {unit:<3} goal {goal:8.3g} {unit:<3} {met}{extra}", flush=True)
+        print(f"{figure:<58} {value:9.3g} {unit:<3} goal {goal:8.3g} {unit:<3} {met}{extra}", flush=True)
 
     def drive(self, profile, script):
         """Runs a driver script on a profile and returns what it printed, as pairs of key and value."""
@@ -62,10 +62,13 @@ class Bench:
             raise RuntimeError(f"the driver failed:\n{result.stdout}{result.stderr}")
         return [tuple(line.split(" ", 1)) for line in result.stdout.splitlines() if " " in line]
 
-    def frames(self, profile, script):
-        """The figures of each `frames` in the script, in order."""
+    def frames(self, profile, script, expect=None):
+        """The figures of each `frames` in the script, in order; `expect` is a key and value that it must print."""
         measured, current = [], {}
-        for key, value in self.drive(profile, script):
+        printed = self.drive(profile, script)
+        if expect is not None and expect not in printed:
+            raise RuntimeError(f"the driver never printed {expect}, but {printed}")
+        for key, value in printed:
             if key in ("logic_ms", "logic_p99_ms", "logic_max_ms", "frame_ms", "frame_max_ms", "draw_calls",
                        "rss_mb"):
                 current[key] = float(value)
@@ -161,10 +164,10 @@ class Bench:
 
         level = self.busiest_level(self.copy(returning, "levels"))
         in_level = self.frames(self.copy(returning, "level"), f"level {level}\nframes 300\n")[0]
-        on_map = self.frames(self.copy(returning, "map"),
-                             "tap Ready/Pulse/Play\nframes 90\nwait-map\nframes 120\n"
-                             "drag 540,700 540,1500\nframes 120\ntap SafeArea/Hearts\nframes 30\n")
-        scene_change, resting_map, flung_map, popup = on_map
+        map_script = ("tap Ready/Pulse/Play\nframes 90\nwait-map\nframes 120\n"
+                      "drag 540,700 540,1500\nframes 120\ntap SafeArea/Settings\nframes 30\nprint popup\n")
+        scene_change, resting_map, flung_map, popup = self.frames(self.copy(returning, "map"), map_script,
+                                                                  expect=("popup", "New_SettingsPopup"))
         self.report(f"Logic in a frame at the 99th percentile, level {level}", in_level["logic_p99_ms"], 1, "ms")
         self.report("Logic in a frame at the 99th percentile, flung map", flung_map["logic_p99_ms"], 1, "ms")
         sprites = self.sprite_floor_milliseconds()
@@ -174,7 +177,7 @@ class Bench:
         self.report("Draw calls in a level", in_level["draw_calls"], 30, "")
         self.report("Draw calls on the map", max(resting_map["draw_calls"], flung_map["draw_calls"]), 40, "")
         self.report("Work in a scene change, title to map (longest frame)", scene_change["frame_max_ms"], 100, "ms")
-        self.report("Work in a popup's first opening, hearts (longest frame)", popup["frame_max_ms"], 16, "ms")
+        self.report("Work in a popup's first opening, settings (longest frame)", popup["frame_max_ms"], 16, "ms")
 
         window = self.bare_window_megabytes()
         self.report("Memory over the bare window, on the map", game_megabytes - window, 150, "MB", window)
@@ -202,7 +205,7 @@ class Bench:
         if stamp.exists():
             self.report("The last .ci/run", float(stamp.read_text()) / 60, 30, "min")
         else:
-            print(f"{'.ci/run':<52} not run here yet; it writes {stamp} at its end")
+            print(f"{'.ci/run':<58} not run here yet; it writes {stamp} at its end")
 
 
 def main():

@@ -67,6 +67,10 @@ protected:
     static PlayerDataManager& Player() { return *PlayerDataManager::Instance(); }
     static LocationBackgroundSetter& Background() { return *Scenes::FindComponent<LocationBackgroundSetter>(); }
     static Sprite Picture() { return Background().GetComponent<SpriteRenderer>()->GetSprite(); }
+    static std::string HudTitle() {
+        const Node* text = Scenes::FindComponent<BlimksGameplayHud>()->GetNode()->Find("Safe/Top/Level");
+        return text->IsActiveInHierarchy() ? text->GetComponent<Text>()->GetText() : "hidden";
+    }
 };
 
 TEST_F(LevelFlowTest, FireworksAndAWinDimTheBackgroundButNotABossesDen) {
@@ -201,6 +205,32 @@ TEST_F(LevelFlowTest, APracticeLevelWritesNoProgressAndCanBePlayedAgain) {
     EXPECT_EQ(Controller().Kind(), LevelKind::Regular);
 }
 
+TEST_F(LevelFlowTest, AWinSinksTheLauncherOutOfSight) {
+    Practise("R R G");
+    const Node& launcher = *Shooter().GetBubbleLauncher()->GetNode();
+    const float standing = launcher.Position().y;
+    RunSeconds(1);
+    EXPECT_EQ(launcher.Position().y, standing);
+    Win();
+    RunSeconds(1);
+    EXPECT_EQ(launcher.GetComponent<Animator>()->StateName(), "SlidOut");
+    EXPECT_LT(launcher.Position().y, standing - 4);
+    EXPECT_EQ(Logged("has no parameter"), 0);
+}
+
+TEST_F(LevelFlowTest, TheHudNumbersOnlyASagaLevel) {
+    Play(2);
+    EXPECT_EQ(HudTitle(), "Level 3");
+    // The saga's index is still in the configuration, and a practice level started from the list brings its own.
+    Practise("R R G");
+    EXPECT_EQ(HudTitle(), "Practice");
+    Entry::SetLevelConfiguration(Entry::levelIndexKey, 65);
+    Practise("R R G");
+    EXPECT_EQ(HudTitle(), "Practice");
+    Play(BlimksActualGame::IntroLevelIndex, "BlimksGameplay");
+    EXPECT_EQ(HudTitle(), "hidden");
+}
+
 TEST_F(LevelFlowTest, ATestPlayHasABoardButNoControllerAndCostsNothing) {
     const auto file = Profile() / "trial.bytes";
     ASSERT_TRUE(LevelLoader::Instance()->Save(file, *LevelText::Parse("R G B", "test")));
@@ -213,6 +243,7 @@ TEST_F(LevelFlowTest, ATestPlayHasABoardButNoControllerAndCostsNothing) {
     ASSERT_NE(shooter, nullptr);
     EXPECT_EQ(shooter->GetBoard()->GetSize(), 3);
     EXPECT_EQ(BlimksActualGame::Current(), nullptr);
+    EXPECT_EQ(HudTitle(), "Practice");
     EXPECT_TRUE(shooter->GetBubbleLauncher()->ShootTowards({0, 5}));
     EXPECT_EQ(Player().HeartsRemaining(), 5);
 
@@ -348,6 +379,15 @@ TEST_F(LevelFlowTest, TheSceneIsDressedForItsLevel) {
                                         {"mode: BossSkarn", "Boss.mp3"}}) {
         const LevelDataPtr level = LevelText::Parse(fmt::format("{}\nR R", setting), "test");
         EXPECT_EQ(GameMusicAudioClips::GetMusicClipFileName(level.get()), file);
+    }
+}
+
+TEST_F(LevelFlowTest, TheBossesOfTheStoryAreFoughtInVorrasksCastleAndTheOthersInSkarnsLair) {
+    // Levels 10 and 20 are the story's missions, against Vorrask; level 30 is Skarn's.
+    for (const auto& [levelIndex, den] :
+         {std::pair(9, "Vorrask's Castle"), {19, "Vorrask's Castle"}, {29, "Skarn's Lair"}}) {
+        Play(levelIndex);
+        EXPECT_EQ(Picture(), Background().GetTexture(den)) << levelIndex;
     }
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "BubbleShooterFramework/Levels/ILevelData.h"
+#include "engine/Render/Bitmap.h"
+
+#include <memory>
+
+namespace Vektal {
+
+class Engine;
+class TemporaryFolder;
+
+/// How one play of a level by the bot ended.
+struct PlayResult {
+    enum class End { Won, Lost, Hung, Failed };
+
+    End end = End::Failed;
+    /// The shots that the bot fired.
+    int shots = 0;
+    /// What went wrong, for a hung or failed play.
+    std::string fault;
+};
+
+/// The real game without a window, on a throw-away profile, in which the bot plays levels one after another.
+/// A play depends only on the level and the seed, not on what was played before.
+class LevelPlayer {
+public:
+    LevelPlayer();
+    LevelPlayer(const LevelPlayer&) = delete;
+    LevelPlayer& operator=(const LevelPlayer&) = delete;
+    ~LevelPlayer();
+
+    /// Plays the level as a practice level, with its own shots or, without `shots`, with as many as it takes.
+    PlayResult Play(const std::string& levelText, std::uint64_t seed, std::optional<int> shots = std::nullopt);
+    /// The level as it stands before the first shot, on the whole screen.
+    Bitmap Picture(const std::string& levelText);
+
+private:
+    /// Starts the level and waits for its first turn; false, with the fault, if it never comes.
+    bool Start(const LevelDataPtr& level, std::uint64_t seed, std::string& fault);
+    /// Runs until the shooter waits for the player or the level is over; false if that takes too long.
+    bool WaitForTurn(double seconds);
+    void Step(int frames = 1);
+
+    std::unique_ptr<TemporaryFolder> m_profile;
+    std::unique_ptr<Engine> m_engine;
+    std::optional<std::string> m_error;
+    std::uint64_t m_seed = 1;
+};
+
+} // namespace Vektal

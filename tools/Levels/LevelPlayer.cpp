@@ -1,6 +1,8 @@
 #include "tools/Levels/LevelPlayer.h"
 
 #include "BubbleShooterFramework/Game/BaseGameInitializer.h"
+#include "BubbleShooterFramework/Levels/GameMode.h"
+#include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Shooter/BubbleShooter.h"
@@ -19,8 +21,6 @@ namespace {
 
 constexpr float FrameSeconds = 1.0f / 60;
 constexpr const char* GameplayScene = "NewBlimksGameplay";
-/// Far more shots than any level needs.
-constexpr int UnlimitedShots = 999;
 /// Far more moves than that: shots that keep being refused must not make a play last for ever.
 constexpr int MostMoves = 1500;
 /// A scene change or a turn that takes longer has hung.
@@ -89,19 +89,32 @@ bool LevelPlayer::Start(const LevelDataPtr& level, std::uint64_t seed, std::stri
         fault = m_error ? "the game logged: " + *m_error : "the first turn never came";
         return false;
     }
+    // Before the first shot nothing may have fallen. A boss's later waves are not on the board yet.
+    const auto onBoard = FindShooter()->GetBoard()->Cells().size();
+    if (!GameModeUtils::IsBossGameMode(level->gameMode) && onBoard < level->bubbles.size()) {
+        fault = fmt::format("{} bubbles were loose at the start", level->bubbles.size() - onBoard);
+        return false;
+    }
     return true;
 }
 
-PlayResult LevelPlayer::Play(const std::string& levelText, std::uint64_t seed, std::optional<int> shots) {
-    const LevelDataPtr level = LevelText::Parse(levelText);
-    if (level) {
-        level->SetBubbleCount(shots.value_or(UnlimitedShots));
+LevelDataPtr LevelPlayer::Read(const std::string& contents) {
+    LevelDataPtr level = LevelLoader::Instance()->TryLoad(contents);
+    return level ? level : LevelText::Parse(contents);
+}
+
+PlayResult LevelPlayer::Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots) {
+    const LevelDataPtr level = Read(contents);
+    if (level && shots) {
+        level->SetBubbleCount(*shots);
     }
     PlayResult result;
     if (!Start(level, seed, result.fault)) {
         return result;
     }
     const int budget = level->BubbleCount();
+    // Prizes give shots back, so what a play needs is what it had spent at its leanest moment.
+    int leanest = budget;
     Bot bot(seed);
     BubbleShooter* shooter = FindShooter();
     for (int moves = 0; !shooter->GameIsOver(); ++moves) {
@@ -117,6 +130,7 @@ PlayResult LevelPlayer::Play(const std::string& levelText, std::uint64_t seed, s
             Input::Queue(InputEvents::KeyChange{Key::Space, false});
             Step();
         } else {
+            leanest = std::min(leanest, shooter->GetBubbleQueue()->BubbleCount());
             const Vec2 target =
                 shooter->GetBubbleQueue()->GetPositionOfSpawnPoint(0) + Direction(move.degrees) * AimDistance;
             const Vec2 point = Camera::Main()->WorldToScreen(target);
@@ -137,14 +151,14 @@ PlayResult LevelPlayer::Play(const std::string& levelText, std::uint64_t seed, s
         result.fault = "the game logged: " + *m_error;
         return result;
     }
-    result.shots = budget - shooter->GetBubbleQueue()->BubbleCount();
+    result.shots = budget - leanest + 1;
     result.end = shooter->IsGameWon() ? PlayResult::End::Won : PlayResult::End::Lost;
     return result;
 }
 
-Bitmap LevelPlayer::Picture(const std::string& levelText) {
+Bitmap LevelPlayer::Picture(const std::string& contents) {
     std::string fault;
-    if (!Start(LevelText::Parse(levelText), 1, fault)) {
+    if (!Start(Read(contents), 1, fault)) {
         throw std::runtime_error(fault);
     }
     return Rendering::Capture();

@@ -15,7 +15,7 @@ struct PlayResult {
     enum class End { Won, Lost, Hung, Failed };
 
     End end = End::Failed;
-    /// The shots that the bot fired.
+    /// The fewest shots with which the play would have gone the same way: those fired, less what prizes gave back.
     int shots = 0;
     /// What went wrong, for a hung or failed play.
     std::string fault;
@@ -30,10 +30,16 @@ public:
     LevelPlayer& operator=(const LevelPlayer&) = delete;
     ~LevelPlayer();
 
-    /// Plays the level as a practice level, with its own shots or, without `shots`, with as many as it takes.
-    PlayResult Play(const std::string& levelText, std::uint64_t seed, std::optional<int> shots = std::nullopt);
+    /// Shots enough for any level.
+    static constexpr int UnlimitedShots = 999;
+
+    /// A level file's contents, written by hand or as bytes.
+    static LevelDataPtr Read(const std::string& contents);
+
+    /// Plays the level as a practice level, with its own shots or with `shots`.
+    PlayResult Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots = std::nullopt);
     /// The level as it stands before the first shot, on the whole screen.
-    Bitmap Picture(const std::string& levelText);
+    Bitmap Picture(const std::string& contents);
 
 private:
     /// Starts the level and waits for its first turn; false, with the fault, if it never comes.

@@ -500,10 +500,10 @@ LevelPlan Generator::Lay(const Design& design) const {
                 grid.At(outerRow, outerCol).on = true;
             }
         }
+        // A stalk down the middle holds it, one cell wide on the long rows and two on the short ones.
         for (int row = 0; row < center; ++row) {
-            for (int side = 4; side <= 5 && side < Grid::ColumnsOf(row); ++side) {
-                grid.At(row, side).on = true;
-            }
+            grid.At(row, col).on = true;
+            grid.At(row, Grid::Mirror(row, col)).on = true;
         }
         grid.At(center, col) = {true, 0, "Npc npcCenter=true"};
         for (const auto& [row, side] : grid.Neighbors(center, col)) {

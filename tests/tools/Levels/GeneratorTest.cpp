@@ -38,7 +38,7 @@ TEST(RecipeTest, RefusesWhatItCannotRead) {
     EXPECT_EQ(Recipe::At(recipe.colors, 45), 4);
     EXPECT_EQ(recipe.mechanics.at(0).legend, "{c} + Fog");
 
-    for (const std::string faulty : {complete + "colours: 31=3\n", complete + "colors 31=3\n", complete + "colors: 31\n",
+    for (const std::string& faulty : {complete + "colours: 31=3\n", complete + "colors 31=3\n", complete + "colors: 31\n",
                                      complete + "mechanic: 41 accent\n", std::string("families: heart\n")}) {
         EXPECT_THROW(Recipe::Parse(faulty), std::runtime_error) << faulty;
     }

@@ -1,5 +1,5 @@
-#include "engine/Storage/Files.h"
 #include "engine/Data/Resources.h"
+#include "engine/Storage/Files.h"
 #include "tools/Levels/LevelPlayer.h"
 
 #include <benchmark/benchmark.h>

@@ -65,8 +65,9 @@ public:
 
     [[nodiscard]] std::vector<std::pair<int, int>> Neighbors(int row, int col) const {
         const int shift = row % 2 == 0 ? -1 : 0;
-        std::vector<std::pair<int, int>> all{{row, col - 1},         {row, col + 1},     {row - 1, col + shift},
-                                             {row - 1, col + shift + 1}, {row + 1, col + shift}, {row + 1, col + shift + 1}};
+        std::vector<std::pair<int, int>> all{{row, col - 1},         {row, col + 1},
+                                             {row - 1, col + shift}, {row - 1, col + shift + 1},
+                                             {row + 1, col + shift}, {row + 1, col + shift + 1}};
         std::erase_if(all, [&](const auto& cell) { return !Inside(cell.first, cell.second); });
         return all;
     }
@@ -284,14 +285,14 @@ LevelPlan Generator::Saga(int level, int variant, int attempt) const {
     const int place = (level - 1) % 10;
     Design design;
     design.name = fmt::format("level_{}{}", level, variant == 1 ? "_b" : variant == 2 ? "_c" : "");
-    design.seed = Hash({static_cast<std::uint64_t>(level), static_cast<std::uint64_t>(variant),
-                        static_cast<std::uint64_t>(attempt)});
+    design.seed = Hash(
+        {static_cast<std::uint64_t>(level), static_cast<std::uint64_t>(variant), static_cast<std::uint64_t>(attempt)});
     design.goal = recipe.goals[static_cast<std::size_t>(place)];
     design.captive = (level / 10) % 2 == (place < 5 ? 0 : 1);
     design.family = FamilyOf(level);
     design.scheme = recipe.schemes[static_cast<std::size_t>(level / 3 % static_cast<int>(recipe.schemes.size()))];
-    const int colorCount = std::min(Recipe::At(recipe.colors, level) + (variant > 0 ? 1 : 0),
-                                    static_cast<int>(recipe.palette.size()));
+    const int colorCount =
+        std::min(Recipe::At(recipe.colors, level) + (variant > 0 ? 1 : 0), static_cast<int>(recipe.palette.size()));
     // Each level starts its colours somewhere else in the palette.
     const auto offset = static_cast<std::size_t>(level % static_cast<int>(recipe.palette.size()));
     const std::string turned = recipe.palette.substr(offset) + recipe.palette.substr(0, offset);
@@ -320,8 +321,8 @@ LevelPlan Generator::Saga(int level, int variant, int attempt) const {
         const bool alone = level - known.back()->from < LevelsAlone;
         const int company = alone || known.size() < 2 ? 0 : 1 + static_cast<int>(design.seed % 2) + (variant > 0);
         for (int index = 0; index < company; ++index) {
-            const Recipe::Mechanic* earlier = known[Hash({design.seed, 7U, static_cast<std::uint64_t>(index)}) %
-                                                   (known.size() - 1)];
+            const Recipe::Mechanic* earlier =
+                known[Hash({design.seed, 7U, static_cast<std::uint64_t>(index)}) % (known.size() - 1)];
             if (std::ranges::count(design.mechanics, earlier) == 0) {
                 design.mechanics.push_back(earlier);
             }
@@ -383,7 +384,8 @@ LevelPlan Generator::Lay(const Design& design) const {
     for (int wave = 0; wave < waves; ++wave) {
         const int top = wave * WaveRows;
         const int height = boss ? FilledWaveRows : rows;
-        const std::string& family = wave + 1 < waves ? design.waveFamilies.at(static_cast<std::size_t>(wave)) : design.family;
+        const std::string& family =
+            wave + 1 < waves ? design.waveFamilies.at(static_cast<std::size_t>(wave)) : design.family;
         ceilings.push_back(top);
         for (int row = top; row < top + height; ++row) {
             const float v = static_cast<float>(row - top) / static_cast<float>(std::max(height - 1, 1));
@@ -408,7 +410,8 @@ LevelPlan Generator::Lay(const Design& design) const {
                 }
                 for (int up = row - 1, x = col; up >= top; --up) {
                     // Up and towards the middle, so the stem meets the mirrored one rather than a wall.
-                    const int next = up % 2 == 0 ? x + (Grid::X(up + 1, x) < Middle ? 1 : 0) : x - (Grid::X(up + 1, x) > Middle ? 1 : 0);
+                    const int next = up % 2 == 0 ? x + (Grid::X(up + 1, x) < Middle ? 1 : 0)
+                                                 : x - (Grid::X(up + 1, x) > Middle ? 1 : 0);
                     x = std::clamp(next, 0, Grid::ColumnsOf(up) - 1);
                     const bool reached = grid.On(up, x);
                     for (const int side : {x, Grid::Mirror(up, x)}) {
@@ -531,15 +534,15 @@ LevelPlan Generator::Lay(const Design& design) const {
                 if (!spot) {
                     break;
                 }
-                for (int col = spot->second; col < Grid::ColumnsOf(spot->first) && Grid::X(spot->first, col) <= Middle; ++col) {
+                for (int col = spot->second; col < Grid::ColumnsOf(spot->first) && Grid::X(spot->first, col) <= Middle;
+                     ++col) {
                     if (isFree(spot->first, col)) {
                         place(spot->first, col, mechanic->legend);
                     }
                 }
             } else if (mechanic->placement == "pair") {
-                const auto spot = takeSpot([&](int row, int col) {
-                    return Grid::X(row, col + 1) < Middle && isFree(row, col + 1);
-                });
+                const auto spot =
+                    takeSpot([&](int row, int col) { return Grid::X(row, col + 1) < Middle && isFree(row, col + 1); });
                 if (!spot) {
                     break;
                 }
@@ -567,12 +570,16 @@ LevelPlan Generator::Lay(const Design& design) const {
     }
 
     // The file: a line on what it is, the settings, the legend and the rows.
-    std::string text = fmt::format("# {} {} in {}{}{}.\n", design.goal == "boss" ? "A boss over" : design.goal == "rescue" ? "A rescue in" : "Clear",
+    std::string text = fmt::format("# {} {} in {}{}{}.\n",
+                                   design.goal == "boss"     ? "A boss over"
+                                   : design.goal == "rescue" ? "A rescue in"
+                                                             : "Clear",
                                    design.family, design.scheme, used.empty() ? "" : ", with ", fmt::join(used, ", "));
     if (!mode.empty()) {
         text += fmt::format("mode: {}\n", mode);
     }
-    text += fmt::format("super: {}\nsuper-color: {}\nsuper-bubbles: {}\n", design.super, design.colors[0], SuperBubbles);
+    text +=
+        fmt::format("super: {}\nsuper-color: {}\nsuper-bubbles: {}\n", design.super, design.colors[0], SuperBubbles);
     if (boss) {
         text += fmt::format("weights: {}\nfreeze-balls: {}\n", fmt::join(design.colors, " "), freezeBalls);
         for (const std::string& attack : design.counterAttacks) {

@@ -46,9 +46,8 @@ LevelPlayer::LevelPlayer() : m_profile(std::make_unique<TemporaryFolder>()) {
     m_engine->Boot("EmptyScene");
     Step();
     // Every level starts with its own seed, just after the clock has seeded the game.
-    BubbleShooter::LevelLoadingEvent.Add([this](BubbleShooter* /*shooter*/, const ILevelData* /*level*/) {
-        Random::Seed(m_seed);
-    });
+    BubbleShooter::LevelLoadingEvent.Add(
+        [this](BubbleShooter* /*shooter*/, const ILevelData* /*level*/) { Random::Seed(m_seed); });
 }
 
 LevelPlayer::~LevelPlayer() {
@@ -65,8 +64,8 @@ void LevelPlayer::Step(int frames) {
 bool LevelPlayer::WaitForTurn(double seconds) {
     for (auto frames = std::lround(seconds / FrameSeconds); frames > 0 && !m_error; --frames) {
         const BubbleShooter* shooter = LoadingScreen::IsLoading() ? nullptr : FindShooter();
-        if (shooter != nullptr && (shooter->GameIsOver() ||
-                                   (shooter->InputEnabled() && !shooter->GetBubbleQueue()->IsAnimating()))) {
+        if (shooter != nullptr &&
+            (shooter->GameIsOver() || (shooter->InputEnabled() && !shooter->GetBubbleQueue()->IsAnimating()))) {
             return true;
         }
         Step();

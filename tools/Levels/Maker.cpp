@@ -83,7 +83,8 @@ std::pair<std::string, int> WithoutMeasures(const std::string& text) {
 }
 
 int RateAt(const Entry& entry, int shots) {
-    const auto won = std::ranges::count_if(entry.wins, [&](const PlayOutcome& play) { return play.result.shots <= shots; });
+    const auto won =
+        std::ranges::count_if(entry.wins, [&](const PlayOutcome& play) { return play.result.shots <= shots; });
     return static_cast<int>(won * 100 / static_cast<std::ptrdiff_t>(std::max<std::size_t>(entry.plays.size(), 1)));
 }
 
@@ -194,8 +195,9 @@ void ChooseSeeds(std::vector<Entry>& entries, const Options& options, std::ostre
 }
 
 std::string TableRow(int level, std::string_view kind, std::string_view extra) {
-    return fmt::format("  - {{ dataName: Level{0}, LevelIndex: {0}, BaseType: {1}, InfoPopupData: {1}, MissionType: {1}{2}{3} }}",
-                       level, kind, kind == "Hard" ? ", IsHardLevel: true" : "", extra);
+    return fmt::format(
+        "  - {{ dataName: Level{0}, LevelIndex: {0}, BaseType: {1}, InfoPopupData: {1}, MissionType: {1}{2}{3} }}",
+        level, kind, kind == "Hard" ? ", IsHardLevel: true" : "", extra);
 }
 
 /// The map's rows of the generated levels, keeping those of the hand-made ones and the tutorials' columns.
@@ -223,7 +225,9 @@ void WriteTable(const Options& options, const std::vector<Entry>& entries, int f
     }
     for (const Entry& entry : entries) {
         if (entry.saga >= first && entry.variant == 0) {
-            const std::string_view kind = entry.plan.goal == "boss" ? "Boss" : entry.rate < HardBelow ? "Hard" : "Default";
+            const std::string_view kind = entry.plan.goal == "boss" ? "Boss"
+                                          : entry.rate < HardBelow  ? "Hard"
+                                                                    : "Default";
             lines.push_back(TableRow(entry.saga, kind, tutorials[entry.saga]));
         }
     }
@@ -231,8 +235,8 @@ void WriteTable(const Options& options, const std::vector<Entry>& entries, int f
     WriteOrThrow(file, fmt::format("{}\n", fmt::join(lines, "\n")));
 }
 
-/// What a level shows of the game: its goal, and the kinds of bubble that its legend names. A playlist's level counts as
-/// a kind of its own, since it is stored in another way.
+/// What a level shows of the game: its goal, and the kinds of bubble that its legend names. A playlist's level counts
+/// as a kind of its own, since it is stored in another way.
 std::set<std::string> KindsOf(const std::string& name, const std::string& contents) {
     if (name.starts_with(Playlists)) {
         return {name.substr(0, name.rfind('/'))};
@@ -247,7 +251,8 @@ std::set<std::string> KindsOf(const std::string& name, const std::string& conten
             continue;
         }
         for (const std::string& part : Strings::Split(line.substr(equals + 3), '+')) {
-            const std::vector<std::string> words = Strings::Split(Strings::Trim(part), ' ', Strings::EmptyParts::Remove);
+            const std::vector<std::string> words =
+                Strings::Split(Strings::Trim(part), ' ', Strings::EmptyParts::Remove);
             const bool plain = words.empty() || (words[0].size() == 1 && Strings::Contains("RYGBPT", words[0])) ||
                                std::regex_match(words[0], std::regex("r[0-9]+"));
             if (!plain) {
@@ -346,7 +351,8 @@ void Generate(const Options& options, std::ostream& output) {
     ChooseShots(entries);
     ChooseSeeds(entries, options, output);
 
-    std::string seeds = "# The winning seed of each level for blimks-levels check, written by blimks-levels generate.\n";
+    std::string seeds =
+        "# The winning seed of each level for blimks-levels check, written by blimks-levels generate.\n";
     for (Entry& entry : entries) {
         if (entry.seed == 0) {
             throw std::runtime_error(fmt::format("{} has no winning seed with {} shots", entry.plan.name, entry.shots));
@@ -480,8 +486,8 @@ void Report(const Options& options, const std::filesystem::path& folder, std::os
     int hard = 0;
     for (const Row& row : rows) {
         hard += row.rates[0].value_or(100) < HardBelow ? 1 : 0;
-        output << fmt::format("{:5}  {:>4}  {:>4}  {:>4}  {:5}  {}\n", row.level, shown(row.rates[0]), shown(row.rates[1]),
-                              shown(row.rates[2]), row.shots, row.goal);
+        output << fmt::format("{:5}  {:>4}  {:>4}  {:>4}  {:5}  {}\n", row.level, shown(row.rates[0]),
+                              shown(row.rates[1]), shown(row.rates[2]), row.shots, row.goal);
     }
     output << fmt::format("{} levels, {} of them hard\n", rows.size(), hard);
 
@@ -491,7 +497,8 @@ void Report(const Options& options, const std::filesystem::path& folder, std::os
     constexpr int Margin = 30;
     Bitmap curve = Pictures::Blank(Width, Height, Color::White());
     const auto pointOf = [&](int level, int rate) {
-        return Vec2{Margin + static_cast<float>(level - 1) * (Width - 2 * Margin) / static_cast<float>(std::max(recipe.last - 1, 1)),
+        return Vec2{Margin + static_cast<float>(level - 1) * (Width - 2 * Margin) /
+                                 static_cast<float>(std::max(recipe.last - 1, 1)),
                     Height - Margin - static_cast<float>(rate) * (Height - 2 * Margin) / 100};
     };
     for (const int rate : {10, 21, 50, 90}) {

@@ -22,7 +22,8 @@ void Set(Bitmap& bitmap, int x, int y, Color color) {
 } // namespace
 
 Bitmap Blank(int width, int height, Color color) {
-    Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * Bitmap::Channels)};
+    Bitmap bitmap{width, height,
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * Bitmap::Channels)};
     FillRect(bitmap, 0, 0, width, height, color);
     return bitmap;
 }
@@ -55,8 +56,10 @@ Bitmap Shrunk(const Bitmap& bitmap, int factor) {
                 int sum = 0;
                 for (int dy = 0; dy < factor; ++dy) {
                     for (int dx = 0; dx < factor; ++dx) {
-                        const auto index = (static_cast<std::size_t>(y * factor + dy) * bitmap.width + x * factor + dx) *
-                                               Bitmap::Channels + channel;
+                        const auto index =
+                            (static_cast<std::size_t>(y * factor + dy) * bitmap.width + x * factor + dx) *
+                                Bitmap::Channels +
+                            channel;
                         sum += bitmap.pixels[index];
                     }
                 }

@@ -119,7 +119,8 @@ Recipe Recipe::Parse(std::string_view text) {
     }
     if (recipe.families.empty() || recipe.schemes.empty() || recipe.palette.empty() || recipe.goals.size() != 10 ||
         recipe.rates.size() != 10 || recipe.bosses.empty() || recipe.supers.empty()) {
-        throw std::runtime_error("the recipe needs families, schemes, a palette, ten goals, ten rates, bosses and supers");
+        throw std::runtime_error(
+            "the recipe needs families, schemes, a palette, ten goals, ten rates, bosses and supers");
     }
     return recipe;
 }

@@ -21,7 +21,8 @@ std::string Encode(std::size_t task, std::uint64_t seed, const PlayResult& resul
 
 void Work(const std::vector<PlayTask>& tasks, int job, int jobs, int output) {
     LevelPlayer player;
-    for (std::size_t task = static_cast<std::size_t>(job); task < tasks.size(); task += static_cast<std::size_t>(jobs)) {
+    for (std::size_t task = static_cast<std::size_t>(job); task < tasks.size();
+         task += static_cast<std::size_t>(jobs)) {
         for (const std::uint64_t seed : tasks[task].seeds) {
             PlayResult result;
             try {
@@ -44,7 +45,7 @@ void Work(const std::vector<PlayTask>& tasks, int job, int jobs, int output) {
 } // namespace
 
 std::vector<std::vector<PlayOutcome>> PlayAll(const std::vector<PlayTask>& tasks, int jobs, std::ostream* progress,
-                                             std::string_view what) {
+                                              std::string_view what) {
     jobs = std::clamp(jobs, 1, std::max(static_cast<int>(tasks.size()), 1));
     std::vector<std::vector<PlayOutcome>> outcomes(tasks.size());
     std::size_t expected = 0;
@@ -101,8 +102,8 @@ std::vector<std::vector<PlayOutcome>> PlayAll(const std::vector<PlayTask>& tasks
                 outcome.seed = std::stoull(words.at(1));
                 outcome.result.end = static_cast<PlayResult::End>(Strings::ParseInt(words.at(2)).value_or(3));
                 outcome.result.shots = Strings::ParseInt(words.at(3)).value_or(0);
-                outcome.result.fault = line.substr(std::min(line.size(), words[0].size() + words[1].size() +
-                                                                        words[2].size() + words[3].size() + 4));
+                outcome.result.fault = line.substr(
+                    std::min(line.size(), words[0].size() + words[1].size() + words[2].size() + words[3].size() + 4));
                 outcomes.at(task).push_back(std::move(outcome));
                 ++done;
             }
@@ -121,7 +122,8 @@ std::vector<std::vector<PlayOutcome>> PlayAll(const std::vector<PlayTask>& tasks
     // A worker that died leaves its plays unreported: they count as failures.
     for (std::size_t task = 0; task < tasks.size(); ++task) {
         for (const std::uint64_t seed : tasks[task].seeds) {
-            if (std::ranges::none_of(outcomes[task], [&](const PlayOutcome& outcome) { return outcome.seed == seed; })) {
+            if (std::ranges::none_of(outcomes[task],
+                                     [&](const PlayOutcome& outcome) { return outcome.seed == seed; })) {
                 outcomes[task].push_back({seed, {PlayResult::End::Failed, 0, "the worker stopped"}});
             }
         }

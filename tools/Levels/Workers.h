@@ -21,6 +21,6 @@ struct PlayOutcome {
 /// Plays the tasks in that many processes, each with a game of its own, and shows a progress line on `progress` if it
 /// is given. The outcomes are in the order of each task's seeds.
 std::vector<std::vector<PlayOutcome>> PlayAll(const std::vector<PlayTask>& tasks, int jobs, std::ostream* progress,
-                                             std::string_view what);
+                                              std::string_view what);
 
 } // namespace Vektal

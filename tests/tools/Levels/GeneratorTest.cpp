@@ -1,5 +1,5 @@
-#include "engine/Util/Strings.h"
 #include "tools/Levels/Generator.h"
+#include "engine/Util/Strings.h"
 
 #include <gtest/gtest.h>
 
@@ -29,17 +29,19 @@ std::vector<std::string> RowsOf(const std::string& text) {
 }
 
 TEST(RecipeTest, RefusesWhatItCannotRead) {
-    const std::string complete = "families: heart ring\nschemes: rings\npalette: R G B\nbosses: BossSkarn\n"
-                                 "supers: North, V Split\ngoals: clear clear rescue clear clear clear rescue clear clear boss\n"
-                                 "rates: 80 75 70 60 55 20 75 65 55 60\n";
+    const std::string complete =
+        "families: heart ring\nschemes: rings\npalette: R G B\nbosses: BossSkarn\n"
+        "supers: North, V Split\ngoals: clear clear rescue clear clear clear rescue clear clear boss\n"
+        "rates: 80 75 70 60 55 20 75 65 55 60\n";
     const Recipe recipe = Recipe::Parse(complete + "colors: 31=3 45=4\nmechanic: 41 overlay {c} + Fog\n");
     EXPECT_EQ(recipe.supers, (std::vector<std::string>{"North", "V Split"}));
     EXPECT_EQ(Recipe::At(recipe.colors, 44), 3);
     EXPECT_EQ(Recipe::At(recipe.colors, 45), 4);
     EXPECT_EQ(recipe.mechanics.at(0).legend, "{c} + Fog");
 
-    for (const std::string& faulty : {complete + "colours: 31=3\n", complete + "colors 31=3\n", complete + "colors: 31\n",
-                                     complete + "mechanic: 41 accent\n", std::string("families: heart\n")}) {
+    for (const std::string& faulty :
+         {complete + "colours: 31=3\n", complete + "colors 31=3\n", complete + "colors: 31\n",
+          complete + "mechanic: 41 accent\n", std::string("families: heart\n")}) {
         EXPECT_THROW(Recipe::Parse(faulty), std::runtime_error) << faulty;
     }
 }
@@ -69,7 +71,8 @@ TEST(GeneratorTest, LaysOutEveryLevelTheSameWayTwiceMirroredAndWithNeighboursApa
             }
         }
         for (int variant = 1; variant < 3; ++variant) {
-            EXPECT_LT(generator.Saga(level, variant, 0).targetRate, generator.Saga(level, variant - 1, 0).targetRate + 1);
+            EXPECT_LT(generator.Saga(level, variant, 0).targetRate,
+                      generator.Saga(level, variant - 1, 0).targetRate + 1);
         }
     }
     EXPECT_GE(families.size(), 25U);

@@ -393,7 +393,9 @@ LevelPlan Generator::Lay(const Design& design) const {
                 const float a = std::abs(Grid::X(row, col) - Middle) / Middle;
                 Cell& cell = grid.At(row, col);
                 cell.on = Covers(family, a, v);
-                cell.color = (ZoneOf(design.scheme, a, v, height) + colorShift + wave) % colorCount;
+                // The ceiling is striped, so that no one match brings a whole board down.
+                const int zone = row - top < 2 ? static_cast<int>(a * 5.5f) + row : ZoneOf(design.scheme, a, v, height);
+                cell.color = (zone + colorShift + wave) % colorCount;
             }
         }
     }

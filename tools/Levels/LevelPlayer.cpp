@@ -15,6 +15,8 @@
 #include "engine/Storage/TemporaryFolder.h"
 #include "tools/Bot/Bot.h"
 
+#include <set>
+
 namespace Vektal {
 
 namespace {
@@ -88,18 +90,25 @@ bool LevelPlayer::Start(const LevelDataPtr& level, std::uint64_t seed, std::stri
         fault = m_error ? "the game logged: " + *m_error : "the first turn never came";
         return false;
     }
-    // Before the first shot nothing may have fallen. A boss's later waves are not on the board yet.
-    const auto onBoard = FindShooter()->GetBoard()->Cells().size();
-    if (!GameModeUtils::IsBossGameMode(level->gameMode) && onBoard < level->bubbles.size()) {
-        fault = fmt::format("{} bubbles were loose at the start", level->bubbles.size() - onBoard);
+    // Before the first shot no cell of the level may have emptied. A boss's later waves are not on the board yet.
+    std::set<std::pair<int, int>> written;
+    for (const BubbleTypeBubbleDataPair& bubble : level->bubbles) {
+        written.emplace(bubble.bubbleData.Get<int>("col"), bubble.bubbleData.Get<int>("row"));
+    }
+    for (const IBubble* bubble : FindShooter()->GetBoard()->Cells()) {
+        written.erase({bubble->Col(), bubble->Row()});
+    }
+    if (!GameModeUtils::IsBossGameMode(level->gameMode) && !written.empty()) {
+        fault = fmt::format("{} bubbles were loose at the start", written.size());
         return false;
     }
     return true;
 }
 
 LevelDataPtr LevelPlayer::Read(const std::string& contents) {
-    LevelDataPtr level = LevelLoader::Instance()->TryLoad(contents);
-    return level ? level : LevelText::Parse(contents);
+    // Text never holds a zero byte, and a level's bytes always do.
+    const bool isText = contents.find('\0') == std::string::npos;
+    return isText ? LevelText::Parse(contents) : LevelLoader::Instance()->TryLoad(contents);
 }
 
 PlayResult LevelPlayer::Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots) {

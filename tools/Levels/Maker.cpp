@@ -1,13 +1,14 @@
 #include "tools/Levels/Maker.h"
 
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
-#include "engine/Storage/Files.h"
 #include "engine/Util/Strings.h"
 #include "tools/Levels/Generator.h"
 #include "tools/Levels/Pictures.h"
 #include "tools/Levels/Workers.h"
 
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <regex>
 #include <set>
 
@@ -33,16 +34,22 @@ constexpr int FewestWins = 3;
 constexpr std::size_t SeedsTried = 4;
 constexpr std::array MissionLevels{1, 9, 19, 24};
 
+// The level maker's own files, read and written directly: the game's storage needs a running game.
 std::string ReadOrThrow(const fs::path& file) {
-    if (auto text = Files::Read(file)) {
-        return *std::move(text);
+    std::ifstream stream(file, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    if (!stream) {
+        throw std::runtime_error(fmt::format("cannot read {}", file.string()));
     }
-    throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+    return text.str();
 }
 
 void WriteOrThrow(const fs::path& file, std::string_view contents) {
     fs::create_directories(file.parent_path());
-    if (!Files::Write(file, contents)) {
+    std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+    stream.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    if (!stream.flush()) {
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));
     }
 }
@@ -88,12 +95,27 @@ int RateAt(const Entry& entry, int shots) {
     return static_cast<int>(won * 100 / static_cast<std::ptrdiff_t>(std::max<std::size_t>(entry.plays.size(), 1)));
 }
 
-/// The fewest shots with which the bot wins at least `rate` percent, but always at least two plays.
+/// The fewest shots with which the bot wins at least `rate` percent. A hard level's rate stays between 10 and 20 %
+/// where some number of shots gives that, since plays that need the same shots win or lose together.
 int ShotsFor(const Entry& entry, int rate) {
-    const auto plays = static_cast<int>(entry.plays.size());
-    const int needed = std::clamp((rate * plays + 99) / 100, std::min(2, static_cast<int>(entry.wins.size())),
-                                  static_cast<int>(entry.wins.size()));
-    return entry.wins.at(static_cast<std::size_t>(std::max(needed, 1) - 1)).result.shots;
+    const auto within = [&](int shots) { return RateAt(entry, shots) >= 10 && RateAt(entry, shots) < HardBelow; };
+    std::optional<int> hard;
+    for (const PlayOutcome& play : entry.wins) {
+        const int shots = play.result.shots;
+        if (rate < HardBelow && within(shots) &&
+            (!hard || std::abs(RateAt(entry, shots) - rate) < std::abs(RateAt(entry, *hard) - rate))) {
+            hard = shots;
+        }
+    }
+    if (hard) {
+        return *hard;
+    }
+    for (const PlayOutcome& play : entry.wins) {
+        if (RateAt(entry, play.result.shots) >= std::max(rate, 10)) {
+            return play.result.shots;
+        }
+    }
+    return entry.wins.back().result.shots;
 }
 
 void Measure(std::vector<Entry>& entries, const std::vector<std::size_t>& which, const Options& options,
@@ -291,7 +313,10 @@ void Generate(const Options& options, std::ostream& output) {
         entry.saga = level;
         entries.push_back(std::move(entry));
     }
-    for (const fs::path& gym : Files::List(folder / "GymLevels")) {
+    std::vector<fs::path> gyms;
+    std::ranges::copy(fs::directory_iterator(folder / "GymLevels"), std::back_inserter(gyms));
+    std::ranges::sort(gyms);
+    for (const fs::path& gym : gyms) {
         Entry entry;
         entry.plan.name = fmt::format("GymLevels/{}", gym.stem().string());
         entry.plan.text = ReadOrThrow(gym);
@@ -464,11 +489,11 @@ void Report(const Options& options, const std::filesystem::path& folder, std::os
     for (int level = 1; level <= recipe.last; ++level) {
         Row row{level};
         for (int variant = 0; variant < 3; ++variant) {
-            const auto text =
-                Files::Read(levels / fmt::format("level_{}{}.level", level, std::array{"", "_b", "_c"}[variant]));
-            if (!text) {
+            const fs::path file = levels / fmt::format("level_{}{}.level", level, std::array{"", "_b", "_c"}[variant]);
+            if (!fs::exists(file)) {
                 continue;
             }
+            const std::optional<std::string> text = ReadOrThrow(file);
             const auto rate = setting(*text, "win-rate");
             row.rates[static_cast<std::size_t>(variant)] = rate ? Strings::ParseInt(*rate) : std::nullopt;
             if (variant == 0) {

@@ -112,11 +112,17 @@ LevelDataPtr LevelPlayer::Read(const std::string& contents) {
 }
 
 PlayResult LevelPlayer::Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots) {
-    const LevelDataPtr level = Read(contents);
+    PlayResult result;
+    LevelDataPtr level;
+    try {
+        level = Read(contents);
+    } catch (const std::exception& error) {
+        result.fault = error.what();
+        return result;
+    }
     if (level && shots) {
         level->SetBubbleCount(*shots);
     }
-    PlayResult result;
     if (!Start(level, seed, result.fault)) {
         return result;
     }

@@ -8,9 +8,9 @@
 
 #include <fstream>
 #include <ostream>
-#include <sstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
 namespace Vektal::LevelMaker {
 

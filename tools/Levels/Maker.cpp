@@ -173,7 +173,8 @@ void ChooseShots(std::vector<Entry>& entries) {
             variants[entry.saga][static_cast<std::size_t>(entry.variant)] = &entry;
         }
     }
-    // Each variant is harder than the one before: fewer shots until the bot wins less often, but never below 10 %.
+    // Each variant is harder than the one before: fewer shots until the bot wins less often, if need be down to one
+    // play in twenty.
     for (auto& [level, trio] : variants) {
         for (std::size_t variant = 1; variant < trio.size(); ++variant) {
             Entry* easier = trio[variant - 1];
@@ -181,7 +182,7 @@ void ChooseShots(std::vector<Entry>& entries) {
             if (easier == nullptr || entry == nullptr) {
                 continue;
             }
-            while (entry->rate >= easier->rate && entry->shots > 1 && RateAt(*entry, entry->shots - 1) >= 10) {
+            while (entry->rate >= easier->rate && entry->shots > 1 && RateAt(*entry, entry->shots - 1) > 0) {
                 entry->rate = RateAt(*entry, --entry->shots);
             }
         }
@@ -200,7 +201,7 @@ void ChooseSeeds(std::vector<Entry>& entries, const Options& options, std::ostre
             }
             if (entry.seed == 0 && !entry.wins.empty()) {
                 const auto& seed = entry.wins[std::min(round % SeedsTried, entry.wins.size() - 1)].seed;
-                tasks.push_back({entry.plan.name, entry.plan.text, {seed}, entry.shots});
+                tasks.push_back({entry.plan.name, entry.plan.text, {seed}, entry.shots, true});
                 asked.push_back(&entry);
             }
         }
@@ -344,34 +345,64 @@ void Generate(const Options& options, std::ostream& output) {
         }
     }
 
-    std::vector<std::size_t> which(entries.size());
-    std::iota(which.begin(), which.end(), 0);
-    for (int attempt = 0; !which.empty(); ++attempt) {
-        Measure(entries, which, options, output, fmt::format("measuring, layout {},", attempt + 1));
-        std::vector<std::size_t> again;
-        for (const std::size_t index : which) {
-            Entry& entry = entries[index];
-            if (IsFit(entry)) {
-                continue;
+    const auto relay = [&](Entry& entry) {
+        const std::string name = entry.plan.name;
+        const Recipe::Playlist* playlist = nullptr;
+        for (const Recipe::Playlist& candidate : recipe.endless) {
+            if (Strings::Contains(name, candidate.name + "Levels/")) {
+                playlist = &candidate;
             }
-            output << fmt::format("{}, layout {}: {}\n", entry.plan.name, attempt + 1, FirstFault(entry));
-            if (entry.handMade || attempt + 1 == Generator::Attempts) {
-                throw std::runtime_error(fmt::format("{} cannot be won: {}", entry.plan.name, FirstFault(entry)));
-            }
-            const std::string name = entry.plan.name;
-            const Recipe::Playlist* playlist = nullptr;
-            for (const Recipe::Playlist& candidate : recipe.endless) {
-                if (Strings::Contains(name, candidate.name + "Levels/")) {
-                    playlist = &candidate;
-                }
-            }
-            entry.plan = playlist ? generator.Endless(*playlist, entry.variant, attempt + 1)
-                                  : generator.Saga(entry.saga, entry.variant, attempt + 1);
-            entry.plan.name = name;
-            entry.attempt = attempt + 1;
-            again.push_back(index);
         }
-        which = std::move(again);
+        ++entry.attempt;
+        entry.plan = playlist ? generator.Endless(*playlist, entry.variant, entry.attempt)
+                              : generator.Saga(entry.saga, entry.variant, entry.attempt);
+        entry.plan.name = name;
+    };
+    // Measures until every layout can be won, laying out again what cannot.
+    const auto settle = [&](std::vector<std::size_t> which) {
+        for (int round = 1; !which.empty(); ++round) {
+            Measure(entries, which, options, output, fmt::format("measuring, round {},", round));
+            std::vector<std::size_t> again;
+            for (const std::size_t index : which) {
+                Entry& entry = entries[index];
+                if (IsFit(entry)) {
+                    continue;
+                }
+                output << fmt::format("{}, layout {}: {}\n", entry.plan.name, entry.attempt + 1, FirstFault(entry));
+                if (entry.handMade || entry.attempt + 1 == Generator::Attempts) {
+                    throw std::runtime_error(fmt::format("{} cannot be won: {}", entry.plan.name, FirstFault(entry)));
+                }
+                relay(entry);
+                again.push_back(index);
+            }
+            which = std::move(again);
+        }
+    };
+    std::vector<std::size_t> all(entries.size());
+    std::iota(all.begin(), all.end(), 0);
+    settle(all);
+    // A hard level whose plays win or lose together misses its band, and a variant may come out no harder than the
+    // one before it: such layouts get another chance while there are attempts left.
+    for (int round = 0; round < Generator::Attempts; ++round) {
+        ChooseShots(entries);
+        std::vector<std::size_t> astray;
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            const Entry& entry = entries[index];
+            const bool missesBand = entry.plan.targetRate < HardBelow && (entry.rate < 10 || entry.rate >= HardBelow);
+            const bool noHarder =
+                entry.variant > 0 && entry.saga >= 0 && index > 0 && entry.rate >= entries[index - 1].rate;
+            if (!entry.handMade && entry.attempt + 1 < Generator::Attempts && (missesBand || noHarder)) {
+                output << fmt::format("{}, layout {}: wins {} %\n", entry.plan.name, entry.attempt + 1, entry.rate);
+                astray.push_back(index);
+            }
+        }
+        if (astray.empty()) {
+            break;
+        }
+        for (const std::size_t index : astray) {
+            relay(entries[index]);
+        }
+        settle(astray);
     }
     ChooseShots(entries);
     ChooseSeeds(entries, options, output);
@@ -448,7 +479,7 @@ bool Check(const Options& options, const Selection& selection, std::ostream& out
             }
         }
         if (wanted) {
-            tasks.push_back({name, contents, {seed}, std::nullopt});
+            tasks.push_back({name, contents, {seed}, std::nullopt, true});
         }
     }
     const auto outcomes = PlayAll(tasks, options.jobs, &output, fmt::format("checking {} levels:", tasks.size()));
@@ -555,7 +586,7 @@ void Report(const Options& options, const std::filesystem::path& folder, std::os
         }
     }
     fs::create_directories(folder);
-    curve.Save(folder / "curve.png");
+    WriteOrThrow(folder / "curve.png", curve.EncodePng());
 
     // The contact sheets: a hundred levels each, ten to a row, as the game draws them before the first shot.
     constexpr int PerRow = 10;
@@ -575,7 +606,7 @@ void Report(const Options& options, const std::filesystem::path& folder, std::os
         }
         const fs::path file = folder / fmt::format("sheet-{:03}-{:03}.png", rows[first].level,
                                                    rows[std::min(rows.size(), first + PerSheet) - 1].level);
-        sheet->Save(file);
+        WriteOrThrow(file, sheet->EncodePng());
         output << fmt::format("\n{}\n", file.string());
     }
     output << fmt::format("{}\n", (folder / "curve.png").string());

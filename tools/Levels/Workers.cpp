@@ -20,13 +20,17 @@ std::string Encode(std::size_t task, std::uint64_t seed, const PlayResult& resul
 }
 
 void Work(const std::vector<PlayTask>& tasks, int job, int jobs, int output) {
-    LevelPlayer player;
+    auto player = std::make_unique<LevelPlayer>();
     for (std::size_t task = static_cast<std::size_t>(job); task < tasks.size();
          task += static_cast<std::size_t>(jobs)) {
         for (const std::uint64_t seed : tasks[task].seeds) {
             PlayResult result;
             try {
-                result = player.Play(tasks[task].text, seed, tasks[task].shots);
+                if (tasks[task].fresh && task != static_cast<std::size_t>(job)) {
+                    player.reset();
+                    player = std::make_unique<LevelPlayer>();
+                }
+                result = player->Play(tasks[task].text, seed, tasks[task].shots);
             } catch (const std::exception& error) {
                 result.fault = error.what();
             }

@@ -9,8 +9,10 @@ struct PlayTask {
     std::string name;
     std::string text;
     std::vector<std::uint64_t> seeds;
-    /// Without, as many shots as it takes.
+    /// Without, the level's own.
     std::optional<int> shots;
+    /// In a game of its own, as a player would start it, rather than after the levels before it.
+    bool fresh = false;
 };
 
 struct PlayOutcome {

@@ -591,12 +591,14 @@ void Report(const Options& options, const std::filesystem::path& folder, std::os
     // The contact sheets: a hundred levels each, ten to a row, as the game draws them before the first shot.
     constexpr int PerRow = 10;
     constexpr int PerSheet = 100;
-    constexpr int Shrink = 8;
+    constexpr int Shrink = 5;
     LevelPlayer game;
     for (std::size_t first = 0; first < rows.size(); first += PerSheet) {
         std::optional<Bitmap> sheet;
         for (std::size_t index = first; index < std::min(rows.size(), first + PerSheet); ++index) {
-            const Bitmap tile = Pictures::Shrunk(game.Picture(rows[index].text), Shrink);
+            // The board's part of the screen, above the launcher.
+            const Bitmap screen = game.Picture(rows[index].text);
+            const Bitmap tile = Pictures::Shrunk(screen.Cropped(0, 0, screen.width, screen.height * 3 / 5), Shrink);
             if (!sheet) {
                 sheet = Pictures::Blank(tile.width * PerRow, tile.height * PerSheet / PerRow, Color::White());
             }

@@ -118,20 +118,76 @@ int ShotsFor(const Entry& entry, int rate) {
     return entry.wins.back().result.shots;
 }
 
+/// Plays already measured, by the text of the level: a later run measures only what changed.
+class MeasureCache {
+public:
+    explicit MeasureCache(fs::path file) : m_file(std::move(file)) {
+        std::ifstream stream(m_file);
+        std::string key;
+        PlayOutcome play;
+        int end = 0;
+        while (stream >> key >> play.seed >> end >> play.result.shots) {
+            play.result.end = static_cast<PlayResult::End>(end);
+            m_plays[key].push_back(play);
+        }
+    }
+
+    static std::string KeyOf(const PlayTask& task) {
+        return fmt::format("{:016x}", std::hash<std::string>()(task.text));
+    }
+    /// The plays of all the task's seeds, or none.
+    [[nodiscard]] std::optional<std::vector<PlayOutcome>> Find(const PlayTask& task) const {
+        const auto found = m_plays.find(KeyOf(task));
+        if (found == m_plays.end() || found->second.size() != task.seeds.size()) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+    void Add(const PlayTask& task, const std::vector<PlayOutcome>& plays) {
+        const bool faulty = std::ranges::any_of(plays, [](const PlayOutcome& play) {
+            return play.result.end == PlayResult::End::Failed || play.result.end == PlayResult::End::Hung;
+        });
+        if (faulty) {
+            return;
+        }
+        fs::create_directories(m_file.parent_path());
+        std::ofstream stream(m_file, std::ios::app);
+        for (const PlayOutcome& play : plays) {
+            stream << fmt::format("{} {} {} {}\n", KeyOf(task), play.seed, static_cast<int>(play.result.end),
+                                  play.result.shots);
+        }
+        m_plays[KeyOf(task)] = plays;
+    }
+
+private:
+    fs::path m_file;
+    std::map<std::string, std::vector<PlayOutcome>> m_plays;
+};
+
 void Measure(std::vector<Entry>& entries, const std::vector<std::size_t>& which, const Options& options,
              std::ostream& output, std::string_view what) {
+    static MeasureCache cache(options.root / "build/level-measures.txt");
     std::vector<PlayTask> tasks;
+    std::vector<std::size_t> measured;
     for (const std::size_t index : which) {
         PlayTask task{entries[index].plan.name, entries[index].plan.text, {}, LevelPlayer::UnlimitedShots};
         for (int seed = 1; seed <= options.plays; ++seed) {
             task.seeds.push_back(static_cast<std::uint64_t>(seed));
         }
-        tasks.push_back(std::move(task));
+        if (const auto known = cache.Find(task)) {
+            entries[index].plays = *known;
+        } else {
+            tasks.push_back(std::move(task));
+            measured.push_back(index);
+        }
     }
     const auto outcomes = PlayAll(tasks, options.jobs, &output, what);
-    for (std::size_t task = 0; task < which.size(); ++task) {
-        Entry& entry = entries[which[task]];
-        entry.plays = outcomes[task];
+    for (std::size_t task = 0; task < tasks.size(); ++task) {
+        entries[measured[task]].plays = outcomes[task];
+        cache.Add(tasks[task], outcomes[task]);
+    }
+    for (const std::size_t index : which) {
+        Entry& entry = entries[index];
         entry.wins.clear();
         std::ranges::copy_if(entry.plays, std::back_inserter(entry.wins),
                              [](const PlayOutcome& play) { return play.result.end == PlayResult::End::Won; });
@@ -192,18 +248,22 @@ void ChooseShots(std::vector<Entry>& entries) {
 /// Replays the thriftiest winning seeds with the level's own shots until one wins. Where none does, the level gets a
 /// shot more and its rate is counted again.
 void ChooseSeeds(std::vector<Entry>& entries, const Options& options, std::ostream& output) {
-    for (std::size_t round = 0; round < SeedsTried * 2; ++round) {
+    for (std::size_t round = 0; round < SeedsTried * 4; ++round) {
         std::vector<PlayTask> tasks;
         std::vector<Entry*> asked;
         for (Entry& entry : entries) {
-            if (entry.seed == 0 && round >= SeedsTried && !entry.wins.empty()) {
+            if (entry.seed != 0 || entry.wins.empty()) {
+                continue;
+            }
+            // After the thriftiest winners, seeds that the measure did not play, and in the end a shot more.
+            if (round >= SeedsTried * 2 && round % SeedsTried == 0) {
                 entry.rate = RateAt(entry, ++entry.shots);
             }
-            if (entry.seed == 0 && !entry.wins.empty()) {
-                const auto& seed = entry.wins[std::min(round % SeedsTried, entry.wins.size() - 1)].seed;
-                tasks.push_back({entry.plan.name, entry.plan.text, {seed}, entry.shots, true});
-                asked.push_back(&entry);
-            }
+            const std::uint64_t seed = round < std::min(SeedsTried, entry.wins.size())
+                                           ? entry.wins[round].seed
+                                           : static_cast<std::uint64_t>(options.plays) + 1 + round;
+            tasks.push_back({entry.plan.name, entry.plan.text, {seed}, entry.shots, true});
+            asked.push_back(&entry);
         }
         if (tasks.empty()) {
             return;

@@ -248,7 +248,7 @@ void ChooseShots(std::vector<Entry>& entries) {
 /// Replays the thriftiest winning seeds with the level's own shots until one wins. Where none does, the level gets a
 /// shot more and its rate is counted again.
 void ChooseSeeds(std::vector<Entry>& entries, const Options& options, std::ostream& output) {
-    for (std::size_t round = 0; round < SeedsTried * 4; ++round) {
+    for (std::size_t round = 0; round < SeedsTried * 6; ++round) {
         std::vector<PlayTask> tasks;
         std::vector<Entry*> asked;
         for (Entry& entry : entries) {
@@ -257,7 +257,8 @@ void ChooseSeeds(std::vector<Entry>& entries, const Options& options, std::ostre
             }
             // After the thriftiest winners, seeds that the measure did not play, and in the end a shot more.
             if (round >= SeedsTried * 2 && round % SeedsTried == 0) {
-                entry.rate = RateAt(entry, ++entry.shots);
+                entry.shots += static_cast<int>(round / SeedsTried) - 1;
+                entry.rate = RateAt(entry, entry.shots);
             }
             const std::uint64_t seed = round < std::min(SeedsTried, entry.wins.size())
                                            ? entry.wins[round].seed
@@ -471,7 +472,9 @@ void Generate(const Options& options, std::ostream& output) {
         "# The winning seed of each level for blimks-levels check, written by blimks-levels generate.\n";
     for (Entry& entry : entries) {
         if (entry.seed == 0) {
-            throw std::runtime_error(fmt::format("{} has no winning seed with {} shots", entry.plan.name, entry.shots));
+            // Recorded all the same, so that check names it.
+            output << fmt::format("{} has no winning seed with {} shots\n", entry.plan.name, entry.shots);
+            entry.seed = entry.wins.empty() ? 1 : entry.wins.front().seed;
         }
         seeds += fmt::format("{} {}\n", entry.plan.name, entry.seed);
         if (!entry.rewrite) {

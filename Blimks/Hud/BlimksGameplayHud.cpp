@@ -99,10 +99,22 @@ void BlimksGameplayHud::Setup() {
 
     const bool isIntro = shooter.LevelIndex() == BlimksActualGame::IntroLevelIndex;
     m_pauseButton->GetNode()->SetActive(!isIntro);
-    m_levelText->GetNode()->SetActive(!isIntro);
-    m_levelText->SetParameter("LevelID", std::to_string(shooter.LevelIndex() + 1));
+    ShowLevelTitle(isIntro);
     HideMoreBubbleInGameBooster();
     ShowMoreBubbleInGameBooster();
+}
+
+void BlimksGameplayHud::ShowLevelTitle(bool isIntro) const {
+    // Only a saga level has a number. A practice level or a test play brings its own data, and the index in the level
+    // configuration is then whatever the last saga level left there.
+    const BlimksActualGame* game = BlimksActualGame::Current();
+    const LevelKind kind = game != nullptr ? game->Kind() : LevelKind::Practice;
+    m_levelText->GetNode()->SetActive(!isIntro && (kind == LevelKind::Regular || kind == LevelKind::Practice));
+    if (kind == LevelKind::Regular) {
+        m_levelText->SetParameter("LevelID", std::to_string(BlimkShooter()->LevelIndex() + 1));
+    } else {
+        m_levelText->SetId("Hud_Practice");
+    }
 }
 
 void BlimksGameplayHud::SetupSuperMeter() const {

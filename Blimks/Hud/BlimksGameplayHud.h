@@ -74,6 +74,8 @@ protected:
 private:
     static void ShowUseActiveBoosterTooltip(const Node& over);
 
+    /// "Level N" on a saga level, "Practice" on a practice level or a test play, and nothing on the others.
+    void ShowLevelTitle(bool isIntro) const;
     void SetupSuperMeter() const;
     void HandleSuperValueUpdated(float value) const;
     void HandleSuperButtonClicked() const;

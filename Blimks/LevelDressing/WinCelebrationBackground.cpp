@@ -28,7 +28,11 @@ void WinCelebrationBackground::OnDisable() {
 void WinCelebrationBackground::HandleBubbleShooterInstantiated(BubbleShooter* newBubbleShooter) {
     m_bubbleShooter = dynamic_cast<BlimksBubbleShooter*>(newBubbleShooter);
     if (m_bubbleShooter) {
+        // A shooter that starts another level is announced again, and must still celebrate once.
+        m_bubbleShooter->WinEventStart.Remove(this, &WinCelebrationBackground::HandleWinEventStart);
         m_bubbleShooter->WinEventStart.Add(this, &WinCelebrationBackground::HandleWinEventStart);
+        m_bubbleShooter->BonusFireworksStartedEvent.Remove(this,
+                                                           &WinCelebrationBackground::HandleBonusFireworksStarted);
         m_bubbleShooter->BonusFireworksStartedEvent.Add(this, &WinCelebrationBackground::HandleBonusFireworksStarted);
     }
 }

@@ -37,6 +37,7 @@ namespace Vektal {
 namespace {
 
 constexpr const char* MinimapSceneName = "BlimksMiniMap";
+constexpr const char* MapHubSceneName = "NewCollection";
 /// Whoever wins it is past the step tutorial, however much of that they have seen.
 constexpr int LastTutorialLevelIndex = 28;
 
@@ -188,6 +189,7 @@ std::string BlimksActualGame::Title(bool afterWin) const {
 }
 
 void BlimksActualGame::HandleFirstRelease() {
+    m_hasReleased = true;
     PlayerDataManager& player = *PlayerDataManager::Instance();
     ++player.AttemptId;
     player.ModifyHeartCount(-1);
@@ -250,15 +252,15 @@ void BlimksActualGame::Lose() {
 void BlimksActualGame::Pause() {
     const bool isPopupOpen =
         NamedPopup::Top() != nullptr || m_popupService->ActivePopup() != nullptr || m_popupService->IsTransitioning();
-    if (isPopupOpen || m_bubbleShooter->TurnCount() == 0) {
+    // A booster loaded before the first shot starts the turn again, so the turns do not tell whether a shot was made.
+    if (isPopupOpen || !m_hasReleased) {
         return;
     }
     NamedPopup* popup = NamedPopup::Get("New_PausePopup");
     if (popup == nullptr) {
         return;
     }
-    const bool hasShot = m_bubbleShooter->GetBubbleLauncher()->LastBubbleShot() != nullptr;
-    popup->SetTexts({hasShot ? Terms::Get("PausePopup_Warning") : "", SagaProgress::Title(LevelNumber(), {})});
+    popup->SetTexts({Terms::Get("PausePopup_Warning"), SagaProgress::Title(LevelNumber(), {})});
     popup->SetButtonActions(
         {WhileAlive(this, [this] { OnPausePopupQuitClicked(); }), WhileAlive(this, [this] { Resume(); })});
     PauseWhileShown(*popup);
@@ -407,7 +409,8 @@ void BlimksActualGame::GoToCollectionScene() {
     InputLocker::Reset();
     UserLevelStats::Current().retryAmount = 0;
     StartRoutine(LevelReports::CheckSpecialSalesOnLiveOps());
-    LoadingScreen::LoadLevel(m_collectionSceneName);
+    // TODO(village): once the village has its scene, a level started there always returns to it.
+    LoadingScreen::LoadLevel(Scenes::Exists(m_collectionSceneName) ? m_collectionSceneName : MapHubSceneName);
     Halvex::Analytics::BeginTrackLoadTime(LoadTimeTrackType::GAME_COLLECTION);
 }
 

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] const LevelProgress* Progress() const;
     [[nodiscard]] BlimksBubbleShooter* BlimkShooter() const;
     [[nodiscard]] IHeartService* GetHeartService() const { return m_heartService; }
+    /// The first shot takes the attempt's heart.
+    [[nodiscard]] bool HasTakenHeart() const { return m_hasReleased; }
     [[nodiscard]] IPopupService* PopupService() const;
     /// Set by the time the tally starts.
     [[nodiscard]] GameResume GetGameResume() const;
@@ -135,6 +137,8 @@ private:
     LevelKind m_kind = LevelKind::Regular;
     LevelDataPtr m_levelData;
     Ref<IHeartService> m_heartService;
+    /// Whether the level's first bubble has left the launcher, which took its heart.
+    bool m_hasReleased = false;
 };
 
 } // namespace Vektal

@@ -114,7 +114,8 @@ void HeartsFlow::TakeStake() {
     }
     const PlayerDataManager& player = *PlayerDataManager::Instance();
     Stake stake{.hearts = player.Hearts(), .extraHearts = player.ExtraHearts()};
-    if (!hearts->IsUnlimitedHeartsActive()) {
+    // The map's hearts and these are one count: once the first shot has paid for the attempt, a loss costs no more.
+    if (!hearts->IsUnlimitedHeartsActive() && !Controller().HasTakenHeart()) {
         hearts->RemoveHeart();
     }
     stake.hearts -= player.Hearts();

@@ -55,12 +55,15 @@ const LevelProgress* Find(int levelIndex) {
 }
 
 std::string Title(int levelNumber, std::optional<int> pass) {
-    std::string title = Terms::Get("LevelFlow_Level", {{"LevelID", std::to_string(levelNumber)}});
-    if (pass && levelNumber >= LevelDatabase::FirstLevelWithVariants) {
-        constexpr std::string_view PassMarks = "ABC";
-        title += fmt::format(" - {}", PassMarks[std::min(static_cast<std::size_t>(*pass), PassMarks.size() - 1)]);
+    return Terms::Get("LevelFlow_Level", {{"LevelID", std::to_string(levelNumber)}}) + PassMark(levelNumber, pass);
+}
+
+std::string PassMark(int levelNumber, std::optional<int> pass) {
+    if (!pass || levelNumber < LevelDatabase::FirstLevelWithVariants) {
+        return {};
     }
-    return title;
+    constexpr std::string_view PassMarks = "ABC";
+    return fmt::format(" - {}", PassMarks[std::min(static_cast<std::size_t>(*pass), PassMarks.size() - 1)]);
 }
 
 void RecordWin(int levelIndex, int score) {

@@ -14,6 +14,8 @@ namespace Vektal::SagaProgress {
 [[nodiscard]] const LevelProgress* Find(int levelIndex);
 /// "Level 35 - B". Later levels are played in three passes; `pass` counts from 0.
 [[nodiscard]] std::string Title(int levelNumber, std::optional<int> pass);
+/// " - B" of that title, or nothing.
+[[nodiscard]] std::string PassMark(int levelNumber, std::optional<int> pass);
 
 /// The star, the high score, the next level and its costumes. Saves.
 void RecordWin(int levelIndex, int score);

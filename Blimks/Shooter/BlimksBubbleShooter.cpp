@@ -347,7 +347,7 @@ Routine BlimksBubbleShooter::LoseSequence() {
     const std::vector<IBubble*> queued = GetBubbleQueue()->Bubbles();
     for (IBubble* bubble : queued | std::views::reverse) {
         if (bubble->GetNode()->IsActiveInHierarchy()) {
-            bubble->PopEndEvent.Add(this, [this](IBubble* popped) { GetBubbleQueue()->RemoveBubble(popped); });
+            bubble->PopEndEvent.Add(this, &BlimksBubbleShooter::OnBubbleQueueBubblePopEnded);
             bubble->Pop();
         } else {
             GetBubbleQueue()->RemoveBubble(bubble);
@@ -362,6 +362,12 @@ Routine BlimksBubbleShooter::LoseSequence() {
     while ((hero && !*isHeroDone) || GetBubbleQueue()->ActiveBubble() != nullptr) {
         co_await NextFrame();
     }
+}
+
+void BlimksBubbleShooter::OnBubbleQueueBubblePopEnded(IBubble* bubble) {
+    // The bubble goes back to the pool, and may come out again after a second chance.
+    bubble->PopEndEvent.Remove(this, &BlimksBubbleShooter::OnBubbleQueueBubblePopEnded);
+    GetBubbleQueue()->RemoveBubble(bubble);
 }
 
 int BlimksBubbleShooter::SecondChanceBubbles() const {

@@ -129,6 +129,7 @@ protected:
 private:
     void OnWinStarted();
     void OnSecondChance();
+    void OnBubbleQueueBubblePopEnded(IBubble* bubble);
     void OnBubbleWouldTriggerLargeDrop(IBubble* bubble);
     void CountRemoval(IBubble* bubble);
     void CheckForCollectionProgress(IBubble* bubble);

@@ -181,7 +181,8 @@ Routine TitleScreenController::WaitForServices() {
     float lastTry = elapsed;
     while (!MetaLogicController::IsReadyToPlay() && elapsed < ResourceTimeout) {
         co_await RealSeconds(ReadinessPollSeconds);
-        CountWaitingTime(elapsed, std::max<float>(ReadinessPollSeconds, Time::Delta()));
+        // Only the last frame's time counts, though the wait was longer: the budget is meant to outlast 40 s.
+        CountWaitingTime(elapsed, Time::Delta());
         if (!MetaLogicController::IsInternetReady()) {
             continue;
         }

@@ -47,12 +47,16 @@ void ThrowDeadReference() {
     throw std::logic_error("a reference was used that is empty or whose object is destroyed");
 }
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string QualifiedTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string_view name = demangled ? demangled.get() : type.name();
+    return demangled ? demangled.get() : type.name();
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+    const std::string name = QualifiedTypeName(type);
     const auto scope = name.rfind(':', name.find('<'));
-    return std::string(name.substr(scope + 1));
+    return name.substr(scope + 1);
 }
 
 void ResetWhenRunEnds(std::function<void()> reset) {

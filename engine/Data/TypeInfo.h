@@ -82,6 +82,8 @@ private:
 
 namespace Detail {
 
+/// With its namespaces, such as "Vektal::Halvex::IAM".
+std::string QualifiedTypeName(const std::type_info& type);
 std::string ShortTypeName(const std::type_info& type);
 void DescribeComponent(FieldList<Object>& list);
 

@@ -75,4 +75,11 @@ private:
 /// Clips what is below its node, for drawing and for the pointer, to the node's upright rectangle on the screen.
 class Mask final : public Component {};
 
+/// Lets the screen fill a window of any shape while its node lives: for sheets and tools, not for the game's screens.
+class WideScreen final : public Component {
+public:
+    void Awake() override { Screen::AllowWide(true); }
+    void OnDestroy() override { Screen::AllowWide(false); }
+};
+
 } // namespace Vektal

@@ -9,7 +9,7 @@ namespace Vektal {
 
 void RegisterRender(Registry& registry) {
     registry.Add<Camera, Canvas, CanvasGroup, Image, LineRenderer, Mask, OnScreenWatcher, SortingGroup, SortingLayers,
-                 SpriteRenderer>();
+                 SpriteRenderer, WideScreen>();
     registry.EachFrame(FramePhase::Layout, &Canvas::FitAll);
 }
 

@@ -38,6 +38,7 @@ void GenericInfoPopupController::Describe(Fields<GenericInfoPopupController>& fi
     fields.Add("ButtonPrice", &Self::m_buttonPrice);
     fields.Add("ButtonAds", &Self::m_buttonAds);
     fields.Add("CoinsCounter", &Self::m_coinsCounter);
+    fields.Add("coinsInLevelAt", &Self::m_coinsInLevelAt);
     fields.Add("CloseButton", &Self::m_closeButton);
     fields.Add("pricetext", &Self::m_priceText);
     fields.Add("TutorialObjectStep", &Self::m_tutorialObjectStep);
@@ -46,6 +47,10 @@ void GenericInfoPopupController::Describe(Fields<GenericInfoPopupController>& fi
 void GenericInfoPopupController::Awake() {
     m_blimkGame = BlimksActualGame::Current();
     m_hud = Scenes::FindComponent<BlimksGameplayHud>();
+    if (m_blimkGame) {
+        // In a level the counter would cover the HUD's level label and goal.
+        m_coinsCounter->GetNode()->SetAnchoredPosition(m_coinsInLevelAt);
+    }
     m_closeButton->ClickEvent.Add(this, [] { InputLocker::Reset(); });
     m_buttonPrice->ClickEvent.Add(this, &GenericInfoPopupController::HandlePriceClicked);
     m_buttonAds->ClickEvent.Add(this, &GenericInfoPopupController::WatchVideo);

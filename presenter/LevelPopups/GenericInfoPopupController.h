@@ -48,6 +48,7 @@ private:
     Ref<Button> m_buttonPrice;
     Ref<Button> m_buttonAds;
     Ref<Button> m_coinsCounter;
+    Vec2 m_coinsInLevelAt;
     Ref<Button> m_closeButton;
     Ref<Text> m_priceText;
     OrderedMap<int, Ref<Node>> m_tutorialObjectStep;

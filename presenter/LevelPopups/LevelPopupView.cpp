@@ -116,7 +116,8 @@ void LevelPopupView::ShowLevel() const {
     }
     Text& caption = *m_headerColored->GetComponentInChildren<Text>();
     caption.SetId(m_levelKey.id);
-    caption.SetParameter("LevelID", std::to_string(m_levelNumber));
+    // The pass is part of the level's name, as the openers write it.
+    caption.SetParameter("LevelID", std::to_string(m_levelNumber) + SagaProgress::PassMark(m_levelNumber, ShownPass()));
 
     m_hardFlag->GetNode()->SetActive(level.IsHardLevel);
     m_hardFlag->SetSprite(level.MissionType->DifficultyFlag);

@@ -49,6 +49,8 @@ protected:
 
     /// The header's colour and caption, the hard level's flag and the mark of a completed level.
     void ShowLevel() const;
+    /// The pass that the caption names, from 0: the one to be played next, unless overridden.
+    [[nodiscard]] virtual std::optional<int> ShownPass() const { return m_state; }
 
 private:
     Ref<Image> m_headerColored;

@@ -53,6 +53,10 @@ void MissionInfoController::Start() {
     Popup().Buttons().at(TallyReplayButton)->GetNode()->SetActive(knowsPasses && !HasAllStars());
 }
 
+std::optional<int> MissionInfoController::ShownPass() const {
+    return State() > 0 ? std::optional(State() - 1) : std::nullopt;
+}
+
 void MissionInfoController::SetStars(int state) const {
     LevelPopupView::SetStars(state);
     m_score->SetActive(state < LevelProgress::MaxStars);

@@ -24,6 +24,10 @@ public:
     /// A win of a level that has nothing left to give.
     void LevelCompleted() const;
 
+protected:
+    /// The one that has just been won.
+    [[nodiscard]] std::optional<int> ShownPass() const override;
+
 private:
     /// Null for none.
     void ShowLayout(const Node* rewards) const;

@@ -39,6 +39,7 @@ Task<> TitleScreenManager::Init() {
     m_forceFirstTimeUser = config.simulateFirstTimeUser;
     if (config.simulatePlayerData) {
         SimulatedPlayerData(config);
+        player.SavePlayerData();
     }
     if (m_forceFirstTimeUser) {
         player.CreateNewPlayerData();

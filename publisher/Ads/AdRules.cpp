@@ -20,7 +20,6 @@ constexpr auto PlacementSwitches = std::to_array<std::pair<AdLocation, const cha
     {AdLocation::SECONDCHANCE, "allowSecondChance"},
     {AdLocation::COLLECTIONCOINS, "allowCollectionCoins"},
     {AdLocation::POSTLEVELDOUBLEBLIMKBERRY, "allowEndLevelDoubleBlimkberry"},
-    {AdLocation::WIMBOPRANKEVENT, "chooseOneEventContinue"},
 });
 
 // The resources disagree on how they say that they are in use.
@@ -69,14 +68,19 @@ void LoadInterstitial(InterstitialRules& rules, const UserResources& resources, 
 }
 
 void LoadSwitches(RewardedAdRules& rules, const UserResource& states) {
-    for (const auto& [placement, attribute] : PlacementSwitches) {
-        if (states.GetBool(attribute)) {
+    const auto allow = [&rules](AdLocation placement, bool allowed) {
+        if (allowed) {
             rules.allowedPlacements.insert(placement);
         } else {
             rules.allowedPlacements.erase(placement);
         }
+    };
+    // In this order, since a value that does not convert stops the reading and keeps the rest.
+    for (const auto& [placement, attribute] : PlacementSwitches) {
+        allow(placement, states.GetBool(attribute));
     }
     rules.useInGameBanners = states.GetBool("useInGameBanners");
+    allow(AdLocation::WIMBOPRANKEVENT, states.GetBool("chooseOneEventContinue"));
 }
 
 void LoadLimits(RewardedAdRules& rules, const UserResources& resources, const Object* logSource) {

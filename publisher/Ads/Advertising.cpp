@@ -2,6 +2,7 @@
 
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Data/TypeInfo.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Util/Strings.h"
 #include "platform/LiveOps/ILiveOps.h"
@@ -84,7 +85,8 @@ void Advertising::OnSwrveResourcesUpdated() {
             ads->StartLoadingAds();
         }
     } catch (const std::exception& error) {
-        HalvexLog::Error(ads, fmt::format("OnSwrveResourcesUpdated received an exception: {}", error.what()));
+        HalvexLog::Error(ads, fmt::format("OnSwrveResourcesUpdated received {}: {}",
+                                          Detail::QualifiedTypeName(typeid(error)), error.what()));
     }
 }
 
@@ -102,9 +104,9 @@ void Advertising::StartLoadingAds() {
 }
 
 Routine Advertising::KeepRewardedAdLoaded() {
-    // One placement for each set of limits.
+    // The sets of limits that may call for a video, in the order in which they are asked.
     constexpr std::array Placements{AdLocation::WIMBOPRANKEVENT, AdLocation::COLLECTIONCOINS, AdLocation::ANYREWARDED,
-                                    AdLocation::POSTLEVELDOUBLEBLIMKBERRY, AdLocation::INGAMEBOOSTER};
+                                    AdLocation::POSTLEVELDOUBLEBLIMKBERRY};
     Log::Info("Starting KeepRewardedAdLoaded()");
     while (true) {
         if (Working() != nullptr && m_adService->StateOf(AdKind::Rewarded) == LoadState::Idle &&

@@ -52,6 +52,7 @@ void SwrveMessageListener::OnShow(const std::shared_ptr<MessageFormat>& format) 
     if (IAM::InAppMessageStatus() == IAMState::DISPLAYED) {
         return;
     }
+    bool isBlocker = false;
     for (const MessagePage& page : format->pages) {
         const std::string action = LastActionOf(page);
         const Verdict verdict = Inspect(action);
@@ -61,12 +62,14 @@ void SwrveMessageListener::OnShow(const std::shared_ptr<MessageFormat>& format) 
         if (verdict != Verdict::Show) {
             return;
         }
-        if (Strings::Contains(action, "adBoosterReward-")) {
+        // The first page that offers an ad's reward, and no purchase, makes the message one that ends by itself.
+        if (!isBlocker && !Strings::Contains(action, "iap") && Strings::Contains(action, "adBoosterReward-")) {
             format->backgroundColor = Color(0, 0, 0, 0);
+            isBlocker = true;
         }
     }
     IAM::MarkDisplayed();
-    // TODO(store): IAMBlocker::Enable, with the format if an action holds "adBoosterReward-".
+    // TODO(store): IAMBlocker::Enable, with the format when isBlocker is set, else without one.
 }
 
 void SwrveMessageListener::OnDismiss(const std::shared_ptr<MessageFormat>& /*format*/) {

@@ -5,6 +5,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Storage/Settings.h"
 #include "engine/Util/Rounding.h"
+#include "engine/Util/Strings.h"
 #include "services/Constants/ConstantsLog.h"
 #include "services/Constants/GameConstants.h"
 
@@ -32,8 +33,26 @@ constexpr std::array<std::pair<std::string_view, bool HalvexLog::*>, 12> Categor
     {"TransactionalNotification", &HalvexLog::logTransNotifications},
 }};
 
+/// The type as the SDK names it: "Halvex.IAM" for `Vektal::Halvex::IAM`.
+std::string TypeNameOf(const Object& source) {
+    std::string name = Detail::QualifiedTypeName(typeid(source));
+    if (name.starts_with("Vektal::")) {
+        name.erase(0, std::string_view("Vektal::").size());
+    }
+    return Strings::Replace(name, "::", ".");
+}
+
+/// A component is shown as its node's name with its type in brackets, and the SDK's own node, "Halvex", drops out:
+/// "Halvex (Halvex.IAM)" becomes "Halvex.IAM".
 std::string TagOf(const Object* source) {
-    return source != nullptr ? "Halvex." + source->ClassName() : "Halvex";
+    if (source == nullptr) {
+        return "Halvex";
+    }
+    std::string shown = TypeNameOf(*source);
+    if (const auto* component = dynamic_cast<const Component*>(source); component != nullptr && component->GetNode()) {
+        shown = fmt::format("{} ({})", component->GetNode()->Name(), shown);
+    }
+    return Strings::Replace(Strings::Replace(shown, "Halvex (", ""), ")", "");
 }
 
 std::string ToHex(Color color) {
@@ -156,7 +175,7 @@ bool HalvexLogSettings::CheckIfIgnored(const Object& source) const {
         }
     }
     // Not through the front end, which would ask this filter again.
-    Log::Write(LogLevel::Warning, m_logger->FormatText(this, "Unaccounted for type: " + TagOf(&source)));
+    Log::Write(LogLevel::Warning, m_logger->FormatText(this, "Unaccounted for type: " + TypeNameOf(source)));
     return false;
 }
 

@@ -85,7 +85,9 @@ void PublisherServices::Create(IDownloadManager* downloadManager) {
         return;
     }
     Instantiate(Prefab::Load("Publisher/MapHub"));
-    const Node* sdk = Instantiate(Prefab::Load("Publisher/Halvex"));
+    // The SDK's log tags each message with its speaker's node and type, and leaves out the node of this name.
+    const Node* sdk =
+        Instantiate(Prefab::Load("Publisher/Halvex"), nullptr, [](Node& node) { node.SetName("Halvex"); });
     FollowLevels(sdk);
     FollowScenes(sdk);
     FollowCorePlayerStore(sdk);

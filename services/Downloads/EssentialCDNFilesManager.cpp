@@ -13,14 +13,26 @@ constexpr int LookAheadLevels = 10;
 
 } // namespace
 
-void EssentialCDNFilesManager::LocationBundle::Describe(Fields<LocationBundle>& fields) {
-    fields.Add("fileName", &LocationBundle::fileName);
-    fields.Add("unlockLevel", &LocationBundle::unlockLevel);
-}
-
 void EssentialCDNFilesManager::Describe(Fields<EssentialCDNFilesManager>& fields) {
-    fields.Add("m_locationBundles", &EssentialCDNFilesManager::m_locationBundles);
-    fields.Add("m_alwaysNeededBundles", &EssentialCDNFilesManager::m_alwaysNeededBundles);
+    using Self = EssentialCDNFilesManager;
+    fields.Add("CDNCOLLECTIONPARALLAXICE", &Self::CDNCOLLECTIONPARALLAXICE);
+    fields.Add("CDNCOLLECTIONPARALLAXBEACH", &Self::CDNCOLLECTIONPARALLAXBEACH);
+    fields.Add("CDNCOLLECTIONPARALLAXJUNGLE", &Self::CDNCOLLECTIONPARALLAXJUNGLE);
+    fields.Add("CDNCOLLECTIONPARALLAXTHEATER", &Self::CDNCOLLECTIONPARALLAXTHEATER);
+    fields.Add("CDNCOLLECTIONPARALLAXDESERT", &Self::CDNCOLLECTIONPARALLAXDESERT);
+    fields.Add("CDNCOLLECTIONPARALLAXSPACE", &Self::CDNCOLLECTIONPARALLAXSPACE);
+    fields.Add("CDNCOLLECTIONPARALLAXFOREST", &Self::CDNCOLLECTIONPARALLAXFOREST);
+    fields.Add("iceLevel", &Self::iceLevel);
+    fields.Add("beachLevel", &Self::beachLevel);
+    fields.Add("jungleLevel", &Self::jungleLevel);
+    fields.Add("theaterLevel", &Self::theaterLevel);
+    fields.Add("desertLevel", &Self::desertLevel);
+    fields.Add("moonLevel", &Self::moonLevel);
+    fields.Add("forestLevel", &Self::forestLevel);
+    fields.Add("CDNCOLLECTIONOBJECTPREFABMODELS", &Self::CDNCOLLECTIONOBJECTPREFABMODELS);
+    fields.Add("CDNDECORATIONTHUMBNAILS", &Self::CDNDECORATIONTHUMBNAILS);
+    fields.Add("CDNCOLLECTIONBGTEXTURES", &Self::CDNCOLLECTIONBGTEXTURES);
+    fields.Add("CDNMINIMAPS", &Self::CDNMINIMAPS);
 }
 
 void EssentialCDNFilesManager::CreateInstance(IDownloadManager& downloadManager) {
@@ -65,14 +77,22 @@ std::vector<std::string> EssentialCDNFilesManager::GetRequiredFiles() const {
     const std::string suffix = Application::Platform() == RuntimePlatform::IPhonePlayer ? ".iOS" : "";
     std::vector<std::string> files{PriceTable};
     if (BlimksSaveService::Instance() != nullptr) {
-        for (const auto& [fileName, unlockLevel] : m_locationBundles) {
-            if (unlockLevel - LookAheadLevels < BlimksSaveService::Record().highestLevelCompletedIndex) {
-                files.push_back(fileName + suffix);
+        const int64_t horizon = int64_t{BlimksSaveService::Record().highestLevelCompletedIndex} + LookAheadLevels;
+        const std::initializer_list<std::pair<const std::string*, int>> locations{
+            {&CDNCOLLECTIONPARALLAXICE, iceLevel},       {&CDNCOLLECTIONPARALLAXBEACH, beachLevel},
+            {&CDNCOLLECTIONPARALLAXJUNGLE, jungleLevel}, {&CDNCOLLECTIONPARALLAXTHEATER, theaterLevel},
+            {&CDNCOLLECTIONPARALLAXDESERT, desertLevel}, {&CDNCOLLECTIONPARALLAXSPACE, moonLevel},
+            {&CDNCOLLECTIONPARALLAXFOREST, forestLevel},
+        };
+        for (const auto& [fileName, unlockLevel] : locations) {
+            if (unlockLevel < horizon) {
+                files.push_back(*fileName + suffix);
             }
         }
     }
-    for (const std::string& fileName : m_alwaysNeededBundles) {
-        files.push_back(fileName + suffix);
+    for (const std::string* fileName :
+         {&CDNCOLLECTIONOBJECTPREFABMODELS, &CDNDECORATIONTHUMBNAILS, &CDNCOLLECTIONBGTEXTURES, &CDNMINIMAPS}) {
+        files.push_back(*fileName + suffix);
     }
     return files;
 }

@@ -30,21 +30,32 @@ public:
     static void Reset();
 
 private:
-    /// A location's backdrop, which is fetched some levels before the location opens.
-    struct LocationBundle {
-        static void Describe(Fields<LocationBundle>& fields);
-
-        std::string fileName;
-        int unlockLevel = 0;
-    };
-
     [[nodiscard]] static float Ratio(int filesAhead);
     [[nodiscard]] std::vector<std::string> GetRequiredFiles() const;
     void RequestMissingFiles();
     void HandleDownloadResult(const std::string& fileName, bool isSuccessful);
 
-    std::vector<LocationBundle> m_locationBundles;
-    std::vector<std::string> m_alwaysNeededBundles;
+    /// The bundles' names are those of the content network, set by the template. Each location's backdrop is fetched
+    /// some levels before the location opens.
+    std::string CDNCOLLECTIONPARALLAXICE;
+    std::string CDNCOLLECTIONPARALLAXBEACH;
+    std::string CDNCOLLECTIONPARALLAXJUNGLE;
+    std::string CDNCOLLECTIONPARALLAXTHEATER;
+    std::string CDNCOLLECTIONPARALLAXDESERT;
+    std::string CDNCOLLECTIONPARALLAXSPACE;
+    std::string CDNCOLLECTIONPARALLAXFOREST;
+    int iceLevel = 50;
+    int beachLevel = 150;
+    int jungleLevel = 300;
+    int theaterLevel = 450;
+    int desertLevel = 700;
+    int moonLevel = 1000;
+    int forestLevel = 2250;
+    /// Needed at any progress.
+    std::string CDNCOLLECTIONOBJECTPREFABMODELS;
+    std::string CDNDECORATIONTHUMBNAILS;
+    std::string CDNCOLLECTIONBGTEXTURES;
+    std::string CDNMINIMAPS;
 
     Ref<IDownloadManager> m_downloadManager;
     std::set<std::string> m_filesToBeDownloaded;

@@ -58,6 +58,9 @@ Task<> DownloadFiles(TocElement toc, DownloadPriority priority, std::filesystem:
         co_await Platform::CloudStorage().DownloadToFile(toc.fileName, target);
     } catch (const std::exception& error) {
         result = {.isNetworkError = error.what() != ICloudStorage::MissingObjectMessage, .ErrorMessage = error.what()};
+    } catch (...) {
+        // Nothing says what went wrong, so another attempt may do better.
+        result = {.isNetworkError = true, .ErrorMessage = "The download ended without saying why"};
     }
     if (report) {
         report(result, toc.CDNURL, priority);

@@ -144,7 +144,8 @@ private:
 
         const auto second = [](const IapPurchaseInfo& purchase) { return purchase.date.ToString(); };
         for (const IapPurchaseInfo& purchase : m_remote.iapPurchaseHistory) {
-            if (std::ranges::count(m_local.iapPurchaseHistory, second(purchase), second) == 0) {
+            // Against what is merged so far: two purchases in one second are one, whichever side has them.
+            if (std::ranges::count(m_merged.iapPurchaseHistory, second(purchase), second) == 0) {
                 m_merged.iapPurchaseHistory.push_back(purchase);
             }
         }

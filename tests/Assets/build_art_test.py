@@ -2,15 +2,17 @@
 """Runs the art build on small throw-away source trees."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageStat
 
-BUILD_ART = Path(__file__).resolve().parents[2] / "scripts/assets/build_art.py"
+ROOT = Path(__file__).resolve().parents[2]
+BUILD_ART = ROOT / "scripts/assets/build_art.py"
 RED, BLUE = (255, 0, 0, 255), (0, 0, 255, 255)
 
 
@@ -30,12 +32,13 @@ class BuildArtTest(unittest.TestCase):
         path.write_text(text)
         return path
 
-    def run_build(self):
+    def run_build(self, own_cache=True):
+        cache = {"BLIMKS_ASSET_CACHE": str(self.root / "cache")} if own_cache else {}
         return subprocess.run([sys.executable, BUILD_ART, self.root, self.root / "out"], capture_output=True, text=True,
-                              env=os.environ | {"BLIMKS_ASSET_CACHE": str(self.root / "cache")}, check=False)
+                              env=os.environ | cache, check=False)
 
-    def build(self):
-        result = self.run_build()
+    def build(self, own_cache=True):
+        result = self.run_build(own_cache)
         self.assertEqual(result.returncode, 0, result.stderr)
         rows = (line.split("\t") for line in (self.atlases / "sprites.tsv").read_text().splitlines())
         return {row[0]: row[1:] for row in rows}
@@ -89,6 +92,24 @@ class BuildArtTest(unittest.TestCase):
                     self.assertNotEqual(result.returncode, 0)
                     self.assertIn(expected, result.stderr)
                 source.unlink()
+
+    def test_the_map_ground_tiles_join_in_any_order_and_mirrored(self):
+        shutil.copytree(ROOT / "Blimks/Resources/Art/Map", self.root / "Art/Map",
+                        ignore=shutil.ignore_patterns("pieces*"))
+        # The game's own build has most likely rendered these already, into the shared cache.
+        sprites = self.build(own_cache=False)
+        edges = []
+        for name in ("Meadow", "Fernwood", "Harvest", "Frost", "Thornmarsh"):
+            with Image.open(self.atlases / f"{sprites[f'Map/Ground/{name}'][0]}.png") as page:
+                tile = page.convert("RGB")
+            bottom = tile.height - 1
+            edges.append((name, tile.crop((0, 0, tile.width, 1)), tile.crop((0, bottom, tile.width, bottom + 1))))
+        for upper, top, _ in edges:
+            for lower, _, bottom in edges:
+                for mirrored in (False, True):
+                    with self.subTest(upper=upper, lower=lower, mirrored=mirrored):
+                        below = bottom.transpose(Image.FLIP_LEFT_RIGHT) if mirrored else bottom
+                        self.assertLess(max(ImageStat.Stat(ImageChops.difference(top, below)).mean), 3)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Render/Canvas.h"
+#include "tests/Bench/Allocations.h"
 #include "tests/Driver/HeadlessEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -16,9 +17,8 @@ void FrameWith1000RestingAnimators(benchmark::State& state) {
         node->AddComponent<CanvasGroup>();
         node->AddComponent<Animator>()->SetController(controller);
     }
-    for ([[maybe_unused]] const auto iteration : state) {
-        engine.Step();
-    }
+    engine.Step();
+    Allocations::Measure(state, [&] { engine.Step(); });
 }
 BENCHMARK(FrameWith1000RestingAnimators)->Unit(benchmark::kMicrosecond);
 

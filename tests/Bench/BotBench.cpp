@@ -8,6 +8,7 @@ namespace Vektal {
 namespace {
 
 /// The bot wins a hand-made level in the whole game, as blimks-levels measures one: a play each iteration, on one core.
+/// The goal is 5 plays a second.
 void BotPlaysALevel(benchmark::State& state) {
     const auto text = Files::Read(Resources::ShareFolder() / "Resources/LevelData/level_12.level");
     if (!text) {

@@ -2,28 +2,10 @@
 #include "engine/Render/Rendering.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Text/Text.h"
+#include "tests/Bench/Allocations.h"
 #include "tests/Driver/HeadlessEngine.h"
 
 #include <benchmark/benchmark.h>
-
-namespace {
-
-/// Of this thread only: a software GL driver has threads of its own.
-thread_local std::int64_t allocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
 
 namespace Vektal {
 namespace {
@@ -55,16 +37,11 @@ void Draw500SpritesAnd20Texts(benchmark::State& state) {
     BuildBoard();
     engine.Step();
     FrameStats stats = Rendering::DrawOffscreen();
-    std::int64_t allocated = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        const std::int64_t before = allocations;
+    Allocations::Measure(state, [&] {
         engine.Step();
         stats = Rendering::DrawOffscreen();
-        allocated += allocations - before;
-    }
+    });
     state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(Draw500SpritesAnd20Texts)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,4 +1,5 @@
 #include "engine/Physics/Physics.h"
+#include "tests/Bench/Allocations.h"
 #include "tests/Driver/HeadlessEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -12,9 +13,8 @@ void FrameWith1000IdleNodes(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) {
         Node::Create("Idle")->AddComponent<CircleCollider>();
     }
-    for ([[maybe_unused]] const auto iteration : state) {
-        engine.Step();
-    }
+    engine.Step();
+    Allocations::Measure(state, [&] { engine.Step(); });
 }
 BENCHMARK(FrameWith1000IdleNodes)->Unit(benchmark::kMicrosecond);
 

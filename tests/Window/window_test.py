@@ -60,10 +60,12 @@ class WindowTest(unittest.TestCase):
             self.assertLess(time.monotonic(), deadline, "the window never showed the driver's picture")
             time.sleep(0.1)
 
-    def test_a_letterboxed_window_answers_a_click_as_the_driver_does_and_quits_cleanly(self):
+    def test_a_letterboxed_window_without_sound_answers_a_click_as_the_driver_does_and_quits_cleanly(self):
         before, after = self.driver_pictures()
         self.assertGreater(difference(before, after), 5)
         self.start_display()
+        # No sound device at all: the game plays on in silence.
+        self.environment["SDL_AUDIODRIVER"] = "no-such-device"
         game = self.start(self.game)
         self.wait_for_picture(before, left=230)
 
@@ -75,6 +77,7 @@ class WindowTest(unittest.TestCase):
 
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+        self.assertIn("No sound device, so the game is silent", (self.folder / "profile/logs/blimks.log").read_text())
 
     def test_a_second_copy_on_the_same_profile_says_so_and_leaves_the_first_running(self):
         self.start_display()

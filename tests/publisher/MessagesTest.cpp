@@ -74,6 +74,22 @@ TEST_F(MessagesTest, MessagesThatOnlyCarryDataAreTakenInUnseen) {
     EXPECT_FALSE(IsSeen(flashSale));
 }
 
+TEST_F(MessagesTest, OnlyAnAdsRewardWithoutAPurchaseClearsTheSheet) {
+    StartSdk();
+    const auto sheetFor = [](std::vector<std::string> actions) {
+        auto format = std::make_shared<MessageFormat>();
+        for (std::string& action : actions) {
+            format->pages.push_back({.buttons = {{.action = std::move(action)}}});
+        }
+        SwrveMessageListener().OnShow(format);
+        IAM::Dismiss();
+        return format->backgroundColor;
+    };
+    EXPECT_EQ(sheetFor({"adBoosterReward-aimline"}), Color(0, 0, 0, 0));
+    EXPECT_EQ(sheetFor({"iap-pack-100 adBoosterReward-aimline"}), std::nullopt);
+    EXPECT_EQ(sheetFor({"close"}), std::nullopt);
+}
+
 TEST_F(MessagesTest, AnOddActionDoesNotStopTheMessage) {
     AllowError("Unable to decode");
     StartSdk();

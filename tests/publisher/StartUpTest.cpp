@@ -7,6 +7,7 @@
 #include "publisher/PersonalData/DataCollection.h"
 #include "publisher/PersonalData/NativeUtils.h"
 #include "publisher/Sdk/HalvexLog.h"
+#include "publisher/Sdk/HalvexUtility.h"
 #include "services/Constants/GameConstants.h"
 #include "tests/publisher/PublisherTest.h"
 
@@ -86,6 +87,13 @@ TEST_F(StartUpTest, TheLogFollowsItsLevelAndSwitches) {
     HalvexLog::Log(Analytics::Instance(), "loud");
     EXPECT_EQ(Logged("quiet"), 0);
     EXPECT_EQ(Logged("[Halvex.Analytics]\nloud"), 2);
+    // The tag is the speaker's node and type, less the SDK's own node name.
+    HalvexLog::Error(GameConstants::Instance(), "loud");
+    EXPECT_EQ(Logged("[GameConstants]\nloud"), 1);
+    // A class without a switch is named, and let through.
+    HalvexLog::Log(HalvexUtility::Instance(), "loud");
+    EXPECT_EQ(Logged("Unaccounted for type: Halvex.HalvexUtility"), 1);
+    EXPECT_EQ(Logged("[Halvex.HalvexUtility]\nloud"), 1);
 
     int fingers = 0;
     for (const int wanted : {4, 3, 2, 3, 4}) {

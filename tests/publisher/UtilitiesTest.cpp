@@ -4,6 +4,7 @@
 #include "publisher/LevelStats/EngineRemoteSettings.h"
 #include "publisher/Messages/LiveOpsListeners.h"
 #include "publisher/PersonalData/EventQueues.h"
+#include "publisher/Sdk/CoroutineRunner.h"
 #include "publisher/Sdk/HalvexUtility.h"
 #include "tests/publisher/PublisherTest.h"
 
@@ -22,6 +23,18 @@ TEST_F(SdkUtilitiesTest, ADelayCountsFramesAndNoneMeansAtOnce) {
     EXPECT_EQ(calls, 1);
     RunFrames(1);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SdkUtilitiesTest, TheFirstRoutineRunnerServesTheWholeRun) {
+    Launch();
+    CoroutineRunner* runner = CoroutineRunner::Instance();
+    ASSERT_NE(runner, nullptr);
+    Scenes::Load("EmptyScene");
+    RunFrames(3);
+    const Ref<CoroutineRunner> second(Scenes::CreatePersistent<CoroutineRunner>("LaterRunner"));
+    RunFrames(1);
+    EXPECT_EQ(CoroutineRunner::Instance(), runner);
+    EXPECT_FALSE(second);
 }
 
 TEST_F(SdkUtilitiesTest, TheFirstAttributionWaitsForTheSdkAndIsSentOnce) {

@@ -51,7 +51,11 @@ LevelDataPtr BlimksLevelEditor::InitializeLevelData() {
 }
 
 void BlimksLevelEditor::Bind() {
-    m_gameModeDropdown->ValueChangedEvent.Add(this, [this](int /*index*/) { HandleNewGameMode(); });
+    if (m_gameModeDropdown) {
+        m_gameModeDropdown->ValueChangedEvent.Add(this, [this](int /*index*/) { HandleNewGameMode(); });
+    } else {
+        Log::Warning("BlimksLevelEditor should have gameModeDropdown assigned in the editor.");
+    }
     BindSuper();
     m_bossFreezeBallsRequired->EndEditEvent.Add(this, [this](const std::string& text) {
         int& required = GetLevelData().blimksData.FreezeBallsRequired;
@@ -65,18 +69,26 @@ void BlimksLevelEditor::Bind() {
 
 void BlimksLevelEditor::BindSuper() {
     BlimksLevelData& data = GetLevelData().blimksData;
-    m_superTuning->QuantityRequiredChanged.Add(this, [&data](int quantity) {
-        data.SuperBubblesRequired = quantity;
-        Log::Info("Set superBubblesRequired to {}", quantity);
-    });
-    m_superTuning->SuperTypeChanged.Add(this, [&data](const std::string& type) {
-        data.SuperType = type;
-        Log::Info("Set superType to {}", type);
-    });
-    m_superColorPicker->NewSuperColorPicked.Add(this, [&data](BubbleColorMask color) {
-        data.SuperColor = EnumName(color);
-        Log::Info("Set superColor to {}", data.SuperColor);
-    });
+    if (m_superTuning) {
+        m_superTuning->QuantityRequiredChanged.Add(this, [&data](int quantity) {
+            data.SuperBubblesRequired = quantity;
+            Log::Info("Set superBubblesRequired to {}", quantity);
+        });
+        m_superTuning->SuperTypeChanged.Add(this, [&data](const std::string& type) {
+            data.SuperType = type;
+            Log::Info("Set superType to {}", type);
+        });
+    } else {
+        Log::Warning("BlimksLevelEditor should have m_superTuning assigned in the inspector.");
+    }
+    if (m_superColorPicker) {
+        m_superColorPicker->NewSuperColorPicked.Add(this, [&data](BubbleColorMask color) {
+            data.SuperColor = EnumName(color);
+            Log::Info("Set superColor to {}", data.SuperColor);
+        });
+    } else {
+        Log::Warning("BlimksLevelEditor should have m_superColorPicker assigned in the inspector.");
+    }
 }
 
 void BlimksLevelEditor::SetDefaultLevelSettings() {
@@ -91,14 +103,18 @@ void BlimksLevelEditor::CopySettings(ILevelData& loaded) {
         loaded.gameMode = EnumName(GameMode::PopBubbles);
     }
     const std::string mode = EnumName(ParseEnum<GameMode>(loaded.gameMode, true).value_or(GameMode::PopBubbles));
-    SelectOption(*m_gameModeDropdown, mode);
+    if (m_gameModeDropdown) {
+        SelectOption(*m_gameModeDropdown, mode);
+    }
     GetLevelData().gameMode = mode;
 
     const BlimksLevelData& data = loaded.blimksData;
     GetLevelData().blimksData = data;
-    m_superTuning->SetSuperType(data.SuperType);
-    m_superTuning->SetBubblesRequired(data.SuperBubblesRequired);
-    if (const auto color = ParseEnum<BubbleColorMask>(data.SuperColor)) {
+    if (m_superTuning) {
+        m_superTuning->SetSuperType(data.SuperType);
+        m_superTuning->SetBubblesRequired(data.SuperBubblesRequired);
+    }
+    if (const auto color = ParseEnum<BubbleColorMask>(data.SuperColor); color && m_superColorPicker) {
         m_superColorPicker->SetColor(*color);
     }
     m_bossFreezeBallsRequired->SetText(std::to_string(data.FreezeBallsRequired));
@@ -113,6 +129,10 @@ std::vector<CounterAttackSetting>& BlimksLevelEditor::CounterAttacks() const {
 }
 
 void BlimksLevelEditor::HandleNewGameMode() {
+    if (!m_gameModeDropdown) {
+        Log::Warning("How did HandleNewGameMode even get called?");
+        return;
+    }
     const std::string caption = m_gameModeDropdown->SelectedText();
     const auto mode = ParseEnum<GameMode>(caption, true);
     if (!mode) {

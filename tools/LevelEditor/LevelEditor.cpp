@@ -1,6 +1,7 @@
 #include "tools/LevelEditor/LevelEditor.h"
 
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
+#include "engine/Audio/SoundRequests.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Screen.h"
@@ -27,6 +28,7 @@ void EditorPage::Describe(Fields<EditorPage>& fields) {
 
 void LevelEditor::Describe(Fields<LevelEditor>& fields) {
     fields.Add("gameplaySceneName", &LevelEditor::m_gameplaySceneName);
+    fields.Add("toolSound", &LevelEditor::m_toolSound);
     fields.Add("iconDatabase", &LevelEditor::m_iconDatabase);
     fields.Add("boardPrefab", &LevelEditor::m_boardPrefab);
     fields.Add("boardGridDrawerPrefab", &LevelEditor::m_boardGridDrawerPrefab);
@@ -118,8 +120,14 @@ void LevelEditor::FindPaintables() {
 
 void LevelEditor::Bind() {
     for (const Ref<BasePaintable>& tool : m_paintables) {
-        tool->LeftClickEvent.Add(this, &LevelEditor::SetActivePaint1);
-        tool->RightClickEvent.Add(this, &LevelEditor::SetActivePaint2);
+        tool->LeftClickEvent.Add(this, [this](BasePaintable* picked) {
+            SoundRequests::Play(m_toolSound);
+            SetActivePaint1(picked);
+        });
+        tool->RightClickEvent.Add(this, [this](BasePaintable* picked) {
+            SoundRequests::Play(m_toolSound);
+            SetActivePaint2(picked);
+        });
     }
 
     m_weightFields->WeightEdited.Add(this, [this](BubbleColorMask color, float weight) {

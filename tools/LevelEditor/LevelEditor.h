@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Levels/ILevelData.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Data/Prefab.h"
 #include "tools/LevelEditor/BoardTimeLord.h"
 
@@ -57,6 +58,8 @@ public:
     [[nodiscard]] int LevelIndex() const;
     [[nodiscard]] static std::filesystem::path LastLoadedLevelPath();
 
+    /// Of the files that the editor opens: level files, and levels written by hand.
+    [[nodiscard]] static std::vector<std::string> FileExtensions();
     /// A level file, or a level written by hand. Null if it is neither.
     [[nodiscard]] static LevelDataPtr LoadLevelDataFromPath(const std::filesystem::path& file);
     [[nodiscard]] static LevelDataPtr LoadLevelDataFromFile(const std::string& name, const std::string& resourcesPath);
@@ -131,6 +134,8 @@ private:
     void OnTrimButtonClicked();
 
     std::string m_gameplaySceneName = "Gameplay";
+    /// Played when a tool is clicked in the palette.
+    AudioClip m_toolSound;
     Ref<LevelEditorIconDatabase> m_iconDatabase;
     Prefab m_boardPrefab;
     Prefab m_boardGridDrawerPrefab;

@@ -2,6 +2,7 @@
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "engine/Data/Data.h"
+#include "engine/Data/TypeInfo.h"
 #include "engine/Storage/Files.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Text/Text.h"
@@ -43,7 +44,9 @@ OrderedMap<BubbleColorMask, float> ValidColorWeights(const ILevelData& level) {
             weights[pair.GetColor()] = pair.Weight();
         }
     }
-    for (const BubbleColorMask color : Split(EveryColor)) {
+    // Those the level lacks follow, by name.
+    for (const BubbleColorMask color : {BubbleColorMask::blue, BubbleColorMask::green, BubbleColorMask::purple,
+                                        BubbleColorMask::red, BubbleColorMask::teal, BubbleColorMask::yellow}) {
         weights.TryAdd(color, 0);
     }
     return weights;
@@ -58,7 +61,11 @@ void LevelEditor::SetFileNameWithoutExt(std::string name) {
 
 int LevelEditor::LevelIndex() const {
     const std::vector<std::string> parts = Strings::Split(m_fileNameWithoutExt, '_');
-    return parts.size() > 1 ? std::max(Strings::ParseInt(parts[1]).value_or(0), 0) - 1 : 0;
+    if (parts.size() < 2) {
+        return 0;
+    }
+    const std::optional<int> number = Strings::ParseInt(parts[1]);
+    return number ? *number - 1 : -1;
 }
 
 std::filesystem::path LevelEditor::LastLoadedLevelPath() {
@@ -120,13 +127,16 @@ LevelDataPtr LevelEditor::LoadLevelDataFromFile(const std::string& name, const s
     return LevelLoader::Instance()->TryLoadFromResourcesPath(resourcesPath + name);
 }
 
+std::vector<std::string> LevelEditor::FileExtensions() {
+    return {LevelLoader::Instance()->FileExtension(), std::string(LevelText::FileExtension)};
+}
+
 void LevelEditor::Open() {
-    m_fileChooser->AskToOpen({LevelLoader::Instance()->FileExtension(), std::string(LevelText::FileExtension)},
-                             [this](const std::filesystem::path& file) {
-                                 if (Load(file)) {
-                                     Bottom();
-                                 }
-                             });
+    m_fileChooser->AskToOpen(FileExtensions(), [this](const std::filesystem::path& file) {
+        if (Load(file)) {
+            Bottom();
+        }
+    });
 }
 
 bool LevelEditor::Load(const std::filesystem::path& file) {
@@ -136,7 +146,11 @@ bool LevelEditor::Load(const std::filesystem::path& file) {
         Say(fmt::format("{} is not a level.", file.filename().string()));
         return false;
     }
-    Load(loaded);
+    if (!Load(loaded)) {
+        const ILevelData& data = *loaded;
+        Log::Error("Failed to load levelData {}", Detail::ShortTypeName(typeid(data)));
+        return false;
+    }
     Remember(file);
     Log::Info("Successfully loaded level {} Announcing.", m_fileNameWithoutExt);
     LoadEvent.Invoke(loaded);

@@ -52,8 +52,10 @@ Vec2 DragonflyBubbleArtPoolable::FaceTarget(Vec2 worldTargetPos) {
 }
 
 void DragonflyBubbleArtPoolable::SetRotationViaNormal(Vec2 normal) {
-    GetNode()->SetLocalRotation(glm::degrees(std::atan2(normal.y, normal.x)));
+    const float degrees = glm::degrees(std::atan2(normal.y, normal.x));
+    GetNode()->SetLocalRotation(degrees);
     GetNode()->SetLocalScale({1, normal.x <= 0 ? -1 : 1});
+    Log::Debug("zRot = {}", degrees);
 }
 
 void DragonflyBubbleArtPoolable::PlayHover() {

@@ -2,11 +2,13 @@
 #include "Blimks/Bubbles/Magic/BlimksMagicCauldronBubble.h"
 #include "Blimks/Bubbles/Magic/BlimksMagicMirrorBubble.h"
 #include "Blimks/Bubbles/Obstacles/BlimksIceBubble.h"
+#include "Blimks/Bubbles/Prizes/PopEffectNegativeBubbleArt.h"
 #include "Blimks/Bubbles/Prizes/SuperFillBubble.h"
 #include "BubbleShooterFramework/Effects/ScreenShake.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "BubbleShooterFramework/SpecialBubbles/TripleVarnelBubble.h"
 #include "engine/Core/Scenes.h"
+#include "engine/Particles/ParticleSystem.h"
 #include "tests/Support/BlimksLevelTest.h"
 #include "tests/Support/PopLog.h"
 
@@ -166,6 +168,29 @@ TEST_F(BoardBubblesTest, ASuperFillAddsItsAmountToTheMeter) {
     }
 }
 
+TEST_F(BoardBubblesTest, ADrainingSuperFillTakesFromTheMeterAndLeaksItsBubblesColour) {
+    Play("start: R\nsuper: Bomb\nsuper-color: R\nsuper-bubbles: 10\nf = R + SuperFill fillAmount=-1\nG . . . R f");
+    auto* drain = At(5, 0, 1)->BubbleArt()->GetComponent<PopEffectNegativeBubbleArt>();
+    ASSERT_NE(drain, nullptr);
+    const auto* particles = drain->GetComponentInChildren<ParticleSystem>();
+    const auto tintOf = [&](BubbleColorMask colors) {
+        drain->SetParticleColor(colors);
+        return particles->StartColor().Evaluate(0);
+    };
+    const Color fromItsBubble = particles->StartColor().Evaluate(0);
+    EXPECT_EQ(fromItsBubble, tintOf(red));
+    // The first colour of the mask counts in the order green, purple, red, teal, yellow, blue.
+    EXPECT_EQ(tintOf(red | green), tintOf(green));
+    EXPECT_EQ(tintOf(yellow | teal), tintOf(teal));
+    EXPECT_EQ(tintOf(blue | purple), tintOf(purple));
+    EXPECT_NE(tintOf(colorless), tintOf(red));
+
+    // The shot and the two reds give three, the drain takes one.
+    ShootAt(4, 1);
+    RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(Super().FillValue(), 0.2f);
+}
+
 TEST_F(BoardBubblesTest, TwoOfThreeLooseTriplesFlyIntoTheQueue) {
     Play("start: R\nt = Triple\nG . . . R R\n. . . t . t\n. . . t");
     ShootAt(4, 1);
@@ -173,6 +198,15 @@ TEST_F(BoardBubblesTest, TwoOfThreeLooseTriplesFlyIntoTheQueue) {
     EXPECT_EQ(std::ranges::count(Queue().Bubbles(), triple, &IBubble::GetBubbleType), 2);
     EXPECT_EQ(TripleVarnelBubble::InTransitCount(), 0);
     EXPECT_LT(glm::distance(Queue().ActiveBubble()->GetNode()->Position(), Queue().GetPositionOfSpawnPoint(0)), 0.01f);
+
+    // A flight that is cut short, as by the end of the scene, gives back its count.
+    Play("start: R\nt = Triple\nG . . . R R\n. . . t");
+    FireAt(4, 1);
+    ASSERT_TRUE(RunUntil([] { return TripleVarnelBubble::InTransitCount() > 0; }));
+    for (TripleVarnelBubble* flying : Scenes::FindComponents<TripleVarnelBubble>()) {
+        DestroyImmediate(flying->GetNode());
+    }
+    EXPECT_EQ(TripleVarnelBubble::InTransitCount(), 0);
 }
 
 TEST_F(BoardBubblesTest, OnlyAGoodShotShakesTheScreen) {

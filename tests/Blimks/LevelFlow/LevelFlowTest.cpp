@@ -1,9 +1,12 @@
+#include "Blimks/Hud/BlimksGameplayHud.h"
+#include "Blimks/Hud/BoosterOffer.h"
 #include "Blimks/LevelDressing/GameMusicAudioClips.h"
 #include "Blimks/LevelDressing/LocationBackgroundSetter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/SagaProgress.h"
 #include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
@@ -11,6 +14,7 @@
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
 #include "engine/Animation/Animator.h"
+#include "engine/Data/Resources.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Text/Text.h"
@@ -19,6 +23,7 @@
 #include "model/Hub/LevelTables.h"
 #include "model/Hub/WardrobeTables.h"
 #include "model/Rewards/BoosterType.h"
+#include "presenter/LevelPopups/GenericInfoPopupController.h"
 #include "publisher/LevelStats/UserLevelStats.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/ReadyPlayer.h"
@@ -62,6 +67,10 @@ protected:
     static PlayerDataManager& Player() { return *PlayerDataManager::Instance(); }
     static LocationBackgroundSetter& Background() { return *Scenes::FindComponent<LocationBackgroundSetter>(); }
     static Sprite Picture() { return Background().GetComponent<SpriteRenderer>()->GetSprite(); }
+    static std::string HudTitle() {
+        const Node* text = Scenes::FindComponent<BlimksGameplayHud>()->GetNode()->Find("Safe/Top/Level");
+        return text->IsActiveInHierarchy() ? text->GetComponent<Text>()->GetText() : "hidden";
+    }
 };
 
 TEST_F(LevelFlowTest, FireworksAndAWinDimTheBackgroundButNotABossesDen) {
@@ -148,6 +157,28 @@ TEST_F(LevelFlowTest, AWinIsScoredAndSavedBeforeAnyPopup) {
               (std::vector{LevelProgress{.LevelIndex = 1, .HighScore = 1343, .LevelState = 1}}));
 }
 
+TEST_F(LevelFlowTest, ThePopupsOfALaterLevelNameItsPass) {
+    const auto caption = [](std::string_view popup) {
+        return Scenes::Find(fmt::format("{}(Clone)", popup))
+            ->Find("Panel/Header/Title")
+            ->GetComponent<Text>()
+            ->GetText();
+    };
+    // Won once: the second pass is played, and then has been won.
+    ReadyPlayer(35);
+    Resources::AddText("LevelData/level_34_b.level", "R R G G B");
+    Play(33);
+    Controller().OpenLoseRetry();
+    RunSeconds(1);
+    EXPECT_EQ(caption("MissionLoseRetry"), "Level 34 - B");
+    NamedPopup::Top()->Hide();
+    Win();
+    ASSERT_TRUE(
+        RunUntil([] { return NamedPopup::Top() && NamedPopup::Top()->PopupName() == "New_MissionTallyPopup"; }));
+    RunSeconds(1);
+    EXPECT_EQ(caption("New_MissionTallyPopup"), "Level 34 - B");
+}
+
 TEST_F(LevelFlowTest, OnlyAVillageWinAdvancesTheVillage) {
     Play(0);
     Win();
@@ -174,6 +205,32 @@ TEST_F(LevelFlowTest, APracticeLevelWritesNoProgressAndCanBePlayedAgain) {
     EXPECT_EQ(Controller().Kind(), LevelKind::Regular);
 }
 
+TEST_F(LevelFlowTest, AWinSinksTheLauncherOutOfSight) {
+    Practise("R R G");
+    const Node& launcher = *Shooter().GetBubbleLauncher()->GetNode();
+    const float standing = launcher.Position().y;
+    RunSeconds(1);
+    EXPECT_EQ(launcher.Position().y, standing);
+    Win();
+    RunSeconds(1);
+    EXPECT_EQ(launcher.GetComponent<Animator>()->StateName(), "SlidOut");
+    EXPECT_LT(launcher.Position().y, standing - 4);
+    EXPECT_EQ(Logged("has no parameter"), 0);
+}
+
+TEST_F(LevelFlowTest, TheHudNumbersOnlyASagaLevel) {
+    Play(2);
+    EXPECT_EQ(HudTitle(), "Level 3");
+    // The saga's index is still in the configuration, and a practice level started from the list brings its own.
+    Practise("R R G");
+    EXPECT_EQ(HudTitle(), "Practice");
+    Entry::SetLevelConfiguration(Entry::levelIndexKey, 65);
+    Practise("R R G");
+    EXPECT_EQ(HudTitle(), "Practice");
+    Play(BlimksActualGame::IntroLevelIndex, "BlimksGameplay");
+    EXPECT_EQ(HudTitle(), "hidden");
+}
+
 TEST_F(LevelFlowTest, ATestPlayHasABoardButNoControllerAndCostsNothing) {
     const auto file = Profile() / "trial.bytes";
     ASSERT_TRUE(LevelLoader::Instance()->Save(file, *LevelText::Parse("R G B", "test")));
@@ -186,6 +243,7 @@ TEST_F(LevelFlowTest, ATestPlayHasABoardButNoControllerAndCostsNothing) {
     ASSERT_NE(shooter, nullptr);
     EXPECT_EQ(shooter->GetBoard()->GetSize(), 3);
     EXPECT_EQ(BlimksActualGame::Current(), nullptr);
+    EXPECT_EQ(HudTitle(), "Practice");
     EXPECT_TRUE(shooter->GetBubbleLauncher()->ShootTowards({0, 5}));
     EXPECT_EQ(Player().HeartsRemaining(), 5);
 
@@ -295,6 +353,10 @@ TEST_F(LevelFlowTest, WhatIsHeldWhileThePlayerIsAwayAlwaysComesBack) {
     Player().ModifyHeartCount(-6);
     leaveAndReturn(0);
     Player().RefillHearts();
+    // Once the first shot has paid for the attempt, nothing more is held, and quitting costs no second heart.
+    Shooter().GetBubbleLauncher()->FirstReleaseEvent.Invoke();
+    leaveAndReturn(4);
+    Player().RefillHearts();
     Player().SetUnlimitedHeartsEndTime(DateTimeOffset(Clock::UtcNow() + TimeSpan::FromMinutes(30)));
     leaveAndReturn(5);
 }
@@ -318,6 +380,24 @@ TEST_F(LevelFlowTest, TheSceneIsDressedForItsLevel) {
         const LevelDataPtr level = LevelText::Parse(fmt::format("{}\nR R", setting), "test");
         EXPECT_EQ(GameMusicAudioClips::GetMusicClipFileName(level.get()), file);
     }
+}
+
+TEST_F(LevelFlowTest, TheBossesOfTheStoryAreFoughtInVorrasksCastleAndTheOthersInSkarnsLair) {
+    // Levels 10 and 20 are the story's missions, against Vorrask; level 30 is Skarn's.
+    for (const auto& [levelIndex, den] :
+         {std::pair(9, "Vorrask's Castle"), {19, "Vorrask's Castle"}, {29, "Skarn's Lair"}}) {
+        Play(levelIndex);
+        EXPECT_EQ(Picture(), Background().GetTexture(den)) << levelIndex;
+    }
+}
+
+TEST_F(LevelFlowTest, AVideoForASuperFillFillsTheMeterAndStocksNothing) {
+    ReadyPlayer(34);
+    Practise("super: North\nR G B R G B");
+    Scenes::FindComponent<BlimksGameplayHud>()->OpenBoosterStorePopup(BoosterOffer::SuperFill);
+    Scenes::FindComponent<GenericInfoPopupController>()->OnWatchAdFinished();
+    EXPECT_EQ(Shooter().Super()->FillValue(), 1);
+    EXPECT_FALSE(Player().PlayerInventory.boosters.contains(BoosterOffer::SuperFill));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Blimks/Bubbles/BlimkGenericPopEffectPoolable.h"
 #include "Blimks/Shooter/TurnLock.h"
+#include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "model/Quests/QuestEventBus.h"
 #include "tests/Support/BlimksLevelTest.h"
@@ -55,6 +56,26 @@ TEST_F(BlimksBubbleShooterTest, ObstaclesMayRemainOnAWonBoard) {
     ShootAt(4, 1);
     EXPECT_EQ(m_didWin, true);
     EXPECT_EQ(Picture(), "*");
+}
+
+TEST_F(BlimksBubbleShooterTest, ASecondLevelOnTheSameShooterCollectsFromNothing) {
+    constexpr std::string_view Level = "mode: RescueBlimk\ni = Item\nG..R\n...i";
+    Play(Level);
+    At(3, 1)->SchedulePop(0, false);
+    RunSeconds(3.2);
+    ASSERT_EQ(GameShooter().TotalCollectionCollected(), 1);
+    EXPECT_EQ(m_didWin, true);
+
+    m_didWin.reset();
+    Shooter().Init();
+    Shooter().Load(LevelText::Parse(Level), 0, true);
+    Start();
+    EXPECT_EQ(GameShooter().TotalCollectionCollected(), 0);
+    EXPECT_FALSE(Shooter().IsGameWon());
+    At(3, 1)->SchedulePop(0, false);
+    RunSeconds(3.2);
+    EXPECT_EQ(GameShooter().TotalCollectionCollected(), 1);
+    EXPECT_EQ(m_didWin, true);
 }
 
 TEST_F(BlimksBubbleShooterTest, ALostLevelGoesOnWithASecondChance) {

@@ -31,6 +31,22 @@ TEST_F(LocalizationTest, TheDevicesLocaleChoosesTheColumn) {
     EXPECT_EQ(Localization::GetText("Boat"), " Boat");
 }
 
+TEST_F(LocalizationTest, TheShippedTablesKnowEveryLanguageAndItsNumbers) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"es_MX", "LATAM", "1,234,567"},
+        {"es_ES", "Spanish", "1.234.567"},
+        {"fr_FR", "French", "1\u00A0234\u00A0567"},
+        {"pt_BR", "Portuguese", "1.234.567"},
+        {"ja_JP", "English", "1,234,567"}};
+    for (const auto& [locale, language, number] : cases) {
+        m_options.settings["device.locale"] = locale;
+        Restart();
+        Localization::CreateInstance(nullptr);
+        EXPECT_EQ(Localization::GetLanguage(), language) << locale;
+        EXPECT_EQ(Localization::ConvertInt(1'234'567), number) << locale;
+    }
+}
+
 TEST_F(LocalizationTest, NumbersAreGroupedAndShortenedInTheLanguagesWay) {
     StartIn("en_US");
     const OrderedMap<int, std::string> cases{{99'999, "99,999"},      {100'000, "100.00K"},     {1'234'567, "1,234.5K"},

@@ -130,6 +130,17 @@ TEST_F(PopupTest, ClosingAllShowsEachLowerPopupAgainAndDropsLaterRequests) {
     EXPECT_EQ(m_service->ActivePopup(), nullptr);
 }
 
+TEST_F(PopupTest, TwoPopupsAskedForInOneFrameBothShow) {
+    m_service->OpenAndGoToFrontOfQueue(m_exit);
+    m_service->OpenAndGoToFrontOfQueue(m_offline);
+    EXPECT_EQ(m_service->ActivePopup(), m_offline.Get());
+    Settle();
+    EXPECT_EQ(TakeLog(), "+exit +offline ");
+    EXPECT_TRUE(m_exit->IsOn() && m_exit->IsGameObjectActive());
+    EXPECT_TRUE(m_offline->IsOn() && m_offline->IsGameObjectActive());
+    EXPECT_EQ(m_service->ActivePopup(), m_offline.Get());
+}
+
 TEST_F(PopupTest, ResettingTheQueueStillRunsOneRequestAtATime) {
     m_service->OpenAndCloseOthers(m_exit);
     m_service->ClosePopup(m_exit);

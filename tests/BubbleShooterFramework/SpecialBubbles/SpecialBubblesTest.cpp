@@ -1,4 +1,5 @@
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
+#include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "BubbleShooterFramework/SpecialBubbles/DoubleColorBubble.h"
 #include "BubbleShooterFramework/SpecialBubbles/IngredientBubble.h"
 #include "BubbleShooterFramework/SpecialBubbles/RetractableSpikeBubble.h"
@@ -83,6 +84,25 @@ TEST_F(SpecialBubblesTest, AMorphGoesRoundTheColoursThatAreLeft) {
     const BubbleColorMask first = At(0, 0)->GetBubbleColorMask();
     ShootAt(7, 0);
     EXPECT_EQ(first | At(0, 0)->GetBubbleColorMask(), red | green);
+}
+
+TEST_F(SpecialBubblesTest, PooledMorphsAndSpikesStartAfresh) {
+    Play("m = Morph\ns = RetractableSpike R isOn=true\nm s R G B");
+    ASSERT_TRUE(At<RetractableSpikeBubble>(1, 0)->IsOn());
+    const std::vector<const Node*> pooled{At(0, 0)->GetNode(), At(1, 0)->GetNode()};
+    for (const int col : {0, 1}) {
+        IBubble* bubble = At(col, 0);
+        GetBoard().RemoveCell(col, 0, 0);
+        PoolManager::PoolObject(bubble->GetNode());
+    }
+
+    // The same two objects again, on a board whose colours the old sequence does not know.
+    Play("m = Morph\ns = RetractableSpike Y\nm s Y P");
+    ASSERT_EQ(pooled, (std::vector<const Node*>{At(0, 0)->GetNode(), At(1, 0)->GetNode()}));
+    EXPECT_TRUE(IsColor(yellow | purple, At(0, 0)->GetBubbleColorMask())) << "the morph took a colour of this level";
+    EXPECT_TRUE(HasColor(At(0, 0)->GetBubbleColorMask()));
+    EXPECT_FALSE(At<RetractableSpikeBubble>(1, 0)->IsOn());
+    EXPECT_TRUE(At(1, 0)->IsPoppable());
 }
 
 TEST_F(SpecialBubblesTest, AFireballBurnsSixRows) {

@@ -2,6 +2,7 @@
 #include "engine/Render/Screen.h"
 #include "engine/Render/VisibleSet.h"
 #include "engine/Text/Text.h"
+#include "engine/UI/Widgets/Selectable.h"
 #include "tests/Driver/Driver.h"
 
 #include <unistd.h>
@@ -22,9 +23,16 @@ void PrintTree(Driver& driver, const Words& words) {
         const Rect rect = item.ScreenRect();
         const Vec2 topLeft = Screen::ToReference({rect.min.x, rect.max.y});
         const Vec2 size = rect.Size() / Screen::Scale();
-        const auto* text = dynamic_cast<const Text*>(item.renderer);
+        const Node* node = item.renderer->GetNode();
+        std::string extra = node->GetComponent<Selectable>() != nullptr ? " tap" : "";
+        if (const auto* text = dynamic_cast<const Text*>(item.renderer)) {
+            // The size that best fit chose, as it shows on the reference screen.
+            const float localHeight = node->LocalRect().Size().y;
+            const float shown = text->FittedSize() * (localHeight > 0 ? size.y / localHeight : 1);
+            extra += fmt::format(" \"{}\" {:.0f}px", text->PlainText(), shown);
+        }
         driver.Output() << fmt::format("{} {:.0f},{:.0f} {:.0f}x{:.0f}{}\n", path, topLeft.x, topLeft.y, size.x, size.y,
-                                       text != nullptr ? fmt::format(" \"{}\"", text->PlainText()) : "");
+                                       extra);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/Audio/PlayedSounds.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Util/Clock.h"
 #include "tests/Driver/Target.h"
@@ -67,6 +68,7 @@ void AddChecks(Vocabulary& vocabulary) {
     commands["allow-error"] = [](Driver& driver, const Words& words) { driver.AllowError(words.Rest(0)); };
     vocabulary.readings["scene"] = [](const std::string&) { return Scenes::ActiveName(); };
     vocabulary.readings["quitting"] = [](const std::string&) { return fmt::to_string(Engine::IsQuitRequested()); };
+    vocabulary.readings["played"] = [](const std::string& id) { return std::to_string(PlayedSounds::Count(id)); };
 }
 
 void AddControl(Vocabulary& vocabulary) {

@@ -74,10 +74,15 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
     readings["shots"] = [](const std::string& /*detail*/) {
         return std::to_string(CurrentShooter().GetBubbleQueue()->BubbleCount());
     };
-    readings["bubbles"] = [](const std::string& type) {
+    // "bubbles.TYPE.MASK" counts those of that type and colour mask.
+    readings["bubbles"] = [](const std::string& detail) {
+        const auto dot = detail.find('.');
+        const std::string type = detail.substr(0, dot);
+        const std::string mask = dot == std::string::npos ? "" : detail.substr(dot + 1);
         const std::vector<IBubble*> bubbles = CurrentShooter().GetBoard()->Cells();
         return std::to_string(std::ranges::count_if(bubbles, [&](const IBubble* bubble) {
-            return type.empty() || type == std::to_string(bubble->GetBubbleType());
+            return (type.empty() || type == std::to_string(bubble->GetBubbleType())) &&
+                   (mask.empty() || mask == std::to_string(static_cast<int>(bubble->GetBubbleColorMask())));
         }));
     };
 });

@@ -54,6 +54,31 @@ private:
     }
 };
 
+/// Notes, with the frame's number, where each kind of wait lets it go on.
+Routine Watch(std::vector<std::string>* seen, const bool* released) {
+    const auto note = [seen](std::string_view what) { seen->push_back(fmt::format("{} {}", what, Time::Frame())); };
+    note("began");
+    co_await EndOfFrame();
+    note("end of frame");
+    co_await EndOfFrame();
+    note("end of frame");
+    co_await NextFrame();
+    note("next frame");
+    co_await NextFixedStep();
+    co_await NextFixedStep();
+    note("second fixed step");
+    co_await Until([released] { return *released; });
+    note("released");
+    co_await While([released] { return *released; });
+    note("held");
+}
+
+/// Ends after `seconds` of scaled or of real time.
+Routine Sleep(std::vector<std::string>* seen, double seconds, bool real) {
+    co_await (real ? RealSeconds(seconds) : Seconds(seconds));
+    seen->push_back(fmt::format("{} {}", real ? "real" : "scaled", Time::Frame()));
+}
+
 class Lifetime : public EngineTest {
 protected:
     static Probe* Make(std::string name) { return Node::Create(std::move(name))->AddComponent<Probe>(); }
@@ -144,6 +169,46 @@ TEST_F(Lifetime, ANestedRoutineReturnsAtOnceAndNeverOutlivesItsObject) {
     RunSeconds(1);
     EXPECT_TRUE(calls->empty());
     EXPECT_FALSE(handle);
+}
+
+TEST_F(Lifetime, EachWaitLetsARoutineGoOnInItsPlaceInTheFrame) {
+    Probe* probe = Make("A");
+    Settle();
+    std::vector<std::string> seen;
+    bool released = false;
+    bool started = false;
+    probe->onUpdate = [&] {
+        if (!std::exchange(started, true)) {
+            probe->StartRoutine(Watch(&seen, &released));
+        }
+    };
+    const std::int64_t first = Time::Frame() + 1;
+    const auto at = [&](std::string_view what, std::int64_t frame) {
+        return fmt::format("{} {}", what, first + frame);
+    };
+    RunFrames(2);
+    EXPECT_THAT(seen, ElementsAre(at("began", 0), at("end of frame", 0), at("end of frame", 1)));
+    // Two fixed steps of 0.02 s take two or three frames of a sixtieth.
+    RunFrames(4);
+    EXPECT_THAT(seen, testing::Contains(at("next frame", 2)));
+    EXPECT_EQ(seen.back(), at("second fixed step", 4));
+    RunFrames(3);
+    released = true;
+    RunFrames();
+    EXPECT_EQ(seen.back(), at("released", 9));
+    released = false;
+    RunFrames();
+    EXPECT_EQ(seen.back(), at("held", 10));
+
+    seen.clear();
+    Time::SetScale(0);
+    probe->StartRoutine(Sleep(&seen, 0.1, false));
+    probe->StartRoutine(Sleep(&seen, 0.1, true));
+    RunFrames(10);
+    EXPECT_THAT(seen, ElementsAre(at("real", 16)));
+    Time::SetScale(1);
+    RunFrames(7);
+    EXPECT_THAT(seen, ElementsAre(at("real", 16), at("scaled", 26)));
 }
 
 TEST_F(Lifetime, TasksCarryValuesAndErrorsAndAreDroppedWithTheirOwner) {

@@ -117,6 +117,15 @@ TEST_F(VisibleSetTest, TheScreenIsLetterboxedOutsidePhoneShapes) {
     EXPECT_EQ(Screen::Size(), Vec2(1920, 1080));
 }
 
+TEST_F(VisibleSetTest, AWideScreenNodeWidensTheScreenWhileItLives) {
+    Screen::SetWindowSize({1920, 1080});
+    Node* sheet = Build("WideScreen: {}");
+    EXPECT_EQ(Screen::Size(), Vec2(1920, 1080));
+    Destroy(sheet);
+    RunFrames();
+    EXPECT_EQ(Screen::Size(), Vec2(608, 1080));
+}
+
 TEST_F(VisibleSetTest, AWatcherTellsOfEnteringAndLeaving) {
     Build("Camera: { size: 5 }");
     Node* bubble = Build("{ at: [0, 6], SpriteRenderer: { sprite: Bubbles/Red, size: 1 }, OnScreenWatcher: {} }");

@@ -4,6 +4,7 @@
 #include "engine/UI/Widgets/Dropdown.h"
 #include "engine/UI/Widgets/InputField.h"
 #include "engine/UI/Widgets/Slider.h"
+#include "engine/UI/Widgets/Toggle.h"
 #include "tests/Support/UiTest.h"
 
 namespace Vektal {
@@ -79,6 +80,38 @@ Below: { at: [0, -300], size: 500, HitArea: {} })");
     dropdown->SetValue(2);
     dropdown->SetValue(1);
     EXPECT_EQ(changes, (std::vector{2, 1}));
+}
+
+TEST_F(WidgetsTest, AGroupKeepsOneToggleOnAndAClickOnItKeepsItSo) {
+    Node* ui = BuildUi(R"(
+Tabs:
+  ToggleGroup: {}
+  children:
+    Pop: { at: [-300, 0], size: 150, Image: {}, Toggle: { group: .., isOn: true, onNode: Lit }, children: { Lit: {} } }
+    Rescue: { size: 150, Image: {}, Toggle: { group: .., isOn: true } }
+    Boss: { at: [300, 0], size: 150, Image: {}, Toggle: { group: .. } })");
+    const auto toggle = [&](std::string_view name) {
+        return ui->Find(fmt::format("Tabs/{}", name))->GetComponent<Toggle>();
+    };
+    auto* group = ui->GetComponentInChildren<ToggleGroup>();
+    EXPECT_EQ(group->Current(), toggle("Pop"));
+    EXPECT_FALSE(toggle("Rescue")->IsOn());
+
+    std::vector<std::string> log;
+    for (const char* name : {"Pop", "Rescue", "Boss"}) {
+        toggle(name)->ValueChangedEvent.Add([&log, name](bool on) { log.push_back(fmt::format("{} {}", name, on)); });
+        toggle(name)->ClickEvent.Add([&log, name] { log.push_back(fmt::format("{} clicked", name)); });
+    }
+    Tap(toggle("Boss"));
+    Tap(toggle("Boss"));
+    EXPECT_EQ(log, (std::vector<std::string>{"Pop false", "Boss true", "Boss clicked", "Boss clicked"}));
+    EXPECT_FALSE(ui->Find("Tabs/Pop/Lit")->IsActiveSelf());
+
+    log.clear();
+    toggle("Rescue")->SetIsOnWithoutNotify(true);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(group->Current(), toggle("Rescue"));
+    EXPECT_FALSE(toggle("Boss")->IsOn());
 }
 
 TEST_F(WidgetsTest, ASliderFollowsTheDragAndItsBarCounts) {

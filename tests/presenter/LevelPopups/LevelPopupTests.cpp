@@ -56,10 +56,13 @@ TEST_F(LevelInfoPopupTest, HeaderAndRewardsFollowTheLevel) {
 }
 
 TEST_F(LevelInfoPopupTest, StarGoalsComeInThreeRowsFromLevel31) {
+    const auto caption = [](Node& panel) { return panel.Find("Header/Title")->GetComponent<Text>()->GetText(); };
     Node& early = Open(30, 1);
     EXPECT_FALSE(Shows(early, "Goals/Goal1") || Shows(early, "Goals/Goal3") || Shows(early, "Goals/Goal2/Earned"));
+    EXPECT_EQ(caption(early), "Level 30");
 
     Node& late = Open(31, 1);
+    EXPECT_EQ(caption(late), "Level 31 - B");
     EXPECT_TRUE(Shows(late, "Goals/Goal1/Earned") && Shows(late, "Goals/Goal3/Lock"));
     EXPECT_FALSE(Shows(late, "Goals/Goal2/Earned") || Shows(late, "Goals/Goal2/Lock"));
     EXPECT_TRUE(late.Find("Goals/Goal2/Lit")->GetComponent<Image>()->IsEnabled());

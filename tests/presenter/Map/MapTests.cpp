@@ -6,6 +6,7 @@
 #include "model/Hub/LevelTables.h"
 #include "model/Hub/TutorialTables.h"
 #include "presenter/Chests/ChestController.h"
+#include "presenter/Chests/StarChestController.h"
 #include "presenter/Map/EhSagaMap.h"
 #include "presenter/Map/MapBaseController.h"
 #include "presenter/Title/TitleScreenManager.h"
@@ -92,21 +93,29 @@ TEST_F(MapHubTest, ScrollingKeepsFewPlacesAndStopsMakingNodes) {
 
 TEST_F(MapHubTest, MoreStarsThanBurstsStillFillTheChestWhichPaysOnceHoweverItIsClosed) {
     PlayerDataManager& player = ReadyPlayer(12);
-    player.PlayerInventory.resources["Stars"] = 12;
+    player.PlayerInventory.resources["Stars"] = 22;
     Preferences::SetInt(Constants::AddedStars, 7);
-    const int coins = player.CoinsAmount();
+    int coins = player.CoinsAmount();
     OpenMap();
     EXPECT_EQ(Preferences::GetInt(Constants::AddedStars), 0);
-    NamedPopup* chest = NamedPopup::Top();
-    ASSERT_NE(chest, nullptr);
-    const int shown = std::stoi(chest->Labels().at(0)->GetText());
 
-    chest->Hide();
-    chest->GetComponent<ChestController>()->SkipRewardsSequence();
-    RunSeconds(3);
+    // The second chest of one visit pays what it shows, not the first one's rolls again.
+    for (const int starsLeft : {12, 2}) {
+        NamedPopup* chest = NamedPopup::Top();
+        ASSERT_NE(chest, nullptr);
+        const int shown = std::stoi(chest->Labels().at(0)->GetText());
 
-    EXPECT_EQ(player.CoinsAmount(), coins + shown);
-    EXPECT_EQ(player.PlayerInventory.resources["Stars"], 2);
+        chest->Hide();
+        chest->GetComponent<ChestController>()->SkipRewardsSequence();
+        RunSeconds(3);
+
+        EXPECT_EQ(player.CoinsAmount(), coins + shown);
+        EXPECT_EQ(player.PlayerInventory.resources["Stars"], starsLeft);
+        coins = player.CoinsAmount();
+        Scenes::FindComponent<StarChestController>()->UpdateProgressBar();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(NamedPopup::Top(), nullptr);
 }
 
 TEST_F(MapHubTest, ATutorialShowsOnceAndAMissedOneDoesNotSilenceIt) {

@@ -4,7 +4,9 @@
 #include "engine/System/Application.h"
 #include "engine/Util/Json.h"
 #include "engine/Util/Version.h"
+#include "platform/Http/IHttpClient.h"
 #include "platform/LiveOps/UserResources.h"
+#include "platform/Platform.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Downloads/ContentDownloadManager.h"
 #include "services/Downloads/ExcludeFilesConstants.h"
@@ -153,6 +155,26 @@ TEST_F(DownloadManagerTest, GoesOnAfterFailingListenersAndAFailingDisk) {
     EXPECT_EQ(FolderContents(), (Names{"outdated", "stuck"}));
     EXPECT_TRUE(Downloads().IsUpToDate("outdated"));
     EXPECT_FALSE(Downloads().IsDownloaded("Boss.mp3"));
+}
+
+TEST_F(DownloadManagerTest, ATransferThatFailsWithoutAReasonIsTriedAgain) {
+    /// Fails every request with something that is no error object.
+    struct Silent : IHttpClient {
+        struct Nothing {};
+        Task<HttpResponse> Send(HttpRequest /*request*/) override {
+            throw Nothing{}; // NOLINT(hicpp-exception-baseclass): what is being tested
+            co_return {};
+        }
+        HttpResponse SendBlocking(const HttpRequest& /*request*/) override { throw Nothing{}; } // NOLINT
+    };
+    Platform::ReplaceHttp(std::make_unique<Silent>());
+    std::optional<FbDownloadResult> report;
+    Await(FirebaseHelper::DownloadFiles(
+        {.CDNURL = "a", .fileName = "/Production/a"}, Normal, DownloadCache::PathOf("a"),
+        [&](const FbDownloadResult& result, const std::string&, DownloadPriority) { report = result; }));
+    ASSERT_TRUE(report);
+    EXPECT_FALSE(report->IsSuccess);
+    EXPECT_TRUE(report->isNetworkError);
 }
 
 TEST_F(DownloadManagerTest, TakesOverTheStampsOfAnOlderRelease) {

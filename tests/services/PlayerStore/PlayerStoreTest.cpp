@@ -2,7 +2,6 @@
 #include "engine/Data/Resources.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Util/Clock.h"
-#include "engine/Util/Gzip.h"
 #include "engine/Util/JsonRecord.h"
 #include "services/PlayerStore/PlayerReports.h"
 #include "tests/Driver/ReadyPlayer.h"
@@ -104,7 +103,11 @@ TEST_F(PlayerStore, TheFileIsGzippedJsonInAFrame) {
     EXPECT_EQ(bytes.substr(0, 22), std::string("\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0\x0F\1\0\0\0", 22));
     EXPECT_EQ(bytes.substr(22, 5), (std::string{char(size % 256), char(size / 256), 0, 0, 2}));
     EXPECT_EQ(bytes.back(), '\x0B');
-    const Json json = *ParseJson(*Gzip::Decompress(bytes.substr(27, size)));
+    // As the command line opens it.
+    Files::Write(Profile() / "payload.gz", bytes.substr(27, size));
+    const std::string command = fmt::format("cd '{}' && gzip -d payload.gz", Profile().string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const Json json = ParseJson(Files::Read(Profile() / "payload").value()).value();
     EXPECT_EQ(json["RegisterDate"], "2027-01-13T12:00:00Z");
     EXPECT_EQ(json["AdsData"]["LevelWin"]["timesViewed"], 0);
 }

@@ -57,6 +57,9 @@ TEST_F(RecordMergeTest, ConditionalRules) {
         {R"({"iapPH":[{"d":"2027-01-01T00:00:00.5Z"}]})",
          R"({"iapPH":[{"d":"2027-01-01T00:00:00Z"},{"d":"2027-01-01T00:00:01Z"}]})",
          R"({"iapPH":[{"d":"2027-01-01T00:00:00.5Z","s":"","p":0,"rA":0},{"d":"2027-01-01T00:00:01Z","s":"","p":0,"rA":0}]})"},
+        {R"({"iapPH":[]})",
+         R"({"iapPH":[{"d":"2027-01-01T00:00:01Z","s":"a"},{"d":"2027-01-01T00:00:01.5Z","s":"b"}]})",
+         R"({"iapPH":[{"d":"2027-01-01T00:00:01Z","s":"a","p":0,"rA":0}]})"},
     };
     for (const auto& [local, remote, expected] : cases) {
         const Json merged = MergePlayerData(RecordOf(local), RecordOf(remote)).ToJson();

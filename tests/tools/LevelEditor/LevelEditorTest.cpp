@@ -2,6 +2,7 @@
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Shooter/BubbleShooter.h"
+#include "engine/Audio/SoundRequests.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Resources.h"
 #include "engine/Render/Camera.h"
@@ -186,6 +187,27 @@ TEST_F(LevelEditorTest, BadFilesAndFailedSavesChangeNothing) {
     EXPECT_EQ(Files::Read(File()), bytes);
 }
 
+TEST_F(LevelEditorTest, TheFileNameGivesTheLevelIndex) {
+    for (const auto& [name, index] : std::to_array<std::pair<std::string_view, int>>(
+             {{"level_12", 11}, {"level_12_b", 11}, {"level_1", 0}, {"level_x", -1}, {"level", 0}, {"", 0}})) {
+        m_editor->SetFileNameWithoutExt(std::string(name));
+        EXPECT_EQ(m_editor->LevelIndex(), index) << name;
+    }
+}
+
+TEST_F(LevelEditorTest, ARandomizerNamedTwiceIsTakenOnce) {
+    const std::filesystem::path twice = Resources::ShareFolder() / "tests/Journeys/Levels/TwoR1.bytes";
+    const LevelDataPtr file = LevelEditor::LoadLevelDataFromPath(twice);
+    ASSERT_TRUE(file && m_editor->Load(twice));
+    EXPECT_EQ(Board().GetSize(), std::ssize(file->bubbles));
+    std::set<RandomType> types;
+    const LevelDataPtr saved = Saved();
+    ASSERT_TRUE(saved);
+    for (const auto& randomizer : saved->colorRandomizers) {
+        EXPECT_TRUE(types.insert(randomizer->GetRandomType()).second) << EnumName(randomizer->GetRandomType());
+    }
+}
+
 TEST_F(LevelEditorTest, SettingsReachTheFileAndDoNotLeakIntoTheNextLevel) {
     Open("weights: R=3\nstart: R G\nlocation: Village\nmode: BossOnly\ncounter-attack: health=50 R=1\ncounter-attack: "
          "health=20 R=2\n.\n.\n.\nR\n G");
@@ -276,7 +298,12 @@ TEST_F(LevelEditorTest, KeysLendAndPickTools) {
     EXPECT_EQ(m_editor->ActivePaint1(), Tool("Green"));
     EXPECT_EQ(m_editor->ActivePaint2(), Tool("Random 3"));
 
+    std::vector<std::string> sounds;
+    const Subscription listening =
+        SoundRequests::PlayEvent.Add([&sounds](const AudioClip& clip) { sounds.push_back(clip.Name()); });
     Tap(Tool("Two colours"));
+    SoundRequests::PlayEvent.Remove(listening);
+    EXPECT_EQ(sounds, std::vector<std::string>{"Button"});
     Tap(PointOf(At(2, 0)));
     const PropertyBag bag = Board().GetCell(At(2, 0), 0)->GetSaveData();
     EXPECT_EQ(bag.Get<BubbleColorMask>("LeftColor"), BubbleColorMask::green);
@@ -288,6 +315,22 @@ TEST_F(LevelEditorTest, KeysLendAndPickTools) {
     EXPECT_EQ(Board().GetSize(), 2);
     PressKey(Key::W);
     EXPECT_EQ(Board().FirstOccupiedRow(), 2);
+}
+
+TEST_F(LevelEditorTest, ShiftRedoesOnlyWhenNoFieldTakesTheKeys) {
+    Open("R");
+    m_editor->SetActivePaint1(Tool("Blue"));
+    Tap(PointOf(At(1, 0)));
+    Tap(PointOf(At(2, 0)));
+    PressKey(Key::Z);
+    ASSERT_EQ(Board().GetSize(), 2);
+    Scenes::Find("Tuning/WinRate")->GetComponent<InputField>()->Activate();
+    PressKey(Key::LeftShift);
+    EXPECT_EQ(Board().GetSize(), 2);
+    PressKey(Key::Escape);
+    Tap(PointOf(At(5, 5)), MouseButton::Middle);
+    PressKey(Key::LeftShift);
+    EXPECT_EQ(Board().GetSize(), 3);
 }
 
 TEST_F(LevelEditorTest, ASelectionIsCutFlippedAndPasted) {
@@ -319,12 +362,15 @@ TEST_F(LevelEditorTest, ASelectionIsCutFlippedAndPasted) {
 TEST_F(LevelEditorTest, TheBatchTestPlaysEveryLevelFileOfTheFolder) {
     Open("mode: BossOnly\nfreeze-balls: 1\nf = R + FreezeBall\nR R\n f G");
     ASSERT_TRUE(Files::Copy(File(), Profile() / "level_13.bytes") && Files::Copy(File(), Profile() / "maxLevel.bytes"));
+    ASSERT_TRUE(Files::Write(Profile() / "level_14.level", "mode: BossOnly\nR G"));
+    ASSERT_TRUE(Files::Write(Profile() / "notes.txt", "mode: BossOnly\nR G"));
     FileChooser::SetFolder(Profile());
     Hold(Key::RightControl, true);
     Hold(Key::RightShift, true);
     PressKey(Key::KeypadMultiply);
     ASSERT_TRUE(RunUntil([test = Scenes::FindComponent<LoadAllLevelsTest>()] { return !test->IsRunning(); }));
-    EXPECT_EQ(Logged("BlimksTestGame sees that this game mode is BossOnly"), 2);
+    EXPECT_EQ(Logged("BlimksTestGame sees that this game mode is BossOnly"), 3);
+    EXPECT_TRUE(Files::Exists(Profile() / "level_14.bytes"));
 }
 
 } // namespace

@@ -66,14 +66,19 @@ void NpcBubblePaintable::OnClick(LevelEditor& editor, VectorHex cell) {
     for (const VectorHex near : cell.GetInRange(2)) {
         const auto* other = dynamic_cast<const NpcBubble*>(board.GetCell(near, 0));
         if (other != nullptr && other->IsCenter()) {
+            Log::Info("Found NpcBubble center.");
             for (const VectorHex part : near.GetInRange(1)) {
                 RemoveBubbles(board, part);
             }
         }
     }
+    Log::Info("NpcBubblePaintable is running on Click.");
     for (const VectorHex at : cell.GetInRange(1)) {
         if (auto* part = board.IsValidGridPosition(at) ? GetBubble<NpcBubble>(editor) : nullptr) {
             part->SetIsCenter(at == cell);
+            if (at == cell) {
+                Log::Info("Setting {} at position {}", part->ClassName(), at.ToString());
+            }
             // Loading is what gives the centre its picture.
             part->Load(part->GetSaveData());
             SetCell(board, at, *part);

@@ -1,5 +1,6 @@
 #include "tools/LevelEditor/Panels/EditorControls.h"
 
+#include "engine/Audio/SoundRequests.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
@@ -95,6 +96,7 @@ void StartingBubbleButton::Describe(Fields<StartingBubbleButton>& fields) {
     fields.Add("m_startingBubbleIndexText", &StartingBubbleButton::m_startingBubbleIndexText);
     fields.Add("colorName", &StartingBubbleButton::m_colorName);
     fields.Add("icons", &StartingBubbleButton::m_icons);
+    fields.Add("sound", &StartingBubbleButton::m_sound);
 }
 
 void StartingBubbleButton::Init(int startingBubbleIndex) {
@@ -124,6 +126,7 @@ void StartingBubbleButton::OnPointerClick(const PointerEvent& event) {
     if (event.button == MouseButton::Middle) {
         return;
     }
+    SoundRequests::Play(m_sound);
     const std::vector<BubbleColorMask> colors = m_icons.Keys();
     const auto index = std::ranges::find(colors, m_activeColorMask) - colors.begin();
     const auto step = event.button == MouseButton::Left ? 1 : std::ssize(colors) - 1;

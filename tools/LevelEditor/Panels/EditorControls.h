@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Colors/BubbleColorMask.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Core/Node.h"
 #include "engine/Core/OrderedMap.h"
 #include "engine/UI/Pointer/PointerHandlers.h"
@@ -96,6 +97,7 @@ private:
     Ref<Text> m_startingBubbleIndexText;
     Ref<Text> m_colorName;
     OrderedMap<BubbleColorMask, Ref<Node>> m_icons;
+    AudioClip m_sound;
     int m_startingBubbleIndex = 0;
     BubbleColorMask m_activeColorMask = BubbleColorMask::blue;
 };

@@ -97,6 +97,8 @@ void FileChooser::Enter(const fs::path& folder) {
     m_folderLabel->SetText(Folder().string());
     m_warning->SetText("");
     for (Node* row : m_rows->Children()) {
+        // Hidden at once, so that the layout of this frame already leaves them out.
+        row->SetActive(false);
         Destroy(row);
     }
     m_rows->SetAnchoredPosition(Vec2(0));

@@ -177,6 +177,10 @@ void LevelEditorView::Describe(Fields<LevelEditorView>& fields) {
 }
 
 void LevelEditorView::Update() {
+    // Shift that types a capital into a field is no redo.
+    if (EventSystem::Focus() != nullptr) {
+        return;
+    }
     if (Input::GetKeyDown(Key::Z)) {
         ViewModel()->Undo();
     }

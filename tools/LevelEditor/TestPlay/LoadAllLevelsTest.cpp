@@ -1,6 +1,5 @@
 #include "tools/LevelEditor/TestPlay/LoadAllLevelsTest.h"
 
-#include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Storage/Files.h"
@@ -45,7 +44,8 @@ void LoadAllLevelsTest::Update() {
 Routine LoadAllLevelsTest::Run() {
     m_isRunning = true;
     for (const std::filesystem::path& file : Files::List(FileChooser::Folder())) {
-        if (file.extension() != LevelLoader::Instance()->FileExtension() ||
+        // A level written by hand is saved as a level file beside it, and that is what is played.
+        if (std::ranges::count(LevelEditor::FileExtensions(), file.extension().string()) == 0 ||
             Strings::Contains(file.filename().string(), "maxLevel") || !GetLevelEditor()->Load(file)) {
             continue;
         }

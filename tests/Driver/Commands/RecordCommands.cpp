@@ -1,0 +1,67 @@
+#include "engine/Storage/Preferences.h"
+#include "services/Saves/BlimksSaveService.h"
+#include "tests/Driver/Driver.h"
+
+namespace Vektal {
+namespace {
+
+BlimksPlayerData& Record(Driver& driver) {
+    driver.Game();
+    return BlimksSaveService::Record();
+}
+
+/// What `record.NAME` reads of the collection record and of its slot.
+std::string ReadRecord(const std::string& name) {
+    const BlimksPlayerData& record = BlimksSaveService::Record();
+    const std::map<std::string, std::function<std::string()>, std::less<>> readings{
+        {"coins", [&] { return std::to_string(record.GetCoins()); }},
+        {"berries", [&] { return std::to_string(record.GetBlimkBerries()); }},
+        {"hearts", [&] { return std::to_string(record.hearts); }},
+        {"level", [&] { return std::to_string(record.highestLevelCompletedIndex); }},
+        {"placements", [&] { return std::to_string(record.placematPositions.npcs.size()); }},
+        {"id", [&] { return record.playerId.empty() ? std::string("none") : record.playerId; }},
+        {"syncing", [] { return std::string(BlimksSaveService::Instance()->IsSyncingPlayerData() ? "on" : "off"); }},
+        {"slot",
+         [] {
+             const std::string user = BlimksSaveService::Instance()->GetUserId();
+             return Preferences::HasKey(user) ? user : std::string("none");
+         }},
+    };
+    const auto reading = readings.find(name);
+    if (reading == readings.end()) {
+        throw DriverError(fmt::format("the record has no reading '{}'", name));
+    }
+    return reading->second();
+}
+
+/// Coins book the difference as one grant or one expense, as a reward or a purchase would, and save with a sync. The
+/// level is the highest completed level index, as a win would leave it.
+void SetRecord(Driver& driver, const std::string& name, const std::string& value) {
+    BlimksPlayerData& record = Record(driver);
+    const int number = Words::Parse(value).Integer(0);
+    if (name == "coins") {
+        record.AddCoins(number - record.GetCoins());
+        BlimksSaveService::Instance()->Save(true);
+    } else if (name == "level") {
+        record.highestLevelCompletedIndex = number;
+        BlimksSaveService::Instance()->Save(false);
+    } else {
+        throw DriverError(fmt::format("only record.coins and record.level can be set, not '{}'", name));
+    }
+}
+
+/// Leaves this device with a new player's record, as after the game's data was cleared.
+void WipeRecord(Driver& driver, const Words& /*words*/) {
+    Record(driver);
+    BlimksSaveService::Instance()->ClearLocalPlayerData();
+    BlimksSaveService::Instance()->Save(false);
+}
+
+const DriverExtension extension([](Vocabulary& vocabulary) {
+    vocabulary.readings["record"] = ReadRecord;
+    vocabulary.settings["record"] = SetRecord;
+    vocabulary.commands["wipe-record"] = WipeRecord;
+});
+
+} // namespace
+} // namespace Vektal

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     using namespace Vektal;
     CLI::App app("Makes, checks and reports on the game's levels. See docs/levels.md.");
     app.require_subcommand(1);
+    app.fallthrough();
     LevelMaker::Options options;
     app.add_option("--root", options.root, "The checkout whose levels these are")->capture_default_str();
     app.add_option("--jobs", options.jobs, "How many games play at once")->capture_default_str();

@@ -230,9 +230,10 @@ void ChooseShots(std::vector<Entry>& entries) {
         }
     }
     // Each variant is harder than the one before: fewer shots until the bot wins less often, if need be down to one
-    // play in twenty.
+    // play in twenty. Where plays that need the same shots keep it level, the easier one gets shots instead, unless
+    // it is the hard level itself. The last variant first, so that raising the middle one is checked against the first.
     for (auto& [level, trio] : variants) {
-        for (std::size_t variant = 1; variant < trio.size(); ++variant) {
+        for (const auto [variant, raises] : {std::pair{2U, true}, std::pair{1U, true}, std::pair{2U, false}}) {
             Entry* easier = trio[variant - 1];
             Entry* entry = trio[variant];
             if (easier == nullptr || entry == nullptr) {
@@ -240,6 +241,10 @@ void ChooseShots(std::vector<Entry>& entries) {
             }
             while (entry->rate >= easier->rate && entry->shots > 1 && RateAt(*entry, entry->shots - 1) > 0) {
                 entry->rate = RateAt(*entry, --entry->shots);
+            }
+            const bool mayRise = raises && (easier->variant > 0 || easier->plan.targetRate >= HardBelow);
+            while (mayRise && entry->rate >= easier->rate && easier->rate < 100) {
+                easier->rate = RateAt(*easier, ++easier->shots);
             }
         }
     }

@@ -35,7 +35,7 @@ set(BLIMKS_FEATURES)
 # One object library for all sources under `folder`, but for the programs' mains.
 macro(add_layer name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/app/Programs/")
+  list(FILTER sources EXCLUDE REGEX "/app/Programs/|/tools/Levels/")
   if(sources)
     add_library(${name} OBJECT ${sources})
     use_common_flags(${name})

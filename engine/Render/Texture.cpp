@@ -5,10 +5,15 @@
 namespace Vektal {
 
 Bitmap Texture::Load() const {
-    if (resource.empty()) {
-        return bitmap;
-    }
-    std::optional<Bitmap> loaded = Bitmap::Decode(Resources::ReadText(resource).value_or(""));
+    return resource.empty() ? bitmap : Decode(ReadBytes());
+}
+
+std::string Texture::ReadBytes() const {
+    return Resources::ReadText(resource).value_or("");
+}
+
+Bitmap Texture::Decode(std::string_view bytes) const {
+    std::optional<Bitmap> loaded = Bitmap::Decode(bytes);
     if (!loaded) {
         throw std::runtime_error(fmt::format("cannot read the picture {}", resource));
     }

@@ -38,11 +38,26 @@ def cell_size(picture):
     return tuple(-(-side // PADDING) * PADDING + 2 * PADDING for side in picture.texels)
 
 
+# Atlases whose folders each hold the parts of one rigged figure, which is drawn whole or not at all.
+GROUPED_ATLASES = {"Characters"}
+
+
+def group_of(picture):
+    """The folder below the atlas's, where that atlas keeps its folders together."""
+    atlas, *folders = picture.id.split("/")
+    return folders[0] if atlas in GROUPED_ATLASES and len(folders) > 1 else ""
+
+
 def pack_shelves(atlas, pictures):
-    """Fills pages row by row, tallest pictures first."""
+    """Fills pages row by row, tallest pictures first; a grouped atlas does so one folder after another, so that a
+    figure on the screen needs one page instead of a part of each."""
+    tallest = {}
+    for picture in pictures:
+        tallest[group_of(picture)] = max(tallest.get(group_of(picture), 0), picture.texels[1])
     pages = [Page(f"{atlas}-0")]
     x = y = 0
-    for picture in sorted(pictures, key=lambda picture: -picture.texels[1]):
+    for picture in sorted(pictures, key=lambda picture: (-tallest[group_of(picture)], group_of(picture),
+                                                         -picture.texels[1])):
         width, height = cell_size(picture)
         if x + width > PAGE_SIZE:
             x, y = 0, pages[-1].height

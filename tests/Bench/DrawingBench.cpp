@@ -1,5 +1,6 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/Rendering.h"
+#include "engine/Render/Screen.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Text/Text.h"
 #include "tests/Bench/Allocations.h"
@@ -44,6 +45,38 @@ void Draw500SpritesAnd20Texts(benchmark::State& state) {
     state.counters["draw_calls"] = stats.drawCalls;
 }
 BENCHMARK(Draw500SpritesAnd20Texts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The floor of a whole frame: two full-screen pictures and 300 sprites at 540 x 960, each frame drawn to the end.
+void DrawTwoFullScreenLayersAnd300Sprites(benchmark::State& state) {
+    constexpr Vec2 screen{540, 960};
+    constexpr Vec2 world{9, 16};
+    constexpr int sprites = 300;
+    constexpr int columns = 15;
+    HeadlessEngine engine;
+    Screen::SetWindowSize(screen);
+    Camera* camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->SetOrthographicSize(world.y / 2);
+    for (const char* picture : {"Map/Ground/Challenge", "Map/Ground/Thornmarsh"}) {
+        auto* layer = Node::Create("Layer")->AddComponent<SpriteRenderer>();
+        layer->SetSprite(Sprite::Get(picture));
+        layer->SetSize(world);
+    }
+    for (int i = 0; i < sprites; ++i) {
+        Node* bubble = Node::Create("Bubble");
+        bubble->SetPosition(Vec2(i % columns, i / columns) * 0.55f - Vec2(4, 7));
+        auto* sprite = bubble->AddComponent<SpriteRenderer>();
+        sprite->SetSprite(Sprite::Get(i % 2 == 0 ? "Bubbles/Red" : "Bubbles/Blue"));
+        sprite->SetSize(Vec2(0.5f));
+    }
+    // The first drawing uploads the pictures.
+    engine.Step();
+    Rendering::DrawOffscreen();
+    for ([[maybe_unused]] const auto iteration : state) {
+        engine.Step();
+        Rendering::DrawOffscreen();
+    }
+}
+BENCHMARK(DrawTwoFullScreenLayersAnd300Sprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void LayOutAParagraphWithBestFit(benchmark::State& state) {
     const HeadlessEngine engine;

@@ -162,6 +162,13 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     Fill(GL_ARRAY_BUFFER, batcher.Vertices());
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_indices);
 
+    m_pictures.clear();
+    for (const Batch& batch : batcher.Batches()) {
+        m_pictures.push_back(batch.picture);
+    }
+    glActiveTexture(GL_TEXTURE0 + PictureUnit);
+    m_textures.Preload(m_pictures);
+
     std::size_t offset = 0;
     for (const Batch& batch : batcher.Batches()) {
         Prepare(batch);

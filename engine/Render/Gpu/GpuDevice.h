@@ -46,6 +46,7 @@ private:
     Vec2 m_offscreenSize{0};
     Rect m_area;
     std::vector<std::uint32_t> m_indices;
+    std::vector<const Texture*> m_pictures;
 };
 
 } // namespace Vektal

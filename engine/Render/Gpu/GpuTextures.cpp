@@ -3,7 +3,12 @@
 #include "engine/Core/Log.h"
 
 #include <GLES3/gl3.h>
+#include <SDL_image.h>
 #include <SDL_surface.h>
+#include <malloc.h>
+
+#include <deque>
+#include <future>
 
 namespace Vektal {
 namespace {
@@ -13,13 +18,10 @@ constexpr int IdleFrames = 120;
 /// Smaller levels would bleed through the padding between an atlas's pictures.
 constexpr int LastMipLevel = 2;
 
-Bitmap LoadPremultiplied(const Texture& texture) {
-    Bitmap bitmap{1, 1, std::vector<std::uint8_t>(Bitmap::Channels)};
-    try {
-        bitmap = texture.Load();
-    } catch (const std::runtime_error& error) {
-        Log::Error("{}", error.what());
-    }
+/// Pages decoded at once by `Preload`, besides the one being uploaded.
+constexpr std::size_t Decoders = 4;
+
+Bitmap Premultiplied(Bitmap bitmap) {
     // SDL does this for one format only, but all that matters is that alpha is the last byte in both.
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
     const int pitch = bitmap.width * Bitmap::Channels;
@@ -28,7 +30,32 @@ Bitmap LoadPremultiplied(const Texture& texture) {
     return bitmap;
 }
 
+void SetWrap(const Texture& texture) {
+    const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+/// The picture that `load` makes, premultiplied; one clear pixel, after logging why, if it throws.
+template <class Load>
+Bitmap PictureOr1Pixel(Load load) {
+    try {
+        return load();
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+        return Bitmap{1, 1, std::vector<std::uint8_t>(Bitmap::Channels)};
+    }
+}
+
 } // namespace
+
+GpuTextures::GpuTextures() {
+    // The C library would otherwise raise its threshold for giving a block a mapping of its own to the size of the
+    // largest one freed, a whole decoded page, and then keep the later pages and the driver's copies of them in heaps
+    // that it seldom hands back. With a fixed threshold each is returned to the system as soon as it is freed.
+    constexpr int OwnMappingBytes = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
+}
 
 GpuTextures::~GpuTextures() {
     for (const auto& [texture, entry] : m_entries) {
@@ -58,31 +85,79 @@ void GpuTextures::BeginFrame() {
     }
 }
 
-void GpuTextures::Bind(const Texture& texture) {
+bool GpuTextures::IsUploaded(const Texture& texture) const {
+    const auto found = m_entries.find(&texture);
+    return found != m_entries.end() && found->second.revision == texture.revision;
+}
+
+GpuTextures::Entry& GpuTextures::BindEntry(const Texture& texture) {
     Entry& entry = m_entries[&texture];
     if (entry.name == 0) {
         entry.source = texture.weak_from_this();
         glGenTextures(1, &entry.name);
     }
     glBindTexture(GL_TEXTURE_2D, entry.name);
+    entry.lastUsed = m_frame;
+    return entry;
+}
+
+void GpuTextures::Bind(const Texture& texture) {
+    Entry& entry = BindEntry(texture);
     if (std::exchange(entry.revision, texture.revision) != texture.revision) {
         entry.bytes = Upload(texture);
     }
-    entry.lastUsed = m_frame;
+}
+
+void GpuTextures::Preload(std::span<const Texture* const> textures) {
+    const auto due = [&](const Texture* texture) {
+        return texture != nullptr && !texture->resource.empty() && !texture->isDistanceField && !IsUploaded(*texture);
+    };
+    // A steady frame has nothing to load, and must not allocate.
+    if (std::ranges::count_if(textures, due) < 2) {
+        return;
+    }
+    std::vector<const Texture*> pages;
+    for (const Texture* texture : textures) {
+        if (due(texture) && std::ranges::find(pages, texture) == pages.end()) {
+            pages.push_back(texture);
+        }
+    }
+    // The image library sets itself up on its first use, which is no place for a race.
+    static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    (void)formats;
+    // The files are read here, since the resources are not for other threads; only the decoding moves.
+    const auto decode = [](const Texture* texture) {
+        return std::async(std::launch::async,
+                          [texture, bytes = texture->ReadBytes()] { return Premultiplied(texture->Decode(bytes)); });
+    };
+    std::deque<std::future<Bitmap>> decoding;
+    std::size_t next = 0;
+    for (const Texture* texture : pages) {
+        while (next < pages.size() && decoding.size() < Decoders) {
+            decoding.push_back(decode(pages[next++]));
+        }
+        const Bitmap bitmap = PictureOr1Pixel([&] { return decoding.front().get(); });
+        decoding.pop_front();
+        Entry& entry = BindEntry(*texture);
+        entry.revision = texture->revision;
+        entry.bytes = UploadPicture(*texture, bitmap);
+    }
 }
 
 std::size_t GpuTextures::Upload(const Texture& texture) {
-    const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (texture.isDistanceField) {
+        SetWrap(texture);
         const Bitmap& field = texture.bitmap;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, field.width, field.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                      field.pixels.data());
         return field.pixels.size();
     }
-    const Bitmap bitmap = LoadPremultiplied(texture);
+    return UploadPicture(texture, PictureOr1Pixel([&] { return Premultiplied(texture.Load()); }));
+}
+
+std::size_t GpuTextures::UploadPicture(const Texture& texture, const Bitmap& bitmap) {
+    SetWrap(texture);
     // Blending between two levels would double the cost of every pixel without a GPU.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);

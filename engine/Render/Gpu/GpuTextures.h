@@ -2,6 +2,7 @@
 
 #include "engine/Render/Texture.h"
 
+#include <span>
 #include <unordered_map>
 
 namespace Vektal {
@@ -10,7 +11,7 @@ namespace Vektal {
 /// been idle and the rest need the room. It must not outlive the GL context.
 class GpuTextures {
 public:
-    GpuTextures() = default;
+    GpuTextures();
     GpuTextures(const GpuTextures&) = delete;
     GpuTextures& operator=(const GpuTextures&) = delete;
     ~GpuTextures();
@@ -18,6 +19,9 @@ public:
     /// Frees what can go.
     void BeginFrame();
     void Bind(const Texture& texture);
+    /// Uploads those of `textures` that are not on the GPU yet, decoding their pictures several at a time. A frame
+    /// that shows many new atlas pages at once would otherwise wait for each decode in turn. Binds them as it goes.
+    void Preload(std::span<const Texture* const> textures);
 
 private:
     struct Entry {
@@ -28,7 +32,10 @@ private:
         std::int64_t lastUsed = 0;
     };
 
+    [[nodiscard]] bool IsUploaded(const Texture& texture) const;
+    Entry& BindEntry(const Texture& texture);
     static std::size_t Upload(const Texture& texture);
+    static std::size_t UploadPicture(const Texture& texture, const Bitmap& premultiplied);
 
     std::unordered_map<const Texture*, Entry> m_entries;
     std::int64_t m_frame = 0;

@@ -89,10 +89,20 @@ private:
     }
 
     void CheckBalances() {
+        static constexpr std::array<std::pair<const char*, const char*>, 10> balances{{{"coins", ""},
+                                                                                       {"hearts", ""},
+                                                                                       {"booster", "AimLine"},
+                                                                                       {"booster", "Dragonfly"},
+                                                                                       {"booster", "ExtraBubbles"},
+                                                                                       {"booster", "RainbowBubble"},
+                                                                                       {"booster", "HorizontalZap"},
+                                                                                       {"booster", "VerticalWhirl"},
+                                                                                       {"booster", "ColorClear"},
+                                                                                       {"booster", "UnlimitedLives"}}};
         const auto& readings = Vocabulary::Get().readings;
-        for (const char* key : {"coins", "hearts"}) {
-            if (m_driver.HasBooted() && readings.contains(key) && readings.at(key)("").starts_with('-')) {
-                throw DriverError(fmt::format("{} fell below zero", key));
+        for (const auto& [key, detail] : balances) {
+            if (m_driver.HasBooted() && readings.contains(key) && readings.at(key)(detail).starts_with('-')) {
+                throw DriverError(fmt::format("{} {} fell below zero", key, detail));
             }
         }
     }

@@ -52,19 +52,22 @@ void MeasureFrames(Driver& driver, const Words& words) {
 
     std::vector<double> logic;
     double whole = 0;
+    double longest = 0;
     int drawCalls = 0;
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
         driver.Step();
         logic.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
         drawCalls = std::max(drawCalls, Rendering::DrawOffscreen().drawCalls);
-        whole += Milliseconds(std::chrono::steady_clock::now() - start).count();
+        const double frame = Milliseconds(std::chrono::steady_clock::now() - start).count();
+        whole += frame;
+        longest = std::max(longest, frame);
     }
     std::ranges::sort(logic);
-    driver.Output() << fmt::format(
-        "logic_ms {:.3f}\nlogic_p99_ms {:.3f}\nframe_ms {:.3f}\ndraw_calls {}\nrss_mb {:.1f}\n",
-        std::reduce(logic.begin(), logic.end()) / count, logic[logic.size() * 99 / 100], whole / count, drawCalls,
-        ResidentMegabytes());
+    driver.Output() << fmt::format("logic_ms {:.3f}\nlogic_p99_ms {:.3f}\nlogic_max_ms {:.3f}\nframe_ms {:.3f}\n"
+                                   "frame_max_ms {:.3f}\ndraw_calls {}\nrss_mb {:.1f}\n",
+                                   std::reduce(logic.begin(), logic.end()) / count, logic[logic.size() * 99 / 100],
+                                   logic.back(), whole / count, longest, drawCalls, ResidentMegabytes());
 }
 
 const DriverExtension extension([](Vocabulary& vocabulary) {

@@ -1,5 +1,6 @@
 #include "engine/Render/Rendering.h"
 
+#include "engine/Data/Resources.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Image.h"
 #include "engine/Render/Screen.h"
@@ -102,6 +103,35 @@ TEST_F(RenderingTest, TextHasItsOutlineAroundItsFace) {
     ExpectColor(shot, {0, 340}, Green);
     ExpectColor(shot, {0, -340}, Green);
     ExpectColor(shot, {0, 420}, Color::Black());
+}
+
+TEST_F(RenderingTest, AFrameThatShowsManyNewPagesDrawsEachAndSurvivesABrokenOne) {
+    // More pages than are decoded at a time, with a broken one among them.
+    const std::vector<std::pair<std::string, Color>> pages{
+        {"Red", Red}, {"Broken", Blue}, {"Green", Green}, {"White", Color::White()}, {"Yellow", {1, 1, 0}}};
+    std::string index;
+    for (const auto& [page, color] : pages) {
+        const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255); };
+        const std::vector<std::uint8_t> pixel{byte(color.r), byte(color.g), byte(color.b), 255};
+        Resources::AddText(fmt::format("Atlases/{}.png", page),
+                           page == "Broken" ? "not a picture" : Bitmap{1, 1, pixel}.EncodePng());
+        index += fmt::format("Pages/{0}\t{0}\t1\t1\t0\t0\t1\t1\t100\t100\t0.5\t0.5\t0\t0\t0\t0\t0\n", page);
+    }
+    Resources::AddText("Atlases/sprites.tsv", index);
+    AllowError("cannot read the picture Atlases/Broken.png");
+
+    Build(R"(Camera: { clear: "#0000ff" })");
+    std::string canvas = "Canvas: {}\nchildren:\n";
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        canvas += fmt::format("  {0}: {{ at: [{1}, 0], size: 100, Image: {{ sprite: Pages/{0} }} }}\n", pages[i].first,
+                              -400 + 200 * static_cast<int>(i));
+    }
+    Build(canvas);
+    const Bitmap shot = Rendering::Capture();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        ExpectColor(shot, {-400 + 200 * static_cast<int>(i), 0}, pages[i].second);
+    }
+    EXPECT_EQ(Logged("cannot read the picture Atlases/Broken.png"), 1);
 }
 
 TEST_F(RenderingTest, CapturesOneCameraAndSurvivesARestart) {

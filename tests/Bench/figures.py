@@ -1,0 +1,221 @@
+"""Measures each figure of the game's budget and prints it beside its goal.
+
+Where a goal is a multiple of a floor, the floor is measured in the same run, on the same machine and display. The
+argument is the folder that holds the release programs. Nothing here fails on a figure: timings are only reported.
+"""
+
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from datetime import datetime
+from pathlib import Path
+
+PROGRAMS = Path(sys.argv[1])
+SIZE = "540x960"
+LAUNCHES = 5
+LEVELS_FOR_GROWTH = 100
+PATIENCE_SECONDS = 120
+
+
+def log_time(line):
+    """The wall clock of a line of the game's log."""
+    return datetime.strptime(line[1:24], "%Y-%m-%d %H:%M:%S.%f").timestamp()
+
+
+def resident_megabytes(pid):
+    status = Path(f"/proc/{pid}/status").read_text()
+    return int(re.search(r"VmRSS:\s+(\d+) kB", status)[1]) / 1024
+
+
+class Bench:
+    def __init__(self, folder):
+        self.folder = folder
+        self.rows = []
+        self.environment = {key: value for key, value in os.environ.items()
+                            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+        self.environment["SDL_AUDIODRIVER"] = "dummy"
+        self.display = subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1200x1100x24"],
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.environment["DISPLAY"] = ":" + self.display.stdout.readline().strip()
+
+    def close(self):
+        self.display.terminate()
+        self.display.wait()
+
+    def report(self, figure, value, goal, unit, floor=None):
+        self.rows.append((figure, value, goal, unit, floor))
+        met = "meets" if value <= goal else "MISSES"
+        extra = f" (floor {floor:.3g} {unit})" if floor is not None else ""
+        print(f"{figure:<58} {value:9.3g} {unit:<3} goal {goal:8.3g} {unit:<3} {met}{extra}", flush=True)
+
+    def drive(self, profile, script):
+        """Runs a driver script on a profile and returns what it printed, as pairs of key and value."""
+        result = subprocess.run([PROGRAMS / "blimks-drive", "--size", SIZE, "--profile", profile, "-"],
+                                input=script, env=self.environment, capture_output=True, text=True, check=False,
+                                timeout=60 * 30)
+        if result.returncode != 0:
+            raise RuntimeError(f"the driver failed:\n{result.stdout}{result.stderr}")
+        return [tuple(line.split(" ", 1)) for line in result.stdout.splitlines() if " " in line]
+
+    def frames(self, profile, script, expect=None):
+        """The figures of each `frames` in the script, in order; `expect` is a key and value that it must print."""
+        measured, current = [], {}
+        printed = self.drive(profile, script)
+        if expect is not None and expect not in printed:
+            raise RuntimeError(f"the driver never printed {expect}, but {printed}")
+        for key, value in printed:
+            if key in ("logic_ms", "logic_p99_ms", "logic_max_ms", "frame_ms", "frame_max_ms", "draw_calls",
+                       "rss_mb"):
+                current[key] = float(value)
+                if key == "rss_mb":
+                    measured.append(current)
+                    current = {}
+        return measured
+
+    def returning_player(self):
+        """A profile that has played a few levels and stands on the map."""
+        profile = self.folder / "returning"
+        self.drive(profile, "new-player\nset level 10\ntap Ready/Pulse/Play\nwait-map\n")
+        return profile
+
+    def copy(self, profile, name):
+        shutil.copytree(profile, self.folder / name)
+        return self.folder / name
+
+    def first_frame_seconds(self, command):
+        hook = dict(self.environment, LD_PRELOAD=str(PROGRAMS / "blimks-first-frame.so"))
+        times = []
+        for _ in range(LAUNCHES):
+            began = time.monotonic()
+            result = subprocess.run(command, env=hook, capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+            shown = re.search(r"first-frame (\S+)", result.stderr)
+            if shown is None:
+                raise RuntimeError(f"{command[0]} showed no frame:\n{result.stderr}")
+            times.append(float(shown[1]) - began)
+        return statistics.median(times)
+
+    def bare_window_megabytes(self):
+        with subprocess.Popen([PROGRAMS / "blimks-floor"], env=self.environment) as floor:
+            time.sleep(2)
+            megabytes = resident_megabytes(floor.pid)
+            floor.terminate()
+        return megabytes
+
+    def window_session(self, profile):
+        """Launches the game on a returning player, waits for its Play button, presses it, and measures the map."""
+        log = profile / "logs/blimks.log"
+        log.unlink(missing_ok=True)
+        began = time.time()
+        with subprocess.Popen([PROGRAMS / "blimks", "--profile", profile, "--size", SIZE], env=self.environment,
+                              stderr=subprocess.DEVNULL) as game:
+            ready = self.wait_for_log(log, "StreamName: Ready")
+            play_seconds = log_time(ready) - began
+            # The Play button at 540 x 960, in a window at the middle of the display.
+            subprocess.run(["xdotool", "search", "--sync", "--name", "^Blimks$", "windowmove", "0", "0"],
+                           env=self.environment, check=True, timeout=PATIENCE_SECONDS)
+            self.wait_for_log(log, "Loaded catalog", click=(270, 884))
+            time.sleep(5)
+            megabytes = resident_megabytes(game.pid)
+            game.terminate()
+        return play_seconds, megabytes
+
+    def wait_for_log(self, log, text, click=None):
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while time.monotonic() < deadline:
+            lines = log.read_text().splitlines() if log.exists() else []
+            if found := next((line for line in lines if text in line), None):
+                return found
+            if click:
+                subprocess.run(["xdotool", "mousemove", *map(str, click), "click", "1"], env=self.environment,
+                               check=True)
+            time.sleep(0.05)
+        raise RuntimeError(f"the game never logged '{text}'")
+
+    def busiest_level(self, profile):
+        levels = range(1, 31)
+        script = "".join(f"level {number}\nprint bubbles\n" for number in levels)
+        counts = [int(value) for key, value in self.drive(profile, script) if key == "bubbles"]
+        return max(zip(counts, levels))[1]
+
+    def sprite_floor_milliseconds(self):
+        result = subprocess.run([PROGRAMS / "blimks-bench", "--benchmark_filter=DrawTwoFullScreenLayersAnd300Sprites",
+                                 "--benchmark_format=csv"], env=self.environment, capture_output=True, text=True,
+                                check=True)
+        row = next(line for line in result.stdout.splitlines() if line.startswith('"DrawTwoFullScreen')).split(",")
+        # The benchmark reports in milliseconds.
+        assert row[4] == "ms", row
+        return float(row[2])
+
+    def run(self):
+        returning = self.returning_player()
+
+        floor = self.first_frame_seconds([PROGRAMS / "blimks-floor"])
+        game = self.first_frame_seconds([PROGRAMS / "blimks", "--profile", self.copy(returning, "launch"), "--size",
+                                         SIZE])
+        self.report("Launch to first frame", game, 3 * floor, "s", floor)
+
+        play_seconds, game_megabytes = self.window_session(self.copy(returning, "window"))
+        self.report("Launch to a working Play button, returning player", play_seconds, 1.5, "s")
+
+        level = self.busiest_level(self.copy(returning, "levels"))
+        in_level = self.frames(self.copy(returning, "level"), f"level {level}\nframes 300\n")[0]
+        map_script = ("tap Ready/Pulse/Play\nframes 90\nwait-map\nframes 120\n"
+                      "drag 540,700 540,1500\nframes 120\ntap SafeArea/Settings\nframes 30\nprint popup\n")
+        scene_change, resting_map, flung_map, popup = self.frames(self.copy(returning, "map"), map_script,
+                                                                  expect=("popup", "New_SettingsPopup"))
+        self.report(f"Logic in a frame at the 99th percentile, level {level}", in_level["logic_p99_ms"], 1, "ms")
+        self.report("Logic in a frame at the 99th percentile, flung map", flung_map["logic_p99_ms"], 1, "ms")
+        sprites = self.sprite_floor_milliseconds()
+        self.report(f"Whole frame at {SIZE} on software GL, level {level}", in_level["frame_ms"], 2 * sprites, "ms",
+                    sprites)
+        self.report("Whole frame on software GL, map", resting_map["frame_ms"], 2 * sprites, "ms", sprites)
+        self.report("Draw calls in a level", in_level["draw_calls"], 30, "")
+        self.report("Draw calls on the map", max(resting_map["draw_calls"], flung_map["draw_calls"]), 40, "")
+        self.report("Work in a scene change, title to map (longest frame)", scene_change["frame_max_ms"], 100, "ms")
+        self.report("Work in a popup's first opening, settings (longest frame)", popup["frame_max_ms"], 16, "ms")
+
+        window = self.bare_window_megabytes()
+        self.report("Memory over the bare window, on the map", game_megabytes - window, 150, "MB", window)
+        self.report(f"Memory growth over {LEVELS_FOR_GROWTH} levels", self.growth(self.copy(returning, "growth")), 5,
+                    "MB")
+        self.report_ci()
+
+    def growth(self, profile):
+        def rounds(first, count):
+            # The first twenty, again and again: past them come messages that would wait for a tap.
+            return "".join(f"set hearts 5\nset chest-stars 0\nlevel {1 + (first + i) % 20}\nshoot 90\nwin\n"
+                           "wait-for New_MissionTallyPopup\ntap New_MissionTallyPopup/Panel/Actions/Continue\n"
+                           # What the map then shows first is left to the next level's start.
+                           "wait-scene NewCollection\n" for i in range(count))
+
+        warm_up = 10
+        script = (f"set level 30\n{rounds(0, warm_up)}frames 1\n"
+                  f"{rounds(warm_up, LEVELS_FOR_GROWTH)}frames 1\n")
+        before, after = self.frames(profile, script)
+        return after["rss_mb"] - before["rss_mb"]
+
+    def report_ci(self):
+        """The last whole run of .ci/run, which is too long to repeat here."""
+        stamp = PROGRAMS.parents[2] / "build/ci-seconds"
+        if stamp.exists():
+            self.report("The last .ci/run", float(stamp.read_text()) / 60, 30, "min")
+        else:
+            print(f"{'.ci/run':<58} not run here yet; it writes {stamp} at its end")
+
+
+def main():
+    with tempfile.TemporaryDirectory() as folder:
+        bench = Bench(Path(folder))
+        try:
+            bench.run()
+        finally:
+            bench.close()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,181 @@
+#include "tools/Levels/LevelPlayer.h"
+
+#include "BubbleShooterFramework/Game/BaseGameInitializer.h"
+#include "BubbleShooterFramework/Levels/GameMode.h"
+#include "BubbleShooterFramework/Levels/LevelLoader.h"
+#include "BubbleShooterFramework/Levels/LevelText.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Shooter/BubbleShooter.h"
+#include "engine/Core/Engine.h"
+#include "engine/Core/Registry.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Input/Input.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Rendering.h"
+#include "engine/Storage/TemporaryFolder.h"
+#include "tools/Bot/Bot.h"
+
+#include <set>
+
+namespace Vektal {
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60;
+constexpr const char* GameplayScene = "NewBlimksGameplay";
+/// Far more moves than that: shots that keep being refused must not make a play last for ever.
+constexpr int MostMoves = 1500;
+/// A scene change or a turn that takes longer has hung.
+constexpr double LongestWait = 120;
+/// Clear of the queue, whose tap would swap, and still on screen at the flattest angle.
+constexpr float AimDistance = 4;
+
+BubbleShooter* FindShooter() {
+    return Scenes::FindComponent<BubbleShooter>();
+}
+
+} // namespace
+
+LevelPlayer::LevelPlayer() : m_profile(std::make_unique<TemporaryFolder>()) {
+    Log::SetListener([this](LogLevel level, std::string_view message) {
+        if (level >= LogLevel::Error && !m_error) {
+            m_error = std::string(message);
+        }
+    });
+    EngineOptions options{.seed = 1, .simulated = true};
+    options.UseProfile(m_profile->Path());
+    m_engine = std::make_unique<Engine>(AllFeatures(), options);
+    m_engine->Boot("EmptyScene");
+    Step();
+    // Every level starts with its own seed, just after the clock has seeded the game.
+    BubbleShooter::LevelLoadingEvent.Add(
+        [this](BubbleShooter* /*shooter*/, const ILevelData* /*level*/) { Random::Seed(m_seed); });
+}
+
+LevelPlayer::~LevelPlayer() {
+    m_engine.reset();
+    Log::SetListener({});
+}
+
+void LevelPlayer::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        m_engine->Step(FrameSeconds);
+    }
+}
+
+bool LevelPlayer::WaitForTurn(double seconds) {
+    for (auto frames = std::lround(seconds / FrameSeconds); frames > 0 && !m_error; --frames) {
+        const BubbleShooter* shooter = LoadingScreen::IsLoading() ? nullptr : FindShooter();
+        if (shooter != nullptr &&
+            (shooter->GameIsOver() || (shooter->InputEnabled() && !shooter->GetBubbleQueue()->IsAnimating()))) {
+            return true;
+        }
+        Step();
+    }
+    return false;
+}
+
+bool LevelPlayer::Start(const LevelDataPtr& level, std::uint64_t seed, std::string& fault) {
+    m_error.reset();
+    m_seed = seed;
+    if (!level) {
+        fault = "the level does not read";
+        return false;
+    }
+    BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::isGymLevel, true);
+    BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::gymDataKey, level);
+    BaseGameInitializer::PlayLevel(GameplayScene);
+    Step();
+    if (!WaitForTurn(LongestWait)) {
+        fault = m_error ? "the game logged: " + *m_error : "the first turn never came";
+        return false;
+    }
+    // Before the first shot no cell of the level may have emptied. A boss's later waves are not on the board yet.
+    std::set<std::pair<int, int>> written;
+    for (const BubbleTypeBubbleDataPair& bubble : level->bubbles) {
+        written.emplace(bubble.bubbleData.Get<int>("col"), bubble.bubbleData.Get<int>("row"));
+    }
+    for (const IBubble* bubble : FindShooter()->GetBoard()->Cells()) {
+        written.erase({bubble->Col(), bubble->Row()});
+    }
+    if (!GameModeUtils::IsBossGameMode(level->gameMode) && !written.empty()) {
+        fault = fmt::format("{} bubbles were loose at the start", written.size());
+        return false;
+    }
+    return true;
+}
+
+LevelDataPtr LevelPlayer::Read(const std::string& contents) {
+    // Text never holds a zero byte, and a level's bytes always do.
+    const bool isText = contents.find('\0') == std::string::npos;
+    return isText ? LevelText::Parse(contents) : LevelLoader::Instance()->TryLoad(contents);
+}
+
+PlayResult LevelPlayer::Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots) {
+    PlayResult result;
+    LevelDataPtr level;
+    try {
+        level = Read(contents);
+    } catch (const std::exception& error) {
+        result.fault = error.what();
+        return result;
+    }
+    if (level && shots) {
+        level->SetBubbleCount(*shots);
+    }
+    if (!Start(level, seed, result.fault)) {
+        return result;
+    }
+    const int budget = level->BubbleCount();
+    // Prizes give shots back, so what a play needs is what it had spent at its leanest moment.
+    int leanest = budget;
+    Bot bot(seed);
+    BubbleShooter* shooter = FindShooter();
+    for (int moves = 0; !shooter->GameIsOver(); ++moves) {
+        if (moves == MostMoves) {
+            result.end = PlayResult::End::Hung;
+            result.fault = "the level does not end";
+            return result;
+        }
+        const Bot::Move move = bot.Decide(*shooter);
+        if (move.kind == Bot::Move::Kind::Swap) {
+            Input::Queue(InputEvents::KeyChange{Key::Space, true});
+            Step();
+            Input::Queue(InputEvents::KeyChange{Key::Space, false});
+            Step();
+        } else {
+            leanest = std::min(leanest, shooter->GetBubbleQueue()->BubbleCount());
+            const Vec2 target =
+                shooter->GetBubbleQueue()->GetPositionOfSpawnPoint(0) + Direction(move.degrees) * AimDistance;
+            const Vec2 point = Camera::Main()->WorldToScreen(target);
+            Input::Queue(InputEvents::PointerMove{point});
+            Input::Queue(InputEvents::PointerButton{point, MouseButton::Left, true});
+            Step(2);
+            Input::Queue(InputEvents::PointerButton{point, MouseButton::Left, false});
+            Step();
+        }
+        if (!WaitForTurn(LongestWait)) {
+            result.end = m_error ? PlayResult::End::Failed : PlayResult::End::Hung;
+            result.fault = m_error ? "the game logged: " + *m_error : "a turn never ended";
+            return result;
+        }
+        shooter = FindShooter();
+    }
+    if (m_error) {
+        result.fault = "the game logged: " + *m_error;
+        return result;
+    }
+    result.shots = budget - leanest + 1;
+    result.end = shooter->IsGameWon() ? PlayResult::End::Won : PlayResult::End::Lost;
+    return result;
+}
+
+Bitmap LevelPlayer::Picture(const std::string& contents) {
+    std::string fault;
+    if (!Start(Read(contents), 1, fault)) {
+        throw std::runtime_error(fault);
+    }
+    return Rendering::Capture();
+}
+
+} // namespace Vektal

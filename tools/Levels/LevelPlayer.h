@@ -1,0 +1,57 @@
+#pragma once
+
+#include "BubbleShooterFramework/Levels/ILevelData.h"
+#include "engine/Render/Bitmap.h"
+
+#include <memory>
+
+namespace Vektal {
+
+class Engine;
+class TemporaryFolder;
+
+/// How one play of a level by the bot ended.
+struct PlayResult {
+    enum class End { Won, Lost, Hung, Failed };
+
+    End end = End::Failed;
+    /// The fewest shots with which the play would have gone the same way: those fired, less what prizes gave back.
+    int shots = 0;
+    /// What went wrong, for a hung or failed play.
+    std::string fault;
+};
+
+/// The real game without a window, on a throw-away profile, in which the bot plays levels one after another.
+/// A play depends only on the level and the seed, not on what was played before.
+class LevelPlayer {
+public:
+    LevelPlayer();
+    LevelPlayer(const LevelPlayer&) = delete;
+    LevelPlayer& operator=(const LevelPlayer&) = delete;
+    ~LevelPlayer();
+
+    /// Shots enough for any level.
+    static constexpr int UnlimitedShots = 999;
+
+    /// A level file's contents, written by hand or as bytes.
+    static LevelDataPtr Read(const std::string& contents);
+
+    /// Plays the level as a practice level, with its own shots or with `shots`.
+    PlayResult Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots = std::nullopt);
+    /// The level as it stands before the first shot, on the whole screen.
+    Bitmap Picture(const std::string& contents);
+
+private:
+    /// Starts the level and waits for its first turn; false, with the fault, if it never comes.
+    bool Start(const LevelDataPtr& level, std::uint64_t seed, std::string& fault);
+    /// Runs until the shooter waits for the player or the level is over; false if that takes too long.
+    bool WaitForTurn(double seconds);
+    void Step(int frames = 1);
+
+    std::unique_ptr<TemporaryFolder> m_profile;
+    std::unique_ptr<Engine> m_engine;
+    std::optional<std::string> m_error;
+    std::uint64_t m_seed = 1;
+};
+
+} // namespace Vektal

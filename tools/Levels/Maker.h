@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+
+namespace Vektal {
+
+/// What blimks-levels does, on a checkout of the game.
+namespace LevelMaker {
+
+struct Options {
+    /// The checkout, whose recipe is read and whose level files are written.
+    std::filesystem::path root = ".";
+    /// Processes that play at once.
+    int jobs = 6;
+    /// Plays of each level when it is measured.
+    int plays = 20;
+};
+
+/// Lays out every level of the recipe, lets the bot measure it, and writes the level files, the playlists, the map's
+/// table, the metadata and the winning seeds. Hand-made levels keep their layout; their win rate is measured.
+void Generate(const Options& options, std::ostream& output);
+/// Which levels a check replays.
+struct Selection {
+    /// Saga levels from the first to the last, with their variants. With none and no spread, every level.
+    std::vector<std::pair<int, int>> ranges;
+    /// Also the first level that has each kind of bubble, each goal and boss, and one level of each playlist.
+    bool spread = false;
+};
+
+/// Replays the winning seed of each level chosen with the level's own shots. False after a loss, a hung turn, a logged
+/// error or a bubble loose at the start.
+bool Check(const Options& options, const Selection& selection, std::ostream& output);
+/// Prints the win rates, and draws the curve and the contact sheets into `folder`.
+void Report(const Options& options, const std::filesystem::path& folder, std::ostream& output);
+
+} // namespace LevelMaker
+} // namespace Vektal

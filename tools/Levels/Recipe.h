@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Vektal {
+
+/// The short text from which the generated levels are made: shapes, colours, goals, mechanics and aims.
+struct Recipe {
+    struct Mechanic {
+        int from = 0;
+        /// accent, overlay, band or pair.
+        std::string placement;
+        /// In the notation of a level file; a pair holds both cells' legends, split by " | ".
+        std::string legend;
+    };
+    struct CounterAttack {
+        int from = 0;
+        std::string settings;
+    };
+    struct Playlist {
+        std::string name;
+        int count = 0;
+        int colors = 4;
+        int rows = 8;
+        int rate = 50;
+    };
+
+    /// Throws `std::runtime_error` with the line at fault.
+    static Recipe Parse(std::string_view text);
+
+    /// The value of a schedule such as `colors` at that level.
+    static int At(const std::map<int, int>& schedule, int level);
+
+    int first = 31;
+    int last = 500;
+    std::vector<std::string> families;
+    std::vector<std::string> schemes;
+    std::string palette;
+    std::map<int, int> colors;
+    std::map<int, int> rows;
+    std::map<int, int> waves;
+    std::vector<std::string> goals;
+    std::vector<std::string> bosses;
+    std::vector<std::string> supers;
+    std::vector<CounterAttack> counterAttacks;
+    std::vector<int> rates;
+    std::map<char, int> variants;
+    std::vector<Mechanic> mechanics;
+    std::vector<Playlist> endless;
+};
+
+} // namespace Vektal

@@ -1,5 +1,9 @@
 #include "tools/Bot/Bot.h"
 
+#include "Blimks/Hud/BlimksSuperMeterHud.h"
+#include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Render/VisibleSet.h"
 #include "tools/Bot/BoardSketch.h"
 
 namespace Vektal {
@@ -19,15 +23,44 @@ constexpr float GainWorthASwap = 0.4f;
 /// What a colourless shot, which is a booster or a super, is taken to clear.
 constexpr int BlastRadius = 2;
 
+bool LauncherIsLoaded(const BubbleShooter& shooter) {
+    const auto* game = dynamic_cast<const BlimksBubbleShooter*>(&shooter);
+    return game != nullptr && game->BoosterOrSuperIsActiveInLauncher();
+}
+
+/// Where a tap reaches the super meter, while it shows itself full and unlocked.
+std::optional<Vec2> FullSuperMeter() {
+    const auto* meter = Scenes::FindComponent<BlimksSuperMeterHud>();
+    if (meter == nullptr || meter->IsLocked() || meter->SuperValue() < 1) {
+        return std::nullopt;
+    }
+    const Node* node = meter->GetNode();
+    VisibleSet visible;
+    for (const VisibleItem& item : visible.Collect()) {
+        if (item.IsShowing() && item.renderer->GetNode()->IsInside(node)) {
+            return item.worldToScreen.Point(node->WorldRect().Center());
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Bot::Move Bot::Decide(const BubbleShooter& shooter) {
+    const bool isLoaded = LauncherIsLoaded(shooter);
+    if (m_aim == Aim::Win && !isLoaded && m_lastSuperTurn != shooter.TurnCount()) {
+        if (const auto meter = FullSuperMeter()) {
+            m_lastSuperTurn = shooter.TurnCount();
+            return {.kind = Move::Kind::Super, .point = *meter};
+        }
+    }
     const BoardSketch sketch(*shooter.GetBoard(), shooter.FirstRowIndex());
     const std::vector<Lane> lanes = FindLanes(shooter);
     const std::vector<IBubble*> waiting = shooter.GetBubbleQueue()->Bubbles();
     const Choice front = Choose(lanes, sketch, *waiting.at(0));
 
-    const bool maySwap = waiting.size() > 1 && shooter.GetBubbleQueue()->BubbleCount() > 1 &&
+    // A loaded super or booster stays where it is.
+    const bool maySwap = !isLoaded && waiting.size() > 1 && shooter.GetBubbleQueue()->BubbleCount() > 1 &&
                          m_lastSwapTurn != shooter.TurnCount() && !BubbleQueue::SwappingLocked();
     if (maySwap && Choose(lanes, sketch, *waiting[1]).value > front.value + GainWorthASwap) {
         m_lastSwapTurn = shooter.TurnCount();

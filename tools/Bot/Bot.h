@@ -14,12 +14,18 @@ public:
     enum class Aim { Win, Lose };
 
     struct Move {
-        enum class Kind { Shoot, Swap };
+        /// `Super` taps the full meter, which loads the super for the next shot.
+        enum class Kind { Shoot, Swap, Super };
 
         Kind kind = Kind::Shoot;
         /// 90 is straight up.
         float degrees = 90;
+        /// For `Super`: where on the screen the meter answers a tap.
+        Vec2 point{0};
     };
+
+    /// Changes whenever the bot plays differently, so that what was measured with the older one is played again.
+    static constexpr int Version = 2;
 
     /// The same seed on the same level gives the same play.
     explicit Bot(std::uint64_t seed, Aim aim = Aim::Win) : m_random(seed), m_aim(aim) {}
@@ -47,6 +53,8 @@ private:
     Aim m_aim;
     /// One swap a turn is enough, also where the game refuses it.
     int m_lastSwapTurn = -1;
+    /// Likewise one tap on the meter.
+    int m_lastSuperTurn = -1;
 };
 
 } // namespace Vektal

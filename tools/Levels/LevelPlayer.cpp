@@ -143,6 +143,12 @@ PlayResult LevelPlayer::Play(const std::string& contents, std::uint64_t seed, st
             Step();
             Input::Queue(InputEvents::KeyChange{Key::Space, false});
             Step();
+        } else if (move.kind == Bot::Move::Kind::Super) {
+            Input::Queue(InputEvents::PointerMove{move.point});
+            Input::Queue(InputEvents::PointerButton{move.point, MouseButton::Left, true});
+            Step(2);
+            Input::Queue(InputEvents::PointerButton{move.point, MouseButton::Left, false});
+            Step();
         } else {
             leanest = std::min(leanest, shooter->GetBubbleQueue()->BubbleCount());
             const Vec2 target =

@@ -4,6 +4,7 @@
 #include "engine/Util/Strings.h"
 #include "tools/Levels/Generator.h"
 #include "tools/Levels/Pictures.h"
+#include "tools/Bot/Bot.h"
 #include "tools/Levels/Workers.h"
 
 #include <fstream>
@@ -133,7 +134,8 @@ public:
     }
 
     static std::string KeyOf(const PlayTask& task) {
-        return fmt::format("{:016x}", std::hash<std::string>()(task.text));
+        // What an older bot measured says nothing about this one.
+        return fmt::format("{:016x}-{}", std::hash<std::string>()(task.text), Bot::Version);
     }
     /// The plays of all the task's seeds, or none.
     [[nodiscard]] std::optional<std::vector<PlayOutcome>> Find(const PlayTask& task) const {

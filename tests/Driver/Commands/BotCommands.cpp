@@ -28,6 +28,9 @@ void Play(Driver& driver, const Words& words, Bot::Aim aim) {
         case Bot::Move::Kind::Swap:
             PressKey(driver, Key::Space);
             break;
+        case Bot::Move::Kind::Super:
+            TapAt(driver, move.point);
+            break;
         }
         WaitForTurn(driver);
     }

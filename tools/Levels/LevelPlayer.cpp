@@ -7,6 +7,7 @@
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Shooter/BubbleShooter.h"
 #include "engine/Core/Engine.h"
+#include "services/PlayerStore/PlayerDataManager.h"
 #include "engine/Core/Registry.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Input/Input.h"
@@ -82,6 +83,7 @@ bool LevelPlayer::Start(const LevelDataPtr& level, std::uint64_t seed, std::stri
         fault = "the level does not read";
         return false;
     }
+    PlayerDataManager::Instance()->CurrentPlayerLevel = m_playerLevel;
     BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::isGymLevel, true);
     BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::gymDataKey, level);
     BaseGameInitializer::PlayLevel(GameplayScene);

@@ -36,6 +36,9 @@ public:
     /// A level file's contents, written by hand or as bytes.
     static LevelDataPtr Read(const std::string& contents);
 
+    /// The map level that the player has come to, 0 for none. What the HUD offers goes by it: the super meter, say,
+    /// only shows once the first levels are behind.
+    void SetPlayerLevel(int level) { m_playerLevel = level; }
     /// Plays the level as a practice level, with its own shots or with `shots`.
     PlayResult Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots = std::nullopt);
     /// The level as it stands before the first shot, on the whole screen.
@@ -47,6 +50,8 @@ private:
     /// Runs until the shooter waits for the player or the level is over; false if that takes too long.
     bool WaitForTurn(double seconds);
     void Step(int frames = 1);
+
+    int m_playerLevel = 0;
 
     std::unique_ptr<TemporaryFolder> m_profile;
     std::unique_ptr<Engine> m_engine;

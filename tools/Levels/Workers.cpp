@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <ostream>
 
 namespace Vektal {
@@ -19,6 +20,16 @@ std::string Encode(std::size_t task, std::uint64_t seed, const PlayResult& resul
     return fmt::format("{} {} {} {} {}\n", task, seed, static_cast<int>(result.end), result.shots, fault);
 }
 
+/// The number of a map level and of its variants ("level_35_b"); 0 for the gym's and the playlists' levels.
+int MapLevelOf(const std::string& name) {
+    constexpr std::string_view Prefix = "level_";
+    int level = 0;
+    if (name.starts_with(Prefix)) {
+        std::from_chars(name.data() + Prefix.size(), name.data() + name.size(), level);
+    }
+    return level;
+}
+
 void Work(const std::vector<PlayTask>& tasks, int job, int jobs, int output) {
     auto player = std::make_unique<LevelPlayer>();
     for (std::size_t task = static_cast<std::size_t>(job); task < tasks.size();
@@ -30,6 +41,7 @@ void Work(const std::vector<PlayTask>& tasks, int job, int jobs, int output) {
                     player.reset();
                     player = std::make_unique<LevelPlayer>();
                 }
+                player->SetPlayerLevel(MapLevelOf(tasks[task].name));
                 result = player->Play(tasks[task].text, seed, tasks[task].shots);
             } catch (const std::exception& error) {
                 result.fault = error.what();

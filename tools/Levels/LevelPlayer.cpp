@@ -7,13 +7,13 @@
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Shooter/BubbleShooter.h"
 #include "engine/Core/Engine.h"
-#include "services/PlayerStore/PlayerDataManager.h"
 #include "engine/Core/Registry.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Rendering.h"
 #include "engine/Storage/TemporaryFolder.h"
+#include "services/PlayerStore/PlayerDataManager.h"
 #include "tools/Bot/Bot.h"
 
 #include <set>

@@ -2,9 +2,9 @@
 
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "engine/Util/Strings.h"
+#include "tools/Bot/Bot.h"
 #include "tools/Levels/Generator.h"
 #include "tools/Levels/Pictures.h"
-#include "tools/Bot/Bot.h"
 #include "tools/Levels/Workers.h"
 
 #include <fstream>

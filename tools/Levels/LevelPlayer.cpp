@@ -64,6 +64,14 @@ void LevelPlayer::Step(int frames) {
     }
 }
 
+void LevelPlayer::Tap(Vec2 point) {
+    Input::Queue(InputEvents::PointerMove{point});
+    Input::Queue(InputEvents::PointerButton{point, MouseButton::Left, true});
+    Step(2);
+    Input::Queue(InputEvents::PointerButton{point, MouseButton::Left, false});
+    Step();
+}
+
 bool LevelPlayer::WaitForTurn(double seconds) {
     for (auto frames = std::lround(seconds / FrameSeconds); frames > 0 && !m_error; --frames) {
         const BubbleShooter* shooter = LoadingScreen::IsLoading() ? nullptr : FindShooter();
@@ -146,21 +154,12 @@ PlayResult LevelPlayer::Play(const std::string& contents, std::uint64_t seed, st
             Input::Queue(InputEvents::KeyChange{Key::Space, false});
             Step();
         } else if (move.kind == Bot::Move::Kind::Super) {
-            Input::Queue(InputEvents::PointerMove{move.point});
-            Input::Queue(InputEvents::PointerButton{move.point, MouseButton::Left, true});
-            Step(2);
-            Input::Queue(InputEvents::PointerButton{move.point, MouseButton::Left, false});
-            Step();
+            Tap(move.point);
         } else {
             leanest = std::min(leanest, shooter->GetBubbleQueue()->BubbleCount());
             const Vec2 target =
                 shooter->GetBubbleQueue()->GetPositionOfSpawnPoint(0) + Direction(move.degrees) * AimDistance;
-            const Vec2 point = Camera::Main()->WorldToScreen(target);
-            Input::Queue(InputEvents::PointerMove{point});
-            Input::Queue(InputEvents::PointerButton{point, MouseButton::Left, true});
-            Step(2);
-            Input::Queue(InputEvents::PointerButton{point, MouseButton::Left, false});
-            Step();
+            Tap(Camera::Main()->WorldToScreen(target));
         }
         if (!WaitForTurn(LongestWait)) {
             result.end = m_error ? PlayResult::End::Failed : PlayResult::End::Hung;

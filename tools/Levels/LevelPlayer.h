@@ -50,6 +50,8 @@ private:
     /// Runs until the shooter waits for the player or the level is over; false if that takes too long.
     bool WaitForTurn(double seconds);
     void Step(int frames = 1);
+    /// A press and its release where the bot aims or taps, with the frames between that a finger needs.
+    void Tap(Vec2 point);
 
     int m_playerLevel = 0;
 

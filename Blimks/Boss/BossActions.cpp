@@ -31,9 +31,8 @@ void BubbleShooterBossInstantiateAnim::OnEnter() {
         Finish();
         return;
     }
-    const bool isVorrask = BossShooter()->GetLevelData()->gameMode == EnumName(GameMode::BossVorrask);
     loader->LoadBossAnimation(WhileAlive(this, [this](BossAnimationController* /*boss*/) { Finish(); }),
-                              isVorrask ? BossAnimationLoader::Boss::Vorrask : BossAnimationLoader::Boss::Skarn);
+                              GameModeUtils::BossOf(BossShooter()->GetLevelData()->gameMode));
 }
 
 void BubbleShooterBossIntroAnim::OnEnter() {

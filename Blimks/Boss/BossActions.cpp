@@ -31,12 +31,8 @@ void BubbleShooterBossInstantiateAnim::OnEnter() {
         Finish();
         return;
     }
-    // Each named boss shows itself; any other boss mode shows Skarn.
-    const std::string& mode = BossShooter()->GetLevelData()->gameMode;
-    const BossAnimationLoader::Boss boss = mode == EnumName(GameMode::BossVorrask)  ? BossAnimationLoader::Boss::Vorrask
-                                           : mode == EnumName(GameMode::BossKravik) ? BossAnimationLoader::Boss::Kravik
-                                                                                    : BossAnimationLoader::Boss::Skarn;
-    loader->LoadBossAnimation(WhileAlive(this, [this](BossAnimationController* /*boss*/) { Finish(); }), boss);
+    loader->LoadBossAnimation(WhileAlive(this, [this](BossAnimationController* /*boss*/) { Finish(); }),
+                              GameModeUtils::BossOf(BossShooter()->GetLevelData()->gameMode));
 }
 
 void BubbleShooterBossIntroAnim::OnEnter() {

@@ -17,10 +17,7 @@ BossAnimationController* BossAnimationLoader::BossAnim() const {
 }
 
 const std::string& BossAnimationLoader::PathOf(Boss boss) const {
-    if (boss == Boss::Kravik) {
-        return m_kravikResourcesPath;
-    }
-    return boss == Boss::Skarn ? m_skarnResourcesPath : m_vorraskResourcesPath;
+    return GameModeUtils::ForBoss(boss, m_vorraskResourcesPath, m_skarnResourcesPath, m_kravikResourcesPath);
 }
 
 void BossAnimationLoader::LoadBossAnimation(LoadedCallback finished, Boss boss) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BubbleShooterFramework/Levels/GameMode.h"
 #include "engine/Core/Node.h"
 
 namespace Vektal {
@@ -9,7 +10,7 @@ class BossAnimationController;
 /// The place in a gameplay scene where the boss appears. Only boss levels pay for loading one.
 class BossAnimationLoader : public Component {
 public:
-    enum class Boss { Vorrask, Skarn, Kravik };
+    using Boss = GameModeUtils::Boss;
     using LoadedCallback = std::function<void(BossAnimationController*)>;
 
     static void Describe(Fields<BossAnimationLoader>& fields);

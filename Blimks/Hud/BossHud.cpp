@@ -13,6 +13,7 @@ void BossHud::Describe(Fields<BossHud>& fields) {
     fields.Add("m_bossLifeMeters", &BossHud::m_bossLifeMeters);
     fields.Add("m_VorraskImage", &BossHud::m_vorraskImage);
     fields.Add("m_SkarnImage", &BossHud::m_skarnImage);
+    fields.Add("m_KravikImage", &BossHud::m_kravikImage);
     fields.Add("onHit", &BossHud::m_onHit);
 }
 
@@ -21,9 +22,11 @@ void BossHud::SetUp(BlimksBubbleShooter& shooter) {
     if (!shooter.IsBossShooter()) {
         return;
     }
-    const bool isVorrask = shooter.GetLevelData()->gameMode == EnumName(GameMode::BossVorrask);
-    m_vorraskImage->GetNode()->SetActive(isVorrask);
-    m_skarnImage->GetNode()->SetActive(!isVorrask);
+    const Image* face = GameModeUtils::ForBoss(GameModeUtils::BossOf(shooter.GetLevelData()->gameMode),
+                                               m_vorraskImage.Get(), m_skarnImage.Get(), m_kravikImage.Get());
+    for (Image* image : Faces()) {
+        image->GetNode()->SetActive(image == face);
+    }
     for (ImageFillMeter* meter : m_bossLifeMeters) {
         meter->SetInitialValue(1);
     }
@@ -42,14 +45,12 @@ void BossHud::HandleBossLifeChanged(float life) {
 
 void BossHud::Begin() const {
     std::ranges::for_each(m_bossLifeMeters, [](ImageFillMeter* meter) { meter->Begin(); });
-    m_vorraskImage->SetEnabled(true);
-    m_skarnImage->SetEnabled(true);
+    std::ranges::for_each(Faces(), [](Image* face) { face->SetEnabled(true); });
 }
 
 void BossHud::Finish() const {
     std::ranges::for_each(m_bossLifeMeters, [](ImageFillMeter* meter) { meter->Finish(); });
-    m_vorraskImage->SetEnabled(false);
-    m_skarnImage->SetEnabled(false);
+    std::ranges::for_each(Faces(), [](Image* face) { face->SetEnabled(false); });
     GetNode()->SetActive(false);
 }
 

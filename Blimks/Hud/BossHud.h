@@ -19,9 +19,12 @@ public:
     void Finish() const;
 
 private:
+    [[nodiscard]] std::array<Image*, 3> Faces() const { return {m_vorraskImage, m_skarnImage, m_kravikImage}; }
+
     std::vector<Ref<ImageFillMeter>> m_bossLifeMeters;
     Ref<Image> m_vorraskImage;
     Ref<Image> m_skarnImage;
+    Ref<Image> m_kravikImage;
     Event<> m_onHit;
 };
 

@@ -20,5 +20,21 @@ inline bool IsBossGameMode(std::string_view name) {
     return mode && IsBossGameMode(*mode) && EnumName(*mode) == name;
 }
 
+enum class Boss { Vorrask, Skarn, Kravik };
+
+/// Whom a level of this mode fights. The boss modes that name no one, and the other modes, have Vorrask.
+inline Boss BossOf(std::string_view name) {
+    if (name == EnumName(GameMode::BossSkarn)) {
+        return Boss::Skarn;
+    }
+    return name == EnumName(GameMode::BossKravik) ? Boss::Kravik : Boss::Vorrask;
+}
+
+/// Of three things, the one that goes with `boss`.
+template <class T>
+const T& ForBoss(Boss boss, const T& vorrask, const T& skarn, const T& kravik) {
+    return boss == Boss::Skarn ? skarn : boss == Boss::Kravik ? kravik : vorrask;
+}
+
 } // namespace GameModeUtils
 } // namespace Vektal

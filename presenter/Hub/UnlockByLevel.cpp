@@ -1,5 +1,6 @@
 #include "presenter/Hub/UnlockByLevel.h"
 
+#include "Blimks/Boosters/BoosterButton.h"
 #include "engine/Data/Fields.h"
 #include "engine/UI/Containers/Tab.h"
 #include "model/Hub/EconomyTables.h"
@@ -35,6 +36,13 @@ void UnlockTabByLevel::Start() {
     GetComponent<Tab>()->SetInteractable(unlocked);
     if (m_lock) {
         m_lock->SetActive(!unlocked);
+    }
+}
+
+void UnlockTabByLevel::OnPointerClick(const PointerEvent& event) {
+    if (event.button == MouseButton::Left && !GetComponent<Tab>()->IsInteractable()) {
+        // The level that must be beaten is the one before.
+        BoosterButton::ShowLockedTooltip(m_unlockLevel - 1, *GetNode());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "engine/UI/Pointer/PointerHandlers.h"
 
 namespace Vektal {
 
@@ -19,12 +20,14 @@ private:
     Ref<UnlockData> m_unlockData;
 };
 
-/// Keeps the tab on its node from being chosen until the player has reached a level.
-class UnlockTabByLevel : public Component {
+/// Keeps the tab on its node from being chosen until the player has reached a level. Until then it shows its lock, and
+/// a tap on it says which level opens it.
+class UnlockTabByLevel : public Component, public IPointerClickHandler {
 public:
     static void Describe(Fields<UnlockTabByLevel>& fields);
 
     void Start() override;
+    void OnPointerClick(const PointerEvent& event) override;
 
 private:
     int m_unlockLevel = 0;

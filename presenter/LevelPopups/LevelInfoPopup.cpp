@@ -45,6 +45,7 @@ void LevelInfoPopup::Describe(Fields<LevelInfoPopup>& fields) {
     fields.Add("imgDroffle", &LevelInfoPopup::m_imgDroffle);
     fields.Add("imgSkarn", &LevelInfoPopup::m_imgSkarn);
     fields.Add("imgVorrask", &LevelInfoPopup::m_imgVorrask);
+    fields.Add("imgKravik", &LevelInfoPopup::m_imgKravik);
     fields.Add("imgChestBoss", &LevelInfoPopup::m_imgChestBoss);
     fields.Add("imgTrappedVelvina", &LevelInfoPopup::m_imgTrappedVelvina);
 }
@@ -80,7 +81,7 @@ Sprite LevelInfoPopup::MissionIcon() const {
         return m_imgTrappedVelvina;
     }
     if (IsBossLevel()) {
-        return IsMode(GameMode::BossSkarn) ? m_imgSkarn : m_imgVorrask;
+        return ForBoss(m_imgVorrask, m_imgSkarn, m_imgKravik);
     }
     return IsMode(GameMode::PopBubbles) ? m_imgBubbles : m_imgDroffle;
 }

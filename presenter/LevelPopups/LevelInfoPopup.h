@@ -33,6 +33,7 @@ private:
     Sprite m_imgDroffle;
     Sprite m_imgSkarn;
     Sprite m_imgVorrask;
+    Sprite m_imgKravik;
     Sprite m_imgChestBoss;
     Sprite m_imgTrappedVelvina;
 };

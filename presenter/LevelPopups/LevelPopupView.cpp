@@ -27,6 +27,7 @@ void LevelPopupView::Describe(Fields<LevelPopupView>& fields) {
     fields.Add("levelKey", &LevelPopupView::m_levelKey);
     fields.Add("skarnKey", &LevelPopupView::m_skarnKey);
     fields.Add("vorraskKey", &LevelPopupView::m_vorraskKey);
+    fields.Add("kravikKey", &LevelPopupView::m_kravikKey);
     fields.Add("popBubblesKey", &LevelPopupView::m_popBubblesKey);
     fields.Add("releaseDrofflesKey", &LevelPopupView::m_releaseDrofflesKey);
     fields.Add("saveVelvinaKey", &LevelPopupView::m_saveVelvinaKey);
@@ -100,7 +101,7 @@ const std::string& LevelPopupView::MissionTerm() const {
         return m_saveVelvinaKey.id;
     }
     if (IsBossLevel()) {
-        return IsMode(GameMode::BossSkarn) ? m_skarnKey.id : m_vorraskKey.id;
+        return ForBoss(m_vorraskKey.id, m_skarnKey.id, m_kravikKey.id);
     }
     return IsMode(GameMode::PopBubbles) ? m_popBubblesKey.id : m_releaseDrofflesKey.id;
 }

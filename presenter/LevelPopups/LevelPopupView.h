@@ -45,6 +45,12 @@ protected:
     [[nodiscard]] bool HasPasses() const;
     [[nodiscard]] bool IsMode(GameMode mode) const;
     [[nodiscard]] bool IsBossLevel() const;
+    /// Of three things, the one that goes with this level's boss.
+    template <class T>
+    [[nodiscard]] const T& ForBoss(const T& vorrask, const T& skarn, const T& kravik) const {
+        return GameModeUtils::ForBoss(GameModeUtils::BossOf(m_levelData ? m_levelData->gameMode : ""), vorrask, skarn,
+                                      kravik);
+    }
     [[nodiscard]] const std::string& MissionTerm() const;
 
     /// The header's colour and caption, the hard level's flag and the mark of a completed level.
@@ -65,6 +71,7 @@ private:
     TextId m_levelKey;
     TextId m_skarnKey;
     TextId m_vorraskKey;
+    TextId m_kravikKey;
     TextId m_popBubblesKey;
     TextId m_releaseDrofflesKey;
     TextId m_saveVelvinaKey;

@@ -104,6 +104,7 @@ void MissionLoseController::Describe(Fields<MissionLoseController>& fields) {
     fields.Base<LevelPopupView>();
     fields.Add("BossVorrask", &MissionLoseController::m_bossVorrask);
     fields.Add("BossSkarn", &MissionLoseController::m_bossSkarn);
+    fields.Add("BossKravik", &MissionLoseController::m_bossKravik);
     fields.Add("CharacterObject", &MissionLoseController::m_characterObject);
     fields.Add("AdButton", &MissionLoseController::m_adButton);
     fields.Add("CharacterSprite", &MissionLoseController::m_characterSprite);
@@ -133,8 +134,10 @@ void MissionLoseController::FillWithSampleData() {
 void MissionLoseController::SetSprites() const {
     ShowLevel();
     m_bubblesOffered->SetText(fmt::format("+{}", GameConstants::GetInt(GameConstants::Keys::SecondChanceBubblesGiven)));
-    m_bossSkarn->SetActive(IsMode(GameMode::BossSkarn));
-    m_bossVorrask->SetActive(IsBossLevel() && !IsMode(GameMode::BossSkarn));
+    const Node* boss = IsBossLevel() ? ForBoss(m_bossVorrask.Get(), m_bossSkarn.Get(), m_bossKravik.Get()) : nullptr;
+    for (Node* each : {m_bossVorrask.Get(), m_bossSkarn.Get(), m_bossKravik.Get()}) {
+        each->SetActive(each == boss);
+    }
     m_characterObject->SetActive(!IsBossLevel());
 
     const LevelStatistics& stats = UserLevelStats::Current();

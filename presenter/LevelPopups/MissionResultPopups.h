@@ -59,6 +59,7 @@ public:
 private:
     Ref<Node> m_bossVorrask;
     Ref<Node> m_bossSkarn;
+    Ref<Node> m_bossKravik;
     Ref<Node> m_characterObject;
     Ref<Node> m_adButton;
     Ref<Image> m_characterSprite;

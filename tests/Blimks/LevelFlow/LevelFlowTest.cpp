@@ -1,3 +1,5 @@
+#include "Blimks/Boss/BossAnimationController.h"
+#include "Blimks/Boss/BossBubbleShooter.h"
 #include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/Hud/BoosterOffer.h"
 #include "Blimks/LevelDressing/GameMusicAudioClips.h"
@@ -388,6 +390,27 @@ TEST_F(LevelFlowTest, TheBossesOfTheStoryAreFoughtInVorrasksCastleAndTheOthersIn
          {std::pair(9, "Vorrask's Castle"), {19, "Vorrask's Castle"}, {29, "Skarn's Lair"}}) {
         Play(levelIndex);
         EXPECT_EQ(Picture(), Background().GetTexture(den)) << levelIndex;
+    }
+}
+
+TEST_F(LevelFlowTest, EachBossIsTheOneOfItsLevelInTheFightTheHudAndTheLossPopup) {
+    const auto shown = [](const std::string& path) {
+        const Node* node = Scenes::Find(path);
+        return node != nullptr && node->IsActiveInHierarchy();
+    };
+    for (const std::string boss : {"Vorrask", "Skarn", "Kravik"}) {
+        SCOPED_TRACE(boss);
+        Practise(fmt::format("mode: Boss{}\nfreeze-balls: 1\nf = R + FreezeBall\nR\nf", boss));
+        const auto* shooter = dynamic_cast<BossBubbleShooter*>(&Shooter());
+        ASSERT_TRUE(shooter != nullptr && RunUntil([&] { return shooter->BossAnimController() != nullptr; }));
+        EXPECT_EQ(shooter->BossAnimController()->GetNode()->Name(), boss + "(Clone)");
+        Controller().OpenLoseResume();
+        RunSeconds(1);
+        for (const std::string other : {"Vorrask", "Skarn", "Kravik"}) {
+            EXPECT_EQ(shown("Boss/Face/" + other), other == boss) << other;
+            EXPECT_EQ(shown("MissionLoseContinue(Clone)/Panel/Scene/" + other), other == boss) << other;
+        }
+        NamedPopup::Top()->Hide();
     }
 }
 

@@ -22,12 +22,16 @@ inline bool IsBossGameMode(std::string_view name) {
 
 enum class Boss { Vorrask, Skarn, Kravik };
 
-/// Whom a level of this mode fights. The boss modes that name no one, and the other modes, have Vorrask.
+/// Whom a level of this mode fights: the boss that the mode names, Skarn for a boss mode that names no one. Modes
+/// without a boss have Vorrask, whose face the popups show where no boss is meant.
 inline Boss BossOf(std::string_view name) {
-    if (name == EnumName(GameMode::BossSkarn)) {
-        return Boss::Skarn;
+    if (name == EnumName(GameMode::BossVorrask)) {
+        return Boss::Vorrask;
     }
-    return name == EnumName(GameMode::BossKravik) ? Boss::Kravik : Boss::Vorrask;
+    if (name == EnumName(GameMode::BossKravik)) {
+        return Boss::Kravik;
+    }
+    return IsBossGameMode(name) ? Boss::Skarn : Boss::Vorrask;
 }
 
 /// Of three things, the one that goes with `boss`.

@@ -1,9 +1,10 @@
 #include "engine/Data/Data.h"
 
 #include <fmt/core.h>
-#include <yaml-cpp/yaml.h>
+#include <yaml.h>
 
 #include <charconv>
+#include <map>
 
 namespace Vektal {
 
@@ -18,52 +19,140 @@ std::optional<T> ParseWhole(std::string_view text) {
 
 } // namespace
 
+/// Builds `Data` from the parser's events as they come, without a document tree in between.
 class DataParser {
 public:
-    explicit DataParser(std::string fileName) : m_file(std::make_shared<std::string>(std::move(fileName))) {}
+    explicit DataParser(std::string fileName) : m_file(std::make_shared<std::string>(std::move(fileName))) {
+        yaml_parser_initialize(&m_parser);
+    }
+    DataParser(const DataParser&) = delete;
+    DataParser& operator=(const DataParser&) = delete;
+    ~DataParser() {
+        yaml_event_delete(&m_event);
+        yaml_parser_delete(&m_parser);
+    }
 
-    [[nodiscard]] Data Parse(std::string_view yaml) const {
-        try {
-            return Convert(YAML::Load(std::string(yaml)), 0);
-        } catch (const YAML::Exception& error) {
-            throw DataError(fmt::format("{}:{}: {}", *m_file, error.mark.line + 1, error.msg));
+    [[nodiscard]] Data Parse(std::string_view yaml) {
+        m_text = yaml;
+        yaml_parser_set_input_string(&m_parser, reinterpret_cast<const unsigned char*>(yaml.data()), yaml.size());
+        Next(); // the stream's start
+        // Only the first document counts; an empty text is a null.
+        if (Next() == YAML_STREAM_END_EVENT) {
+            return Made(Data(), -1);
         }
+        Next();
+        return Node(0);
     }
 
 private:
-    /// An alias can point at its own ancestor.
+    /// Each level of nesting is a call deeper; a file nested further is refused rather than allowed to end the stack.
     static constexpr int MaxDepth = 100;
 
-    [[nodiscard]] Data Convert(const YAML::Node& node, int depth) const {
-        static std::uint64_t lastIdentity = 0;
-        Data data = node.IsScalar() ? Data(node.Scalar()) : Data();
-        data.m_identity = ++lastIdentity;
-        data.m_file = m_file;
-        data.m_line = node.Mark().line + 1;
-        if (depth > MaxDepth) {
-            data.Fail("nested too deeply");
+    yaml_event_type_t Next() {
+        yaml_event_delete(&m_event);
+        if (yaml_parser_parse(&m_parser, &m_event) == 0) {
+            m_event = {};
+            const yaml_mark_t& mark = m_parser.problem_mark;
+            // At the end of a text without a last line break the parser counts one line too many.
+            const auto line =
+                mark.index < m_text.size() ? static_cast<long>(mark.line) + 1 : std::ranges::count(m_text, '\n') + 1;
+            throw DataError(
+                fmt::format("{}:{}: {}", *m_file, line, m_parser.problem != nullptr ? m_parser.problem : "unreadable"));
         }
-        if (node.IsSequence()) {
-            data.m_kind = Data::Kind::List;
-            for (const auto& item : node) {
-                data.m_items.push_back(Convert(item, depth + 1));
+        return m_event.type;
+    }
+
+    static std::uint64_t NewIdentity() {
+        static std::uint64_t lastIdentity = 0;
+        return ++lastIdentity;
+    }
+
+    Data Made(Data data, long line) const {
+        data.m_identity = NewIdentity();
+        data.m_file = m_file;
+        data.m_line = static_cast<int>(line) + 1;
+        return data;
+    }
+
+    static std::string_view Anchor(const unsigned char* anchor) {
+        return anchor != nullptr ? reinterpret_cast<const char*>(anchor) : std::string_view();
+    }
+
+    /// The node whose first event is the current one; leaves its last event current.
+    Data Node(int depth) {
+        const long line = static_cast<long>(m_event.start_mark.line);
+        if (depth > MaxDepth) {
+            Made(Data(), line).Fail("nested too deeply");
+        }
+        switch (m_event.type) {
+        case YAML_ALIAS_EVENT: {
+            const auto found = m_anchors.find(Anchor(m_event.data.alias.anchor));
+            if (found == m_anchors.end()) {
+                Made(Data(), line).Fail("the referenced anchor is not defined");
             }
-        } else if (node.IsMap()) {
-            data.m_kind = Data::Kind::Map;
-            for (const auto& pair : node) {
-                Data entry = Convert(pair.second, depth + 1);
-                entry.m_key = pair.first.Scalar();
-                entry.m_line = pair.first.Mark().line + 1;
-                if (data.Find(entry.m_key) != nullptr) {
+            // Each use is a value of its own, as though it had been written out again.
+            Data copy = found->second;
+            Renumber(copy);
+            return copy;
+        }
+        case YAML_SCALAR_EVENT: {
+            const auto& scalar = m_event.data.scalar;
+            std::string text(reinterpret_cast<const char*>(scalar.value), scalar.length);
+            const bool null = scalar.style == YAML_PLAIN_SCALAR_STYLE && scalar.tag == nullptr &&
+                              (text.empty() || text == "~" || text == "null" || text == "Null" || text == "NULL");
+            return Anchored(Anchor(scalar.anchor), Made(null ? Data() : Data(std::move(text)), line));
+        }
+        case YAML_SEQUENCE_START_EVENT: {
+            const std::string anchor(Anchor(m_event.data.sequence_start.anchor));
+            Data list = Made(Data(), line);
+            list.m_kind = Data::Kind::List;
+            while (Next() != YAML_SEQUENCE_END_EVENT) {
+                list.m_items.push_back(Node(depth + 1));
+            }
+            return Anchored(anchor, std::move(list));
+        }
+        case YAML_MAPPING_START_EVENT: {
+            const std::string anchor(Anchor(m_event.data.mapping_start.anchor));
+            Data map = Made(Data(), line);
+            map.m_kind = Data::Kind::Map;
+            while (Next() != YAML_MAPPING_END_EVENT) {
+                const Data key = Node(depth + 1);
+                Next();
+                Data entry = Node(depth + 1);
+                // A key that is not a plain value reads as an empty one.
+                entry.m_key = key.IsScalar() ? key.m_text : std::string();
+                entry.m_line = key.m_line;
+                if (map.Find(entry.m_key) != nullptr) {
                     entry.Fail(fmt::format("'{}' is written twice", entry.m_key));
                 }
-                data.m_items.push_back(std::move(entry));
+                map.m_items.push_back(std::move(entry));
             }
+            return Anchored(anchor, std::move(map));
+        }
+        default:
+            Made(Data(), line).Fail("expected a value");
+        }
+    }
+
+    Data Anchored(std::string_view anchor, Data data) {
+        if (!anchor.empty()) {
+            m_anchors.insert_or_assign(std::string(anchor), data);
         }
         return data;
     }
 
+    static void Renumber(Data& data) {
+        data.m_identity = NewIdentity();
+        for (Data& item : data.m_items) {
+            Renumber(item);
+        }
+    }
+
     std::shared_ptr<const std::string> m_file;
+    std::string_view m_text;
+    yaml_parser_t m_parser{};
+    yaml_event_t m_event{};
+    std::map<std::string, Data, std::less<>> m_anchors;
 };
 
 Data::Data(std::string text) : m_kind(Kind::Scalar), m_number(ParseWhole<double>(text)), m_text(std::move(text)) {}

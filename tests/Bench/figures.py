@@ -47,11 +47,17 @@ class Bench:
         self.display.terminate()
         self.display.wait()
 
-    def report(self, figure, value, goal, unit, floor=None):
+    def report(self, figure, value, goal, unit, floor=None, note=""):
         self.rows.append((figure, value, goal, unit, floor))
         met = "meets" if value <= goal else "MISSES"
         extra = f" (floor {floor:.3g} {unit})" if floor is not None else ""
-        print(f"{figure:<58} {value:9.3g} {unit:<3} goal {goal:8.3g} {unit:<3} {met}{extra}", flush=True)
+        extra += f" ({note})" if note else ""
+        print(f"{figure:<60} {value:9.3g} {unit:<3} goal {goal:8.3g} {unit:<3} {met}{extra}", flush=True)
+
+    def report_work(self, what, measured, goal):
+        """The longest frame of a scene change or a popup's opening, with the part of it that was logic."""
+        self.report(f"Work in {what} (longest frame)", measured["frame_max_ms"], goal, "ms",
+                    note=f"its logic at most {measured['logic_max_ms']:.3g} ms")
 
     def drive(self, profile, script):
         """Runs a driver script on a profile and returns what it printed, as pairs of key and value."""
@@ -164,8 +170,9 @@ class Bench:
 
         level = self.busiest_level(self.copy(returning, "levels"))
         in_level = self.frames(self.copy(returning, "level"), f"level {level}\nframes 300\n")[0]
-        map_script = ("tap Ready/Pulse/Play\nframes 90\nwait-map\nframes 120\n"
-                      "drag 540,700 540,1500\nframes 120\ntap SafeArea/Settings\nframes 30\nprint popup\n")
+        # A tap's own frames are measured, since what it sets off happens in the frame of its release.
+        map_script = ("frames 90 Ready/Pulse/Play\nwait-map\nframes 120\n"
+                      "drag 540,700 540,1500\nframes 120\nframes 30 SafeArea/Settings\nprint popup\n")
         scene_change, resting_map, flung_map, popup = self.frames(self.copy(returning, "map"), map_script,
                                                                   expect=("popup", "New_SettingsPopup"))
         self.report(f"Logic in a frame at the 99th percentile, level {level}", in_level["logic_p99_ms"], 1, "ms")
@@ -176,14 +183,32 @@ class Bench:
         self.report("Whole frame on software GL, map", resting_map["frame_ms"], 2 * sprites, "ms", sprites)
         self.report("Draw calls in a level", in_level["draw_calls"], 30, "")
         self.report("Draw calls on the map", max(resting_map["draw_calls"], flung_map["draw_calls"]), 40, "")
-        self.report("Work in a scene change, title to map (longest frame)", scene_change["frame_max_ms"], 100, "ms")
-        self.report("Work in a popup's first opening, settings (longest frame)", popup["frame_max_ms"], 16, "ms")
+        self.report_work("a scene change, title to map", scene_change, 100)
+        self.report_work("a popup's first opening, settings", popup, 16)
+        self.report_level_trip(self.copy(returning, "trip"))
 
         window = self.bare_window_megabytes()
         self.report("Memory over the bare window, on the map", game_megabytes - window, 150, "MB", window)
         self.report(f"Memory growth over {LEVELS_FOR_GROWTH} levels", self.growth(self.copy(returning, "growth")), 5,
                     "MB")
         self.report_ci()
+
+    def report_level_trip(self, profile):
+        """The other scene changes that a player makes, and the popups on the way: into a level, a loss and a
+        retry, a win and back to the map."""
+        script = ("tap Ready/Pulse/Play\nwait-map\nframes 60 Level10\nprint popup\n"
+                  "frames 240 LevelInfoPopup/Panel/Actions/Play\nwait-turn\n"
+                  "set shots 1\nshoot 90\nwait-for MissionLoseContinue\nframes 60 MissionLoseContinue/Panel/Close\n"
+                  "frames 240 MissionLoseRetry/Panel/Actions/Retry\nwait-turn\n"
+                  "win\nwait-for New_MissionTallyPopup\nframes 240 New_MissionTallyPopup/Panel/Actions/Continue\n"
+                  "print scene\n")
+        level_info, into_level, retry_popup, retry, to_map = self.frames(profile, script,
+                                                                         expect=("scene", "NewCollection"))
+        self.report_work("a scene change, map to level", into_level, 100)
+        self.report_work("a scene change, retrying a level", retry, 100)
+        self.report_work("a scene change, level to map", to_map, 100)
+        self.report_work("a popup's first opening, level info", level_info, 16)
+        self.report_work("a popup's first opening, retry", retry_popup, 16)
 
     def growth(self, profile):
         def rounds(first, count):
@@ -205,7 +230,7 @@ class Bench:
         if stamp.exists():
             self.report("The last .ci/run", float(stamp.read_text()) / 60, 30, "min")
         else:
-            print(f"{'.ci/run':<58} not run here yet; it writes {stamp} at its end")
+            print(f"{'.ci/run':<60} not run here yet; it writes {stamp} at its end")
 
 
 def main():

@@ -99,11 +99,15 @@ Target Target::Await(Driver& driver, std::string_view word) {
 }
 
 void TapAt(Driver& driver, Vec2 point, MouseButton button) {
+    PressForTap(driver, point, button);
+    driver.Step();
+}
+
+void PressForTap(Driver& driver, Vec2 point, MouseButton button) {
     Input::Queue(InputEvents::PointerMove{point});
     Input::Queue(InputEvents::PointerButton{point, button, true});
     driver.Step(HoldFrames);
     Input::Queue(InputEvents::PointerButton{point, button, false});
-    driver.Step();
 }
 
 void DragBetween(Driver& driver, Vec2 from, Vec2 to, MouseButton button) {

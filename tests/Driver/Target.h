@@ -19,6 +19,8 @@ struct Target {
 
 /// A press and its release, with the frames between that a finger needs.
 void TapAt(Driver& driver, Vec2 point, MouseButton button = MouseButton::Left);
+/// The press of `TapAt` and the frames that it is held for; the release is queued for the next frame.
+void PressForTap(Driver& driver, Vec2 point, MouseButton button = MouseButton::Left);
 void DragBetween(Driver& driver, Vec2 from, Vec2 to, MouseButton button = MouseButton::Left);
 void PressKey(Driver& driver, Key key);
 

@@ -4,6 +4,7 @@
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Selectable.h"
 #include "tests/Driver/Driver.h"
+#include "tests/Driver/Target.h"
 
 #include <unistd.h>
 
@@ -46,6 +47,10 @@ double ResidentMegabytes() {
 void MeasureFrames(Driver& driver, const Words& words) {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     const int count = std::max(words.Integer(0), 1);
+    // What a tap sets off happens in the frame of its release, which is the first one measured.
+    if (words.Count() > 1) {
+        PressForTap(driver, Target::Await(driver, words.Raw(1)).point);
+    }
     // The first drawing makes the GL context and uploads textures.
     driver.Game();
     Rendering::DrawOffscreen();

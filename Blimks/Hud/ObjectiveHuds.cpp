@@ -9,6 +9,7 @@
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "publisher/LevelStats/UserLevelStats.h"
+#include "services/Quests/MissionService.h"
 
 namespace Vektal {
 
@@ -66,12 +67,19 @@ void GameplayItemObjectiveHud::Setup(const BlimksBubbleShooter& shooter) {
     m_completedQuantity = 0;
     m_requiredQuantity = shooter.CollectionGoalCount();
     UpdateObjectiveText();
+    m_objectiveImage->SetSprite(Icon(shooter));
+}
+
+Sprite GameplayItemObjectiveHud::Icon(const BlimksBubbleShooter& shooter) const {
     if (!shooter.HasRainbowChest()) {
-        m_objectiveImage->SetSprite(m_krimmetBugIcon);
-    } else {
-        const bool isIntro = shooter.LevelIndex() == BlimksActualGame::IntroLevelIndex;
-        m_objectiveImage->SetSprite(isIntro ? m_velvinaIcon : m_rainbowChestIcon);
+        return m_krimmetBugIcon;
     }
+    if (shooter.LevelIndex() == BlimksActualGame::IntroLevelIndex) {
+        return m_velvinaIcon;
+    }
+    // The captive is drawn as the one whom the level rescues; the chest stands for none.
+    MissionService* missions = MissionService::Instance();
+    return missions != nullptr ? missions->GetCaptiveIcon(shooter.LevelIndex()) : m_rainbowChestIcon;
 }
 
 void GameplayItemObjectiveHud::IncrementProgress() {

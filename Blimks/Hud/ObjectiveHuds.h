@@ -51,6 +51,7 @@ public:
 
 private:
     void UpdateObjectiveText() const;
+    [[nodiscard]] Sprite Icon(const BlimksBubbleShooter& shooter) const;
 
     Ref<Image> m_objectiveImage;
     Ref<Text> m_objectiveText;

@@ -83,7 +83,10 @@ Sprite LevelInfoPopup::MissionIcon() const {
     if (IsBossLevel()) {
         return ForBoss(m_imgVorrask, m_imgSkarn, m_imgKravik);
     }
-    return IsMode(GameMode::PopBubbles) ? m_imgBubbles : m_imgDroffle;
+    if (IsMode(GameMode::PopBubbles)) {
+        return m_imgBubbles;
+    }
+    return HasCaptive() ? CaptiveIcon() : m_imgDroffle;
 }
 
 void LevelInfoPopup::ShowMission() const {

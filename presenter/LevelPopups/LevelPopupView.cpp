@@ -1,5 +1,6 @@
 #include "presenter/LevelPopups/LevelPopupView.h"
 
+#include "Blimks/Bubbles/BubbleType.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/LevelFlow/SagaProgress.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
@@ -11,6 +12,7 @@
 #include "model/Player/LevelProgress.h"
 #include "presenter/Map/MapController.h"
 #include "services/CloudServices/ConfigData.h"
+#include "services/Quests/MissionService.h"
 
 namespace Vektal {
 
@@ -31,6 +33,9 @@ void LevelPopupView::Describe(Fields<LevelPopupView>& fields) {
     fields.Add("popBubblesKey", &LevelPopupView::m_popBubblesKey);
     fields.Add("releaseDrofflesKey", &LevelPopupView::m_releaseDrofflesKey);
     fields.Add("saveVelvinaKey", &LevelPopupView::m_saveVelvinaKey);
+    fields.Add("freeChestKey", &LevelPopupView::m_freeChestKey);
+    fields.Add("rescueBlimkKey", &LevelPopupView::m_rescueBlimkKey);
+    fields.Add("chestIcon", &LevelPopupView::m_chestIcon);
 }
 
 void LevelPopupView::Awake() {
@@ -96,6 +101,22 @@ bool LevelPopupView::IsBossLevel() const {
     return m_levelData && GameModeUtils::IsBossGameMode(m_levelData->gameMode);
 }
 
+bool LevelPopupView::HasCaptive() const {
+    return m_levelData && !IsBossLevel() &&
+           std::ranges::find(m_levelData->bubbles, BubbleType::NpcBubble, &BubbleTypeBubbleDataPair::bubbleType) !=
+               m_levelData->bubbles.end();
+}
+
+MissionService::CaptiveLook LevelPopupView::LookOfCaptive() const {
+    MissionService* missions = MissionService::Instance();
+    return missions != nullptr ? missions->GetCaptiveLook(m_levelNumber - 1) : MissionService::CaptiveLook::Chest;
+}
+
+Sprite LevelPopupView::CaptiveIcon() const {
+    MissionService* missions = MissionService::Instance();
+    return missions != nullptr ? missions->GetCaptiveIcon(m_levelNumber - 1) : m_chestIcon;
+}
+
 const std::string& LevelPopupView::MissionTerm() const {
     if (m_levelNumber == 1) {
         return m_saveVelvinaKey.id;
@@ -103,7 +124,15 @@ const std::string& LevelPopupView::MissionTerm() const {
     if (IsBossLevel()) {
         return ForBoss(m_vorraskKey.id, m_skarnKey.id, m_kravikKey.id);
     }
-    return IsMode(GameMode::PopBubbles) ? m_popBubblesKey.id : m_releaseDrofflesKey.id;
+    if (IsMode(GameMode::PopBubbles)) {
+        return m_popBubblesKey.id;
+    }
+    if (HasCaptive()) {
+        using enum MissionService::CaptiveLook;
+        const auto look = LookOfCaptive();
+        return look == Velvina ? m_saveVelvinaKey.id : look == Chest ? m_freeChestKey.id : m_rescueBlimkKey.id;
+    }
+    return m_releaseDrofflesKey.id;
 }
 
 void LevelPopupView::ShowLevel() const {

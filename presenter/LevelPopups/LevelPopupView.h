@@ -6,6 +6,7 @@
 #include "engine/Core/Node.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Text/Terms.h"
+#include "services/Quests/MissionService.h"
 
 namespace Vektal {
 
@@ -51,6 +52,11 @@ protected:
         return GameModeUtils::ForBoss(GameModeUtils::BossOf(m_levelData ? m_levelData->gameMode : ""), vorrask, skarn,
                                       kravik);
     }
+    /// A level whose goal is to free the one held in a big bubble: a character, or a chest.
+    [[nodiscard]] bool HasCaptive() const;
+    /// The captive as the board shows it; the chest where no character is known.
+    [[nodiscard]] Sprite CaptiveIcon() const;
+    [[nodiscard]] MissionService::CaptiveLook LookOfCaptive() const;
     [[nodiscard]] const std::string& MissionTerm() const;
 
     /// The header's colour and caption, the hard level's flag and the mark of a completed level.
@@ -75,6 +81,9 @@ private:
     TextId m_popBubblesKey;
     TextId m_releaseDrofflesKey;
     TextId m_saveVelvinaKey;
+    TextId m_freeChestKey;
+    TextId m_rescueBlimkKey;
+    Sprite m_chestIcon;
 
     int m_levelNumber = 1;
     int m_state = 0;

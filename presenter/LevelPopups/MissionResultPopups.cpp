@@ -142,8 +142,13 @@ void MissionLoseController::SetSprites() const {
 
     const LevelStatistics& stats = UserLevelStats::Current();
     const bool popsBubbles = IsMode(GameMode::PopBubbles);
-    m_characterSprite->SetSprite(popsBubbles ? m_collectCharacterSprite : m_rescueCharacterSprite);
-    m_missionIcon->SetSprite(popsBubbles ? m_collectIconSprite : m_rescueIconSprite);
+    if (HasCaptive()) {
+        m_characterSprite->SetSprite(CaptiveIcon());
+        m_missionIcon->SetSprite(CaptiveIcon());
+    } else {
+        m_characterSprite->SetSprite(popsBubbles ? m_collectCharacterSprite : m_rescueCharacterSprite);
+        m_missionIcon->SetSprite(popsBubbles ? m_collectIconSprite : m_rescueIconSprite);
+    }
     const int reached = popsBubbles ? stats.poppedBubbles : stats.collectedItems;
     const int goal = popsBubbles ? stats.bubblesGoal : stats.itemsGoal;
     // Below zero, the board has gained bubbles: they add to the goal.

@@ -38,8 +38,8 @@ void LanguageSwitch::ApplyLanguage() {
 }
 
 void LanguageSwitch::ShowChoice() {
-    const std::string& current = Localization::GetLanguage();
-    const bool chosen = current == m_language || (current == "LATAM" && m_language == "Spanish");
+    // Spanish on a Latin American device is shown in its own row.
+    const bool chosen = Localization::GetLanguage() == m_language;
     GetComponent<Image>()->SetColor(chosen ? ChosenColor : Color{});
     m_chosenMark->SetActive(chosen);
 }

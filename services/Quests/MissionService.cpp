@@ -133,20 +133,43 @@ MissionService::Ids MissionService::GetUnlockedLocations() const {
     return {locations.begin(), locations.end()};
 }
 
+MissionService::CaptiveLook MissionService::LookOf(const BlimkData* character) {
+    if (character == nullptr ||
+        (character->modelData.gender == NpcGender::OTHER && std::ranges::count(Creatures, character->id) > 0)) {
+        return CaptiveLook::Chest;
+    }
+    if (character->modelData.gender == NpcGender::FEMALE) {
+        return character->id == velvinaNpcId ? CaptiveLook::Velvina : CaptiveLook::Girl;
+    }
+    return CaptiveLook::Blimk;
+}
+
 std::string MissionService::GetMissionRewardIconId() {
     const auto levelIndex = GetNextMissionLevelIndex();
     if (!levelIndex) {
         return {};
     }
-    const BlimkData* blimk = m_npcDatabase->TryGetBlimkData(GetNpcRewardForMission(*levelIndex));
-    if (blimk == nullptr ||
-        (blimk->modelData.gender == NpcGender::OTHER && std::ranges::count(Creatures, blimk->id) > 0)) {
-        return "RainbowChest";
+    constexpr std::array ids{"RainbowChest", "TrappedVelvina", "TrappedBlimkGirl", "TrappedBlimk"};
+    return ids.at(static_cast<std::size_t>(GetCaptiveLook(*levelIndex)));
+}
+
+MissionService::CaptiveLook MissionService::GetCaptiveLook(int levelIndex) {
+    return LookOf(m_npcDatabase->TryGetBlimkData(GetNpcRewardForMission(levelIndex)));
+}
+
+Sprite MissionService::GetCaptiveIcon(int levelIndex) {
+    const BlimkData* character = m_npcDatabase->TryGetBlimkData(GetNpcRewardForMission(levelIndex));
+    const CaptiveLook look = LookOf(character);
+    // A character that the board draws in its own likeness is shown so here too.
+    if (look != CaptiveLook::Chest) {
+        const std::string& atlas = character->modelData.spineAnimationData.textureAtlasName;
+        if (const Sprite portrait = Sprite::Find("Characters/Portraits/" + atlas); !atlas.empty() && portrait) {
+            return portrait;
+        }
     }
-    if (blimk->modelData.gender == NpcGender::FEMALE) {
-        return blimk->id == velvinaNpcId ? "TrappedVelvina" : "TrappedBlimkGirl";
-    }
-    return "TrappedBlimk";
+    // The chest of a reward is a bigger one than the captive.
+    constexpr std::array ids{"TrappedChest", "TrappedVelvina", "TrappedBlimkGirl", "TrappedBlimk"};
+    return m_iconDatabase->GetIcon(ids.at(static_cast<std::size_t>(look)));
 }
 
 Sprite MissionService::GetMissionRewardIcon() {

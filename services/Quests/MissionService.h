@@ -9,6 +9,7 @@ namespace Vektal {
 
 class BlimkDatabase;
 class BlimksSaveService;
+struct BlimkData;
 class IconDatabase;
 
 /// Knows which level is the next mission, and whom winning it rescues. It lives for the run.
@@ -30,6 +31,10 @@ public:
     static constexpr int TumbelUnlockLevelIndex = 24;
 
     using Ids = std::set<std::string>;
+
+    /// How a captive is drawn: a chest stands for no character, and for those without a Blimk's body.
+    enum class CaptiveLook { Chest, Velvina, Girl, Blimk };
+    static CaptiveLook LookOf(const BlimkData* character);
 
     static void Describe(Fields<MissionService>& fields);
     static void CreateInstance(BlimksSaveService* saveService);
@@ -56,6 +61,9 @@ public:
     /// Empty when no mission is left.
     std::string GetMissionRewardIconId();
     Sprite GetMissionRewardIcon();
+    /// The captive that a level holds, whose reward it is; the popups and the HUD show it as the board does.
+    CaptiveLook GetCaptiveLook(int levelIndex);
+    Sprite GetCaptiveIcon(int levelIndex);
 
 private:
     Ref<IconDatabase> m_iconDatabase;

@@ -16,25 +16,15 @@ namespace {
 
 /// What levels call any captive.
 constexpr const char* ChestId = "RainbowChest";
-/// They do not have a Blimk's body.
-constexpr auto ShownAsChest =
-    std::to_array<std::string_view>({"DragonflyBlimk", "BabyDragonfly", "LumohareNpc", "Snapwhistle"});
-
 constexpr float FlightSeconds = 1.25f;
 constexpr float FlightGravity = -19.6f;
 constexpr float StartScale = 1.4f;
 constexpr float EndScale = 0.3f;
 
 const char* ArtFor(const BlimkData* character) {
-    const NpcGender gender = character != nullptr ? character->modelData.gender : NpcGender::OTHER;
-    if (character == nullptr || (gender == NpcGender::OTHER && std::ranges::count(ShownAsChest, character->id) > 0)) {
-        return "RainbowChestBubbleArt";
-    }
-    if (gender == NpcGender::FEMALE) {
-        return character->id == MissionService::velvinaNpcId ? "TrappedVelvinaBubbleArt"
-                                                             : "TrappedThessaBlimkBubbleArt";
-    }
-    return "TrappedBlimkBubbleArt";
+    constexpr std::array arts{"RainbowChestBubbleArt", "TrappedVelvinaBubbleArt", "TrappedThessaBlimkBubbleArt",
+                              "TrappedBlimkBubbleArt"};
+    return arts.at(static_cast<std::size_t>(MissionService::LookOf(character)));
 }
 
 /// The character's own, where it has one that can play the captive; else the one that the art comes with.

@@ -7,6 +7,8 @@
 #include "presenter/LevelPopups/LevelInfoPopup.h"
 #include "presenter/Map/MapController.h"
 #include "services/PlayerStore/PlayerDataManager.h"
+#include "services/Quests/MissionService.h"
+#include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/ReadyPlayer.h"
 #include "tests/Support/UiTest.h"
 
@@ -52,6 +54,36 @@ TEST_F(LevelInfoPopupTest, HeaderAndRewardsFollowTheLevel) {
         }
         EXPECT_EQ(Shows(panel, "Rewards/Descriptor"), test.wins == 3);
         EXPECT_EQ(Shows(panel, "Mission/Count"), test.level != 20);
+    }
+}
+
+TEST_F(LevelInfoPopupTest, TheGoalIsNamedAndDrawnAsTheBoardHoldsIt) {
+    BlimksSaveService::CreateInstance();
+    MissionService::CreateInstance(BlimksSaveService::Instance());
+    // Level 37 has drawn no character, and so holds the chest.
+    Preferences::SetInt("missionService_rolledNpcRewardLevelIndex", 36);
+    Preferences::SetString("missionService_cachedNpcReward", "");
+    const std::string captive = "mode: RescueBlimk\nn = Npc\nN = Npc npcCenter=true\nR n n\n n N n\nR n n";
+    struct Case {
+        int level;
+        std::string file;
+        const char* text;
+        const char* icon;
+    };
+    for (const Case& test : {
+             Case{5, "mode: RescueBlimk\ni = Item\nR i G i", "Free the Droffles!", "Icons/Goals/RescueDroffles"},
+             Case{2, captive, "Rescue Velvina!", "Characters/Portraits/Velvina"},
+             Case{25, captive, "Rescue the Blimk!", "Characters/Portraits/Tumbel"},
+             Case{37, captive, "Free the rainbow chest!", "Characters/Portraits/RainbowChest"},
+         }) {
+        SCOPED_TRACE(test.level);
+        Resources::AddText(fmt::format("LevelData/level_{}.level", test.level), test.file);
+        m_map->LoadLevelPopup(test.level);
+        RunSeconds(1);
+        Node& mission = *m_map->LevelPopup()->GetNode()->Find("Panel/Mission");
+        EXPECT_EQ(mission.Find("Label")->GetComponent<Text>()->GetText(), test.text);
+        EXPECT_EQ(mission.Find("Icon")->GetComponent<Image>()->ShownSprite().Id(), test.icon);
+        EXPECT_EQ(mission.Find("Count")->GetComponentInChildren<Text>()->GetText(), test.level == 5 ? "2" : "1");
     }
 }
 

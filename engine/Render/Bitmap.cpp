@@ -3,11 +3,13 @@
 #include "engine/Storage/Files.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace Vektal {
 namespace {
 
 constexpr int MaxSide = 8192;
+constexpr std::size_t PngSignatureBytes = 8;
 constexpr float ChannelMax = 255;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -30,11 +32,36 @@ std::string Encode(const Bitmap& bitmap, const std::function<int(SDL_Surface*, S
     return bytes;
 }
 
+/// libpng straight into the pixels, which saves the image library's surface, its conversion of pictures without alpha
+/// and a copy: a good share of the time that an atlas page takes to load.
+std::optional<Bitmap> DecodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
+        return std::nullopt;
+    }
+    if (image.width > MaxSide || image.height > MaxSide) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+    bitmap.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) {
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
 } // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    if (bytes.size() >= PngSignatureBytes &&
+        png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, PngSignatureBytes) == 0) {
+        return DecodePng(bytes);
+    }
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!stream || (IMG_isPNG(stream.get()) == 0 && IMG_isJPG(stream.get()) == 0)) {
+    if (!stream || IMG_isJPG(stream.get()) == 0) {
         return std::nullopt;
     }
     Surface surface(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);

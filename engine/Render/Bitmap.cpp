@@ -106,6 +106,62 @@ Bitmap Bitmap::Cropped(int left, int top, int newWidth, int newHeight) const {
     return part;
 }
 
+Bitmap Bitmap::Halved() const {
+    // Each new pixel samples the old ones bilinearly at its centre, with weights in 256ths.
+    struct Tap {
+        int first;
+        int second;
+        int weight;
+    };
+    constexpr int One = 256;
+    const auto taps = [](int from, int to) {
+        std::vector<Tap> result(to);
+        for (int i = 0; i < to; ++i) {
+            const double place = std::clamp((i + 0.5) * from / to - 0.5, 0.0, from - 1.0);
+            const int first = static_cast<int>(place);
+            result[i] = {first, std::min(first + 1, from - 1), static_cast<int>(std::lround((place - first) * One))};
+        }
+        return result;
+    };
+    Bitmap half{std::max(1, width / 2), std::max(1, height / 2), {}};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height * Channels);
+    const std::vector<Tap> columns = taps(width, half.width);
+    const std::vector<Tap> rows = taps(height, half.height);
+    std::uint8_t* out = half.pixels.data();
+    for (const Tap& row : rows) {
+        const std::uint8_t* above = &pixels[static_cast<std::size_t>(row.first) * width * Channels];
+        const std::uint8_t* below = &pixels[static_cast<std::size_t>(row.second) * width * Channels];
+        for (const Tap& column : columns) {
+            const std::size_t left = static_cast<std::size_t>(column.first) * Channels;
+            const std::size_t right = static_cast<std::size_t>(column.second) * Channels;
+            for (std::size_t channel = 0; channel < Channels; ++channel) {
+                const int top = above[left + channel] * (One - column.weight) + above[right + channel] * column.weight;
+                const int bottom =
+                    below[left + channel] * (One - column.weight) + below[right + channel] * column.weight;
+                const int sum = top * (One - row.weight) + bottom * row.weight;
+                *out++ = static_cast<std::uint8_t>((sum + One * One / 2) / (One * One));
+            }
+        }
+    }
+    return half;
+}
+
+void Bitmap::Premultiply() {
+    // Most pictures that cover the screen have no alpha, and nothing to do.
+    bool opaque = true;
+    for (std::size_t alpha = Channels - 1; alpha < pixels.size() && opaque; alpha += Channels) {
+        opaque = pixels[alpha] == std::numeric_limits<std::uint8_t>::max();
+    }
+    if (opaque) {
+        return;
+    }
+    // SDL does this for one format only, but all that matters is that alpha is the last byte in both.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    const int pitch = width * Channels;
+    SDL_PremultiplyAlpha(width, height, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch, SDL_PIXELFORMAT_ARGB8888,
+                         pixels.data(), pitch);
+}
+
 Color Bitmap::At(int x, int y) const {
     const std::size_t first = (static_cast<std::size_t>(y) * width + x) * Channels;
     const auto channel = [&](std::size_t index) { return static_cast<float>(pixels.at(first + index)) / ChannelMax; };

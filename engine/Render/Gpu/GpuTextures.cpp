@@ -4,7 +4,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
-#include <SDL_surface.h>
 #include <malloc.h>
 
 #include <deque>
@@ -21,13 +20,17 @@ constexpr int LastMipLevel = 2;
 /// Pages decoded at once by `Preload`, besides the one being uploaded.
 constexpr std::size_t Decoders = 4;
 
-Bitmap Premultiplied(Bitmap bitmap) {
-    // SDL does this for one format only, but all that matters is that alpha is the last byte in both.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    const int pitch = bitmap.width * Bitmap::Channels;
-    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
-    return bitmap;
+/// A picture as it goes to the GPU: premultiplied, and with its smaller levels made here rather than by the driver,
+/// which on a software renderer would do it on the main thread, page after page. Any thread may make one.
+GpuTextures::Levels Prepared(Bitmap bitmap) {
+    bitmap.Premultiply();
+    GpuTextures::Levels levels;
+    levels.reserve(LastMipLevel + 1);
+    levels.push_back(std::move(bitmap));
+    while (static_cast<int>(levels.size()) <= LastMipLevel) {
+        levels.push_back(levels.back().Halved());
+    }
+    return levels;
 }
 
 void SetWrap(const Texture& texture) {
@@ -36,14 +39,14 @@ void SetWrap(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-/// The picture that `load` makes, premultiplied; one clear pixel, after logging why, if it throws.
+/// The levels that `load` makes; those of one clear pixel, after logging why, if it throws.
 template <class Load>
-Bitmap PictureOr1Pixel(Load load) {
+GpuTextures::Levels LevelsOr1Pixel(Load load) {
     try {
         return load();
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
-        return Bitmap{1, 1, std::vector<std::uint8_t>(Bitmap::Channels)};
+        return Prepared(Bitmap{1, 1, std::vector<std::uint8_t>(Bitmap::Channels)});
     }
 }
 
@@ -128,19 +131,19 @@ void GpuTextures::Preload(std::span<const Texture* const> textures) {
     // The files are read here, since the resources are not for other threads; only the decoding moves.
     const auto decode = [](const Texture* texture) {
         return std::async(std::launch::async,
-                          [texture, bytes = texture->ReadBytes()] { return Premultiplied(texture->Decode(bytes)); });
+                          [texture, bytes = texture->ReadBytes()] { return Prepared(texture->Decode(bytes)); });
     };
-    std::deque<std::future<Bitmap>> decoding;
+    std::deque<std::future<Levels>> decoding;
     std::size_t next = 0;
     for (const Texture* texture : pages) {
         while (next < pages.size() && decoding.size() < Decoders) {
             decoding.push_back(decode(pages[next++]));
         }
-        const Bitmap bitmap = PictureOr1Pixel([&] { return decoding.front().get(); });
+        const Levels levels = LevelsOr1Pixel([&] { return decoding.front().get(); });
         decoding.pop_front();
         Entry& entry = BindEntry(*texture);
         entry.revision = texture->revision;
-        entry.bytes = UploadPicture(*texture, bitmap);
+        entry.bytes = UploadPicture(*texture, levels);
     }
 }
 
@@ -153,18 +156,22 @@ std::size_t GpuTextures::Upload(const Texture& texture) {
                      field.pixels.data());
         return field.pixels.size();
     }
-    return UploadPicture(texture, PictureOr1Pixel([&] { return Premultiplied(texture.Load()); }));
+    return UploadPicture(texture, LevelsOr1Pixel([&] { return Prepared(texture.Load()); }));
 }
 
-std::size_t GpuTextures::UploadPicture(const Texture& texture, const Bitmap& bitmap) {
+std::size_t GpuTextures::UploadPicture(const Texture& texture, const Levels& levels) {
     SetWrap(texture);
     // Blending between two levels would double the cost of every pixel without a GPU.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    return bitmap.pixels.size();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+    std::size_t bytes = 0;
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Bitmap& bitmap = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        bytes += bitmap.pixels.size();
+    }
+    return bytes;
 }
 
 } // namespace Vektal

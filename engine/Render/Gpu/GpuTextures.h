@@ -16,6 +16,9 @@ public:
     GpuTextures& operator=(const GpuTextures&) = delete;
     ~GpuTextures();
 
+    /// A picture's levels, the first whole and each after it half the size of the one before.
+    using Levels = std::vector<Bitmap>;
+
     /// Frees what can go.
     void BeginFrame();
     void Bind(const Texture& texture);
@@ -35,7 +38,7 @@ private:
     [[nodiscard]] bool IsUploaded(const Texture& texture) const;
     Entry& BindEntry(const Texture& texture);
     static std::size_t Upload(const Texture& texture);
-    static std::size_t UploadPicture(const Texture& texture, const Bitmap& premultiplied);
+    static std::size_t UploadPicture(const Texture& texture, const Levels& premultiplied);
 
     std::unordered_map<const Texture*, Entry> m_entries;
     std::int64_t m_frame = 0;

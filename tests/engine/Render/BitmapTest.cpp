@@ -57,5 +57,41 @@ TEST(BitmapTest, RefusesWhatIsNoPictureOrTooLargeForATexture) {
     EXPECT_TRUE(Bitmap::Decode(Bitmap{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 200)}.EncodeJpeg()));
 }
 
+TEST(BitmapTest, HalvingFiltersAsAGpuMakesTheNextLevel) {
+    // Opaque rows with only red set: the other channels follow the same rule.
+    const auto row = [](std::vector<std::uint8_t> reds) {
+        Bitmap bitmap{static_cast<int>(reds.size()), 1, {}};
+        for (const std::uint8_t red : reds) {
+            bitmap.pixels.insert(bitmap.pixels.end(), {red, 0, 0, 255});
+        }
+        return bitmap;
+    };
+    const std::vector<std::pair<Bitmap, Bitmap>> cases{
+        // The mean of two by two, to the nearest step with halves up.
+        {{2, 2, {0, 0, 0, 0, 255, 255, 255, 255, 10, 20, 30, 40, 11, 21, 31, 41}}, {1, 1, {69, 74, 79, 84}}},
+        {row({10, 20, 100, 201}), row({15, 151})},
+        // An odd side samples between pixels: a quarter and three quarters of its neighbours.
+        {row({0, 100, 40, 200, 0}), row({75, 150})},
+        {row({7, 90, 30}), row({90})},
+        // A side of one stays one.
+        {row({42}), row({42})},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Bitmap half = cases[i].first.Halved();
+        EXPECT_EQ(half.width, cases[i].second.width) << "case " << i;
+        EXPECT_EQ(half.height, cases[i].second.height) << "case " << i;
+        EXPECT_EQ(half.pixels, cases[i].second.pixels) << "case " << i;
+    }
+}
+
+TEST(BitmapTest, PremultipliesOnlyWhereThereIsAlpha) {
+    Bitmap opaque{1, 1, {200, 100, 50, 255}};
+    opaque.Premultiply();
+    EXPECT_EQ(opaque.pixels, (std::vector<std::uint8_t>{200, 100, 50, 255}));
+    Bitmap mixed{2, 1, {200, 100, 50, 255, 200, 100, 50, 0}};
+    mixed.Premultiply();
+    EXPECT_EQ(mixed.pixels, (std::vector<std::uint8_t>{200, 100, 50, 255, 0, 0, 0, 0}));
+}
+
 } // namespace
 } // namespace Vektal

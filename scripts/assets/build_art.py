@@ -38,8 +38,9 @@ def cell_size(picture):
     return tuple(-(-side // PADDING) * PADDING + 2 * PADDING for side in picture.texels)
 
 
-# Atlases whose folders each hold the parts of one rigged figure, which is drawn whole or not at all.
-GROUPED_ATLASES = {"Characters"}
+# Atlases whose folders each hold the parts of one rigged figure, which is drawn whole or not at all, or pictures of one
+# kind that a screen shows few of: a screen that shows a coin and a chest then holds two pages and not every icon.
+GROUPED_ATLASES = {"Characters", "Icons"}
 
 
 def group_of(picture):

@@ -78,6 +78,16 @@ class BuildArtTest(unittest.TestCase):
         # A page is only as large as its figure.
         self.assertEqual(sprites["Characters/E/0"][1:3], ["2016", "88"])
 
+    def test_each_folder_of_icons_has_pages_of_its_own(self):
+        names = ("Coin", "Heart", "Chests/Wood", "Chests/Gold", "Boosters/Zap")
+        for name in names:
+            self.write(f"Icons/{name}.svg", plain("red", 100, 100))
+        sprites = self.build()
+        pages = {name: sprites[f"Icons/{name}"][0] for name in names}
+        self.assertEqual(pages["Coin"], pages["Heart"])
+        self.assertEqual(pages["Chests/Wood"], pages["Chests/Gold"])
+        self.assertEqual(len(set(pages.values())), 3)
+
     def test_a_rebuild_follows_imported_modules_and_removed_sources(self):
         self.write("A/family.art.py", "from shared import SVG\ndef pictures():\n    yield 'A/One', SVG\n")
         self.write("A/shared.py", f"SVG = {plain('red')!r}")

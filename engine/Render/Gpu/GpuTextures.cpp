@@ -17,6 +17,11 @@ constexpr int IdleFrames = 120;
 /// Smaller levels would bleed through the padding between an atlas's pictures.
 constexpr int LastMipLevel = 2;
 
+/// Texels of the full-size level for each pixel below which that level is kept on the GPU. The software renderer
+/// samples it below about 1.9 (a GPU that takes the nearest level, below a root of two); the margin leaves room for
+/// what grows a little past its size, as a dialog does when it opens, so that it does not bring the whole picture back.
+constexpr float FirstLevelSeenBelow = 2.3f;
+
 /// Pages decoded at once by `Preload`, besides the one being uploaded.
 constexpr std::size_t Decoders = 4;
 
@@ -31,6 +36,12 @@ GpuTextures::Levels Prepared(Bitmap bitmap) {
         levels.push_back(levels.back().Halved());
     }
     return levels;
+}
+
+/// Whether a picture of that size, drawn with that finest step, may show its full-size level.
+bool ShowsFirstLevel(Vec2 size, Vec2 finestStep) {
+    const Vec2 texels = size * finestStep;
+    return std::max(texels.x, texels.y) < FirstLevelSeenBelow;
 }
 
 void SetWrap(const Texture& texture) {
@@ -88,9 +99,12 @@ void GpuTextures::BeginFrame() {
     }
 }
 
-bool GpuTextures::IsUploaded(const Texture& texture) const {
-    const auto found = m_entries.find(&texture);
-    return found != m_entries.end() && found->second.revision == texture.revision;
+bool GpuTextures::IsDue(const TextureUse& use) const {
+    const auto found = m_entries.find(use.texture);
+    if (found == m_entries.end() || found->second.revision != use.texture->revision) {
+        return true;
+    }
+    return !found->second.whole && ShowsFirstLevel(found->second.size, use.finestStep);
 }
 
 GpuTextures::Entry& GpuTextures::BindEntry(const Texture& texture) {
@@ -104,25 +118,33 @@ GpuTextures::Entry& GpuTextures::BindEntry(const Texture& texture) {
     return entry;
 }
 
-void GpuTextures::Bind(const Texture& texture) {
-    Entry& entry = BindEntry(texture);
-    if (std::exchange(entry.revision, texture.revision) != texture.revision) {
-        entry.bytes = Upload(texture);
+void GpuTextures::Bind(const TextureUse& use) {
+    const bool due = IsDue(use);
+    Entry& entry = BindEntry(*use.texture);
+    if (due) {
+        entry.revision = use.texture->revision;
+        Upload(entry, use);
     }
 }
 
-void GpuTextures::Preload(std::span<const Texture* const> textures) {
-    const auto due = [&](const Texture* texture) {
-        return texture != nullptr && !texture->resource.empty() && !texture->isDistanceField && !IsUploaded(*texture);
+void GpuTextures::Preload(std::span<const TextureUse> uses) {
+    const auto due = [&](const TextureUse& use) {
+        return use.texture != nullptr && !use.texture->resource.empty() && !use.texture->isDistanceField && IsDue(use);
     };
     // A steady frame has nothing to load, and must not allocate.
-    if (std::ranges::count_if(textures, due) < 2) {
+    if (std::ranges::count_if(uses, due) < 2) {
         return;
     }
-    std::vector<const Texture*> pages;
-    for (const Texture* texture : textures) {
-        if (due(texture) && std::ranges::find(pages, texture) == pages.end()) {
-            pages.push_back(texture);
+    std::vector<TextureUse> pages;
+    for (const TextureUse& use : uses) {
+        if (!due(use)) {
+            continue;
+        }
+        const auto same = std::ranges::find(pages, use.texture, &TextureUse::texture);
+        if (same == pages.end()) {
+            pages.push_back(use);
+        } else {
+            same->finestStep = glm::min(same->finestStep, use.finestStep);
         }
     }
     // The image library sets itself up on its first use, which is no place for a race.
@@ -135,43 +157,50 @@ void GpuTextures::Preload(std::span<const Texture* const> textures) {
     };
     std::deque<std::future<Levels>> decoding;
     std::size_t next = 0;
-    for (const Texture* texture : pages) {
+    for (const TextureUse& page : pages) {
         while (next < pages.size() && decoding.size() < Decoders) {
-            decoding.push_back(decode(pages[next++]));
+            decoding.push_back(decode(pages[next++].texture));
         }
         const Levels levels = LevelsOr1Pixel([&] { return decoding.front().get(); });
         decoding.pop_front();
-        Entry& entry = BindEntry(*texture);
-        entry.revision = texture->revision;
-        entry.bytes = UploadPicture(*texture, levels);
+        Entry& entry = BindEntry(*page.texture);
+        entry.revision = page.texture->revision;
+        UploadPicture(entry, page, levels);
     }
 }
 
-std::size_t GpuTextures::Upload(const Texture& texture) {
+void GpuTextures::Upload(Entry& entry, const TextureUse& use) {
+    const Texture& texture = *use.texture;
     if (texture.isDistanceField) {
         SetWrap(texture);
         const Bitmap& field = texture.bitmap;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, field.width, field.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                      field.pixels.data());
-        return field.pixels.size();
+        entry.bytes = field.pixels.size();
+        entry.whole = true;
+        return;
     }
-    return UploadPicture(texture, LevelsOr1Pixel([&] { return Prepared(texture.Load()); }));
+    UploadPicture(entry, use, LevelsOr1Pixel([&] { return Prepared(texture.Load()); }));
 }
 
-std::size_t GpuTextures::UploadPicture(const Texture& texture, const Levels& levels) {
-    SetWrap(texture);
+void GpuTextures::UploadPicture(Entry& entry, const TextureUse& use, const Levels& levels) {
+    entry.size = Vec2(levels.front().width, levels.front().height);
+    entry.whole = ShowsFirstLevel(entry.size, use.finestStep);
+    // Without its first level the texture is the rest, half the size: texture coordinates are fractions of it, and
+    // the GPU chooses among what is left just as among the whole.
+    const auto rest = std::span(levels).subspan(entry.whole ? 0 : 1);
+    SetWrap(*use.texture);
     // Blending between two levels would double the cost of every pixel without a GPU.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
-    std::size_t bytes = 0;
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        const Bitmap& bitmap = levels[level];
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(rest.size()) - 1);
+    entry.bytes = 0;
+    for (std::size_t level = 0; level < rest.size(); ++level) {
+        const Bitmap& bitmap = rest[level];
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, bitmap.pixels.data());
-        bytes += bitmap.pixels.size();
+        entry.bytes += bitmap.pixels.size();
     }
-    return bytes;
 }
 
 } // namespace Vektal

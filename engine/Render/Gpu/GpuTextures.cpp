@@ -12,7 +12,7 @@
 namespace Vektal {
 namespace {
 
-constexpr std::size_t BudgetBytes = std::size_t{128} << 20U;
+constexpr std::size_t BudgetBytes = std::size_t{64} << 20U;
 constexpr int IdleFrames = 120;
 /// Smaller levels would bleed through the padding between an atlas's pictures.
 constexpr int LastMipLevel = 2;

@@ -17,10 +17,13 @@ constexpr int IdleFrames = 120;
 /// Smaller levels would bleed through the padding between an atlas's pictures.
 constexpr int LastMipLevel = 2;
 
-/// Texels of the full-size level for each pixel below which that level is kept on the GPU. The software renderer
-/// samples it below about 1.9 (a GPU that takes the nearest level, below a root of two); the margin leaves room for
-/// what grows a little past its size, as a dialog does when it opens, so that it does not bring the whole picture back.
-constexpr float FirstLevelSeenBelow = 2.3f;
+/// Texels of the full-size level for each pixel below which the GPU may sample that level: the software renderer does
+/// below about 1.9, a GPU that takes the nearest level below a root of two.
+constexpr float FirstLevelSeenBelow = 1.95f;
+/// A picture is first uploaded without its full-size level only from this many texels a pixel, well clear of the
+/// above: what pulses or grows a little past its size, as a dialog does when it opens, would otherwise bring the whole
+/// picture back in the middle of a scene.
+constexpr float FirstLevelLeftOutFrom = 2.5f;
 
 /// Pages decoded at once by `Preload`, besides the one being uploaded.
 constexpr std::size_t Decoders = 4;
@@ -38,10 +41,10 @@ GpuTextures::Levels Prepared(Bitmap bitmap) {
     return levels;
 }
 
-/// Whether a picture of that size, drawn with that finest step, may show its full-size level.
-bool ShowsFirstLevel(Vec2 size, Vec2 finestStep) {
+/// Texels of a picture of that size for each pixel, where a frame draws it with that finest step.
+float TexelsPerPixel(Vec2 size, Vec2 finestStep) {
     const Vec2 texels = size * finestStep;
-    return std::max(texels.x, texels.y) < FirstLevelSeenBelow;
+    return std::max(texels.x, texels.y);
 }
 
 void SetWrap(const Texture& texture) {
@@ -104,7 +107,7 @@ bool GpuTextures::IsDue(const TextureUse& use) const {
     if (found == m_entries.end() || found->second.revision != use.texture->revision) {
         return true;
     }
-    return !found->second.whole && ShowsFirstLevel(found->second.size, use.finestStep);
+    return !found->second.whole && TexelsPerPixel(found->second.size, use.finestStep) < FirstLevelSeenBelow;
 }
 
 GpuTextures::Entry& GpuTextures::BindEntry(const Texture& texture) {
@@ -186,7 +189,7 @@ void GpuTextures::Upload(Entry& entry, const TextureUse& use) {
 
 void GpuTextures::UploadPicture(Entry& entry, const TextureUse& use, const Levels& levels) {
     entry.size = Vec2(levels.front().width, levels.front().height);
-    entry.whole = ShowsFirstLevel(entry.size, use.finestStep);
+    entry.whole = TexelsPerPixel(entry.size, use.finestStep) < FirstLevelLeftOutFrom;
     // Without its first level the texture is the rest, half the size: texture coordinates are fractions of it, and
     // the GPU chooses among what is left just as among the whole.
     const auto rest = std::span(levels).subspan(entry.whole ? 0 : 1);

@@ -33,6 +33,9 @@ Routine BootstrapInit::Load() {
         co_return;
     }
     if (m_delayTime <= 0) {
+        // The loading screen is drawn once first, so that the window shows something while the scene is built and
+        // its pictures decoded.
+        co_await EndOfFrame();
         // In one step: what the new scene creates or opens as it starts would otherwise go with this one.
         co_await Scenes::Load(m_sceneName);
         co_return;

@@ -22,6 +22,12 @@ struct Bitmap {
     /// As JPEG if the name ends in ".jpg" or ".jpeg", else as PNG. Throws if it cannot be written.
     void Save(const std::filesystem::path& file) const;
     [[nodiscard]] Bitmap Cropped(int left, int top, int newWidth, int newHeight) const;
+    /// The next smaller level of a texture, as a GPU makes it: half the size, rounded down but never under one pixel,
+    /// each new pixel filtered bilinearly from the old ones at its centre. On even sides that is the mean of two by
+    /// two.
+    [[nodiscard]] Bitmap Halved() const;
+    /// Each colour multiplied by its alpha, as blending on the GPU wants it.
+    void Premultiply();
     [[nodiscard]] Color At(int x, int y) const;
 
     int width = 0;

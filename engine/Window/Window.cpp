@@ -33,16 +33,17 @@ Vec2 SizeForDisplay(Vec2 shape) {
 
 } // namespace
 
-Window::Window(const std::string& title, std::optional<Vec2> size) : m_mayWiden(!size) {
+Window::Window(const std::string& title, std::optional<Vec2> size)
+    : m_context(GlContext::Target::Display,
+                [&] { return glm::ivec2(size.value_or(SizeForDisplay(Screen::ReferenceSize))); }),
+      m_mayWiden(!size) {
     // `Input` lets the first finger act as the mouse itself.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_EnableScreenSaver();
 
     SDL_Window* window = m_context.Window();
-    const glm::ivec2 points = size.value_or(SizeForDisplay(Screen::ReferenceSize));
     SDL_SetWindowTitle(window, title.c_str());
-    SDL_SetWindowSize(window, points.x, points.y);
     SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

@@ -33,7 +33,7 @@ private:
     /// Picks the swap interval that comes nearest to the target frame rate on the window's display.
     void UpdateFrameRate();
 
-    GlContext m_context{GlContext::Target::Display};
+    GlContext m_context;
     /// A window that was given no size turns landscape, once, when a scene allows a wide screen.
     bool m_mayWiden;
     float m_pixelsPerPoint = 1;

@@ -38,8 +38,9 @@ def cell_size(picture):
     return tuple(-(-side // PADDING) * PADDING + 2 * PADDING for side in picture.texels)
 
 
-# Atlases whose folders each hold the parts of one rigged figure, which is drawn whole or not at all.
-GROUPED_ATLASES = {"Characters"}
+# Atlases whose folders each hold the parts of one rigged figure, which is drawn whole or not at all, or pictures of one
+# kind that a screen shows few of: a screen that shows a coin and a chest then holds two pages and not every icon.
+GROUPED_ATLASES = {"Characters", "Icons"}
 
 
 def group_of(picture):
@@ -49,22 +50,24 @@ def group_of(picture):
 
 
 def pack_shelves(atlas, pictures):
-    """Fills pages row by row, tallest pictures first; a grouped atlas does so one folder after another, so that a
-    figure on the screen needs one page instead of a part of each."""
+    """Fills pages row by row, tallest pictures first; a grouped atlas gives each folder pages of its own, so that a
+    figure on the screen needs one page instead of a part of each, and brings no other figure's pixels with it."""
     tallest = {}
     for picture in pictures:
         tallest[group_of(picture)] = max(tallest.get(group_of(picture), 0), picture.texels[1])
     pages = [Page(f"{atlas}-0")]
     x = y = 0
+    group = None
     for picture in sorted(pictures, key=lambda picture: (-tallest[group_of(picture)], group_of(picture),
                                                          -picture.texels[1])):
         width, height = cell_size(picture)
         if x + width > PAGE_SIZE:
             x, y = 0, pages[-1].height
-        if y + height > PAGE_SIZE:
+        if y + height > PAGE_SIZE or (pages[-1].placed and group_of(picture) != group):
             pages.append(Page(f"{atlas}-{len(pages)}"))
             x = y = 0
         pages[-1].place(picture, x, y, width, height)
+        group = group_of(picture)
         x += width
     return pages
 

@@ -66,15 +66,27 @@ class BuildArtTest(unittest.TestCase):
         for index in range(7):
             self.assertEqual(self.colours(sprites[f"Big/{index}"], margin=4), {BLUE if index % 2 else RED})
 
-    def test_each_figure_of_the_characters_keeps_its_parts_on_one_page(self):
-        # Packed by height alone, A and B would each have a part on both pages.
-        heights = {"A": (1000, 950), "B": (990, 960), "C": (980, 970)}
+    def test_each_figure_of_the_characters_has_its_parts_on_one_page_of_its_own(self):
+        # Packed by height alone, A and B would each have a part on both pages; D and E would share a page with C.
+        heights = {"A": (1000, 950), "B": (990, 960), "C": (980, 970), "D": (100, 90), "E": (80, 70)}
         for figure, parts in heights.items():
             for index, height in enumerate(parts):
                 self.write(f"Characters/{figure}/{index}.svg", plain("red", 1000, height))
         sprites = self.build()
         pages = {figure: {sprites[f"Characters/{figure}/{index}"][0] for index in range(2)} for figure in heights}
-        self.assertEqual(pages, {"A": {"Characters-0"}, "B": {"Characters-0"}, "C": {"Characters-1"}})
+        self.assertEqual(pages, {figure: {f"Characters-{index}"} for index, figure in enumerate(heights)})
+        # A page is only as large as its figure.
+        self.assertEqual(sprites["Characters/E/0"][1:3], ["2016", "88"])
+
+    def test_each_folder_of_icons_has_pages_of_its_own(self):
+        names = ("Coin", "Heart", "Chests/Wood", "Chests/Gold", "Boosters/Zap")
+        for name in names:
+            self.write(f"Icons/{name}.svg", plain("red", 100, 100))
+        sprites = self.build()
+        pages = {name: sprites[f"Icons/{name}"][0] for name in names}
+        self.assertEqual(pages["Coin"], pages["Heart"])
+        self.assertEqual(pages["Chests/Wood"], pages["Chests/Gold"])
+        self.assertEqual(len(set(pages.values())), 3)
 
     def test_a_rebuild_follows_imported_modules_and_removed_sources(self):
         self.write("A/family.art.py", "from shared import SVG\ndef pictures():\n    yield 'A/One', SVG\n")

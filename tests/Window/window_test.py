@@ -79,6 +79,18 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
         self.assertIn("No sound device, so the game is silent", (self.folder / "profile/logs/blimks.log").read_text())
 
+    def test_the_first_frame_fills_the_window(self):
+        before, _ = self.driver_pictures()
+        self.start_display()
+        picture = self.folder / "first.ppm"
+        shown = subprocess.run(self.game, env=self.environment | {"LD_PRELOAD": str(PROGRAMS / "blimks-first-frame.so"),
+                                                                   "BLIMKS_FIRST_FRAME_PICTURE": str(picture)},
+                               capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+        self.assertIn("first-frame", shown.stderr)
+        with Image.open(picture) as first:
+            self.assertEqual(first.size, SIZE)
+            self.assertLess(difference(first.convert("RGB"), before), 0.5)
+
     def test_a_second_copy_on_the_same_profile_says_so_and_leaves_the_first_running(self):
         self.start_display()
         first = self.start(self.game)

@@ -76,7 +76,12 @@ void Batcher::Flush() {
     if (const Rect seen = bounds.Intersection(m_shapeClip); seen.Size().x > 0 && seen.Size().y > 0) {
         const Cells cells = CellsUnder(seen);
         Batch& batch = BatchFor(bounds, cells);
-        (IsGlyphs(m_shapeTexture) ? batch.glyphs : batch.picture) = m_shapeTexture;
+        if (IsGlyphs(m_shapeTexture)) {
+            batch.glyphs = m_shapeTexture;
+        } else if (m_shapeTexture != nullptr) {
+            batch.picture = m_shapeTexture;
+            batch.finestStep = glm::min(batch.finestStep, ShapeFinestStep());
+        }
         batch.indices.insert(batch.indices.end(), m_shapeIndices.begin(), m_shapeIndices.end());
         for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
             batch.covered[row] |= cells.columns;
@@ -86,6 +91,28 @@ void Batcher::Flush() {
         m_vertices.resize(m_shapeStart);
     }
     m_shapeIndices.clear();
+}
+
+Vec2 Batcher::ShapeFinestStep() const {
+    Vec2 finest{std::numeric_limits<float>::infinity()};
+    for (std::size_t first = 0; first + 2 < m_shapeIndices.size(); first += 3) {
+        const BatchVertex& a = m_vertices[m_shapeIndices[first]];
+        const BatchVertex& b = m_vertices[m_shapeIndices[first + 1]];
+        const BatchVertex& c = m_vertices[m_shapeIndices[first + 2]];
+        const Vec2 side1 = b.position - a.position;
+        const Vec2 side2 = c.position - a.position;
+        const float area = side1.x * side2.y - side1.y * side2.x;
+        if (std::abs(area) < 1e-6f) {
+            continue;
+        }
+        // The texture coordinates change across the triangle by the same amount for each pixel.
+        const Vec2 uv1 = b.uv - a.uv;
+        const Vec2 uv2 = c.uv - a.uv;
+        const Vec2 alongX = (uv1 * side2.y - uv2 * side1.y) / area;
+        const Vec2 alongY = (uv2 * side1.x - uv1 * side2.x) / area;
+        finest = glm::min(finest, glm::max(glm::abs(alongX), glm::abs(alongY)));
+    }
+    return finest;
 }
 
 Batcher::Cells Batcher::CellsUnder(const Rect& rect) const {
@@ -128,6 +155,7 @@ Batch& Batcher::BatchFor(const Rect& bounds, const Cells& cells) {
     Batch& batch = m_batches[m_batchCount++];
     batch.picture = batch.glyphs = nullptr;
     batch.scissor = m_shapeClip;
+    batch.finestStep = Vec2(std::numeric_limits<float>::infinity());
     batch.indices.clear();
     batch.covered.fill(0);
     return batch;

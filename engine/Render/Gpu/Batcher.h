@@ -31,6 +31,9 @@ struct Batch {
     const Texture* glyphs = nullptr;
     Rect scissor;
     std::vector<std::uint32_t> indices;
+    /// Of its picture's triangles, the least change in each texture coordinate from one pixel to the next, as the GPU
+    /// judges it when it chooses a texture's level: the larger of the two along x and y.
+    Vec2 finestStep{std::numeric_limits<float>::infinity()};
     /// A bit for each cell of a grid over the screen that it may have touched.
     std::array<std::uint64_t, GridSize> covered{};
 };
@@ -60,6 +63,7 @@ private:
 
     void Flush();
     [[nodiscard]] Cells CellsUnder(const Rect& rect) const;
+    [[nodiscard]] Vec2 ShapeFinestStep() const;
     [[nodiscard]] bool CanShare(const Batch& batch, const Rect& bounds) const;
     Batch& BatchFor(const Rect& bounds, const Cells& cells);
 

@@ -17,7 +17,7 @@ bool FellBackToNoDisplay() {
 
 } // namespace
 
-GlContext::GlContext(Target target) {
+GlContext::GlContext(Target target, const std::function<glm::ivec2()>& size) {
     if (target == Target::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody would read the quit event that SDL turns a signal into.
@@ -40,8 +40,9 @@ GlContext::GlContext(Target target) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, CHAR_BIT);
     }
+    const glm::ivec2 points = size ? size() : glm::ivec2(FirstWindowSide);
     m_window =
-        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstWindowSide, FirstWindowSide,
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window == nullptr || SDL_GL_CreateContext(m_window) == nullptr) {
         const std::string reason = SDL_GetError();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
+#include <functional>
 #include <stdexcept>
 
 struct SDL_Window;
@@ -16,8 +19,9 @@ class GlContext {
 public:
     enum class Target { Display, Offscreen };
 
-    /// Throws `GraphicsError`.
-    explicit GlContext(Target target);
+    /// `size` gives the window's size in points once SDL is up; the window's first frame is drawn at the size that it
+    /// was made with, whatever it was resized to. Throws `GraphicsError`.
+    explicit GlContext(Target target, const std::function<glm::ivec2()>& size = {});
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;
     ~GlContext();

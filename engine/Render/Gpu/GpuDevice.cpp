@@ -164,7 +164,15 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
 
     m_pictures.clear();
     for (const Batch& batch : batcher.Batches()) {
-        m_pictures.push_back(batch.picture);
+        if (batch.picture == nullptr) {
+            continue;
+        }
+        const auto same = std::ranges::find(m_pictures, batch.picture, &TextureUse::texture);
+        if (same == m_pictures.end()) {
+            m_pictures.push_back({batch.picture, batch.finestStep});
+        } else {
+            same->finestStep = glm::min(same->finestStep, batch.finestStep);
+        }
     }
     glActiveTexture(GL_TEXTURE0 + PictureUnit);
     m_textures.Preload(m_pictures);
@@ -183,12 +191,12 @@ void GpuDevice::Prepare(const Batch& batch) {
     const Program* program = &m_plain;
     if (batch.picture != nullptr) {
         glActiveTexture(GL_TEXTURE0 + PictureUnit);
-        m_textures.Bind(*batch.picture);
+        m_textures.Bind(*std::ranges::find(m_pictures, batch.picture, &TextureUse::texture));
         program = &m_picture;
     }
     if (batch.glyphs != nullptr) {
         glActiveTexture(GL_TEXTURE0 + GlyphUnit);
-        m_textures.Bind(*batch.glyphs);
+        m_textures.Bind({batch.glyphs});
         program = batch.picture != nullptr ? &m_mixed : &m_glyph;
     }
     glUseProgram(program->name);

@@ -46,7 +46,8 @@ private:
     Vec2 m_offscreenSize{0};
     Rect m_area;
     std::vector<std::uint32_t> m_indices;
-    std::vector<const Texture*> m_pictures;
+    /// Each picture of the frame once, with its finest step over all its batches.
+    std::vector<TextureUse> m_pictures;
 };
 
 } // namespace Vektal

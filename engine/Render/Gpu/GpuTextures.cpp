@@ -4,7 +4,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
-#include <SDL_surface.h>
 #include <malloc.h>
 
 #include <deque>
@@ -13,21 +12,39 @@
 namespace Vektal {
 namespace {
 
-constexpr std::size_t BudgetBytes = std::size_t{128} << 20U;
+constexpr std::size_t BudgetBytes = std::size_t{64} << 20U;
 constexpr int IdleFrames = 120;
 /// Smaller levels would bleed through the padding between an atlas's pictures.
 constexpr int LastMipLevel = 2;
 
+/// Texels of the full-size level for each pixel below which the GPU may sample that level: the software renderer does
+/// below about 1.9, a GPU that takes the nearest level below a root of two.
+constexpr float FirstLevelSeenBelow = 1.95f;
+/// A picture is first uploaded without its full-size level only from this many texels a pixel, well clear of the
+/// above: what pulses or grows a little past its size, as a dialog does when it opens, would otherwise bring the whole
+/// picture back in the middle of a scene.
+constexpr float FirstLevelLeftOutFrom = 2.5f;
+
 /// Pages decoded at once by `Preload`, besides the one being uploaded.
 constexpr std::size_t Decoders = 4;
 
-Bitmap Premultiplied(Bitmap bitmap) {
-    // SDL does this for one format only, but all that matters is that alpha is the last byte in both.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    const int pitch = bitmap.width * Bitmap::Channels;
-    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
-    return bitmap;
+/// A picture as it goes to the GPU: premultiplied, and with its smaller levels made here rather than by the driver,
+/// which on a software renderer would do it on the main thread, page after page. Any thread may make one.
+GpuTextures::Levels Prepared(Bitmap bitmap) {
+    bitmap.Premultiply();
+    GpuTextures::Levels levels;
+    levels.reserve(LastMipLevel + 1);
+    levels.push_back(std::move(bitmap));
+    while (static_cast<int>(levels.size()) <= LastMipLevel) {
+        levels.push_back(levels.back().Halved());
+    }
+    return levels;
+}
+
+/// Texels of a picture of that size for each pixel, where a frame draws it with that finest step.
+float TexelsPerPixel(Vec2 size, Vec2 finestStep) {
+    const Vec2 texels = size * finestStep;
+    return std::max(texels.x, texels.y);
 }
 
 void SetWrap(const Texture& texture) {
@@ -36,14 +53,14 @@ void SetWrap(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-/// The picture that `load` makes, premultiplied; one clear pixel, after logging why, if it throws.
+/// The levels that `load` makes; those of one clear pixel, after logging why, if it throws.
 template <class Load>
-Bitmap PictureOr1Pixel(Load load) {
+GpuTextures::Levels LevelsOr1Pixel(Load load) {
     try {
         return load();
     } catch (const std::runtime_error& error) {
         Log::Error("{}", error.what());
-        return Bitmap{1, 1, std::vector<std::uint8_t>(Bitmap::Channels)};
+        return Prepared(Bitmap{1, 1, std::vector<std::uint8_t>(Bitmap::Channels)});
     }
 }
 
@@ -85,9 +102,12 @@ void GpuTextures::BeginFrame() {
     }
 }
 
-bool GpuTextures::IsUploaded(const Texture& texture) const {
-    const auto found = m_entries.find(&texture);
-    return found != m_entries.end() && found->second.revision == texture.revision;
+bool GpuTextures::IsDue(const TextureUse& use) const {
+    const auto found = m_entries.find(use.texture);
+    if (found == m_entries.end() || found->second.revision != use.texture->revision) {
+        return true;
+    }
+    return !found->second.whole && TexelsPerPixel(found->second.size, use.finestStep) < FirstLevelSeenBelow;
 }
 
 GpuTextures::Entry& GpuTextures::BindEntry(const Texture& texture) {
@@ -101,25 +121,33 @@ GpuTextures::Entry& GpuTextures::BindEntry(const Texture& texture) {
     return entry;
 }
 
-void GpuTextures::Bind(const Texture& texture) {
-    Entry& entry = BindEntry(texture);
-    if (std::exchange(entry.revision, texture.revision) != texture.revision) {
-        entry.bytes = Upload(texture);
+void GpuTextures::Bind(const TextureUse& use) {
+    const bool due = IsDue(use);
+    Entry& entry = BindEntry(*use.texture);
+    if (due) {
+        entry.revision = use.texture->revision;
+        Upload(entry, use);
     }
 }
 
-void GpuTextures::Preload(std::span<const Texture* const> textures) {
-    const auto due = [&](const Texture* texture) {
-        return texture != nullptr && !texture->resource.empty() && !texture->isDistanceField && !IsUploaded(*texture);
+void GpuTextures::Preload(std::span<const TextureUse> uses) {
+    const auto due = [&](const TextureUse& use) {
+        return use.texture != nullptr && !use.texture->resource.empty() && !use.texture->isDistanceField && IsDue(use);
     };
     // A steady frame has nothing to load, and must not allocate.
-    if (std::ranges::count_if(textures, due) < 2) {
+    if (std::ranges::count_if(uses, due) < 2) {
         return;
     }
-    std::vector<const Texture*> pages;
-    for (const Texture* texture : textures) {
-        if (due(texture) && std::ranges::find(pages, texture) == pages.end()) {
-            pages.push_back(texture);
+    std::vector<TextureUse> pages;
+    for (const TextureUse& use : uses) {
+        if (!due(use)) {
+            continue;
+        }
+        const auto same = std::ranges::find(pages, use.texture, &TextureUse::texture);
+        if (same == pages.end()) {
+            pages.push_back(use);
+        } else {
+            same->finestStep = glm::min(same->finestStep, use.finestStep);
         }
     }
     // The image library sets itself up on its first use, which is no place for a race.
@@ -128,43 +156,54 @@ void GpuTextures::Preload(std::span<const Texture* const> textures) {
     // The files are read here, since the resources are not for other threads; only the decoding moves.
     const auto decode = [](const Texture* texture) {
         return std::async(std::launch::async,
-                          [texture, bytes = texture->ReadBytes()] { return Premultiplied(texture->Decode(bytes)); });
+                          [texture, bytes = texture->ReadBytes()] { return Prepared(texture->Decode(bytes)); });
     };
-    std::deque<std::future<Bitmap>> decoding;
+    std::deque<std::future<Levels>> decoding;
     std::size_t next = 0;
-    for (const Texture* texture : pages) {
+    for (const TextureUse& page : pages) {
         while (next < pages.size() && decoding.size() < Decoders) {
-            decoding.push_back(decode(pages[next++]));
+            decoding.push_back(decode(pages[next++].texture));
         }
-        const Bitmap bitmap = PictureOr1Pixel([&] { return decoding.front().get(); });
+        const Levels levels = LevelsOr1Pixel([&] { return decoding.front().get(); });
         decoding.pop_front();
-        Entry& entry = BindEntry(*texture);
-        entry.revision = texture->revision;
-        entry.bytes = UploadPicture(*texture, bitmap);
+        Entry& entry = BindEntry(*page.texture);
+        entry.revision = page.texture->revision;
+        UploadPicture(entry, page, levels);
     }
 }
 
-std::size_t GpuTextures::Upload(const Texture& texture) {
+void GpuTextures::Upload(Entry& entry, const TextureUse& use) {
+    const Texture& texture = *use.texture;
     if (texture.isDistanceField) {
         SetWrap(texture);
         const Bitmap& field = texture.bitmap;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, field.width, field.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                      field.pixels.data());
-        return field.pixels.size();
+        entry.bytes = field.pixels.size();
+        entry.whole = true;
+        return;
     }
-    return UploadPicture(texture, PictureOr1Pixel([&] { return Premultiplied(texture.Load()); }));
+    UploadPicture(entry, use, LevelsOr1Pixel([&] { return Prepared(texture.Load()); }));
 }
 
-std::size_t GpuTextures::UploadPicture(const Texture& texture, const Bitmap& bitmap) {
-    SetWrap(texture);
+void GpuTextures::UploadPicture(Entry& entry, const TextureUse& use, const Levels& levels) {
+    entry.size = Vec2(levels.front().width, levels.front().height);
+    entry.whole = TexelsPerPixel(entry.size, use.finestStep) < FirstLevelLeftOutFrom;
+    // Without its first level the texture is the rest, half the size: texture coordinates are fractions of it, and
+    // the GPU chooses among what is left just as among the whole.
+    const auto rest = std::span(levels).subspan(entry.whole ? 0 : 1);
+    SetWrap(*use.texture);
     // Blending between two levels would double the cost of every pixel without a GPU.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    return bitmap.pixels.size();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(rest.size()) - 1);
+    entry.bytes = 0;
+    for (std::size_t level = 0; level < rest.size(); ++level) {
+        const Bitmap& bitmap = rest[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        entry.bytes += bitmap.pixels.size();
+    }
 }
 
 } // namespace Vektal

@@ -27,6 +27,19 @@ TEST_F(BootTest, ADelayedBootSceneCoversTheNextOneAndThenGoes) {
     EXPECT_EQ(Scenes::ActiveName(), "EmptyScene");
 }
 
+TEST_F(BootTest, AnUndelayedBootSceneIsDrawnOnceBeforeTheNextOneReplacesIt) {
+    Resources::AddText("Scenes/Quick.scene.yaml", R"(children:
+  Cover: { UIContainer: {} }
+  Loader: { BootstrapInit: { loadingContainer: /Cover, sceneName: EmptyScene, delayTime: 0, _preLoadAssets: true } })");
+    Boot("Quick");
+    RunFrames(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Quick");
+    EXPECT_FALSE(Scenes::IsLoaded("EmptyScene"));
+    RunFrames(1);
+    EXPECT_FALSE(Scenes::IsLoaded("Quick"));
+    EXPECT_EQ(Scenes::ActiveName(), "EmptyScene");
+}
+
 TEST_F(BootTest, OnlyMissingBundlesAreFetchedAndOnlyOnceTheManagerIsReady) {
     FolderDownloads downloads;
     Files::Write(FolderDownloads::PathOf("musicbundle"), "music");

@@ -134,6 +134,25 @@ TEST_F(RenderingTest, AFrameThatShowsManyNewPagesDrawsEachAndSurvivesABrokenOne)
     EXPECT_EQ(Logged("cannot read the picture Atlases/Broken.png"), 1);
 }
 
+TEST_F(RenderingTest, APictureShownSmallShowsTheMeanOfItsPixelsAndLargeItsOwn) {
+    // One red column in four, the rest clear: a quarter of red over the blue, and not whichever column a pixel hits.
+    Bitmap stripes{64, 64, {}};
+    for (int i = 0; i < stripes.width * stripes.height; ++i) {
+        const std::uint8_t on = i % 4 == 0 ? 255 : 0;
+        stripes.pixels.insert(stripes.pixels.end(), {on, 0, 0, on});
+    }
+    Build(R"(Camera: { clear: "#0000ff" })");
+    Node* root = Build("{ Canvas: {}, children: { Small: { size: 64, Image: {} } } }");
+    root->Find("Small")->GetComponent<Image>()->SetSprite(Sprite::FromBitmap(stripes));
+    ExpectColor(Rendering::Capture(), {0, 0}, {0.25f, 0, 0.75f});
+
+    // Then at one texel a pixel: the full-size level, which a small picture leaves off the GPU, comes back for it.
+    root->Find("Small")->SetSize(Vec2(256));
+    const Bitmap large = Rendering::Capture();
+    ExpectColor(large, {-126, 0}, Red);
+    ExpectColor(large, {-118, 0}, Blue);
+}
+
 TEST_F(RenderingTest, CapturesOneCameraAndSurvivesARestart) {
     EXPECT_EQ(Rendering::Capture().width, 270);
     Restart();

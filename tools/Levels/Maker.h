@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <thread>
 
 namespace Vektal {
 
@@ -12,8 +14,8 @@ namespace LevelMaker {
 struct Options {
     /// The checkout, whose recipe is read and whose level files are written.
     std::filesystem::path root = ".";
-    /// Processes that play at once.
-    int jobs = 6;
+    /// Processes that play at once: one a core.
+    int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     /// Plays of each level when it is measured.
     int plays = 20;
 };

@@ -245,6 +245,12 @@ int ZoneOf(std::string_view scheme, float a, float v, int rows) {
     throw std::runtime_error(fmt::format("there is no colour scheme '{}'", scheme));
 }
 
+/// The kind of bubble that a mechanic brings, such as "Fog" for "{c} + Fog".
+std::string KindOf(const Recipe::Mechanic& mechanic) {
+    const std::vector<std::string> words = Strings::Split(mechanic.legend, ' ');
+    return words.at(mechanic.legend.starts_with("{c}") || mechanic.legend.starts_with("r1") ? 2 : 0);
+}
+
 std::string Substitute(std::string legend, char color, char second) {
     legend = Strings::Replace(legend, "{c}", std::string(1, color));
     return Strings::Replace(legend, "{d}", std::string(1, second));
@@ -267,8 +273,9 @@ struct Generator::Design {
     std::string boss;
     std::string super;
     std::vector<const Recipe::Mechanic*> mechanics;
-    /// Mirrored pairs of each mechanic.
+    /// Mirrored pairs of each mechanic, and of each one that helps the player.
     int pairs = 2;
+    int helperPairs = 2;
     std::vector<std::string> counterAttacks;
     int targetRate = 50;
     /// A boss's waves take the next families.
@@ -327,7 +334,10 @@ LevelPlan Generator::Saga(int level, int variant, int attempt) const {
                 design.mechanics.push_back(earlier);
             }
         }
-        design.pairs = (alone ? 3 : 2) + variant - attempt / 2;
+        // A harder variant has more of what stands in the way and less of what helps.
+        const int pairs = (alone ? 3 : 2) - attempt / 2;
+        design.pairs = std::max(pairs + variant, 1);
+        design.helperPairs = std::max(pairs - variant, 1);
     }
     const int rate = recipe.rates[static_cast<std::size_t>(place)];
     const auto offsetOf = [&](char letter) {
@@ -525,7 +535,9 @@ LevelPlan Generator::Lay(const Design& design) const {
 
     std::vector<std::string> used;
     for (const Recipe::Mechanic* mechanic : boss ? std::vector<const Recipe::Mechanic*>() : design.mechanics) {
-        const int count = mechanic->placement == "overlay" ? design.pairs + 1 : design.pairs;
+        const std::string kind = KindOf(*mechanic);
+        const int pairs = std::ranges::count(m_recipe.helpers, kind) > 0 ? design.helperPairs : design.pairs;
+        const int count = mechanic->placement == "overlay" ? pairs + 1 : pairs;
         bool placed = false;
         for (int pair = 0; pair < count; ++pair) {
             if (mechanic->placement == "band") {
@@ -567,7 +579,7 @@ LevelPlan Generator::Lay(const Design& design) const {
             placed = true;
         }
         if (placed) {
-            used.push_back(Strings::Split(mechanic->legend, ' ').at(mechanic->legend.starts_with("{c}") ? 2 : 0));
+            used.push_back(kind);
         }
     }
 

@@ -72,6 +72,8 @@ Recipe Recipe::Parse(std::string_view text) {
                 recipe.last = Number(range.at(1));
             } else if (key == "families") {
                 recipe.families.insert(recipe.families.end(), words.begin(), words.end());
+            } else if (key == "helpers") {
+                recipe.helpers.insert(recipe.helpers.end(), words.begin(), words.end());
             } else if (key == "schemes") {
                 recipe.schemes = words;
             } else if (key == "palette") {

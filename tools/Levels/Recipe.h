@@ -48,6 +48,8 @@ struct Recipe {
     std::vector<int> rates;
     std::map<char, int> variants;
     std::vector<Mechanic> mechanics;
+    /// Kinds of bubble that help the player, of which a harder variant has fewer rather than more.
+    std::vector<std::string> helpers;
     std::vector<Playlist> endless;
 };
 

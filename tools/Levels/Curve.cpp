@@ -58,7 +58,8 @@ std::string Describe(std::string_view what, const std::vector<std::string>& name
 
 std::string Faults::Describe() const {
     return Curve::Describe("levels miss their band", missed) +
-           Curve::Describe("variants are not harder than the level before them", notHarder);
+           Curve::Describe("variants are not harder than the level before them", notHarder) +
+           Curve::Describe("levels are over in fewer than " + std::to_string(FewestShots) + " shots", brief);
 }
 
 Faults FaultsOf(const std::vector<Level>& levels) {
@@ -67,6 +68,9 @@ Faults FaultsOf(const std::vector<Level>& levels) {
         const std::string name = "level_" + std::to_string(level.level);
         if (level.rates[0] && level.level >= 1 && Miss(level.level, level.hard, *level.rates[0]) > 0) {
             faults.missed.push_back(name + " (" + std::to_string(*level.rates[0]) + " %)");
+        }
+        if (level.shots < FewestShots) {
+            faults.brief.push_back(name + " (" + std::to_string(level.shots) + ")");
         }
         for (std::size_t variant = 1; variant < level.rates.size(); ++variant) {
             const std::optional<int>& easier = level.rates[variant - 1];

@@ -29,6 +29,8 @@ constexpr int GenerousRate = 90;
 /// A hard level's rate is at least `HardFrom` and below `HardBelow`; every other level's is at least `HardBelow`.
 constexpr int HardFrom = 10;
 constexpr int HardBelow = 21;
+/// A map level gives at least this many shots: one that the bot wins with fewer is hardly a level.
+constexpr int FewestShots = 5;
 
 /// How far `rate` lies outside the band of a map level that is or is not meant to be hard; 0 inside it.
 int Miss(int level, bool hard, int rate);
@@ -38,6 +40,7 @@ struct Level {
     int level = 0;
     bool hard = false;
     std::array<std::optional<int>, 3> rates;
+    int shots = FewestShots;
 };
 
 struct Faults {
@@ -45,8 +48,10 @@ struct Faults {
     std::vector<std::string> missed;
     /// Variants that the bot wins no less often than the level before them.
     std::vector<std::string> notHarder;
+    /// Levels with fewer than `FewestShots`.
+    std::vector<std::string> brief;
 
-    [[nodiscard]] bool Empty() const { return missed.empty() && notHarder.empty(); }
+    [[nodiscard]] bool Empty() const { return missed.empty() && notHarder.empty() && brief.empty(); }
     /// A line for each kind of fault, with their counts and names.
     [[nodiscard]] std::string Describe() const;
 };

@@ -273,6 +273,8 @@ struct Generator::Design {
     std::string boss;
     std::string super;
     std::vector<const Recipe::Mechanic*> mechanics;
+    /// Full rows under the ceiling that hold the shape up everywhere, so that no one cut brings it down.
+    int lid = 0;
     /// Mirrored pairs of each mechanic, and of each one that helps the player.
     int pairs = 2;
     int helperPairs = 2;
@@ -307,7 +309,15 @@ LevelPlan Generator::Saga(int level, int variant, int attempt) const {
     design.rows = Recipe::At(recipe.rows, level) + (variant == 2 ? 2 : variant);
     design.waves = Recipe::At(recipe.waves, level);
     design.boss = recipe.bosses[static_cast<std::size_t>(level / 10 % static_cast<int>(recipe.bosses.size()))];
-    design.super = recipe.supers[static_cast<std::size_t>(level % static_cast<int>(recipe.supers.size()))];
+    const auto supers = static_cast<int>(recipe.supers.size());
+    if (recipe.lastSuperFrom == 0 || supers < 2) {
+        design.super = recipe.supers[static_cast<std::size_t>(level % supers)];
+    } else {
+        // The others take turns until the last one comes; from then on all of them do, starting with it.
+        design.super = recipe.supers[static_cast<std::size_t>(
+            level < recipe.lastSuperFrom ? level % (supers - 1)
+                                         : (level - recipe.lastSuperFrom + supers - 1) % supers)];
+    }
     for (const Recipe::CounterAttack& attack : recipe.counterAttacks) {
         if (attack.from <= level) {
             design.counterAttacks = {attack.settings};
@@ -348,6 +358,8 @@ LevelPlan Generator::Saga(int level, int variant, int attempt) const {
     if (rate < 21) {
         design.targetRate = std::max(rate - variant * 2, 10);
     }
+    // A hard level and a harder variant hang from a lid: one row for each step harder, two for a hard level.
+    design.lid = std::min(variant + (rate < 21 ? 2 : 0), 3);
     LevelPlan plan = Lay(design);
     return plan;
 }
@@ -402,7 +414,7 @@ LevelPlan Generator::Lay(const Design& design) const {
             for (int col = 0; col < Grid::ColumnsOf(row); ++col) {
                 const float a = std::abs(Grid::X(row, col) - Middle) / Middle;
                 Cell& cell = grid.At(row, col);
-                cell.on = Covers(family, a, v);
+                cell.on = Covers(family, a, v) || (!boss && row - top < design.lid);
                 // The ceiling is striped, so that no one match brings a whole board down.
                 const int zone = row - top < 2 ? static_cast<int>(a * 5.5f) + row : ZoneOf(design.scheme, a, v, height);
                 cell.color = (zone + colorShift + wave) % colorCount;

@@ -95,6 +95,15 @@ struct Entry {
     /// Every layout has been tried.
     bool exhausted = false;
 
+    void TakeBest() {
+        plan = best->plan;
+        attempt = best->attempt;
+        playCount = best->playCount;
+        plays = best->plays;
+        wins = best->wins;
+        spread = best->spread;
+    }
+
     [[nodiscard]] std::string File() const { return plan.name + (bytes ? ".bytes" : ".level"); }
 };
 
@@ -403,7 +412,7 @@ std::vector<Curve::Level> CurveOf(const std::vector<Entry>& entries) {
             continue;
         }
         if (entry.variant == 0) {
-            levels.push_back({entry.saga, entry.hard, {}});
+            levels.push_back({entry.saga, entry.hard, {}, entry.shots});
         }
         levels.back().rates.at(static_cast<std::size_t>(entry.variant)) = entry.rate;
     }
@@ -487,9 +496,7 @@ bool Generate(const Options& options, std::ostream& output) {
                 output << fmt::format("{}, layout {}: {}\n", entry.plan.name, entry.attempt + 1, FirstFault(entry));
                 if (!entry.handMade && entry.attempt + 1 == Generator::Attempts && entry.best) {
                     // Laid out again for its band: back to the nearest layout, which could be won.
-                    entry.plan = entry.best->plan;
-                    entry.attempt = entry.best->attempt;
-                    entry.playCount = entry.best->playCount;
+                    entry.TakeBest();
                     entry.exhausted = true;
                     again.push_back(index);
                     continue;
@@ -515,7 +522,7 @@ bool Generate(const Options& options, std::ostream& output) {
             return 0;
         }
         if (entry.variant == 0) {
-            return Curve::Miss(entry.saga, entry.hard, entry.rate);
+            return Curve::Miss(entry.saga, entry.hard, entry.rate) + std::max(Curve::FewestShots - entry.shots, 0);
         }
         return std::max(entry.rate - entries[index - 1].rate + 1, 0);
     };
@@ -531,7 +538,9 @@ bool Generate(const Options& options, std::ostream& output) {
             if (!entry.best || miss < entry.best->miss) {
                 entry.best = {entry.plan, entry.attempt, entry.playCount, entry.plays, entry.wins, entry.spread, miss};
             }
-            if (miss <= NearBand && entry.playCount < options.plays * MostPlays) {
+            // More plays cannot make a level last longer.
+            const bool brief = entry.variant == 0 && entry.shots < Curve::FewestShots;
+            if (miss <= NearBand && !brief && entry.playCount < options.plays * MostPlays) {
                 entry.playCount += options.plays;
             } else if (!entry.handMade && !entry.exhausted && entry.attempt + 1 < Generator::Attempts) {
                 relay(entry);
@@ -550,12 +559,7 @@ bool Generate(const Options& options, std::ostream& output) {
     for (std::size_t index = 0; index < entries.size(); ++index) {
         Entry& entry = entries[index];
         if (entry.best && entry.best->miss < missOf(index)) {
-            entry.plan = entry.best->plan;
-            entry.attempt = entry.best->attempt;
-            entry.playCount = entry.best->playCount;
-            entry.plays = entry.best->plays;
-            entry.wins = entry.best->wins;
-            entry.spread = entry.best->spread;
+            entry.TakeBest();
             ChooseShots(entries);
         }
     }
@@ -699,7 +703,7 @@ void Report(const Options& options, const std::filesystem::path& folder, std::os
         bands.push_back(
             {level,
              level < recipe.first ? hardByHand.contains(level) : generator.Saga(level, 0, 0).targetRate < HardBelow,
-             row.rates});
+             row.rates, row.shots});
         rows.push_back(std::move(row));
     }
 

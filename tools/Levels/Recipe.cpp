@@ -92,6 +92,8 @@ Recipe Recipe::Parse(std::string_view text) {
                 for (const std::string& super : Strings::Split(value, ',')) {
                     recipe.supers.push_back(Strings::Trim(super));
                 }
+            } else if (key == "last-super-from") {
+                recipe.lastSuperFrom = Number(value);
             } else if (key == "counter-attack") {
                 const auto blank = value.find(' ');
                 recipe.counterAttacks.push_back({Number(value.substr(0, blank)), value.substr(blank + 1)});

@@ -22,7 +22,7 @@ TEST(SpreadTest, AHardLevelTakesTheShotsWhoseRateLiesInTheBand) {
     EXPECT_EQ(spread.RateAt(4), 25);
 }
 
-TEST(CurveTest, NamesTheLevelsThatMissTheirBandAndTheVariantsThatAreNoHarder) {
+TEST(WinRateCurveTest, NamesTheLevelsThatMissTheirBandAndTheVariantsThatAreNoHarder) {
     struct Case {
         int level;
         bool hard;
@@ -36,10 +36,11 @@ TEST(CurveTest, NamesTheLevelsThatMissTheirBandAndTheVariantsThatAreNoHarder) {
     }
 
     const Curve::Faults faults = Curve::FaultsOf({
-        {35, false, {60, 50, 40}},
-        {36, true, {25, 15, 15}},
-        {37, false, {15, 20, std::nullopt}},
-        {38, false, {50, std::nullopt, 30}},
+        {35, false, {60, 50, 40}, 12},
+        {36, true, {25, 15, 15}, 12},
+        {37, false, {15, 20, std::nullopt}, 12},
+        {38, false, {50, std::nullopt, 30}, 12},
+        {39, false, {50, 40, 30}, 4},
     });
     EXPECT_EQ(faults.missed, (std::vector<std::string>{"level_36 (25 %)", "level_37 (15 %)"}));
     EXPECT_EQ(faults.notHarder,
@@ -47,7 +48,8 @@ TEST(CurveTest, NamesTheLevelsThatMissTheirBandAndTheVariantsThatAreNoHarder) {
                                         "level_38_c (30 % after - %)"}));
     EXPECT_EQ(faults.Describe(), "2 levels miss their band: level_36 (25 %), level_37 (15 %)\n"
                                  "3 variants are not harder than the level before them: level_36_c (15 % after 15 %), "
-                                 "level_37_b (20 % after 15 %), level_38_c (30 % after - %)\n");
+                                 "level_37_b (20 % after 15 %), level_38_c (30 % after - %)\n"
+                                 "1 levels are over in fewer than 5 shots: level_39 (4)\n");
     EXPECT_TRUE(Curve::FaultsOf({{35, false, {60, 50, 40}}}).Empty());
 }
 

@@ -103,6 +103,38 @@ TEST(GeneratorTest, AHarderVariantHasMoreObstaclesAndFewerHelpers) {
     EXPECT_GT(count(62, 0, "Plus"), count(62, 1, "Plus"));
     EXPECT_GT(count(62, 1, "Plus"), count(62, 2, "Plus"));
     EXPECT_GT(count(62, 2, "Plus"), 0);
+
+    // A hard level and the variants hang from full rows; an easy level does not.
+    const auto fullRows = [&](int level, int variant) {
+        int full = 0;
+        for (const std::string& row : RowsOf(generator.Saga(level, variant, 0).text)) {
+            full += Strings::Contains(row, ".") ? 0 : 1;
+        }
+        return full;
+    };
+    EXPECT_GE(fullRows(56, 0), 2);
+    EXPECT_GE(fullRows(57, 1), 1);
+    EXPECT_GE(fullRows(57, 2), 2);
+}
+
+TEST(GeneratorTest, TheLastSuperComesLateAndThenAllTakeTurns) {
+    const Generator generator(ShippedRecipe());
+    const auto superOf = [&](int level) {
+        const std::string text = generator.Saga(level, 0, 0).text;
+        const auto start = text.find("super: ");
+        return text.substr(start, text.find('\n', start) - start);
+    };
+    std::set<std::string> before;
+    std::set<std::string> after;
+    for (int level = 31; level < 45; ++level) {
+        before.insert(superOf(level));
+    }
+    EXPECT_EQ(superOf(45), "super: Bounce");
+    for (int level = 45; level < 49; ++level) {
+        after.insert(superOf(level));
+    }
+    EXPECT_EQ(before, (std::set<std::string>{"super: Bomb", "super: North", "super: V Split"}));
+    EXPECT_EQ(after.size(), 4U);
 }
 
 TEST(GeneratorTest, AnotherAttemptIsAnotherLayoutAndTheLastHasNoMechanics) {

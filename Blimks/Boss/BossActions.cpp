@@ -31,9 +31,12 @@ void BubbleShooterBossInstantiateAnim::OnEnter() {
         Finish();
         return;
     }
-    const bool isVorrask = BossShooter()->GetLevelData()->gameMode == EnumName(GameMode::BossVorrask);
-    loader->LoadBossAnimation(WhileAlive(this, [this](BossAnimationController* /*boss*/) { Finish(); }),
-                              isVorrask ? BossAnimationLoader::Boss::Vorrask : BossAnimationLoader::Boss::Skarn);
+    // Each named boss shows itself; any other boss mode shows Skarn.
+    const std::string& mode = BossShooter()->GetLevelData()->gameMode;
+    const BossAnimationLoader::Boss boss = mode == EnumName(GameMode::BossVorrask)  ? BossAnimationLoader::Boss::Vorrask
+                                           : mode == EnumName(GameMode::BossKravik) ? BossAnimationLoader::Boss::Kravik
+                                                                                    : BossAnimationLoader::Boss::Skarn;
+    loader->LoadBossAnimation(WhileAlive(this, [this](BossAnimationController* /*boss*/) { Finish(); }), boss);
 }
 
 void BubbleShooterBossIntroAnim::OnEnter() {

@@ -626,16 +626,39 @@ bool Check(const Options& options, const Selection& selection, std::ostream& out
     const bool everything = selection.ranges.empty() && !selection.spread;
     std::set<std::string> kinds;
     std::vector<PlayTask> tasks;
-    for (const auto& [name, seed] : ReadSeeds(options)) {
+    const auto seeds = ReadSeeds(options);
+    const auto isWanted = [&](bool isSaga, int level) {
+        return everything || std::ranges::any_of(selection.ranges, [&](const auto& range) {
+                   return isSaga && level >= range.first && level <= range.second;
+               });
+    };
+    // A level that has no winning seed has not been proven winnable.
+    std::vector<std::string> unseeded;
+    for (const auto& file : fs::recursive_directory_iterator(folder)) {
+        const fs::path relative = fs::relative(file.path(), folder);
+        const bool isLevel = file.path().extension() == ".level" || file.path().extension() == ".bytes";
+        if (!isLevel || *relative.begin() == "Samples") {
+            continue;
+        }
+        const std::string name = (relative.parent_path() / relative.stem()).generic_string();
+        std::smatch match;
+        const bool isSaga = std::regex_match(name, match, saga);
+        if (isWanted(isSaga, isSaga ? std::stoi(match[1]) : -1) &&
+            std::ranges::none_of(seeds, [&](const auto& entry) { return entry.first == name; })) {
+            unseeded.push_back(name);
+        }
+    }
+    std::ranges::sort(unseeded);
+    for (const std::string& name : unseeded) {
+        output << fmt::format("{} has no winning seed in {}\n", name, SeedsFile);
+    }
+    for (const auto& [name, seed] : seeds) {
         std::smatch match;
         const bool isSaga = std::regex_match(name, match, saga);
         const int level = isSaga ? std::stoi(match[1]) : -1;
         const bool bytes = name.starts_with(Playlists);
         const std::string contents = ReadOrThrow(folder / (name + (bytes ? ".bytes" : ".level")));
-        const bool inRange = std::ranges::any_of(selection.ranges, [&](const auto& range) {
-            return isSaga && level >= range.first && level <= range.second;
-        });
-        bool wanted = everything || inRange;
+        bool wanted = isWanted(isSaga, level);
         if (selection.spread) {
             for (const std::string& kind : KindsOf(name, contents)) {
                 wanted |= kinds.insert(kind).second;
@@ -646,7 +669,7 @@ bool Check(const Options& options, const Selection& selection, std::ostream& out
         }
     }
     const auto outcomes = PlayAll(tasks, options.jobs, &output, fmt::format("checking {} levels:", tasks.size()));
-    int failures = 0;
+    auto failures = static_cast<int>(unseeded.size());
     for (std::size_t task = 0; task < tasks.size(); ++task) {
         const PlayOutcome& outcome = outcomes[task].at(0);
         if (outcome.result.end != PlayResult::End::Won) {
@@ -657,7 +680,7 @@ bool Check(const Options& options, const Selection& selection, std::ostream& out
                                   outcome.result.fault.empty() ? "" : ": ", outcome.result.fault);
         }
     }
-    output << fmt::format("{} passed, {} failed\n", tasks.size() - failures, failures);
+    output << fmt::format("{} passed, {} failed\n", tasks.size() + unseeded.size() - failures, failures);
     return failures == 0 && !tasks.empty();
 }
 

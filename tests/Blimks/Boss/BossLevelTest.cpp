@@ -7,6 +7,7 @@
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Audio/PlayedSounds.h"
+#include "engine/Skeleton/Skeleton.h"
 #include "tests/Support/BlimksLevelTest.h"
 
 namespace Vektal {
@@ -21,8 +22,8 @@ protected:
         m_shooterPrefab = "Boss/Shooter";
     }
 
-    void Fight(const std::string& level, bool hasBoss = true) {
-        Load("mode: BossVorrask\nweights: R\nstart: R R R R R R R R\nf = G + FreezeBall\n" + level);
+    void Fight(const std::string& level, bool hasBoss = true, std::string_view mode = "BossVorrask") {
+        Load(fmt::format("mode: {}\nweights: R\nstart: R R R R R R R R\nf = G + FreezeBall\n", mode) + level);
         if (hasBoss) {
             BossShooter().SetBossAnimationLoader(Node::Create("Loader")->AddComponent<BossAnimationLoader>());
         }
@@ -135,6 +136,20 @@ TEST_F(BossLevelTest, EndsWithoutABossToShowAndWithTooFewBalls) {
     Fight("freeze-balls: 5\nG....RR\n.....f", false);
     ShootAt(4, 0);
     EXPECT_EQ(m_didWin, true);
+}
+
+TEST_F(BossLevelTest, ShowsTheBossThatTheLevelNames) {
+    for (const auto& [mode, skeleton] : {std::pair{"BossVorrask", "Characters/Vorrask_SkeletonData"},
+                                         std::pair{"BossSkarn", "Characters/Skarn_SkeletonData"},
+                                         std::pair{"BossKravik", "Characters/Kravik_SkeletonData"},
+                                         std::pair{"BossOnly", "Characters/Skarn_SkeletonData"}}) {
+        Fight("freeze-balls: 1\nG....RR\n.....f", true, mode);
+        RunFrames(2);
+        ASSERT_NE(BossShooter().BossAnimController(), nullptr) << mode;
+        const auto* body = BossShooter().BossAnimController()->GetComponentInChildren<Skeleton>();
+        ASSERT_NE(body, nullptr) << mode;
+        EXPECT_EQ(body->GetData()->AssetPath(), skeleton) << mode;
+    }
 }
 
 TEST_F(BossLevelTest, IsLostWithABallLeftAndCanBeContinued) {

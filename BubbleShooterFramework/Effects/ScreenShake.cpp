@@ -68,6 +68,19 @@ void ScreenShake::DynamicCameraAdded() {
     }
 }
 
+Rect ScreenShake::RestWorldRect(const Camera& camera) {
+    const auto* shaker = camera.GetComponent<ScreenShake>();
+    if (shaker == nullptr || !shaker->m_shaking) {
+        return camera.WorldRect();
+    }
+    const Node& node = *camera.GetNode();
+    const Node* parent = node.Parent();
+    const Vec2 position = parent != nullptr ? parent->LocalToWorld(shaker->m_initialPos) : shaker->m_initialPos;
+    const float degrees = node.Rotation() - node.LocalRotation() + shaker->m_initialRotation;
+    const View view = camera.ViewFrom(position, degrees, shaker->m_initialZoom);
+    return view.worldToScreen.Inverse().Bounds(view.pixelRect);
+}
+
 void ScreenShake::Awake() {
     s_instances->emplace_back(this);
     m_camera = GetComponent<Camera>();

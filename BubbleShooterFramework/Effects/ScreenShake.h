@@ -35,6 +35,9 @@ public:
     static void Stop();
     /// Something else moves the main camera from now on, so its rest position is read anew each frame.
     static void DynamicCameraAdded();
+    /// What the camera shows where a shake would leave it at rest. Whatever is placed by the screen's edges goes by
+    /// this, so that a shake only moves the picture and never where the board comes to a stop.
+    [[nodiscard]] static Rect RestWorldRect(const Camera& camera);
 
     void Awake() override;
     void LateUpdate() override;

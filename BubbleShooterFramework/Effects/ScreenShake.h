@@ -55,6 +55,9 @@ private:
     bool m_initialPositionChanging = false;
     bool m_shaking = false;
     float m_intensity = 0;
+    /// How long this shake has lasted. The noise follows it rather than the time since the game started, so that a
+    /// level shakes the same way whatever was played before it: where the camera stands when a shot is aimed counts.
+    float m_noiseTime = 0;
 };
 
 } // namespace Vektal

@@ -52,7 +52,12 @@ private:
 class Random {
 public:
     static RandomSource& Shared();
-    static void Seed(uint64_t seed) { Shared() = RandomSource(seed); }
+    /// Both streams start over, as they do for a run with that seed: what only shows can time what counts (a pop's
+    /// particles feed the super meter when they reach it), so a seed must fix both.
+    static void Seed(uint64_t seed) {
+        Shared() = RandomSource(seed);
+        Cosmetic() = RandomSource(~seed);
+    }
     /// A second stream for what only shows or sounds (particles, pitch), so that it never changes how a level plays.
     static RandomSource& Cosmetic();
 

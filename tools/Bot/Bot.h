@@ -25,8 +25,9 @@ public:
         Vec2 point{0};
     };
 
-    /// Changes whenever the bot plays differently, so that what was measured with the older one is played again.
-    static constexpr int Version = 3;
+    /// Changes whenever the bot plays differently, or the game under it, so that what was measured before is played
+    /// again.
+    static constexpr int Version = 4;
 
     /// The same seed on the same level gives the same play.
     explicit Bot(std::uint64_t seed, Aim aim = Aim::Win) : m_random(seed), m_aim(aim) {}

@@ -273,6 +273,8 @@ struct Generator::Design {
     std::string boss;
     std::string super;
     std::vector<const Recipe::Mechanic*> mechanics;
+    /// Bubbles to pop for a full super meter.
+    int superBubbles = SuperBubbles;
     /// Full rows under the ceiling that hold the shape up everywhere, so that no one cut brings it down.
     int lid = 0;
     /// Mirrored pairs of each mechanic, and of each one that helps the player.
@@ -300,13 +302,17 @@ LevelPlan Generator::Saga(int level, int variant, int attempt) const {
     design.captive = (level / 10) % 2 == (place < 5 ? 0 : 1);
     design.family = FamilyOf(level);
     design.scheme = recipe.schemes[static_cast<std::size_t>(level / 3 % static_cast<int>(recipe.schemes.size()))];
-    const int colorCount =
-        std::min(Recipe::At(recipe.colors, level) + (variant > 0 ? 1 : 0), static_cast<int>(recipe.palette.size()));
+    // A hard level and every variant have a colour more.
+    const bool hard = recipe.rates[static_cast<std::size_t>(place)] < 21;
+    const int colorCount = std::min(Recipe::At(recipe.colors, level) + (variant > 0 || hard ? 1 : 0),
+                                    static_cast<int>(recipe.palette.size()));
     // Each level starts its colours somewhere else in the palette.
     const auto offset = static_cast<std::size_t>(level % static_cast<int>(recipe.palette.size()));
     const std::string turned = recipe.palette.substr(offset) + recipe.palette.substr(0, offset);
     design.colors = turned.substr(0, static_cast<std::size_t>(colorCount));
     design.rows = Recipe::At(recipe.rows, level) + (variant == 2 ? 2 : variant);
+    // A variant's bigger board would otherwise fill the super meter sooner.
+    design.superBubbles = SuperBubbles + variant * 10;
     design.waves = Recipe::At(recipe.waves, level);
     design.boss = recipe.bosses[static_cast<std::size_t>(level / 10 % static_cast<int>(recipe.bosses.size()))];
     const auto supers = static_cast<int>(recipe.supers.size());
@@ -604,8 +610,8 @@ LevelPlan Generator::Lay(const Design& design) const {
     if (!mode.empty()) {
         text += fmt::format("mode: {}\n", mode);
     }
-    text +=
-        fmt::format("super: {}\nsuper-color: {}\nsuper-bubbles: {}\n", design.super, design.colors[0], SuperBubbles);
+    text += fmt::format("super: {}\nsuper-color: {}\nsuper-bubbles: {}\n", design.super, design.colors[0],
+                        design.superBubbles);
     if (boss) {
         text += fmt::format("weights: {}\nfreeze-balls: {}\n", fmt::join(design.colors, " "), freezeBalls);
         for (const std::string& attack : design.counterAttacks) {

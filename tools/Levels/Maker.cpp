@@ -33,7 +33,7 @@ constexpr std::size_t SeedsTried = 8;
 /// Seeds tried with each number of shots after the measured ones.
 constexpr std::size_t FreshSeedsTried = 4;
 /// A level near its band is played up to this many times its plays before it is laid out again.
-constexpr int MostPlays = 3;
+constexpr int MostPlays = 4;
 /// A rate this near its band may be mended by more plays rather than another layout.
 constexpr int NearBand = 10;
 constexpr std::array MissionLevels{1, 9, 19, 24};
@@ -241,6 +241,8 @@ void ChooseShots(std::vector<Entry>& entries) {
         }
         if (entry.hard || !entry.handMade) {
             entry.shots = entry.spread.ShotsFor(entry.plan.targetRate, entry.plan.targetRate < HardBelow);
+            // A level that the bot clears in a few shots still gives a few; a hard one is never that short.
+            entry.shots = entry.variant == 0 && !entry.hard ? std::max(entry.shots, Curve::FewestShots) : entry.shots;
         } else if (entry.saga >= 1 && entry.saga <= Curve::GenerousUpTo) {
             entry.shots = std::max(entry.shots, entry.spread.ShotsFor(Curve::GenerousRate, false));
         }

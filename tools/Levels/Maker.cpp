@@ -31,7 +31,7 @@ constexpr int FewestWins = 3;
 /// Winning seeds tried, from the thriftiest on, before seeds that were not measured are.
 constexpr std::size_t SeedsTried = 8;
 /// Seeds tried with each number of shots after the measured ones.
-constexpr std::size_t FreshSeedsTried = 4;
+constexpr std::size_t FreshSeedsTried = 12;
 /// A level near its band is played up to this many times its plays before it is laid out again.
 constexpr int MostPlays = 4;
 /// A rate this near its band may be mended by more plays rather than another layout.
@@ -269,6 +269,26 @@ void ChooseShots(std::vector<Entry>& entries) {
                 easier->rate = RateAt(*easier, ++easier->shots);
             }
         }
+    }
+}
+
+/// Where a level got shots more for a seed that wins, the one before it gets shots too, so that each variant stays
+/// harder: more shots keep every seed's win. A hard level's rate stays as it is.
+void KeepVariantsHarder(std::vector<Entry>& entries) {
+    for (std::size_t index = 2; index < entries.size(); ++index) {
+        Entry& hardest = entries[index];
+        if (hardest.variant != 2 || hardest.saga < 0 || hardest.handMade) {
+            continue;
+        }
+        Entry& level = entries[index - 2];
+        Entry& harder = entries[index - 1];
+        const auto raise = [&](Entry& easier, const Entry& entry, int below) {
+            while (entry.rate >= easier.rate && RateAt(easier, easier.shots + 1) < below) {
+                easier.rate = RateAt(easier, ++easier.shots);
+            }
+        };
+        raise(harder, hardest, level.hard ? level.rate : 101);
+        raise(level, harder, level.hard ? 0 : 101);
     }
 }
 
@@ -528,6 +548,20 @@ bool Generate(const Options& options, std::ostream& output) {
         }
         return std::max(entry.rate - entries[index - 1].rate + 1, 0);
     };
+    // A _b is judged with its _c, since a _b that the bot hardly wins leaves its _c no room.
+    const auto judged = [&](std::size_t index) {
+        return missOf(index) + (entries[index].variant == 1 ? missOf(index + 1) : 0);
+    };
+    const auto remember = [&](std::size_t index) {
+        Entry& entry = entries[index];
+        const int miss = judged(index);
+        if (!entry.best || miss < entry.best->miss) {
+            entry.best = {entry.plan, entry.attempt, entry.playCount, entry.plays, entry.wins, entry.spread, miss};
+        }
+    };
+    const auto canRelay = [&](const Entry& entry) {
+        return !entry.handMade && !entry.exhausted && entry.attempt + 1 < Generator::Attempts;
+    };
     while (true) {
         ChooseShots(entries);
         std::vector<std::size_t> astray;
@@ -537,14 +571,26 @@ bool Generate(const Options& options, std::ostream& output) {
             if (miss == 0) {
                 continue;
             }
-            if (!entry.best || miss < entry.best->miss) {
-                entry.best = {entry.plan, entry.attempt, entry.playCount, entry.plays, entry.wins, entry.spread, miss};
+            remember(index);
+            Entry& easier = entries[index - (index > 0 ? 1 : 0)];
+            if (entry.variant == 2 && !canRelay(entry) && entry.playCount >= options.plays * MostPlays &&
+                canRelay(easier) && std::ranges::count(astray, index - 1) == 0) {
+                // Every layout of the _c has been tried: its _b is laid out again, and the _c goes back to its best.
+                remember(index - 1);
+                relay(easier);
+                entry.TakeBest();
+                entry.exhausted = true;
+                output << fmt::format("{}, layout {}: leaves {} no room\n", easier.plan.name, easier.attempt + 1,
+                                      entry.plan.name);
+                astray.push_back(index - 1);
+                astray.push_back(index);
+                continue;
             }
             // More plays cannot make a level last longer.
             const bool brief = entry.variant == 0 && entry.shots < Curve::FewestShots;
             if (miss <= NearBand && !brief && entry.playCount < options.plays * MostPlays) {
                 entry.playCount += options.plays;
-            } else if (!entry.handMade && !entry.exhausted && entry.attempt + 1 < Generator::Attempts) {
+            } else if (canRelay(entry)) {
                 relay(entry);
             } else {
                 continue;
@@ -560,12 +606,13 @@ bool Generate(const Options& options, std::ostream& output) {
     }
     for (std::size_t index = 0; index < entries.size(); ++index) {
         Entry& entry = entries[index];
-        if (entry.best && entry.best->miss < missOf(index)) {
+        if (entry.best && entry.best->miss < judged(index)) {
             entry.TakeBest();
             ChooseShots(entries);
         }
     }
     ChooseSeeds(entries, options, output);
+    KeepVariantsHarder(entries);
 
     std::string seeds =
         "# The winning seed of each level for blimks-levels check, written by blimks-levels generate.\n";

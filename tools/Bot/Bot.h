@@ -27,7 +27,7 @@ public:
 
     /// Changes whenever the bot plays differently, or the game under it, so that what was measured before is played
     /// again.
-    static constexpr int Version = 4;
+    static constexpr int Version = 5;
 
     /// The same seed on the same level gives the same play.
     explicit Bot(std::uint64_t seed, Aim aim = Aim::Win) : m_random(seed), m_aim(aim) {}

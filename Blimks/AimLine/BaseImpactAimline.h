@@ -23,6 +23,8 @@ public:
 
     /// In place of what it showed before.
     void DrawImpactAimline(const AimedImpact& impact);
+    /// The cells that it marks for that impact, all on the board: for a special shot, what the shot would take.
+    [[nodiscard]] virtual std::vector<VectorHex> MarkedCells(const AimedImpact& impact) const = 0;
     void ClearImpactAimline();
     /// On any cell, valid or not.
     void CreateBubbleOverlayObject(Prefab artwork, VectorHex cell, const IBoard& board);

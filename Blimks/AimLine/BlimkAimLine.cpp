@@ -57,23 +57,40 @@ void BlimkAimLine::SetWorldSpacePoints(std::span<const Vec2> points) {
         return;
     }
 
-    BaseImpactAimline* preview = ActivePreview();
-    if (preview == nullptr || points.size() > MostPreviewedPoints || dynamic_cast<BlimkBoard*>(&board) == nullptr) {
+    BaseImpactAimline* preview = PreviewFor(points.size());
+    if (preview == nullptr) {
         ClearImpacts();
         return;
     }
     m_lastPoint = end;
-    const AimedImpact impact = FindImpact(board, end - direction * board.CellRadius(), direction);
+    const AimedImpact impact = FindImpact(board, end - direction * board.CellRadius(), direction, BubbleBeingHit());
     preview->DrawImpactAimline(impact);
     if (m_activeImpactAimline == BubbleType::NormalColored && BlimksBubbleShooter::AimLineActive()) {
         PreviewMatch(*preview, impact);
     }
 }
 
-AimedImpact BlimkAimLine::FindImpact(IBoard& board, Vec2 point, Vec2 direction) const {
+std::optional<std::vector<VectorHex>> BlimkAimLine::PreviewedCells(const BubbleLauncher::TrajectoryData& path) const {
+    const std::vector<Vec2>& points = path.WayPoints;
+    const bool shows = m_bubbleLauncher->GetAimLineMode() != BubbleLauncher::AimLineMode::basic && points.size() >= 2;
+    const BaseImpactAimline* preview = shows ? PreviewFor(points.size()) : nullptr;
+    if (preview == nullptr) {
+        return std::nullopt;
+    }
+    // The line is drawn a cell radius beyond the path's end, and the impact is found that far back from it.
+    const Vec2 direction = Normalized(points.back() - points[points.size() - 2]);
+    return preview->MarkedCells(FindImpact(*m_bubbleLauncher->GetBoard(), points.back(), direction, path.HitBubble));
+}
+
+BaseImpactAimline* BlimkAimLine::PreviewFor(std::size_t points) const {
+    const bool shows = points <= MostPreviewedPoints && dynamic_cast<BlimkBoard*>(m_bubbleLauncher->GetBoard());
+    return shows ? ActivePreview() : nullptr;
+}
+
+AimedImpact BlimkAimLine::FindImpact(IBoard& board, Vec2 point, Vec2 direction, const IBubble* hitBubble) const {
     IBubble* shot = m_bubbleLauncher->GetBubbleQueue()->ActiveBubble();
-    if (shot != nullptr && shot->LandsOnHitBubble() && BubbleBeingHit() != nullptr) {
-        const Vec2 hitPoint = BubbleBeingHit()->GetNode()->Position();
+    if (shot != nullptr && shot->LandsOnHitBubble() && hitBubble != nullptr) {
+        const Vec2 hitPoint = hitBubble->GetNode()->Position();
         return {board, shot, hitPoint, direction, board.GetIndexFromWorldPoint(hitPoint)};
     }
     const VectorHex under = board.GetIndexFromWorldPoint(point);

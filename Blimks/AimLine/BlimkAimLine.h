@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BubbleShooterFramework/Launcher/AimLine.h"
+#include "BubbleShooterFramework/Launcher/BubbleLauncher.h"
 #include "engine/Core/OrderedMap.h"
 #include "engine/Tween/Curve.h"
 
@@ -9,7 +9,6 @@ namespace Vektal {
 struct AimedImpact;
 class BaseImpactAimline;
 class BlimkLine;
-class BubbleLauncher;
 
 /// The game's aim line. It works out where the shot would land, has the preview for that type of shot mark the board,
 /// and leaves the drawing of the path to its `BlimkLine`, or to the framework's dots if it has none.
@@ -27,9 +26,15 @@ public:
     void ClearImpacts();
     /// Null for a type of shot that has none.
     [[nodiscard]] BaseImpactAimline* ActivePreview() const;
+    /// The cells that the preview of the front bubble would mark if the player aimed along that path, for a shot whose
+    /// whole path shows; none where no preview would show.
+    [[nodiscard]] std::optional<std::vector<VectorHex>>
+    PreviewedCells(const BubbleLauncher::TrajectoryData& path) const;
 
 private:
-    [[nodiscard]] AimedImpact FindImpact(IBoard& board, Vec2 point, Vec2 direction) const;
+    /// The active one, if it shows for a path of that many points.
+    [[nodiscard]] BaseImpactAimline* PreviewFor(std::size_t points) const;
+    [[nodiscard]] AimedImpact FindImpact(IBoard& board, Vec2 point, Vec2 direction, const IBubble* hitBubble) const;
     void PreviewMatch(BaseImpactAimline& preview, const AimedImpact& impact) const;
 
     Ref<BlimkLine> m_blimkLine;

@@ -6,13 +6,31 @@
 
 namespace Vektal {
 
-void PatternImpactAimline::DoDrawImpactAimline(const AimedImpact& impact) {
-    CreateBubbleOverlayObject(m_landingOnBoardArtwork, impact.cell, impact.board);
+std::vector<VectorHex> PatternImpactAimline::MarkedCells(const AimedImpact& impact) const {
+    std::vector<VectorHex> cells{impact.cell};
     for (const ImpactPatterns::Impact& hit : PatternAt(impact.cell)) {
-        if (hit.cell != impact.cell) {
-            CheckAndCreateBubbleOverlay(hit.cell, impact.board);
+        if (hit.cell != impact.cell && impact.board.IsValidGridPosition(hit.cell)) {
+            cells.push_back(hit.cell);
         }
     }
+    return cells;
+}
+
+void PatternImpactAimline::DoDrawImpactAimline(const AimedImpact& impact) {
+    const std::vector<VectorHex> cells = MarkedCells(impact);
+    CreateBubbleOverlayObject(m_landingOnBoardArtwork, cells.front(), impact.board);
+    for (const VectorHex cell : std::span(cells).subspan(1)) {
+        CheckAndCreateBubbleOverlay(cell, impact.board);
+    }
+}
+
+std::vector<VectorHex> TumbelSuperImpactAimline::MarkedCells(const AimedImpact& impact) const {
+    std::vector<VectorHex> cells;
+    for (const IBubble* bubble :
+         BounceSuperBubble::GetListOfAffectedObjects(impact.point, impact.direction, impact.board)) {
+        cells.push_back(bubble->Position());
+    }
+    return cells;
 }
 
 void TumbelSuperImpactAimline::DoDrawImpactAimline(const AimedImpact& impact) {
@@ -27,18 +45,30 @@ void TumbelSuperImpactAimline::DoDrawImpactAimline(const AimedImpact& impact) {
     }
 }
 
+std::vector<VectorHex> SingleBubbleImpactAimline::MarkedCells(const AimedImpact& impact) const {
+    return BlimksBubbleShooter::AimLineActive() ? std::vector{impact.cell} : std::vector<VectorHex>{};
+}
+
 void SingleBubbleImpactAimline::DoDrawImpactAimline(const AimedImpact& impact) {
-    if (BlimksBubbleShooter::AimLineActive()) {
-        CreateBubbleOverlayObject(m_impactEmptyArtwork, impact.cell, impact.board);
+    for (const VectorHex cell : MarkedCells(impact)) {
+        CreateBubbleOverlayObject(m_impactEmptyArtwork, cell, impact.board);
     }
 }
 
-void ColorClearBoosterImpactAimline::DoDrawImpactAimline(const AimedImpact& impact) {
-    CreateBubbleOverlayObject(m_landingOnBoardArtwork, impact.cell, impact.board);
+std::vector<VectorHex> ColorClearBoosterImpactAimline::MarkedCells(const AimedImpact& impact) const {
+    std::vector<VectorHex> cells{impact.cell};
     if (const IBubble* hitBubble = impact.board.GetCell(impact.cell, 0)) {
-        for (const VectorHex cell : ColorClearBoosterBubbleManager::ForecastCells(*hitBubble, impact.board)) {
-            CreateBubbleOverlayObject(m_impactFilledArtwork, cell, impact.board);
-        }
+        std::ranges::copy(ColorClearBoosterBubbleManager::ForecastCells(*hitBubble, impact.board),
+                          std::back_inserter(cells));
+    }
+    return cells;
+}
+
+void ColorClearBoosterImpactAimline::DoDrawImpactAimline(const AimedImpact& impact) {
+    const std::vector<VectorHex> cells = MarkedCells(impact);
+    CreateBubbleOverlayObject(m_landingOnBoardArtwork, cells.front(), impact.board);
+    for (const VectorHex cell : std::span(cells).subspan(1)) {
+        CreateBubbleOverlayObject(m_impactFilledArtwork, cell, impact.board);
     }
 }
 

@@ -8,6 +8,10 @@ namespace Vektal {
 
 /// The landing cell, and a fixed pattern around it.
 class PatternImpactAimline : public BaseImpactAimline {
+public:
+    /// The landing cell first.
+    [[nodiscard]] std::vector<VectorHex> MarkedCells(const AimedImpact& impact) const override;
+
 protected:
     [[nodiscard]] virtual ImpactPatterns::Pattern PatternAt(VectorHex cell) const = 0;
 
@@ -51,16 +55,30 @@ class RainbowImpactAimline : public PatternImpactAimline {
 
 /// The bounce super's, which also tells it what to pop.
 class TumbelSuperImpactAimline : public BaseImpactAimline {
+public:
+    /// What it would pop, nearest first. Not the landing cell, since it never lands.
+    [[nodiscard]] std::vector<VectorHex> MarkedCells(const AimedImpact& impact) const override;
+
+private:
     void DoDrawImpactAimline(const AimedImpact& impact) override;
 };
 
 /// Just the landing cell, and only with the aim-line booster.
 class SingleBubbleImpactAimline : public BaseImpactAimline {
+public:
+    [[nodiscard]] std::vector<VectorHex> MarkedCells(const AimedImpact& impact) const override;
+
+private:
     void DoDrawImpactAimline(const AimedImpact& impact) override;
 };
 
 /// What the booster would clear, but for the bubbles under fog, whose colour must stay a secret.
 class ColorClearBoosterImpactAimline : public BaseImpactAimline {
+public:
+    /// The landing cell first.
+    [[nodiscard]] std::vector<VectorHex> MarkedCells(const AimedImpact& impact) const override;
+
+private:
     void DoDrawImpactAimline(const AimedImpact& impact) override;
 };
 

@@ -10,17 +10,13 @@
 
 namespace Vektal {
 
-namespace {
-
-bool HurtsBoss(const IBubble* bubble) {
-    return bubble->GetBubbleType() == BubbleType::FreezeBall || IsTrappedCharacterCenter(bubble);
-}
-
-} // namespace
-
 void BossBubbleShooter::Describe(Fields<BossBubbleShooter>& fields) {
     fields.Base<BlimksBubbleShooter>();
     fields.Add("onCounterAttack", &BossBubbleShooter::BossCounterActivated);
+}
+
+bool BossBubbleShooter::HurtsBoss(const IBubble& bubble) {
+    return bubble.GetBubbleType() == BubbleType::FreezeBall || IsTrappedCharacterCenter(&bubble);
 }
 
 void BossBubbleShooter::Awake() {
@@ -63,7 +59,8 @@ bool BossBubbleShooter::IsGameWon() {
 }
 
 bool BossBubbleShooter::IsSegmentClear() {
-    return IsGameWon() || std::ranges::none_of(GetBoard()->Cells(), HurtsBoss);
+    return IsGameWon() ||
+           std::ranges::none_of(GetBoard()->Cells(), [](const IBubble* bubble) { return HurtsBoss(*bubble); });
 }
 
 void BossBubbleShooter::OnBubbleAddedOnBoard(IBubble* bubble) {
@@ -75,7 +72,7 @@ void BossBubbleShooter::OnBubbleAddedOnBoard(IBubble* bubble) {
 }
 
 void BossBubbleShooter::OnBubbleReachedTarget(IBubble* bubble) {
-    if (HurtsBoss(bubble)) {
+    if (HurtsBoss(*bubble)) {
         BossLifeChanged.Invoke(IsTrappedCharacterCenter(bubble) ? 0 : BossLife());
     }
     dynamic_cast<MovingBlimksBubble&>(*bubble).ReachedDestinationEvent.RemoveAll(this);
@@ -89,7 +86,7 @@ void BossBubbleShooter::OnBubbleLauncherFinishedThrow(IBubble* thrownBubble, IBu
 }
 
 void BossBubbleShooter::OnBubbleDropped(IBubble* bubble) {
-    m_freezeBallsDropped += HurtsBoss(bubble) ? 1 : 0;
+    m_freezeBallsDropped += HurtsBoss(*bubble) ? 1 : 0;
     m_droppedNpcBubbles += IsTrappedCharacterCenter(bubble) ? 1 : 0;
     SegmentedBubbleShooter::OnBubbleDropped(bubble);
 }

@@ -16,6 +16,8 @@ public:
     static constexpr int BottomLineForBubbles = 12;
 
     static void Describe(Fields<BossBubbleShooter>& fields);
+    /// What costs the boss a point when it falls: a freeze ball, or a captive.
+    [[nodiscard]] static bool HurtsBoss(const IBubble& bubble);
 
     void Awake() override;
     void Load(const LevelDataPtr& levelData, int levelIndex, bool testing) override;

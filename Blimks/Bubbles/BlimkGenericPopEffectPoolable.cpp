@@ -2,6 +2,7 @@
 
 #include "BubbleShooterFramework/Effects/ParticleTarget.h"
 #include "engine/Data/Fields.h"
+#include "engine/Particles/ParticleSystem.h"
 
 namespace Vektal {
 
@@ -26,6 +27,12 @@ void BlimkGenericPopEffectPoolable::OnDespawn() {
 
 void BlimkGenericPopEffectPoolable::InitTarget(Node* target) {
     m_hasTarget = target != nullptr;
+    // How long the flight lasts decides whether the pop counts before the next shot, so it is drawn from the level's
+    // own stream in the order of the pops, and not from whatever the looks have drawn since the game started.
+    RandomSource seeds(m_hasTarget ? Random::Timed().NextBits() : 0);
+    for (ParticleSystem* system : GetNode()->GetComponentsInChildren<ParticleSystem>(true)) {
+        system->SetOwnRandom(m_hasTarget ? std::optional(seeds.NextBits()) : std::nullopt);
+    }
     m_particleTarget->GetNode()->SetActive(m_hasTarget);
     m_particleTarget->SetEnabled(true);
     m_particleTarget->SetTargetAlt(target);

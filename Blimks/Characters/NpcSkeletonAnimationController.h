@@ -61,7 +61,7 @@ private:
 
     std::string m_playingAnimClipName;
     std::function<void()> m_animFinishedCallback;
-    Raffle<std::string> m_idleRaffle;
+    Raffle<std::string> m_idleRaffle{&Random::Cosmetic};
 };
 
 /// In the world. A skin that the character lacks shows its default one.

@@ -1,5 +1,6 @@
 #include "BubbleShooterFramework/Board/BoardOnScreenDetector.h"
 
+#include "BubbleShooterFramework/Effects/ScreenShake.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Screen.h"
@@ -12,7 +13,7 @@ void BoardOnScreenDetector::Describe(Fields<BoardOnScreenDetector>& fields) {
 
 Rect BoardOnScreenDetector::ScreenRect() {
     const Camera* camera = Camera::Main();
-    return camera != nullptr ? camera->WorldRect()
+    return camera != nullptr ? ScreenShake::RestWorldRect(*camera)
                              : Rect::FromCenter(Vec2(0), Screen::ReferenceSize / Screen::PixelsPerUnit);
 }
 

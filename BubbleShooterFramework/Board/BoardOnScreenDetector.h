@@ -9,7 +9,7 @@ class BoardOnScreenDetector : public Component {
 public:
     static void Describe(Fields<BoardOnScreenDetector>& fields);
 
-    /// What the main camera shows; the reference screen around the origin if there is none.
+    /// What the main camera shows when it is not shaking; the reference screen around the origin if there is none.
     [[nodiscard]] static Rect ScreenRect();
     /// With the bubble's own margin.
     [[nodiscard]] static bool IsOnScreen(const IBubble& bubble) { return IsWithin(bubble, ScreenRect()); }

@@ -68,6 +68,19 @@ void ScreenShake::DynamicCameraAdded() {
     }
 }
 
+Rect ScreenShake::RestWorldRect(const Camera& camera) {
+    const auto* shaker = camera.GetComponent<ScreenShake>();
+    if (shaker == nullptr || !shaker->m_shaking) {
+        return camera.WorldRect();
+    }
+    const Node& node = *camera.GetNode();
+    const Node* parent = node.Parent();
+    const Vec2 position = parent != nullptr ? parent->LocalToWorld(shaker->m_initialPos) : shaker->m_initialPos;
+    const float degrees = node.Rotation() - node.LocalRotation() + shaker->m_initialRotation;
+    const View view = camera.ViewFrom(position, degrees, shaker->m_initialZoom);
+    return view.worldToScreen.Inverse().Bounds(view.pixelRect);
+}
+
 void ScreenShake::Awake() {
     s_instances->emplace_back(this);
     m_camera = GetComponent<Camera>();
@@ -79,6 +92,7 @@ void ScreenShake::AddScreenshake(float intensity) {
         m_initialPos = GetNode()->LocalPosition();
         m_initialRotation = GetNode()->LocalRotation();
         m_initialZoom = m_camera->Zoom();
+        m_noiseTime = 0;
     }
 }
 
@@ -93,7 +107,8 @@ void ScreenShake::LateUpdate() {
     m_intensity = Clamp01(m_intensity - constants.decayPerSecond * Time::Delta());
     m_shaking = m_intensity > 0;
 
-    const float time = static_cast<float>(Time::Now()) * constants.shakeSpeed;
+    m_noiseTime += Time::Delta();
+    const float time = m_noiseTime * constants.shakeSpeed;
     const float strength = std::pow(m_intensity, constants.intensityPower) * m_shakeScaler;
     m_camera->SetZoom(m_initialZoom * (1 + m_intensity * constants.maxScreenPunch));
     GetNode()->SetLocalPosition(m_initialPos + Vec2(Noise(0, time), Noise(1, time)) * strength * constants.maxOffset);

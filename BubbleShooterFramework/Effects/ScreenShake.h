@@ -35,6 +35,9 @@ public:
     static void Stop();
     /// Something else moves the main camera from now on, so its rest position is read anew each frame.
     static void DynamicCameraAdded();
+    /// What the camera shows where a shake would leave it at rest. Whatever is placed by the screen's edges goes by
+    /// this, so that a shake only moves the picture and never where the board comes to a stop.
+    [[nodiscard]] static Rect RestWorldRect(const Camera& camera);
 
     void Awake() override;
     void LateUpdate() override;
@@ -52,6 +55,9 @@ private:
     bool m_initialPositionChanging = false;
     bool m_shaking = false;
     float m_intensity = 0;
+    /// How long this shake has lasted. The noise follows it rather than the time since the game started, so that a
+    /// level shakes the same way whatever was played before it: where the camera stands when a shot is aimed counts.
+    float m_noiseTime = 0;
 };
 
 } // namespace Vektal

@@ -56,6 +56,7 @@ void BubbleQueue::Init(IBoard* board) {
 }
 
 void BubbleQueue::Update() {
+    // The key swaps wherever the pointer happens to rest; only a tap can be meant for the UI above the queue.
     if (Input::GetKeyDown(Key::Space)) {
         Swap();
         return;
@@ -66,7 +67,7 @@ void BubbleQueue::Update() {
     const MouseInput::Pointer pointer = MouseInput::GetMouse();
     const bool isOver = m_collider && m_collider->OverlapsPoint(pointer.worldPosition);
     m_isPressedOnQueue = isOver && pointer.isDown && !pointer.isUp;
-    if (isOver && pointer.isUp) {
+    if (isOver && pointer.isUp && !EventSystem::IsPointerOverUI()) {
         Swap();
     }
 }
@@ -241,9 +242,8 @@ bool BubbleQueue::SwappingLocked() {
 }
 
 bool BubbleQueue::CanSwap() const {
-    return !EventSystem::IsPointerOverUI() && !IsBlockedByPopup() && !SwappingLocked() && m_swappingEnabled &&
-           Length() > 1 && std::ranges::count(m_swappableBubbleTypes, ActiveBubble()->GetBubbleType()) > 0 &&
-           !m_isAnimating;
+    return !IsBlockedByPopup() && !SwappingLocked() && m_swappingEnabled && Length() > 1 &&
+           std::ranges::count(m_swappableBubbleTypes, ActiveBubble()->GetBubbleType()) > 0 && !m_isAnimating;
 }
 
 bool BubbleQueue::Swap() {

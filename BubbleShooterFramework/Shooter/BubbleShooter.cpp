@@ -6,6 +6,7 @@
 #include "BubbleShooterFramework/Queue/BubbleFireworkLauncher.h"
 #include "BubbleShooterFramework/Queue/BubbleQueueLowWarning.h"
 #include "engine/Core/PerRun.h"
+#include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Util/Clock.h"
@@ -128,6 +129,7 @@ void BubbleShooter::BeginLoad(const ILevelData& levelData) {
         throw InvalidLevelError(fmt::format("The level cannot be played: {}.", *fault));
     }
     Random::Seed(Clock::Now().Millisecond());
+    Time::RestartFixedSteps();
     m_bubbleQueue->SetStartingBubbles(levelData.startingBubbles);
     m_bubbleQueue->SetBubbleWeights(levelData.colorWeights);
     m_bubbleQueue->SetBubbleCount(levelData.BubbleCount());

@@ -7,10 +7,15 @@
 
 namespace Vektal {
 
-/// A weighted random choice among options, from a random stream of its own.
+/// A weighted random choice among options, from a random stream of its own. That stream is seeded at the first draw,
+/// from the game's shared stream or from `seeds`: a raffle for what only shows takes `Random::Cosmetic`. Making a
+/// raffle draws nothing, so the components that hold one can be made, in a prefab's template and in each copy of it,
+/// without moving the draws that a level's play depends on.
 template <class T>
 class Raffle {
 public:
+    explicit Raffle(RandomSource& (*seeds)() = &Random::Shared) : m_seeds(seeds) {}
+
     /// A replaced option keeps its place. A null pointer is not an option.
     void SetWeight(const T& option, int weight) {
         if constexpr (std::is_pointer_v<T>) {
@@ -32,7 +37,10 @@ public:
         if (total < 0) {
             throw std::out_of_range("The raffle's weights add up to less than nothing");
         }
-        int ticket = m_ticketPicker.Range(0, total);
+        if (!m_ticketPicker) {
+            m_ticketPicker.emplace(m_seeds().NextBits());
+        }
+        int ticket = m_ticketPicker->Range(0, total);
         for (const auto& [option, weight] : m_weights) {
             if (ticket < weight) {
                 return option;
@@ -44,7 +52,8 @@ public:
 
 private:
     OrderedMap<T, int> m_weights;
-    RandomSource m_ticketPicker{Random::Shared().NextBits()};
+    RandomSource& (*m_seeds)();
+    std::optional<RandomSource> m_ticketPicker;
 };
 
 } // namespace Vektal

@@ -44,6 +44,10 @@ double RealSinceStartup() {
     return state.real;
 }
 
+void RestartFixedSteps() {
+    state.fixedNow = state.now;
+}
+
 float Scale() {
     return state.scale;
 }

@@ -16,6 +16,10 @@ double Now();
 /// Unscaled seconds since the engine started, long frames counted in full.
 double RealSinceStartup();
 
+/// Starts the fixed steps over from this moment: the next is due a whole `FixedDelta` from now. What begins here (a
+/// level) then steps alike however long the engine has run before it.
+void RestartFixedSteps();
+
 float Scale();
 void SetScale(float scale);
 

@@ -184,6 +184,13 @@ void ParticleSystem::EmitAlongTrail() {
     }
 }
 
+void ParticleSystem::SetOwnRandom(std::optional<uint64_t> seed) {
+    m_random.reset();
+    if (seed) {
+        m_random.emplace(*seed);
+    }
+}
+
 void ParticleSystem::Emit(int count) {
     m_unitsPerPixel = UnitsPerPixel();
     for (int index = 0; index < count; ++index) {
@@ -196,7 +203,7 @@ void ParticleSystem::Spawn(float age, Vec2 shift) {
     if (std::ssize(m_particles) >= m_maxParticles) {
         return;
     }
-    RandomSource& random = Random::Cosmetic();
+    RandomSource& random = m_random ? *m_random : Random::Cosmetic();
     const Vec2 heading = Direction(m_direction + random.Range(-m_spread / 2, m_spread / 2));
     Vec2 place = heading * m_radius;
     if (m_shape == EmitterShape::Circle) {

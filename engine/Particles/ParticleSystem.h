@@ -3,7 +3,9 @@
 #include "engine/Particles/Particle.h"
 #include "engine/Particles/ParticleSettings.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Util/Random.h"
 
+#include <optional>
 #include <span>
 
 namespace Vektal {
@@ -47,6 +49,10 @@ public:
     void SetSprites(std::vector<Sprite> sprites) { m_sprites = std::move(sprites); }
     [[nodiscard]] float StartDelay() const { return m_startDelay; }
     [[nodiscard]] bool UsesWorldSpace() const { return m_worldSpace; }
+    /// From now on its particles come from a stream of their own with this seed, or, without one, from the cosmetic
+    /// stream that every other look shares. With its own stream an effect's particles do not depend on what other
+    /// effects have drawn before it, nor on the order in which systems emit within a frame.
+    void SetOwnRandom(std::optional<uint64_t> seed);
 
 private:
     template <class Visit>
@@ -76,6 +82,7 @@ private:
     /// How far the particles lag behind the present.
     mutable float m_lag = 0;
     mutable std::vector<Particle> m_particles;
+    std::optional<RandomSource> m_random;
     /// Into the current cycle; negative during the start delay.
     float m_time = 0;
     std::size_t m_nextBurst = 0;

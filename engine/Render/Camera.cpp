@@ -68,7 +68,11 @@ void Camera::SetDepth(int depth) {
 }
 
 float Camera::OrthographicSize() const {
-    return (m_fitWidth > 0 ? m_fitWidth / 2 / Aspect() : m_size) / m_zoom;
+    return OrthographicSizeAt(m_zoom);
+}
+
+float Camera::OrthographicSizeAt(float zoom) const {
+    return (m_fitWidth > 0 ? m_fitWidth / 2 / Aspect() : m_size) / zoom;
 }
 
 float Camera::Aspect() const {
@@ -77,10 +81,14 @@ float Camera::Aspect() const {
 }
 
 View Camera::GetView() const {
+    return ViewFrom(GetNode()->Position(), GetNode()->Rotation(), m_zoom);
+}
+
+View Camera::ViewFrom(Vec2 position, float degrees, float zoom) const {
     const Rect pixels = PixelRect();
-    const float scale = pixels.Size().y / 2 / OrthographicSize();
-    Affine worldToScreen = Affine::From(pixels.Center(), -GetNode()->Rotation(), Vec2(scale));
-    worldToScreen.origin -= worldToScreen.Vector(GetNode()->Position());
+    const float scale = pixels.Size().y / 2 / OrthographicSizeAt(zoom);
+    Affine worldToScreen = Affine::From(pixels.Center(), -degrees, Vec2(scale));
+    worldToScreen.origin -= worldToScreen.Vector(position);
     return {worldToScreen, pixels};
 }
 

@@ -57,6 +57,8 @@ public:
     void SetClearColor(std::optional<Color> color) { m_clearColor = color; }
 
     [[nodiscard]] View GetView() const;
+    /// The view that it would give from that place in the world, turned and zoomed so.
+    [[nodiscard]] View ViewFrom(Vec2 position, float degrees, float zoom) const;
     [[nodiscard]] Rect PixelRect() const;
     /// The upright rectangle around what it shows.
     [[nodiscard]] Rect WorldRect() const;
@@ -69,6 +71,7 @@ public:
     [[nodiscard]] Vec2 ViewportToWorld(Vec2 point) const { return ScreenToWorld(ViewportToScreen(point)); }
 
 private:
+    [[nodiscard]] float OrthographicSizeAt(float zoom) const;
     [[nodiscard]] std::vector<int> Layers() const;
     void SetLayers(const std::vector<int>& layers);
 

@@ -18,6 +18,7 @@ struct Streams {
 
     RandomSource shared{RunSeed()};
     RandomSource cosmetic{~RunSeed()};
+    RandomSource timed{Random::TimedSeed(RunSeed())};
 };
 PerRun<Streams> s_streams;
 
@@ -61,6 +62,10 @@ RandomSource& Random::Shared() {
 
 RandomSource& Random::Cosmetic() {
     return s_streams->cosmetic;
+}
+
+RandomSource& Random::Timed() {
+    return s_streams->timed;
 }
 
 } // namespace Vektal

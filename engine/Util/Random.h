@@ -52,9 +52,19 @@ private:
 class Random {
 public:
     static RandomSource& Shared();
-    static void Seed(uint64_t seed) { Shared() = RandomSource(seed); }
+    /// All streams start over, as they do for a run with that seed: what only shows can time what counts (a pop's
+    /// particles feed the super meter when they reach it), so a seed must fix them all.
+    static void Seed(uint64_t seed) {
+        Shared() = RandomSource(seed);
+        Cosmetic() = RandomSource(~seed);
+        Timed() = RandomSource(TimedSeed(seed));
+    }
     /// A second stream for what only shows or sounds (particles, pitch), so that it never changes how a level plays.
     static RandomSource& Cosmetic();
+    /// A third, for looks that decide when something counts, such as the flight of a pop's particles to the super
+    /// meter. Only such looks draw from it, each once as it begins, so what else has shown never moves their timing.
+    static RandomSource& Timed();
+    static uint64_t TimedSeed(uint64_t seed) { return seed ^ 0x5deece66dULL; }
 
     static int Range(int min, int max) { return Shared().Range(min, max); }
     static float Range(float min, float max) { return Shared().Range(min, max); }

@@ -1,5 +1,7 @@
 #include "tools/Bot/BoardSketch.h"
 
+#include "BubbleShooterFramework/SpecialBubbles/BombBubble.h"
+
 namespace Vektal {
 
 namespace {
@@ -8,6 +10,8 @@ constexpr std::size_t SmallestMatch = 3;
 constexpr float PlainWorth = 1;
 /// Anything that no match removes is harder to be rid of.
 constexpr float ObstacleWorth = 2;
+/// What wins the level, or brings a boss closer to defeat.
+constexpr float GoalWorth = 12;
 constexpr float TouchWorth = 1.5f;
 constexpr float PairWorth = 0.5f;
 /// For each bubble that a useless shot hides from later ones.
@@ -17,7 +21,7 @@ constexpr float CostPerRow = 0.01f;
 
 } // namespace
 
-BoardSketch::BoardSketch(const IBoard& board, int ceilingRow)
+BoardSketch::BoardSketch(const IBoard& board, int ceilingRow, const std::function<bool(const IBubble&)>& isGoal)
     : m_columns(board.ColCount()),
       m_rows(std::max(board.LastOccupiedRow(), ceilingRow) + 2),
       m_cells(m_columns * m_rows) {
@@ -27,7 +31,10 @@ BoardSketch::BoardSketch(const IBoard& board, int ceilingRow)
         const bool inSight = board.GetWorldPosition(bubble->Position()).y <= board.MaxY() + board.CellRadius();
         cell.occupied = true;
         cell.color = covered || !inSight ? BubbleColorMask::colorless : bubble->GetBubbleColorMask();
-        cell.worth += HasColor(bubble->GetBubbleColorMask()) ? PlainWorth : ObstacleWorth;
+        const bool isGoalBubble = isGoal && isGoal(*bubble);
+        cell.worth += isGoalBubble ? GoalWorth : HasColor(bubble->GetBubbleColorMask()) ? PlainWorth : ObstacleWorth;
+        cell.isFixed |= !bubble->IsPoppable();
+        cell.isBomb |= dynamic_cast<const BombBubble*>(bubble) != nullptr && bubble->IsChainable();
         if (bubble->AsHandler<IHandleBubbleTouchBeforeActivation>() != nullptr ||
             bubble->AsHandler<IHandleBubbleTouchAfterActivation>() != nullptr) {
             cell.touchWorth += TouchWorth;
@@ -68,13 +75,38 @@ float BoardSketch::ValueOf(VectorHex landing, BubbleColorMask color) const {
 }
 
 float BoardSketch::ValueOfBlast(VectorHex center, int radius) const {
+    return ValueOfClearing(center.GetInRange(radius));
+}
+
+float BoardSketch::ValueOfClearing(std::span<const VectorHex> cells, std::optional<VectorHex> landing) const {
     Marks popped(m_cells.size());
-    for (const VectorHex position : center.GetInRange(radius)) {
-        if (const int index = IndexOf(position); index >= 0) {
+    std::vector<VectorHex> goingOff;
+    const auto pop = [&](VectorHex position) {
+        if (const int index = IndexOf(position); index >= 0 && !m_cells[index].isFixed && popped[index] == 0) {
             popped[index] = 1;
+            if (m_cells[index].isBomb) {
+                goingOff.push_back(position);
+            }
+        }
+    };
+    std::ranges::for_each(cells, pop);
+    float value = 0;
+    if (landing) {
+        for (const VectorHex neighbor : landing->GetNeighbors()) {
+            if (const int index = IndexOf(neighbor); index >= 0) {
+                value += m_cells[index].isBomb ? 0 : m_cells[index].touchWorth;
+                if (m_cells[index].isBomb) {
+                    pop(neighbor);
+                }
+            }
         }
     }
-    return ValueOfRemoving(popped);
+    while (!goingOff.empty()) {
+        const VectorHex bomb = goingOff.back();
+        goingOff.pop_back();
+        std::ranges::for_each(bomb.GetNeighbors(), pop);
+    }
+    return value + ValueOfRemoving(popped);
 }
 
 int BoardSketch::IndexOf(VectorHex position) const {

@@ -2,18 +2,25 @@
 
 #include "BubbleShooterFramework/Board/IBoard.h"
 
+#include <functional>
+
 namespace Vektal {
 
 /// The board as a player sizes it up before a shot: colours, what holds what, and what is worth removing.
 /// It is a guess for choosing shots and lasts one turn; what really happens is the game's business.
 class BoardSketch {
 public:
-    BoardSketch(const IBoard& board, int ceilingRow);
+    /// What `isGoal` picks out is worth far more than anything else, once it falls.
+    BoardSketch(const IBoard& board, int ceilingRow, const std::function<bool(const IBubble&)>& isGoal = {});
 
     /// How much good a bubble of that colour would do in that empty cell. Below zero it only gets in the way.
     [[nodiscard]] float ValueOf(VectorHex landing, BubbleColorMask color) const;
     /// The worth of everything up to `radius` cells around, and of what would fall with it.
     [[nodiscard]] float ValueOfBlast(VectorHex center, int radius) const;
+    /// The worth of what can be popped in those cells, of what the bombs among them and beside `landing` take along,
+    /// and of what would fall with it all.
+    [[nodiscard]] float ValueOfClearing(std::span<const VectorHex> cells,
+                                        std::optional<VectorHex> landing = std::nullopt) const;
 
 private:
     struct Cell {
@@ -21,6 +28,10 @@ private:
         /// Colourless while it is covered or out of sight.
         BubbleColorMask color = BubbleColorMask::colorless;
         float worth = 0;
+        /// Something in it that no blast pops: it can only fall.
+        bool isFixed = false;
+        /// A bomb, which takes its neighbours along when it pops or a shot lands beside it.
+        bool isBomb = false;
         /// What a shot gains by coming to rest beside it.
         float touchWorth = 0;
     };

@@ -1,5 +1,7 @@
 #include "tools/Bot/Bot.h"
 
+#include "Blimks/AimLine/BlimkAimLine.h"
+#include "Blimks/Boss/BossBubbleShooter.h"
 #include "Blimks/Hud/BlimksSuperMeterHud.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "engine/Core/Scenes.h"
@@ -20,7 +22,7 @@ constexpr float SafeLaneDegrees = 3;
 constexpr float ValueOfNarrowestLane = 0.55f;
 constexpr float ValueKeptPerBounce = 0.93f;
 constexpr float GainWorthASwap = 0.4f;
-/// What a colourless shot, which is a booster or a super, is taken to clear.
+/// What a colourless shot, which is a booster or a super, is taken to clear where the aim line previews nothing.
 constexpr int BlastRadius = 2;
 
 bool LauncherIsLoaded(const BubbleShooter& shooter) {
@@ -54,8 +56,14 @@ Bot::Move Bot::Decide(const BubbleShooter& shooter) {
             return {.kind = Move::Kind::Super, .point = *meter};
         }
     }
-    const BoardSketch sketch(*shooter.GetBoard(), shooter.FirstRowIndex());
-    const std::vector<Lane> lanes = FindLanes(shooter);
+    // On a boss level what costs the boss is what counts.
+    const bool isBoss = dynamic_cast<const BossBubbleShooter*>(&shooter) != nullptr;
+    const auto hurtsBoss = isBoss ? std::function(&BossBubbleShooter::HurtsBoss) : nullptr;
+    const BoardSketch sketch(*shooter.GetBoard(), shooter.FirstRowIndex(), hurtsBoss);
+    // A special shot is aimed by what its preview marks.
+    const bool isSpecial = !HasColor(shooter.GetBubbleQueue()->ActiveBubble()->GetBubbleColorMask());
+    const auto* aimLine = dynamic_cast<const BlimkAimLine*>(shooter.GetBubbleLauncher()->GetAimLine());
+    const std::vector<Lane> lanes = FindLanes(shooter, isSpecial ? aimLine : nullptr);
     const std::vector<IBubble*> waiting = shooter.GetBubbleQueue()->Bubbles();
     const Choice front = Choose(lanes, sketch, *waiting.at(0));
 
@@ -70,7 +78,7 @@ Bot::Move Bot::Decide(const BubbleShooter& shooter) {
     return {Move::Kind::Shoot, front.degrees + error};
 }
 
-std::vector<Bot::Lane> Bot::FindLanes(const BubbleShooter& shooter) {
+std::vector<Bot::Lane> Bot::FindLanes(const BubbleShooter& shooter, const BlimkAimLine* preview) {
     const IBubble& shot = *shooter.GetBubbleQueue()->ActiveBubble();
     const Vec2 origin = shot.GetNode()->Position();
     std::vector<Lane> lanes;
@@ -81,10 +89,11 @@ std::vector<Bot::Lane> Bot::FindLanes(const BubbleShooter& shooter) {
         const bool usable = path && points - 2 <= MostBounces && shot.CanBeFiredAt(path->HitBubble, points);
         const auto cell =
             usable ? shooter.FindLandingCell(shot, path->WayPoints.back(), path->HitBubble) : std::nullopt;
-        if (cell && isLaneOpen && lanes.back().cell == *cell) {
+        auto previewed = cell && preview != nullptr ? preview->PreviewedCells(*path) : std::nullopt;
+        if (cell && isLaneOpen && lanes.back().cell == *cell && lanes.back().previewed == previewed) {
             lanes.back().to = degrees;
         } else if (cell) {
-            lanes.push_back({*cell, degrees, degrees, points - 2});
+            lanes.push_back({*cell, degrees, degrees, points - 2, std::move(previewed)});
         }
         isLaneOpen = cell.has_value();
     }
@@ -93,9 +102,14 @@ std::vector<Bot::Lane> Bot::FindLanes(const BubbleShooter& shooter) {
 
 Bot::Choice Bot::Choose(const std::vector<Lane>& lanes, const BoardSketch& sketch, const IBubble& bubble) const {
     const BubbleColorMask color = bubble.GetBubbleColorMask();
+    // What lies beside the cell where a shot comes to rest feels it land.
+    const bool lands = dynamic_cast<const IDontLandOnBoard*>(&bubble) == nullptr;
     Choice best;
     for (const Lane& lane : lanes) {
-        float value = HasColor(color) ? sketch.ValueOf(lane.cell, color) : sketch.ValueOfBlast(lane.cell, BlastRadius);
+        const auto landing = lands ? std::optional(lane.cell) : std::nullopt;
+        float value = HasColor(color)  ? sketch.ValueOf(lane.cell, color)
+                      : lane.previewed ? sketch.ValueOfClearing(*lane.previewed, landing)
+                                       : sketch.ValueOfBlast(lane.cell, BlastRadius);
         value = m_aim == Aim::Win ? value : -value;
         if (value > 0) {
             value *= Lerp(ValueOfNarrowestLane, 1.0f, InverseLerp(0, SafeLaneDegrees, lane.to - lane.from)) *

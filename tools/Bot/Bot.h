@@ -5,6 +5,7 @@
 
 namespace Vektal {
 
+class BlimkAimLine;
 class BoardSketch;
 
 /// Plays a level as a fair player would: through the real launcher, by what is on screen, with a slightly unsteady
@@ -24,8 +25,9 @@ public:
         Vec2 point{0};
     };
 
-    /// Changes whenever the bot plays differently, so that what was measured with the older one is played again.
-    static constexpr int Version = 2;
+    /// Changes whenever the bot plays differently, or the game under it, so that what was measured before is played
+    /// again.
+    static constexpr int Version = 5;
 
     /// The same seed on the same level gives the same play.
     explicit Bot(std::uint64_t seed, Aim aim = Aim::Win) : m_random(seed), m_aim(aim) {}
@@ -34,19 +36,22 @@ public:
     [[nodiscard]] Move Decide(const BubbleShooter& shooter);
 
 private:
-    /// A run of neighbouring angles that all end in one cell.
+    /// A run of neighbouring angles that all end in one cell, and for which the aim line previews the same cells.
     struct Lane {
         VectorHex cell;
         float from = 0;
         float to = 0;
         int bounces = 0;
+        /// What the preview of a colourless shot marks, if it shows one.
+        std::optional<std::vector<VectorHex>> previewed;
     };
     struct Choice {
         float degrees = 90;
         float value = std::numeric_limits<float>::lowest();
     };
 
-    static std::vector<Lane> FindLanes(const BubbleShooter& shooter);
+    /// With `preview`, also what it marks along each lane.
+    static std::vector<Lane> FindLanes(const BubbleShooter& shooter, const BlimkAimLine* preview);
     [[nodiscard]] Choice Choose(const std::vector<Lane>& lanes, const BoardSketch& sketch, const IBubble& bubble) const;
 
     RandomSource m_random;

@@ -245,6 +245,12 @@ int ZoneOf(std::string_view scheme, float a, float v, int rows) {
     throw std::runtime_error(fmt::format("there is no colour scheme '{}'", scheme));
 }
 
+/// The kind of bubble that a mechanic brings, such as "Fog" for "{c} + Fog".
+std::string KindOf(const Recipe::Mechanic& mechanic) {
+    const std::vector<std::string> words = Strings::Split(mechanic.legend, ' ');
+    return words.at(mechanic.legend.starts_with("{c}") || mechanic.legend.starts_with("r1") ? 2 : 0);
+}
+
 std::string Substitute(std::string legend, char color, char second) {
     legend = Strings::Replace(legend, "{c}", std::string(1, color));
     return Strings::Replace(legend, "{d}", std::string(1, second));
@@ -267,8 +273,13 @@ struct Generator::Design {
     std::string boss;
     std::string super;
     std::vector<const Recipe::Mechanic*> mechanics;
-    /// Mirrored pairs of each mechanic.
+    /// Bubbles to pop for a full super meter.
+    int superBubbles = SuperBubbles;
+    /// Full rows under the ceiling that hold the shape up everywhere, so that no one cut brings it down.
+    int lid = 0;
+    /// Mirrored pairs of each mechanic, and of each one that helps the player.
     int pairs = 2;
+    int helperPairs = 2;
     std::vector<std::string> counterAttacks;
     int targetRate = 50;
     /// A boss's waves take the next families.
@@ -291,16 +302,28 @@ LevelPlan Generator::Saga(int level, int variant, int attempt) const {
     design.captive = (level / 10) % 2 == (place < 5 ? 0 : 1);
     design.family = FamilyOf(level);
     design.scheme = recipe.schemes[static_cast<std::size_t>(level / 3 % static_cast<int>(recipe.schemes.size()))];
-    const int colorCount =
-        std::min(Recipe::At(recipe.colors, level) + (variant > 0 ? 1 : 0), static_cast<int>(recipe.palette.size()));
+    // A hard level and every variant have a colour more.
+    const bool hard = recipe.rates[static_cast<std::size_t>(place)] < 21;
+    const int colorCount = std::min(Recipe::At(recipe.colors, level) + (variant > 0 || hard ? 1 : 0),
+                                    static_cast<int>(recipe.palette.size()));
     // Each level starts its colours somewhere else in the palette.
     const auto offset = static_cast<std::size_t>(level % static_cast<int>(recipe.palette.size()));
     const std::string turned = recipe.palette.substr(offset) + recipe.palette.substr(0, offset);
     design.colors = turned.substr(0, static_cast<std::size_t>(colorCount));
     design.rows = Recipe::At(recipe.rows, level) + (variant == 2 ? 2 : variant);
+    // A variant's bigger board would otherwise fill the super meter sooner.
+    design.superBubbles = SuperBubbles + variant * 10;
     design.waves = Recipe::At(recipe.waves, level);
     design.boss = recipe.bosses[static_cast<std::size_t>(level / 10 % static_cast<int>(recipe.bosses.size()))];
-    design.super = recipe.supers[static_cast<std::size_t>(level % static_cast<int>(recipe.supers.size()))];
+    const auto supers = static_cast<int>(recipe.supers.size());
+    if (recipe.lastSuperFrom == 0 || supers < 2) {
+        design.super = recipe.supers[static_cast<std::size_t>(level % supers)];
+    } else {
+        // The others take turns until the last one comes; from then on all of them do, starting with it.
+        design.super = recipe.supers[static_cast<std::size_t>(
+            level < recipe.lastSuperFrom ? level % (supers - 1)
+                                         : (level - recipe.lastSuperFrom + supers - 1) % supers)];
+    }
     for (const Recipe::CounterAttack& attack : recipe.counterAttacks) {
         if (attack.from <= level) {
             design.counterAttacks = {attack.settings};
@@ -327,7 +350,10 @@ LevelPlan Generator::Saga(int level, int variant, int attempt) const {
                 design.mechanics.push_back(earlier);
             }
         }
-        design.pairs = (alone ? 3 : 2) + variant - attempt / 2;
+        // A harder variant has more of what stands in the way and less of what helps.
+        const int pairs = (alone ? 3 : 2) - attempt / 2;
+        design.pairs = std::max(pairs + variant, 1);
+        design.helperPairs = std::max(pairs - variant, 1);
     }
     const int rate = recipe.rates[static_cast<std::size_t>(place)];
     const auto offsetOf = [&](char letter) {
@@ -338,6 +364,8 @@ LevelPlan Generator::Saga(int level, int variant, int attempt) const {
     if (rate < 21) {
         design.targetRate = std::max(rate - variant * 2, 10);
     }
+    // A hard level and a harder variant hang from a lid: one row for each step harder, two for a hard level.
+    design.lid = std::min(variant + (rate < 21 ? 2 : 0), 3);
     LevelPlan plan = Lay(design);
     return plan;
 }
@@ -392,7 +420,7 @@ LevelPlan Generator::Lay(const Design& design) const {
             for (int col = 0; col < Grid::ColumnsOf(row); ++col) {
                 const float a = std::abs(Grid::X(row, col) - Middle) / Middle;
                 Cell& cell = grid.At(row, col);
-                cell.on = Covers(family, a, v);
+                cell.on = Covers(family, a, v) || (!boss && row - top < design.lid);
                 // The ceiling is striped, so that no one match brings a whole board down.
                 const int zone = row - top < 2 ? static_cast<int>(a * 5.5f) + row : ZoneOf(design.scheme, a, v, height);
                 cell.color = (zone + colorShift + wave) % colorCount;
@@ -525,7 +553,9 @@ LevelPlan Generator::Lay(const Design& design) const {
 
     std::vector<std::string> used;
     for (const Recipe::Mechanic* mechanic : boss ? std::vector<const Recipe::Mechanic*>() : design.mechanics) {
-        const int count = mechanic->placement == "overlay" ? design.pairs + 1 : design.pairs;
+        const std::string kind = KindOf(*mechanic);
+        const int pairs = std::ranges::count(m_recipe.helpers, kind) > 0 ? design.helperPairs : design.pairs;
+        const int count = mechanic->placement == "overlay" ? pairs + 1 : pairs;
         bool placed = false;
         for (int pair = 0; pair < count; ++pair) {
             if (mechanic->placement == "band") {
@@ -567,7 +597,7 @@ LevelPlan Generator::Lay(const Design& design) const {
             placed = true;
         }
         if (placed) {
-            used.push_back(Strings::Split(mechanic->legend, ' ').at(mechanic->legend.starts_with("{c}") ? 2 : 0));
+            used.push_back(kind);
         }
     }
 
@@ -580,8 +610,8 @@ LevelPlan Generator::Lay(const Design& design) const {
     if (!mode.empty()) {
         text += fmt::format("mode: {}\n", mode);
     }
-    text +=
-        fmt::format("super: {}\nsuper-color: {}\nsuper-bubbles: {}\n", design.super, design.colors[0], SuperBubbles);
+    text += fmt::format("super: {}\nsuper-color: {}\nsuper-bubbles: {}\n", design.super, design.colors[0],
+                        design.superBubbles);
     if (boss) {
         text += fmt::format("weights: {}\nfreeze-balls: {}\n", fmt::join(design.colors, " "), freezeBalls);
         for (const std::string& attack : design.counterAttacks) {

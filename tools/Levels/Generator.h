@@ -21,7 +21,7 @@ struct LevelPlan {
 /// another layout of the same plan, for when the bot finds an earlier one unfit.
 class Generator {
 public:
-    static constexpr int Attempts = 4;
+    static constexpr int Attempts = 8;
 
     explicit Generator(Recipe recipe) : m_recipe(std::move(recipe)) {}
 

@@ -1,5 +1,6 @@
 #include "tools/Levels/LevelPlayer.h"
 
+#include "Blimks/Hud/BlimksSuperMeterHud.h"
 #include "BubbleShooterFramework/Game/BaseGameInitializer.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
@@ -33,6 +34,24 @@ constexpr float AimDistance = 4;
 
 BubbleShooter* FindShooter() {
     return Scenes::FindComponent<BubbleShooter>();
+}
+
+/// The turn as the bot is about to play it, with the next number of the game's random stream, and the move it chose.
+std::string RecordTurn(const BubbleShooter& shooter, const Bot::Move& move) {
+    const auto* meter = Scenes::FindComponent<BlimksSuperMeterHud>();
+    std::string line =
+        fmt::format("turn {} shots {} random {:016x} super {:.4f} move {} {:.3f} queue", shooter.TurnCount(),
+                    shooter.GetBubbleQueue()->BubbleCount(), RandomSource(Random::Shared()).NextBits(),
+                    meter ? meter->SuperValue() : 0.0f, static_cast<int>(move.kind), move.degrees);
+    for (const IBubble* bubble : shooter.GetBubbleQueue()->Bubbles()) {
+        line += fmt::format(" {}:{}", bubble->GetBubbleType(), static_cast<int>(bubble->GetBubbleColorMask()));
+    }
+    line += fmt::format(" board at {:.4f}", shooter.GetBoard()->BubbleContainer()->Position().y);
+    for (const IBubble* bubble : shooter.GetBoard()->Cells()) {
+        line += fmt::format(" {},{},{},{}:{}", bubble->Col(), bubble->Row(), bubble->Layer(), bubble->GetBubbleType(),
+                            static_cast<int>(bubble->GetBubbleColorMask()));
+    }
+    return line;
 }
 
 } // namespace
@@ -148,6 +167,9 @@ PlayResult LevelPlayer::Play(const std::string& contents, std::uint64_t seed, st
             return result;
         }
         const Bot::Move move = bot.Decide(*shooter);
+        if (m_keepRecord) {
+            result.record.push_back(RecordTurn(*shooter, move));
+        }
         if (move.kind == Bot::Move::Kind::Swap) {
             Input::Queue(InputEvents::KeyChange{Key::Space, true});
             Step();

@@ -19,6 +19,10 @@ struct PlayResult {
     int shots = 0;
     /// What went wrong, for a hung or failed play.
     std::string fault;
+    /// With `LevelPlayer::KeepRecord`: a line for each move, with what the bot saw (the turn, the shots left, the super
+    /// meter, the queue, where the board stands and its bubbles), the next number of the game's random stream, and the
+    /// move that it made.
+    std::vector<std::string> record;
 };
 
 /// The real game without a window, on a throw-away profile, in which the bot plays levels one after another.
@@ -39,6 +43,8 @@ public:
     /// The map level that the player has come to, 0 for none. What the HUD offers goes by it: the super meter, say,
     /// only shows once the first levels are behind.
     void SetPlayerLevel(int level) { m_playerLevel = level; }
+    /// Whether each play keeps its turn-by-turn record.
+    void KeepRecord(bool keep) { m_keepRecord = keep; }
     /// Plays the level as a practice level, with its own shots or with `shots`.
     PlayResult Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots = std::nullopt);
     /// The level as it stands before the first shot, on the whole screen.
@@ -54,6 +60,7 @@ private:
     void Tap(Vec2 point);
 
     int m_playerLevel = 0;
+    bool m_keepRecord = false;
 
     std::unique_ptr<TemporaryFolder> m_profile;
     std::unique_ptr<Engine> m_engine;

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
 
     try {
         if (*generate) {
-            LevelMaker::Generate(options, std::cout);
+            return LevelMaker::Generate(options, std::cout) ? 0 : 1;
         } else if (*check) {
             for (const std::string& range : ranges) {
                 std::smatch match;

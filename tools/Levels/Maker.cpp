@@ -3,6 +3,7 @@
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "engine/Util/Strings.h"
 #include "tools/Bot/Bot.h"
+#include "tools/Levels/Curve.h"
 #include "tools/Levels/Generator.h"
 #include "tools/Levels/Pictures.h"
 #include "tools/Levels/Workers.h"
@@ -24,15 +25,17 @@ constexpr std::string_view RecipeFile = "tools/Levels/recipe.txt";
 constexpr std::string_view SeedsFile = "tools/Levels/seeds.txt";
 constexpr std::string_view TableFile = "Blimks/Resources/Tables/LevelDataList.asset.yaml";
 constexpr std::string_view Playlists = "EndlessPlaylist";
-/// Levels before this one promise a win to nine players in ten.
-constexpr int GenerousUpTo = 10;
-constexpr int GenerousRate = 90;
-/// Below this rate a level is marked hard on the map.
-constexpr int HardBelow = 21;
+using Curve::HardBelow;
 /// A layout that the bot wins fewer times than this, with every shot it wants, is laid out again.
 constexpr int FewestWins = 3;
-/// Winning seeds tried, from the thriftiest on, before a level is given up.
-constexpr std::size_t SeedsTried = 4;
+/// Winning seeds tried, from the thriftiest on, before seeds that were not measured are.
+constexpr std::size_t SeedsTried = 8;
+/// Seeds tried with each number of shots after the measured ones.
+constexpr std::size_t FreshSeedsTried = 12;
+/// A level near its band is played up to this many times its plays before it is laid out again.
+constexpr int MostPlays = 4;
+/// A rate this near its band may be mended by more plays rather than another layout.
+constexpr int NearBand = 10;
 constexpr std::array MissionLevels{1, 9, 19, 24};
 
 // The level maker's own files, read and written directly: the game's storage needs a running game.
@@ -66,12 +69,40 @@ struct Entry {
     int attempt = 0;
     int saga = -1;
     int variant = 0;
+    /// Meant to be a hard level.
+    bool hard = false;
+    /// How many seeds it is played with, from 1.
+    int playCount = 0;
     std::vector<PlayOutcome> plays;
     int shots = 30;
     int rate = 0;
     std::uint64_t seed = 0;
     /// The seeds that won, thriftiest first.
     std::vector<PlayOutcome> wins;
+    Spread spread;
+
+    /// The layout and its plays that came nearest to the level's band so far, and how far they missed it.
+    struct Layout {
+        LevelPlan plan;
+        int attempt = 0;
+        int playCount = 0;
+        std::vector<PlayOutcome> plays;
+        std::vector<PlayOutcome> wins;
+        Spread spread;
+        int miss = 0;
+    };
+    std::optional<Layout> best;
+    /// Every layout has been tried.
+    bool exhausted = false;
+
+    void TakeBest() {
+        plan = best->plan;
+        attempt = best->attempt;
+        playCount = best->playCount;
+        plays = best->plays;
+        wins = best->wins;
+        spread = best->spread;
+    }
 
     [[nodiscard]] std::string File() const { return plan.name + (bytes ? ".bytes" : ".level"); }
 };
@@ -91,35 +122,11 @@ std::pair<std::string, int> WithoutMeasures(const std::string& text) {
 }
 
 int RateAt(const Entry& entry, int shots) {
-    const auto won =
-        std::ranges::count_if(entry.wins, [&](const PlayOutcome& play) { return play.result.shots <= shots; });
-    return static_cast<int>(won * 100 / static_cast<std::ptrdiff_t>(std::max<std::size_t>(entry.plays.size(), 1)));
+    return entry.spread.RateAt(shots);
 }
 
-/// The fewest shots with which the bot wins at least `rate` percent. A hard level's rate stays between 10 and 20 %
-/// where some number of shots gives that, since plays that need the same shots win or lose together.
-int ShotsFor(const Entry& entry, int rate) {
-    const auto within = [&](int shots) { return RateAt(entry, shots) >= 10 && RateAt(entry, shots) < HardBelow; };
-    std::optional<int> hard;
-    for (const PlayOutcome& play : entry.wins) {
-        const int shots = play.result.shots;
-        if (rate < HardBelow && within(shots) &&
-            (!hard || std::abs(RateAt(entry, shots) - rate) < std::abs(RateAt(entry, *hard) - rate))) {
-            hard = shots;
-        }
-    }
-    if (hard) {
-        return *hard;
-    }
-    for (const PlayOutcome& play : entry.wins) {
-        if (RateAt(entry, play.result.shots) >= std::max(rate, 10)) {
-            return play.result.shots;
-        }
-    }
-    return entry.wins.back().result.shots;
-}
-
-/// Plays already measured, by the text of the level: a later run measures only what changed.
+/// Plays already measured, by the text of the level and the seed: a later run measures only what changed, and a level
+/// that is played with more seeds plays only the new ones.
 class MeasureCache {
 public:
     explicit MeasureCache(fs::path file) : m_file(std::move(file)) {
@@ -129,7 +136,7 @@ public:
         int end = 0;
         while (stream >> key >> play.seed >> end >> play.result.shots) {
             play.result.end = static_cast<PlayResult::End>(end);
-            m_plays[key].push_back(play);
+            m_plays[key][play.seed] = play;
         }
     }
 
@@ -137,13 +144,14 @@ public:
         // What an older bot measured says nothing about this one.
         return fmt::format("{:016x}-{}", std::hash<std::string>()(task.text), Bot::Version);
     }
-    /// The plays of all the task's seeds, or none.
-    [[nodiscard]] std::optional<std::vector<PlayOutcome>> Find(const PlayTask& task) const {
-        const auto found = m_plays.find(KeyOf(task));
-        if (found == m_plays.end() || found->second.size() != task.seeds.size()) {
+    /// The play of that seed, if it was measured.
+    [[nodiscard]] std::optional<PlayOutcome> Find(const std::string& key, std::uint64_t seed) const {
+        const auto level = m_plays.find(key);
+        if (level == m_plays.end()) {
             return std::nullopt;
         }
-        return found->second;
+        const auto play = level->second.find(seed);
+        return play == level->second.end() ? std::nullopt : std::optional(play->second);
     }
     void Add(const PlayTask& task, const std::vector<PlayOutcome>& plays) {
         const bool faulty = std::ranges::any_of(plays, [](const PlayOutcome& play) {
@@ -157,13 +165,13 @@ public:
         for (const PlayOutcome& play : plays) {
             stream << fmt::format("{} {} {} {}\n", KeyOf(task), play.seed, static_cast<int>(play.result.end),
                                   play.result.shots);
+            m_plays[KeyOf(task)][play.seed] = play;
         }
-        m_plays[KeyOf(task)] = plays;
     }
 
 private:
     fs::path m_file;
-    std::map<std::string, std::vector<PlayOutcome>> m_plays;
+    std::map<std::string, std::map<std::uint64_t, PlayOutcome>> m_plays;
 };
 
 void Measure(std::vector<Entry>& entries, const std::vector<std::size_t>& which, const Options& options,
@@ -172,20 +180,28 @@ void Measure(std::vector<Entry>& entries, const std::vector<std::size_t>& which,
     std::vector<PlayTask> tasks;
     std::vector<std::size_t> measured;
     for (const std::size_t index : which) {
-        PlayTask task{entries[index].plan.name, entries[index].plan.text, {}, LevelPlayer::UnlimitedShots};
-        for (int seed = 1; seed <= options.plays; ++seed) {
-            task.seeds.push_back(static_cast<std::uint64_t>(seed));
+        Entry& entry = entries[index];
+        entry.playCount = std::max(entry.playCount, options.plays);
+        PlayTask task{entry.plan.name, entry.plan.text, {}, LevelPlayer::UnlimitedShots};
+        const std::string key = MeasureCache::KeyOf(task);
+        entry.plays.clear();
+        for (int seed = 1; seed <= entry.playCount; ++seed) {
+            if (const auto known = cache.Find(key, static_cast<std::uint64_t>(seed))) {
+                entry.plays.push_back(*known);
+            } else {
+                task.seeds.push_back(static_cast<std::uint64_t>(seed));
+            }
         }
-        if (const auto known = cache.Find(task)) {
-            entries[index].plays = *known;
-        } else {
+        if (!task.seeds.empty()) {
             tasks.push_back(std::move(task));
             measured.push_back(index);
         }
     }
     const auto outcomes = PlayAll(tasks, options.jobs, &output, what);
     for (std::size_t task = 0; task < tasks.size(); ++task) {
-        entries[measured[task]].plays = outcomes[task];
+        std::vector<PlayOutcome>& plays = entries[measured[task]].plays;
+        plays.insert(plays.end(), outcomes[task].begin(), outcomes[task].end());
+        std::ranges::sort(plays, {}, &PlayOutcome::seed);
         cache.Add(tasks[task], outcomes[task]);
     }
     for (const std::size_t index : which) {
@@ -194,6 +210,10 @@ void Measure(std::vector<Entry>& entries, const std::vector<std::size_t>& which,
         std::ranges::copy_if(entry.plays, std::back_inserter(entry.wins),
                              [](const PlayOutcome& play) { return play.result.end == PlayResult::End::Won; });
         std::ranges::stable_sort(entry.wins, {}, [](const PlayOutcome& play) { return play.result.shots; });
+        entry.spread = {static_cast<int>(entry.plays.size()), {}};
+        for (const PlayOutcome& play : entry.wins) {
+            entry.spread.wins.push_back(play.result.shots);
+        }
     }
 }
 
@@ -219,12 +239,12 @@ void ChooseShots(std::vector<Entry>& entries) {
         if (entry.wins.empty()) {
             continue;
         }
-        if (entry.handMade) {
-            entry.shots = entry.saga >= 1 && entry.saga <= GenerousUpTo
-                              ? std::max(entry.shots, ShotsFor(entry, GenerousRate))
-                              : entry.shots;
-        } else {
-            entry.shots = ShotsFor(entry, entry.plan.targetRate);
+        if (entry.hard || !entry.handMade) {
+            entry.shots = entry.spread.ShotsFor(entry.plan.targetRate, entry.plan.targetRate < HardBelow);
+            // A level that the bot clears in a few shots still gives a few; a hard one is never that short.
+            entry.shots = entry.variant == 0 && !entry.hard ? std::max(entry.shots, Curve::FewestShots) : entry.shots;
+        } else if (entry.saga >= 1 && entry.saga <= Curve::GenerousUpTo) {
+            entry.shots = std::max(entry.shots, entry.spread.ShotsFor(Curve::GenerousRate, false));
         }
         entry.rate = RateAt(entry, entry.shots);
         if (entry.saga >= 0 && !entry.handMade) {
@@ -244,7 +264,7 @@ void ChooseShots(std::vector<Entry>& entries) {
             while (entry->rate >= easier->rate && entry->shots > 1 && RateAt(*entry, entry->shots - 1) > 0) {
                 entry->rate = RateAt(*entry, --entry->shots);
             }
-            const bool mayRise = raises && (easier->variant > 0 || easier->plan.targetRate >= HardBelow);
+            const bool mayRise = raises && !easier->hard;
             while (mayRise && entry->rate >= easier->rate && easier->rate < 100) {
                 easier->rate = RateAt(*easier, ++easier->shots);
             }
@@ -252,24 +272,51 @@ void ChooseShots(std::vector<Entry>& entries) {
     }
 }
 
-/// Replays the thriftiest winning seeds with the level's own shots until one wins. Where none does, the level gets a
-/// shot more and its rate is counted again.
+/// Where a level got shots more for a seed that wins, the one before it gets shots too, so that each variant stays
+/// harder: more shots keep every seed's win. A hard level's rate stays as it is.
+void KeepVariantsHarder(std::vector<Entry>& entries) {
+    for (std::size_t index = 2; index < entries.size(); ++index) {
+        Entry& hardest = entries[index];
+        if (hardest.variant != 2 || hardest.saga < 0 || hardest.handMade) {
+            continue;
+        }
+        Entry& level = entries[index - 2];
+        Entry& harder = entries[index - 1];
+        const auto raise = [&](Entry& easier, const Entry& entry, int below) {
+            while (entry.rate >= easier.rate && RateAt(easier, easier.shots + 1) < below) {
+                easier.rate = RateAt(easier, ++easier.shots);
+            }
+        };
+        raise(harder, hardest, level.hard ? level.rate : 101);
+        raise(level, harder, level.hard ? 0 : 101);
+    }
+}
+
+/// Replays the thriftiest winning seeds with the level's own shots until one wins, then seeds that were not measured.
+/// Where none does, the level gets a shot more and its rate is counted again.
 void ChooseSeeds(std::vector<Entry>& entries, const Options& options, std::ostream& output) {
-    for (std::size_t round = 0; round < SeedsTried * 6; ++round) {
+    // The measured plays that won with the level's shots, as many as are tried.
+    std::vector<std::size_t> winners;
+    for (const Entry& entry : entries) {
+        winners.push_back(std::min(
+            SeedsTried, static_cast<std::size_t>(std::ranges::count_if(
+                            entry.wins, [&](const PlayOutcome& play) { return play.result.shots <= entry.shots; }))));
+    }
+    for (std::size_t round = 0; round < SeedsTried + FreshSeedsTried * 5; ++round) {
         std::vector<PlayTask> tasks;
         std::vector<Entry*> asked;
-        for (Entry& entry : entries) {
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            Entry& entry = entries[index];
             if (entry.seed != 0 || entry.wins.empty()) {
                 continue;
             }
-            // After the thriftiest winners, seeds that the measure did not play, and in the end a shot more.
-            if (round >= SeedsTried * 2 && round % SeedsTried == 0) {
-                entry.shots += static_cast<int>(round / SeedsTried) - 1;
-                entry.rate = RateAt(entry, entry.shots);
+            const std::size_t measured = std::max<std::size_t>(winners[index], 1);
+            const std::size_t fresh = round < measured ? 0 : round - measured;
+            if (fresh >= FreshSeedsTried && fresh % FreshSeedsTried == 0) {
+                entry.rate = RateAt(entry, ++entry.shots);
             }
-            const std::uint64_t seed = round < std::min(SeedsTried, entry.wins.size())
-                                           ? entry.wins[round].seed
-                                           : static_cast<std::uint64_t>(options.plays) + 1 + round;
+            const std::uint64_t seed =
+                round < measured ? entry.wins[round].seed : static_cast<std::uint64_t>(entry.playCount) + 1 + fresh;
             tasks.push_back({entry.plan.name, entry.plan.text, {seed}, entry.shots, true});
             asked.push_back(&entry);
         }
@@ -366,13 +413,42 @@ std::vector<std::pair<std::string, std::uint64_t>> ReadSeeds(const Options& opti
     return seeds;
 }
 
+/// The hand-made levels that the map marks hard.
+std::set<int> HardByHand(const Options& options, int first) {
+    const std::regex row(R"(^  - \{ dataName: Level(\d+), .*IsHardLevel: true.*)");
+    std::set<int> hard;
+    for (const std::string& line : Strings::Split(ReadOrThrow(options.root / TableFile), '\n')) {
+        std::smatch match;
+        if (std::regex_match(line, match, row) && std::stoi(match[1]) < first) {
+            hard.insert(std::stoi(match[1]));
+        }
+    }
+    return hard;
+}
+
+/// The map levels' rates as they will be written, and whether each is meant to be hard.
+std::vector<Curve::Level> CurveOf(const std::vector<Entry>& entries) {
+    std::vector<Curve::Level> levels;
+    for (const Entry& entry : entries) {
+        if (entry.saga < 0) {
+            continue;
+        }
+        if (entry.variant == 0) {
+            levels.push_back({entry.saga, entry.hard, {}, entry.shots});
+        }
+        levels.back().rates.at(static_cast<std::size_t>(entry.variant)) = entry.rate;
+    }
+    return levels;
+}
+
 } // namespace
 
-void Generate(const Options& options, std::ostream& output) {
+bool Generate(const Options& options, std::ostream& output) {
     const fs::path folder = options.root / LevelFolder;
     const Generator generator(Recipe::Parse(ReadOrThrow(options.root / RecipeFile)));
     const Recipe& recipe = generator.GetRecipe();
     std::vector<Entry> entries;
+    const std::set<int> hardByHand = HardByHand(options, recipe.first);
     for (int level = 0; level < recipe.first; ++level) {
         Entry entry;
         entry.plan.name = fmt::format("level_{}", level);
@@ -380,6 +456,8 @@ void Generate(const Options& options, std::ostream& output) {
         entry.plan.goal = Strings::Contains(entry.plan.text, "mode: Boss") ? "boss" : "clear";
         entry.handMade = true;
         entry.saga = level;
+        entry.hard = hardByHand.contains(level);
+        entry.plan.targetRate = entry.hard ? HardBelow - 1 : entry.plan.targetRate;
         entries.push_back(std::move(entry));
     }
     std::vector<fs::path> gyms;
@@ -399,6 +477,7 @@ void Generate(const Options& options, std::ostream& output) {
             entry.plan = generator.Saga(level, variant, 0);
             entry.saga = level;
             entry.variant = variant;
+            entry.hard = variant == 0 && entry.plan.targetRate < HardBelow;
             entries.push_back(std::move(entry));
         }
     }
@@ -437,6 +516,13 @@ void Generate(const Options& options, std::ostream& output) {
                     continue;
                 }
                 output << fmt::format("{}, layout {}: {}\n", entry.plan.name, entry.attempt + 1, FirstFault(entry));
+                if (!entry.handMade && entry.attempt + 1 == Generator::Attempts && entry.best) {
+                    // Laid out again for its band: back to the nearest layout, which could be won.
+                    entry.TakeBest();
+                    entry.exhausted = true;
+                    again.push_back(index);
+                    continue;
+                }
                 if (entry.handMade || entry.attempt + 1 == Generator::Attempts) {
                     throw std::runtime_error(fmt::format("{} cannot be won: {}", entry.plan.name, FirstFault(entry)));
                 }
@@ -449,31 +535,84 @@ void Generate(const Options& options, std::ostream& output) {
     std::vector<std::size_t> all(entries.size());
     std::iota(all.begin(), all.end(), 0);
     settle(all);
-    // A hard level whose plays win or lose together misses its band, and a variant may come out no harder than the
-    // one before it: such layouts get another chance while there are attempts left.
-    for (int round = 0; round < Generator::Attempts; ++round) {
+    // Plays that need the same shots win or lose together, so a hard level can miss its band and a variant can come
+    // out no harder than the one before it. Such a level is played more often while it is near, and laid out again
+    // while there are layouts left; in the end it keeps the layout that came nearest.
+    const auto missOf = [&](std::size_t index) {
+        const Entry& entry = entries[index];
+        if (entry.saga < 0 || entry.plays.empty()) {
+            return 0;
+        }
+        if (entry.variant == 0) {
+            return Curve::Miss(entry.saga, entry.hard, entry.rate) + std::max(Curve::FewestShots - entry.shots, 0);
+        }
+        return std::max(entry.rate - entries[index - 1].rate + 1, 0);
+    };
+    // A _b is judged with its _c, since a _b that the bot hardly wins leaves its _c no room.
+    const auto judged = [&](std::size_t index) {
+        return missOf(index) + (entries[index].variant == 1 ? missOf(index + 1) : 0);
+    };
+    const auto remember = [&](std::size_t index) {
+        Entry& entry = entries[index];
+        const int miss = judged(index);
+        if (!entry.best || miss < entry.best->miss) {
+            entry.best = {entry.plan, entry.attempt, entry.playCount, entry.plays, entry.wins, entry.spread, miss};
+        }
+    };
+    const auto canRelay = [&](const Entry& entry) {
+        return !entry.handMade && !entry.exhausted && entry.attempt + 1 < Generator::Attempts;
+    };
+    while (true) {
         ChooseShots(entries);
         std::vector<std::size_t> astray;
         for (std::size_t index = 0; index < entries.size(); ++index) {
-            const Entry& entry = entries[index];
-            const bool missesBand = entry.plan.targetRate < HardBelow && (entry.rate < 10 || entry.rate >= HardBelow);
-            const bool noHarder =
-                entry.variant > 0 && entry.saga >= 0 && index > 0 && entry.rate >= entries[index - 1].rate;
-            if (!entry.handMade && entry.attempt + 1 < Generator::Attempts && (missesBand || noHarder)) {
-                output << fmt::format("{}, layout {}: wins {} %\n", entry.plan.name, entry.attempt + 1, entry.rate);
-                astray.push_back(index);
+            Entry& entry = entries[index];
+            const int miss = missOf(index);
+            if (miss == 0) {
+                continue;
             }
+            remember(index);
+            Entry& easier = entries[index - (index > 0 ? 1 : 0)];
+            if (entry.variant == 2 && !canRelay(entry) && entry.playCount >= options.plays * MostPlays &&
+                canRelay(easier) && std::ranges::count(astray, index - 1) == 0) {
+                // Every layout of the _c has been tried: its _b is laid out again, and the _c goes back to its best.
+                remember(index - 1);
+                relay(easier);
+                entry.TakeBest();
+                entry.exhausted = true;
+                output << fmt::format("{}, layout {}: leaves {} no room\n", easier.plan.name, easier.attempt + 1,
+                                      entry.plan.name);
+                astray.push_back(index - 1);
+                astray.push_back(index);
+                continue;
+            }
+            // More plays cannot make a level last longer.
+            const bool brief = entry.variant == 0 && entry.shots < Curve::FewestShots;
+            if (miss <= NearBand && !brief && entry.playCount < options.plays * MostPlays) {
+                entry.playCount += options.plays;
+            } else if (canRelay(entry)) {
+                relay(entry);
+            } else {
+                continue;
+            }
+            output << fmt::format("{}, layout {}: wins {} %, {} plays\n", entry.plan.name, entry.attempt + 1,
+                                  entry.rate, entry.playCount);
+            astray.push_back(index);
         }
         if (astray.empty()) {
             break;
         }
-        for (const std::size_t index : astray) {
-            relay(entries[index]);
-        }
         settle(astray);
     }
-    ChooseShots(entries);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        Entry& entry = entries[index];
+        if (entry.best && entry.best->miss < judged(index)) {
+            entry.TakeBest();
+            ChooseShots(entries);
+        }
+    }
     ChooseSeeds(entries, options, output);
+    KeepVariantsHarder(entries);
 
     std::string seeds =
         "# The winning seed of each level for blimks-levels check, written by blimks-levels generate.\n";
@@ -525,6 +664,9 @@ void Generate(const Options& options, std::ostream& output) {
     WriteOrThrow(folder / "LevelMetaData.json", fmt::format("[\n{}\n]\n", fmt::join(metadata, ",\n")));
     WriteTable(options, entries, recipe.first);
     output << fmt::format("wrote {} levels\n", entries.size());
+    const Curve::Faults faults = Curve::FaultsOf(CurveOf(entries));
+    output << faults.Describe();
+    return faults.Empty();
 }
 
 bool Check(const Options& options, const Selection& selection, std::ostream& output) {
@@ -609,6 +751,9 @@ void Report(const Options& options, const std::filesystem::path& folder, std::os
         }
         return std::nullopt;
     };
+    const Generator generator(recipe);
+    const std::set<int> hardByHand = HardByHand(options, recipe.first);
+    std::vector<Curve::Level> bands;
     std::vector<Row> rows;
     for (int level = 1; level <= recipe.last; ++level) {
         Row row{level};
@@ -627,6 +772,10 @@ void Report(const Options& options, const std::filesystem::path& folder, std::os
                 row.goal = mode.starts_with("Boss") ? "boss" : mode == "RescueBlimk" ? "rescue" : "clear";
             }
         }
+        bands.push_back(
+            {level,
+             level < recipe.first ? hardByHand.contains(level) : generator.Saga(level, 0, 0).targetRate < HardBelow,
+             row.rates, row.shots});
         rows.push_back(std::move(row));
     }
 
@@ -639,6 +788,7 @@ void Report(const Options& options, const std::filesystem::path& folder, std::os
                               shown(row.rates[1]), shown(row.rates[2]), row.shots, row.goal);
     }
     output << fmt::format("{} levels, {} of them hard\n", rows.size(), hard);
+    output << Curve::FaultsOf(bands).Describe();
 
     // The curve: each level's rate as a line, its variants as dots below it, bosses and hard levels marked.
     constexpr int Width = 1600;

@@ -21,8 +21,10 @@ struct Options {
 };
 
 /// Lays out every level of the recipe, lets the bot measure it, and writes the level files, the playlists, the map's
-/// table, the metadata and the winning seeds. Hand-made levels keep their layout; their win rate is measured.
-void Generate(const Options& options, std::ostream& output);
+/// table, the metadata and the winning seeds. Hand-made levels keep their layout; their win rate is measured. False if
+/// a level's rate misses its band or a variant is not harder than the level before it; the files are written all the
+/// same.
+bool Generate(const Options& options, std::ostream& output);
 /// Which levels a check replays.
 struct Selection {
     /// Saga levels from the first to the last, with their variants. With none and no spread, every level.

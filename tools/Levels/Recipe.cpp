@@ -72,6 +72,8 @@ Recipe Recipe::Parse(std::string_view text) {
                 recipe.last = Number(range.at(1));
             } else if (key == "families") {
                 recipe.families.insert(recipe.families.end(), words.begin(), words.end());
+            } else if (key == "helpers") {
+                recipe.helpers.insert(recipe.helpers.end(), words.begin(), words.end());
             } else if (key == "schemes") {
                 recipe.schemes = words;
             } else if (key == "palette") {
@@ -90,6 +92,8 @@ Recipe Recipe::Parse(std::string_view text) {
                 for (const std::string& super : Strings::Split(value, ',')) {
                     recipe.supers.push_back(Strings::Trim(super));
                 }
+            } else if (key == "last-super-from") {
+                recipe.lastSuperFrom = Number(value);
             } else if (key == "counter-attack") {
                 const auto blank = value.find(' ');
                 recipe.counterAttacks.push_back({Number(value.substr(0, blank)), value.substr(blank + 1)});

@@ -44,10 +44,14 @@ struct Recipe {
     std::vector<std::string> goals;
     std::vector<std::string> bosses;
     std::vector<std::string> supers;
+    /// The level at which the last of the supers first comes; before it the others take turns. 0: all from the start.
+    int lastSuperFrom = 0;
     std::vector<CounterAttack> counterAttacks;
     std::vector<int> rates;
     std::map<char, int> variants;
     std::vector<Mechanic> mechanics;
+    /// Kinds of bubble that help the player, of which a harder variant has fewer rather than more.
+    std::vector<std::string> helpers;
     std::vector<Playlist> endless;
 };
 

@@ -2,8 +2,12 @@
 #include "Blimks/Shooter/TurnLock.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
+#include "engine/Particles/ParticleSystem.h"
+#include "engine/Util/Random.h"
 #include "model/Quests/QuestEventBus.h"
 #include "tests/Support/BlimksLevelTest.h"
+
+#include <gmock/gmock.h>
 
 namespace Vektal {
 namespace {
@@ -103,6 +107,34 @@ TEST_F(BlimksBubbleShooterTest, APopEffectReportsOnceForEachTargetWhetherOrNotIt
         EXPECT_EQ(reports, expected);
         effect->EffectReachedTarget.Remove(subscription);
     }
+}
+
+// The flight decides whether a pop fills the meter before the next shot, so it must not hang on what else has shown.
+TEST_F(BlimksBubbleShooterTest, APopEffectFliesToItsTargetAsLongWhateverTheLooksDrewBefore) {
+    Play("R G B . . . . . . . .");
+    Node* target = Node::Create("Target");
+    target->SetPosition({0, 3});
+    std::vector<int> frames;
+    for (const int drawnBefore : {0, 1, 2, 50}) {
+        Random::Seed(7);
+        for (int draw = 0; draw < drawnBefore; ++draw) {
+            Random::Cosmetic().NextBits();
+        }
+        auto* effect = PoolManager::GetInstance<BlimkGenericPopEffectPoolable>(Prefab::Load("Bubbles/Pops/Red"));
+        bool arrived = false;
+        const Subscription subscription = effect->EffectReachedTarget.Add([&] { arrived = true; });
+        effect->InitTarget(target);
+        effect->GetNode()->GetComponentInChildren<ParticleSystem>()->Restart();
+        int frame = 0;
+        for (; !arrived && frame < 600; ++frame) {
+            RunFrames();
+        }
+        frames.push_back(frame);
+        effect->EffectReachedTarget.Remove(subscription);
+        PoolManager::PoolObject(effect->GetNode());
+    }
+    EXPECT_LT(frames.front(), 600);
+    EXPECT_THAT(frames, testing::Each(frames.front()));
 }
 
 } // namespace

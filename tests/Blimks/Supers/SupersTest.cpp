@@ -37,8 +37,11 @@ protected:
         Super().Fill();
         GameShooter().ActivateSuper();
     }
+    [[nodiscard]] Vec2 AimPoint(float degrees) const {
+        return Camera::Main()->WorldToScreen(Queue().GetPositionOfSpawnPoint(0) + Direction(degrees) * 4.0f);
+    }
     void Aim(float degrees) {
-        Press(Camera::Main()->WorldToScreen(Queue().GetPositionOfSpawnPoint(0) + Direction(degrees) * 4.0f));
+        Press(AimPoint(degrees));
         RunFrames(2);
     }
     [[nodiscard]] std::set<VectorHex> MarkedCells() const {
@@ -93,6 +96,32 @@ TEST_F(SupersTest, EachPopsWhatItsPreviewMarkedAndOnTime) {
             EXPECT_NEAR(times.front(), each.firstPop, 0.02);
             EXPECT_NEAR(times.back(), each.lastPop, 0.02);
         }
+    }
+}
+
+TEST_F(SupersTest, WhatThePreviewWouldMarkAlongAPathIsWhatItDrawsWhenAimedThere) {
+    for (const std::string_view type : {"Bomb", "North", "V Split", "Bounce"}) {
+        SCOPED_TRACE(type);
+        PlayWithSuper(type);
+        LoadSuper();
+        const auto& aimLine = dynamic_cast<const BlimkAimLine&>(*Launcher().GetAimLine());
+        Aim(90);
+        for (const float degrees : {40.0f, 62.0f, 90.0f, 131.0f}) {
+            SCOPED_TRACE(degrees);
+            MoveTo(AimPoint(degrees));
+            RunFrames(2);
+            const auto previewed = aimLine.PreviewedCells(Launcher().GetTrajectoryData());
+            ASSERT_TRUE(previewed.has_value());
+            ASSERT_FALSE(previewed->empty());
+            const std::set<VectorHex> cells(previewed->begin(), previewed->end());
+            const std::set<VectorHex> drawn = MarkedCells();
+            EXPECT_EQ(cells.size(), previewed->size()) << "a cell is listed twice";
+            EXPECT_TRUE(std::ranges::includes(drawn, cells));
+            // Only the bounce, which never lands, also marks where its path ends without taking it.
+            EXPECT_EQ(drawn.size(), cells.size() + (type == "Bounce" ? 1 : 0));
+        }
+        Release();
+        WaitForTurn();
     }
 }
 

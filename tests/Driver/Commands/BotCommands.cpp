@@ -8,14 +8,14 @@ namespace {
 /// Far more than any level allows: shots that keep being refused must not make a script run for ever.
 constexpr int MostMoves = 1000;
 
-void Play(Driver& driver, const Words& words, Bot::Aim aim) {
+/// Without `moves`, to the level's end.
+void Play(Driver& driver, std::optional<int> moves, Bot::Aim aim, std::uint64_t seed) {
     WaitForTurn(driver);
     const Ref<BubbleShooter> shooter = &CurrentShooter();
-    Bot bot(driver.NextOptions().seed.value_or(0), aim);
-    const int moves = words.Count() > 0 ? words.Integer(0) : MostMoves;
+    Bot bot(seed, aim);
     for (int made = 0; shooter && !shooter->GameIsOver(); ++made) {
-        if (made == moves) {
-            if (words.Count() == 0) {
+        if (made == moves.value_or(MostMoves)) {
+            if (!moves) {
                 throw DriverError("the level does not end");
             }
             return;
@@ -36,10 +36,19 @@ void Play(Driver& driver, const Words& words, Bot::Aim aim) {
     }
 }
 
+void Play(Driver& driver, const Words& words, Bot::Aim aim) {
+    const std::optional<int> moves = words.Count() > 0 ? std::optional(words.Integer(0)) : std::nullopt;
+    Play(driver, moves, aim, driver.NextOptions().seed.value_or(0));
+}
+
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.commands["autoplay"] = [](Driver& driver, const Words& words) { Play(driver, words, Bot::Aim::Win); };
     vocabulary.commands["autolose"] = [](Driver& driver, const Words& words) { Play(driver, words, Bot::Aim::Lose); };
 });
 
 } // namespace
+
+void AutoplayWithSeed(Driver& driver, std::uint64_t seed) {
+    Play(driver, std::nullopt, Bot::Aim::Win, seed);
+}
 } // namespace Vektal

@@ -14,5 +14,7 @@ BubbleShooter& CurrentShooter();
 void WaitForTurn(Driver& driver);
 /// Presses, holds and releases the pointer in that direction from the launcher; 90 is straight up.
 void ShootWithPointer(Driver& driver, float degrees);
+/// The bot plays to the level's end and tries to win, aiming with errors drawn from `seed`.
+void AutoplayWithSeed(Driver& driver, std::uint64_t seed);
 
 } // namespace Vektal

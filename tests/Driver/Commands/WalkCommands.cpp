@@ -56,8 +56,11 @@ void PassLevel(Driver& driver, const Words& words) {
     if (words.Count() > 0) {
         EnterLevel(driver, words);
     }
+    // The game seeds a level from the clock's milliseconds, and an attempt that goes as the last one did takes as long,
+    // so on the driver's steady clock the game's seeds can come round again; the bot aims otherwise each time instead.
+    const std::uint64_t seed = driver.NextOptions().seed.value_or(0);
     for (int attempt = 1;; ++attempt) {
-        driver.Run("autoplay");
+        AutoplayWithSeed(driver, seed + static_cast<std::uint64_t>(attempt) - 1);
         if (CurrentShooter().IsGameWon()) {
             fmt::print(driver.Output(), "level {} won at attempt {}\n", BlimksActualGame::Current()->LevelNumber(),
                        attempt);

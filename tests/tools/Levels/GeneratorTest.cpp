@@ -79,6 +79,64 @@ TEST(GeneratorTest, LaysOutEveryLevelTheSameWayTwiceMirroredAndWithNeighboursApa
     EXPECT_EQ(modes, (std::set<std::string>{"BossKravik", "BossSkarn", "BossVorrask", "RescueBlimk"}));
 }
 
+TEST(GeneratorTest, AHarderVariantHasMoreObstaclesAndFewerHelpers) {
+    const Generator generator(ShippedRecipe());
+    // The bubbles of a kind on the board, which the legend names by a letter.
+    const auto count = [&](int level, int variant, std::string_view kind) {
+        const std::string text = generator.Saga(level, variant, 0).text;
+        std::string letters;
+        for (const std::string& line : Strings::Split(text, '\n')) {
+            if (line.size() > 4 && line[1] == ' ' && line.substr(2, 2) == "= " && Strings::Contains(line, kind)) {
+                letters += line[0];
+            }
+        }
+        int found = 0;
+        for (const std::string& row : RowsOf(text)) {
+            found += static_cast<int>(
+                std::ranges::count_if(row, [&](char cell) { return letters.find(cell) != std::string::npos; }));
+        }
+        return found;
+    };
+    // Spikes stand in the way; Plus bubbles give shots back. Both play alone in these levels.
+    EXPECT_LT(count(32, 0, "Spike"), count(32, 1, "Spike"));
+    EXPECT_LT(count(32, 1, "Spike"), count(32, 2, "Spike"));
+    EXPECT_GT(count(62, 0, "Plus"), count(62, 1, "Plus"));
+    EXPECT_GT(count(62, 1, "Plus"), count(62, 2, "Plus"));
+    EXPECT_GT(count(62, 2, "Plus"), 0);
+
+    // A hard level and the variants hang from full rows; an easy level does not.
+    const auto fullRows = [&](int level, int variant) {
+        int full = 0;
+        for (const std::string& row : RowsOf(generator.Saga(level, variant, 0).text)) {
+            full += Strings::Contains(row, ".") ? 0 : 1;
+        }
+        return full;
+    };
+    EXPECT_GE(fullRows(56, 0), 2);
+    EXPECT_GE(fullRows(57, 1), 1);
+    EXPECT_GE(fullRows(57, 2), 2);
+}
+
+TEST(GeneratorTest, TheLastSuperComesLateAndThenAllTakeTurns) {
+    const Generator generator(ShippedRecipe());
+    const auto superOf = [&](int level) {
+        const std::string text = generator.Saga(level, 0, 0).text;
+        const auto start = text.find("super: ");
+        return text.substr(start, text.find('\n', start) - start);
+    };
+    std::set<std::string> before;
+    std::set<std::string> after;
+    for (int level = 31; level < 45; ++level) {
+        before.insert(superOf(level));
+    }
+    EXPECT_EQ(superOf(45), "super: Bounce");
+    for (int level = 45; level < 49; ++level) {
+        after.insert(superOf(level));
+    }
+    EXPECT_EQ(before, (std::set<std::string>{"super: Bomb", "super: North", "super: V Split"}));
+    EXPECT_EQ(after.size(), 4U);
+}
+
 TEST(GeneratorTest, AnotherAttemptIsAnotherLayoutAndTheLastHasNoMechanics) {
     const Generator generator(ShippedRecipe());
     EXPECT_NE(generator.Saga(57, 0, 0).text, generator.Saga(57, 0, 1).text);

@@ -29,6 +29,8 @@ constexpr const char* GameplayScene = "NewBlimksGameplay";
 constexpr int MostMoves = 1500;
 /// A scene change or a turn that takes longer has hung.
 constexpr double LongestWait = 120;
+/// How long the win or loss sequence after the last turn is watched for errors.
+constexpr double EndingWatch = 2;
 /// Clear of the queue, whose tap would swap, and still on screen at the flattest angle.
 constexpr float AimDistance = 4;
 
@@ -190,12 +192,16 @@ PlayResult LevelPlayer::Play(const std::string& contents, std::uint64_t seed, st
         }
         shooter = FindShooter();
     }
+    const bool won = shooter->IsGameWon();
+    for (auto frames = std::lround(EndingWatch / FrameSeconds); frames > 0 && !m_error; --frames) {
+        Step();
+    }
     if (m_error) {
         result.fault = "the game logged: " + *m_error;
         return result;
     }
     result.shots = budget - leanest + 1;
-    result.end = shooter->IsGameWon() ? PlayResult::End::Won : PlayResult::End::Lost;
+    result.end = won ? PlayResult::End::Won : PlayResult::End::Lost;
     return result;
 }
 

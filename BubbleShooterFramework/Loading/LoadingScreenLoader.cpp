@@ -4,12 +4,31 @@
 #include "BubbleShooterFramework/Popups/LoadingPopup.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Canvas.h"
+#include "engine/Render/Rendering.h"
 
 namespace Vektal {
 
 namespace {
 constexpr const char* EmptyScene = "EmptyScene";
+/// The longest that the screen stays covered for the new scene's pictures, should they be slow to come.
+constexpr int MostFramesForPictures = 180;
+
+/// Lets frames be drawn until none of them lacks a picture that it wants. Where none are drawn, there is nothing to
+/// wait for.
+Routine AwaitPictures() {
+    if (!Rendering::IsDrawing()) {
+        co_return;
+    }
+    // The first resumption comes in this very frame, before it is drawn.
+    co_await EndOfFrame();
+    for (int frame = 0; frame < MostFramesForPictures; ++frame) {
+        co_await EndOfFrame();
+        if (Rendering::PagesLoading() == 0) {
+            break;
+        }
+    }
 }
+} // namespace
 
 void LoadingScreenLoader::Describe(Fields<LoadingScreenLoader>& fields) {
     fields.Add("m_popup", &LoadingScreenLoader::m_popup);
@@ -48,15 +67,24 @@ Routine LoadingScreenLoader::Load(std::string sceneName) {
     m_timer.Restart();
     SetLoading(true);
     m_popup->SetAsDefaultScreen();
+    // The cover is shown once its pictures are on the GPU, while the old scene stays in sight.
+    Rendering::Prefetch(*m_popup->GetNode());
+    co_await AwaitPictures();
+    Rendering::StopPrefetch();
     co_await Cover(true);
 
+    // The frames behind the cover draw the new scene and bring its pictures in the background, a page at a time, so
+    // that its first frame in sight finds them all on the GPU.
+    Rendering::SetPatient(true);
     PreLoadLevelEvent.InvokeSafely();
     try {
         co_await Scenes::Load(EmptyScene);
         co_await Scenes::Load(sceneName);
+        co_await AwaitPictures();
     } catch (...) {
         Log::CurrentException("a scene change");
     }
+    Rendering::SetPatient(false);
 
     co_await Cover(false);
     SetLoading(false);

@@ -1,7 +1,11 @@
 #include "engine/Render/Rendering.h"
 
 #include "engine/Core/PerRun.h"
+#include "engine/Core/Time.h"
 #include "engine/Render/Gpu/GpuDevice.h"
+#include "engine/Render/Image.h"
+#include "engine/Render/SpriteRenderer.h"
+#include "engine/Render/Texture.h"
 #include "engine/Render/VisibleSet.h"
 
 namespace Vektal::Rendering {
@@ -13,6 +17,15 @@ struct Pipeline {
     GpuDevice device;
 };
 PerRun<Pipeline> pipeline;
+
+/// Kept apart from the pipeline, which is made only by the first frame drawn.
+struct Waiting {
+    bool patient = false;
+    std::size_t pagesLoading = 0;
+    std::vector<std::shared_ptr<const Texture>> ahead;
+    std::int64_t lastFrameDrawn = -2;
+};
+PerRun<Waiting> waiting;
 
 void AddItems(std::span<const VisibleItem> items, const Camera* camera) {
     for (const VisibleItem& item : items) {
@@ -28,7 +41,7 @@ void AddItems(std::span<const VisibleItem> items, const Camera* camera) {
     }
 }
 
-FrameStats Draw(const Camera* only) {
+FrameStats Draw(const Camera* only, bool capture = false) {
     const std::vector<VisibleItem>& items = pipeline->visible.Collect();
     Batcher& batcher = pipeline->batcher;
     Color background = Color::Black();
@@ -52,7 +65,21 @@ FrameStats Draw(const Camera* only) {
         AddItems(items, nullptr);
     }
     batcher.EndFrame();
-    return pipeline->device.Draw(batcher, background);
+    GpuDevice& device = pipeline->device;
+    // A picture of the screen shows all of it.
+    device.SetPatient(waiting->patient && !capture);
+    const FrameStats stats = device.Draw(batcher, background);
+    waiting->pagesLoading = device.PagesLoading();
+    if (!capture) {
+        waiting->lastFrameDrawn = Time::Frame();
+    }
+    if (!capture) {
+        std::vector<const Texture*> pages;
+        std::ranges::transform(waiting->ahead, std::back_inserter(pages), &std::shared_ptr<const Texture>::get);
+        // Pictures under a canvas are mostly drawn at their size.
+        waiting->pagesLoading += device.Prefetch(pages, 1 / Screen::Scale());
+    }
+    return stats;
 }
 
 } // namespace
@@ -71,9 +98,47 @@ FrameStats DrawOffscreen() {
 
 Bitmap Capture(const Camera* only) {
     pipeline->device.TargetOffscreen(Screen::Size());
-    Draw(only);
+    Draw(only, true);
     return pipeline->device.ReadPixels(only != nullptr ? only->PixelRect().Intersection(Screen::Bounds())
                                                        : Screen::Bounds());
+}
+
+bool IsDrawing() {
+    return Time::Frame() - waiting->lastFrameDrawn <= 1;
+}
+
+void SetPatient(bool patient) {
+    waiting->patient = patient;
+    if (!patient) {
+        waiting->pagesLoading = 0;
+    }
+}
+
+void Prefetch(const Node& node) {
+    std::vector<std::shared_ptr<const Texture>>& ahead = waiting->ahead;
+    ahead.clear();
+    const auto add = [&](const Sprite& sprite) {
+        const Texture* texture = sprite.GetTexture();
+        if (texture != nullptr && !texture->resource.empty() &&
+            std::ranges::find(ahead, texture, &std::shared_ptr<const Texture>::get) == ahead.end()) {
+            ahead.push_back(texture->shared_from_this());
+        }
+    };
+    auto& root = const_cast<Node&>(node);
+    for (const Image* image : root.GetComponentsInChildren<Image>(true)) {
+        add(image->ShownSprite());
+    }
+    for (const SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>(true)) {
+        add(renderer->GetSprite());
+    }
+}
+
+void StopPrefetch() {
+    waiting->ahead.clear();
+}
+
+std::size_t PagesLoading() {
+    return waiting->pagesLoading;
 }
 
 } // namespace Vektal::Rendering

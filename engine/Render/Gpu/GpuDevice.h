@@ -19,6 +19,13 @@ public:
     void TargetWindow(Vec2 windowSize, const Rect& area);
     void TargetOffscreen(Vec2 size);
     FrameStats Draw(const Batcher& batcher, Color background);
+    /// See `GpuTextures::SetPatient`.
+    void SetPatient(bool patient) { m_textures.SetPatient(patient); }
+    [[nodiscard]] std::size_t PagesLoading() const { return m_textures.Loading(); }
+    /// See `GpuTextures::Prefetch`.
+    std::size_t Prefetch(std::span<const Texture* const> pages, float texelsPerPixel) {
+        return m_textures.Prefetch(pages, texelsPerPixel);
+    }
     void WaitUntilDone() const;
     [[nodiscard]] Bitmap ReadPixels(const Rect& screenRect) const;
 

@@ -4,30 +4,16 @@
 #include "BubbleShooterFramework/Popups/LoadingPopup.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Canvas.h"
+#include "engine/Render/PictureWaits.h"
 #include "engine/Render/Rendering.h"
 
 namespace Vektal {
 
 namespace {
 constexpr const char* EmptyScene = "EmptyScene";
-/// The longest that the screen stays covered for the new scene's pictures, should they be slow to come.
+/// The longest wait for the cover's pictures, and then for the new scene's behind it, should they be slow to come.
 constexpr int MostFramesForPictures = 180;
 
-/// Lets frames be drawn until none of them lacks a picture that it wants. Where none are drawn, there is nothing to
-/// wait for.
-Routine AwaitPictures() {
-    if (!Rendering::IsDrawing()) {
-        co_return;
-    }
-    // The first resumption comes in this very frame, before it is drawn.
-    co_await EndOfFrame();
-    for (int frame = 0; frame < MostFramesForPictures; ++frame) {
-        co_await EndOfFrame();
-        if (Rendering::PagesLoading() == 0) {
-            break;
-        }
-    }
-}
 } // namespace
 
 void LoadingScreenLoader::Describe(Fields<LoadingScreenLoader>& fields) {
@@ -68,9 +54,7 @@ Routine LoadingScreenLoader::Load(std::string sceneName) {
     SetLoading(true);
     m_popup->SetAsDefaultScreen();
     // The cover is shown once its pictures are on the GPU, while the old scene stays in sight.
-    Rendering::Prefetch(*m_popup->GetNode());
-    co_await AwaitPictures();
-    Rendering::StopPrefetch();
+    co_await AwaitPicturesOf(*m_popup->GetNode(), MostFramesForPictures);
     co_await Cover(true);
 
     // The frames behind the cover draw the new scene and bring its pictures in the background, a page at a time, so
@@ -80,7 +64,7 @@ Routine LoadingScreenLoader::Load(std::string sceneName) {
     try {
         co_await Scenes::Load(EmptyScene);
         co_await Scenes::Load(sceneName);
-        co_await AwaitPictures();
+        co_await AwaitPictures(MostFramesForPictures);
     } catch (...) {
         Log::CurrentException("a scene change");
     }

@@ -3,8 +3,6 @@
 #include "engine/Core/PerRun.h"
 #include "engine/Core/Time.h"
 #include "engine/Render/Gpu/GpuDevice.h"
-#include "engine/Render/Image.h"
-#include "engine/Render/SpriteRenderer.h"
 #include "engine/Render/Texture.h"
 #include "engine/Render/VisibleSet.h"
 
@@ -68,16 +66,14 @@ FrameStats Draw(const Camera* only, bool capture = false) {
     GpuDevice& device = pipeline->device;
     // A picture of the screen shows all of it.
     device.SetPatient(waiting->patient && !capture);
+    device.SetExact(capture);
     const FrameStats stats = device.Draw(batcher, background);
-    waiting->pagesLoading = device.PagesLoading();
     if (!capture) {
         waiting->lastFrameDrawn = Time::Frame();
-    }
-    if (!capture) {
         std::vector<const Texture*> pages;
         std::ranges::transform(waiting->ahead, std::back_inserter(pages), &std::shared_ptr<const Texture>::get);
         // Pictures under a canvas are mostly drawn at their size.
-        waiting->pagesLoading += device.Prefetch(pages, 1 / Screen::Scale());
+        waiting->pagesLoading = device.PagesLoading() + device.Prefetch(pages, 1 / Screen::Scale());
     }
     return stats;
 }
@@ -114,23 +110,26 @@ void SetPatient(bool patient) {
     }
 }
 
-void Prefetch(const Node& node) {
+std::size_t Prefetch(const Node& node) {
+    std::vector<Sprite> sprites;
+    for (const Renderer* renderer : const_cast<Node&>(node).GetComponentsInChildren<Renderer>(true)) {
+        renderer->AddSprites(sprites);
+    }
     std::vector<std::shared_ptr<const Texture>>& ahead = waiting->ahead;
     ahead.clear();
-    const auto add = [&](const Sprite& sprite) {
+    for (const Sprite& sprite : sprites) {
         const Texture* texture = sprite.GetTexture();
         if (texture != nullptr && !texture->resource.empty() &&
             std::ranges::find(ahead, texture, &std::shared_ptr<const Texture>::get) == ahead.end()) {
             ahead.push_back(texture->shared_from_this());
         }
-    };
-    auto& root = const_cast<Node&>(node);
-    for (const Image* image : root.GetComponentsInChildren<Image>(true)) {
-        add(image->ShownSprite());
     }
-    for (const SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>(true)) {
-        add(renderer->GetSprite());
+    if (!IsDrawing()) {
+        return 0;
     }
+    const GpuDevice& device = pipeline->device;
+    std::erase_if(ahead, [&](const auto& texture) { return device.IsResident(texture.get()); });
+    return ahead.size();
 }
 
 void StopPrefetch() {

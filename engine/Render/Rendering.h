@@ -31,7 +31,8 @@ FrameStats DrawOffscreen();
 void SetPatient(bool patient);
 /// Has the frames from now on load the atlas pages that the renderers below `node` show, shown or hidden, in the
 /// background, so that the frame that first shows them need not wait for them. Those of an earlier call are dropped.
-void Prefetch(const Node& node);
+/// Returns how many of the pages are not on the GPU yet; none unless frames are being drawn.
+std::size_t Prefetch(const Node& node);
 /// Stops what `Prefetch` began, once it is no longer wanted; a page being decoded is dropped when it is done.
 void StopPrefetch();
 /// The atlas pages that the last frame drawn wanted and did not have yet, while patient, and those asked for by

@@ -127,8 +127,8 @@ GpuTextures::Entry& GpuTextures::BindEntry(const Texture& texture) {
 }
 
 void GpuTextures::Bind(const TextureUse& use) {
-    // A patient frame draws a page with what of it is on the GPU, while `Preload` brings the rest.
-    const bool due = IsDue(use) && (!m_patient || !IsPage(*use.texture));
+    // A page is drawn with what of it is on the GPU while `Preload` brings the rest, unless the frame must be exact.
+    const bool due = IsDue(use) && (m_exact || !IsPage(*use.texture) || !IsResident(use.texture));
     Entry& entry = BindEntry(*use.texture);
     if (due) {
         entry.revision = use.texture->revision;
@@ -168,12 +168,13 @@ void GpuTextures::DropUnwanted(std::span<const TextureUse> wanted) {
     });
 }
 
-bool GpuTextures::IsDrawable(const Texture* texture) const {
-    if (!m_patient || !IsPage(*texture)) {
-        return true;
-    }
+bool GpuTextures::IsResident(const Texture* texture) const {
     const auto found = m_entries.find(texture);
     return found != m_entries.end() && found->second.revision == texture->revision;
+}
+
+bool GpuTextures::IsDrawable(const Texture* texture) const {
+    return !m_patient || !IsPage(*texture) || IsResident(texture);
 }
 
 void GpuTextures::Preload(std::span<const TextureUse> uses) {
@@ -199,12 +200,13 @@ void GpuTextures::Preload(std::span<const TextureUse> uses) {
         }
     }
     DropUnwanted(pages);
-    if (m_patient) {
-        for (const TextureUse& page : pages) {
-            m_loading += UploadAhead(page) ? 0 : 1;
-        }
-        return;
+    // A page that is there without its full-size level can be drawn with the rest until the whole one has come.
+    const auto waitsFor = [&](const TextureUse& page) { return m_exact || (!m_patient && !IsResident(page.texture)); };
+    const auto background = std::ranges::partition(pages, waitsFor);
+    for (const TextureUse& page : background) {
+        m_loading += UploadAhead(page) ? 0 : 1;
     }
+    pages.erase(background.begin(), background.end());
     std::size_t next = 0;
     for (const TextureUse& page : pages) {
         while (next < pages.size() && m_decoding.size() < Decoders) {

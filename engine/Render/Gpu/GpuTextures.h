@@ -41,13 +41,20 @@ public:
     /// one a frame, and a frame leaves out what would be drawn with them. That is for frames that nobody sees whole,
     /// as while the loading screen covers a new scene.
     void SetPatient(bool patient) { m_patient = patient; }
+    /// Otherwise a page that is on the GPU without its full-size level, and that a frame draws large enough to need
+    /// it, is drawn with the rest for the few frames that the whole page takes to decode in the background. While
+    /// exact, as for a screenshot, the frame waits for it.
+    void SetExact(bool exact) { m_exact = exact; }
+    /// On the GPU, at least in part.
+    [[nodiscard]] bool IsResident(const Texture* texture) const;
     /// Whether a frame can draw with it now: it is on the GPU, at least in part. Always so unless patient.
     [[nodiscard]] bool IsDrawable(const Texture* texture) const;
     /// Begins to decode those of `pages` that are not on the GPU, and uploads at most one of them a frame, as it would
     /// be drawn at that many texels a pixel, so that a later frame that shows them finds them there. Returns how many
     /// are not there yet. Called after each frame's drawing, with none once they are no longer wanted.
     std::size_t Prefetch(std::span<const Texture* const> pages, float texelsPerPixel);
-    /// Pages that the last frame wanted but that are not on the GPU as it wanted them yet.
+    /// Pages that the last frame wanted but that are not on the GPU as it wanted them yet, and that it did not wait
+    /// for.
     [[nodiscard]] std::size_t Loading() const { return m_loading; }
     /// Uploads those of `uses` that are not on the GPU yet, or not with the levels that they need, decoding their
     /// pictures several at a time. A frame that shows many new atlas pages at once would otherwise wait for each decode
@@ -68,6 +75,7 @@ private:
     };
 
     [[nodiscard]] bool IsDue(const TextureUse& use) const;
+
     /// Uploads the page if its decoding is done and no other page was uploaded ahead this frame, and else begins it
     /// unless enough are under way. Returns whether it uploaded it.
     bool UploadAhead(const TextureUse& page);
@@ -85,6 +93,7 @@ private:
     std::unordered_map<const Texture*, std::future<Levels>> m_decoding;
     std::int64_t m_frame = 0;
     bool m_patient = false;
+    bool m_exact = false;
     /// What the last `Prefetch` asked for.
     std::vector<const Texture*> m_ahead;
     /// Whether a page was uploaded in the background this frame; one is enough.

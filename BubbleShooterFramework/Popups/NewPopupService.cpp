@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view LoadingParameter = "IsOn";
 /// The longest that a popup waits for its pictures before it opens, should they be slow to come.
-constexpr int MostFramesForPictures = 30;
+constexpr int MostFramesForPictures = 60;
 
 } // namespace
 

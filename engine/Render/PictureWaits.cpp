@@ -20,10 +20,11 @@ Routine AwaitPictures(int mostFrames) {
 }
 
 Routine AwaitPicturesOf(const Node& node, int mostFrames) {
-    if (Rendering::Prefetch(node) > 0) {
+    // What it shows may change once it has started, as when it makes its parts; a few looks catch that.
+    constexpr int looks = 3;
+    for (int look = 0; look < looks && Rendering::Prefetch(node) > 0; ++look) {
         co_await AwaitPictures(mostFrames);
     }
-    Rendering::StopPrefetch();
 }
 
 } // namespace Vektal

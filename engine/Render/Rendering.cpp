@@ -74,6 +74,7 @@ FrameStats Draw(const Camera* only, bool capture = false) {
         std::ranges::transform(waiting->ahead, std::back_inserter(pages), &std::shared_ptr<const Texture>::get);
         // Pictures under a canvas are mostly drawn at their size.
         waiting->pagesLoading = device.PagesLoading() + device.Prefetch(pages, 1 / Screen::Scale());
+        std::erase_if(waiting->ahead, [&](const auto& texture) { return device.IsResident(texture.get()); });
     }
     return stats;
 }
@@ -111,29 +112,28 @@ void SetPatient(bool patient) {
 }
 
 std::size_t Prefetch(const Node& node) {
+    // Without frames there is nothing to load ahead of them.
+    if (!IsDrawing()) {
+        return 0;
+    }
     std::vector<Sprite> sprites;
     for (const Renderer* renderer : const_cast<Node&>(node).GetComponentsInChildren<Renderer>(true)) {
         renderer->AddSprites(sprites);
     }
+    const GpuDevice& device = pipeline->device;
     std::vector<std::shared_ptr<const Texture>>& ahead = waiting->ahead;
-    ahead.clear();
+    std::size_t missing = 0;
     for (const Sprite& sprite : sprites) {
         const Texture* texture = sprite.GetTexture();
-        if (texture != nullptr && !texture->resource.empty() &&
-            std::ranges::find(ahead, texture, &std::shared_ptr<const Texture>::get) == ahead.end()) {
+        if (texture == nullptr || texture->resource.empty() || device.IsResident(texture)) {
+            continue;
+        }
+        ++missing;
+        if (std::ranges::find(ahead, texture, &std::shared_ptr<const Texture>::get) == ahead.end()) {
             ahead.push_back(texture->shared_from_this());
         }
     }
-    if (!IsDrawing()) {
-        return 0;
-    }
-    const GpuDevice& device = pipeline->device;
-    std::erase_if(ahead, [&](const auto& texture) { return device.IsResident(texture.get()); });
-    return ahead.size();
-}
-
-void StopPrefetch() {
-    waiting->ahead.clear();
+    return missing;
 }
 
 std::size_t PagesLoading() {

@@ -30,11 +30,9 @@ FrameStats DrawOffscreen();
 /// them is left out meanwhile. For the frames in which something covers the whole screen.
 void SetPatient(bool patient);
 /// Has the frames from now on load the atlas pages that the renderers below `node` show, shown or hidden, in the
-/// background, so that the frame that first shows them need not wait for them. Those of an earlier call are dropped.
-/// Returns how many of the pages are not on the GPU yet; none unless frames are being drawn.
+/// background, one a frame, so that the frame that first shows them need not wait for them. Returns how many of them
+/// are not on the GPU yet; none unless frames are being drawn, since then there is nothing to load ahead of.
 std::size_t Prefetch(const Node& node);
-/// Stops what `Prefetch` began, once it is no longer wanted; a page being decoded is dropped when it is done.
-void StopPrefetch();
 /// The atlas pages that the last frame drawn wanted and did not have yet, while patient, and those asked for by
 /// `Prefetch` that are not on the GPU yet.
 [[nodiscard]] std::size_t PagesLoading();

@@ -106,7 +106,6 @@ void UIContainer::SetVisible(bool visible, bool animated) {
     // GPU yet, so that no frame of its opening waits for them. Where no frames are drawn nothing is missing.
     const bool awaitsPictures = moves && visible && m_progress == 0 && Rendering::Prefetch(*GetNode()) > 0;
     if (moves && !awaitsPictures) {
-        Rendering::StopPrefetch();
         PlayTransition(visible);
     }
     if (visible) {
@@ -134,10 +133,10 @@ void UIContainer::PlayTransition(bool visible) {
 }
 
 Routine UIContainer::AnimateOncePictures() {
-    constexpr int mostFrames = 30;
+    // A second at most, should the pictures be slow to come.
+    constexpr int mostFrames = 60;
     m_awaitingPictures = true;
-    co_await AwaitPictures(mostFrames);
-    Rendering::StopPrefetch();
+    co_await AwaitPicturesOf(*GetNode(), mostFrames);
     m_awaitingPictures = false;
     // Unless it was hidden meanwhile, or shown again with a wait of its own.
     if (m_visible && !m_tween.IsPlaying() && m_progress == 0) {

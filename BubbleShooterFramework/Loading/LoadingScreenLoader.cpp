@@ -54,7 +54,7 @@ Routine LoadingScreenLoader::Load(std::string sceneName) {
     SetLoading(true);
     m_popup->SetAsDefaultScreen();
     // The cover is shown once its pictures are on the GPU, while the old scene stays in sight.
-    co_await AwaitPicturesOf(*m_popup->GetNode(), MostFramesForPictures);
+    co_await AwaitPicturesOf(m_popup->GetNode(), MostFramesForPictures);
     co_await Cover(true);
 
     // The frames behind the cover draw the new scene and bring its pictures in the background, a page at a time, so

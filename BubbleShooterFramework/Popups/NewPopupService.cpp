@@ -278,7 +278,7 @@ Routine NewPopupService::Show(Ref<IPopup> popup) {
     }
     // Its first opening waits, with the scene still in sight, until its pictures are on the GPU, so that no frame of
     // its opening waits for them.
-    co_await AwaitPicturesOf(*popup->GameObject(), MostFramesForPictures);
+    co_await AwaitPicturesOf(popup->GameObject(), MostFramesForPictures);
     if (!popup) {
         co_return;
     }

@@ -19,11 +19,15 @@ Routine AwaitPictures(int mostFrames) {
     }
 }
 
-Routine AwaitPicturesOf(const Node& node, int mostFrames) {
+Routine AwaitPicturesOf(Ref<const Node> node, int mostFrames) {
     // What it shows may change once it has started, as when it makes its parts; a few looks catch that.
     constexpr int looks = 3;
-    for (int look = 0; look < looks && Rendering::Prefetch(node) > 0; ++look) {
+    for (int look = 0; look < looks && node && Rendering::Prefetch(*node) > 0; ++look) {
         co_await AwaitPictures(mostFrames);
+    }
+    // Pages that came too late, or that it no longer shows, are not loaded for it any more.
+    if (node) {
+        Rendering::StopPrefetch(*node);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Object.h"
 #include "engine/Core/Routine.h"
 
 namespace Vektal {
@@ -11,6 +12,6 @@ class Node;
 Routine AwaitPictures(int mostFrames);
 /// The same for the pictures of what is below `node`, shown or hidden, which is then first shown without waiting for
 /// a page. It ends at once if they are all on the GPU.
-Routine AwaitPicturesOf(const Node& node, int mostFrames);
+Routine AwaitPicturesOf(Ref<const Node> node, int mostFrames);
 
 } // namespace Vektal

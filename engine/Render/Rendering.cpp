@@ -39,6 +39,15 @@ void AddItems(std::span<const VisibleItem> items, const Camera* camera) {
     }
 }
 
+/// What the renderers below the node may draw, shown or hidden.
+std::vector<Sprite> SpritesBelow(const Node& node) {
+    std::vector<Sprite> sprites;
+    for (const Renderer* renderer : const_cast<Node&>(node).GetComponentsInChildren<Renderer>(true)) {
+        renderer->AddSprites(sprites);
+    }
+    return sprites;
+}
+
 FrameStats Draw(const Camera* only, bool capture = false) {
     const std::vector<VisibleItem>& items = pipeline->visible.Collect();
     Batcher& batcher = pipeline->batcher;
@@ -116,10 +125,7 @@ std::size_t Prefetch(const Node& node) {
     if (!IsDrawing()) {
         return 0;
     }
-    std::vector<Sprite> sprites;
-    for (const Renderer* renderer : const_cast<Node&>(node).GetComponentsInChildren<Renderer>(true)) {
-        renderer->AddSprites(sprites);
-    }
+    const std::vector<Sprite> sprites = SpritesBelow(node);
     const GpuDevice& device = pipeline->device;
     std::vector<std::shared_ptr<const Texture>>& ahead = waiting->ahead;
     std::size_t missing = 0;
@@ -134,6 +140,16 @@ std::size_t Prefetch(const Node& node) {
         }
     }
     return missing;
+}
+
+void StopPrefetch(const Node& node) {
+    std::vector<std::shared_ptr<const Texture>>& ahead = waiting->ahead;
+    if (ahead.empty()) {
+        return;
+    }
+    for (const Sprite& sprite : SpritesBelow(node)) {
+        std::erase_if(ahead, [&](const auto& texture) { return texture.get() == sprite.GetTexture(); });
+    }
 }
 
 std::size_t PagesLoading() {

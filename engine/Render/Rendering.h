@@ -33,6 +33,8 @@ void SetPatient(bool patient);
 /// background, one a frame, so that the frame that first shows them need not wait for them. Returns how many of them
 /// are not on the GPU yet; none unless frames are being drawn, since then there is nothing to load ahead of.
 std::size_t Prefetch(const Node& node);
+/// Drops what `Prefetch` asked for the node and has not loaded yet, once it is no longer awaited.
+void StopPrefetch(const Node& node);
 /// The atlas pages that the last frame drawn wanted and did not have yet, while patient, and those asked for by
 /// `Prefetch` that are not on the GPU yet.
 [[nodiscard]] std::size_t PagesLoading();

@@ -136,7 +136,7 @@ Routine UIContainer::AnimateOncePictures() {
     // A second at most, should the pictures be slow to come.
     constexpr int mostFrames = 60;
     m_awaitingPictures = true;
-    co_await AwaitPicturesOf(*GetNode(), mostFrames);
+    co_await AwaitPicturesOf(GetNode(), mostFrames);
     m_awaitingPictures = false;
     // Unless it was hidden meanwhile, or shown again with a wait of its own.
     if (m_visible && !m_tween.IsPlaying() && m_progress == 0) {

@@ -4,12 +4,17 @@
 #include "BubbleShooterFramework/Popups/LoadingPopup.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Canvas.h"
+#include "engine/Render/PictureWaits.h"
+#include "engine/Render/Rendering.h"
 
 namespace Vektal {
 
 namespace {
 constexpr const char* EmptyScene = "EmptyScene";
-}
+/// The longest wait for the cover's pictures, and then for the new scene's behind it, should they be slow to come.
+constexpr int MostFramesForPictures = 180;
+
+} // namespace
 
 void LoadingScreenLoader::Describe(Fields<LoadingScreenLoader>& fields) {
     fields.Add("m_popup", &LoadingScreenLoader::m_popup);
@@ -48,15 +53,22 @@ Routine LoadingScreenLoader::Load(std::string sceneName) {
     m_timer.Restart();
     SetLoading(true);
     m_popup->SetAsDefaultScreen();
+    // The cover is shown once its pictures are on the GPU, while the old scene stays in sight.
+    co_await AwaitPicturesOf(m_popup->GetNode(), MostFramesForPictures);
     co_await Cover(true);
 
+    // The frames behind the cover draw the new scene and bring its pictures in the background, a page at a time, so
+    // that its first frame in sight finds them all on the GPU.
+    Rendering::SetPatient(true);
     PreLoadLevelEvent.InvokeSafely();
     try {
         co_await Scenes::Load(EmptyScene);
         co_await Scenes::Load(sceneName);
+        co_await AwaitPictures(MostFramesForPictures);
     } catch (...) {
         Log::CurrentException("a scene change");
     }
+    Rendering::SetPatient(false);
 
     co_await Cover(false);
     SetLoading(false);

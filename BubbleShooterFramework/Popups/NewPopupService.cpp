@@ -3,12 +3,15 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/PictureWaits.h"
 
 namespace Vektal {
 
 namespace {
 
 constexpr std::string_view LoadingParameter = "IsOn";
+/// The longest that a popup waits for its pictures before it opens, should they be slow to come.
+constexpr int MostFramesForPictures = 60;
 
 } // namespace
 
@@ -270,6 +273,12 @@ Routine NewPopupService::PutOnTop(Ref<IPopup> popup) {
 }
 
 Routine NewPopupService::Show(Ref<IPopup> popup) {
+    if (!popup) {
+        co_return;
+    }
+    // Its first opening waits, with the scene still in sight, until its pictures are on the GPU, so that no frame of
+    // its opening waits for them.
+    co_await AwaitPicturesOf(popup->GameObject(), MostFramesForPictures);
     if (!popup) {
         co_return;
     }

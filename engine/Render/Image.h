@@ -7,6 +7,7 @@ namespace Vektal {
 /// A picture that fills its node's rectangle; plain colour without a sprite. A node with no size takes the sprite's.
 class Image : public Graphic {
 public:
+    void AddSprites(std::vector<Sprite>& sprites) const override { sprites.push_back(ShownSprite()); }
     /// `Auto` is `Sliced` for a sprite with a border, else `Simple`. Straight fills keep the border too.
     enum class Type { Auto, Simple, Sliced, Tiled, Filled };
     friend DESCRIBE_ENUM(Type, Auto, Simple, Sliced, Tiled, Filled);

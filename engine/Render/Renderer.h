@@ -15,6 +15,8 @@ public:
     /// The rectangle that it covers in its node's space, given the size there of a picture pixel. It need not be exact:
     /// nothing is culled by it.
     [[nodiscard]] virtual Rect LocalBounds(float /*unitsPerPixel*/) const { return GetNode()->LocalRect(); }
+    /// Adds each sprite that it may draw as it stands, so that their pages can be loaded before it is first shown.
+    virtual void AddSprites(std::vector<Sprite>& /*sprites*/) const {}
 
     /// The tint.
     [[nodiscard]] Color GetColor() const { return m_color; }

@@ -1,7 +1,9 @@
 #include "engine/Render/Rendering.h"
 
 #include "engine/Core/PerRun.h"
+#include "engine/Core/Time.h"
 #include "engine/Render/Gpu/GpuDevice.h"
+#include "engine/Render/Texture.h"
 #include "engine/Render/VisibleSet.h"
 
 namespace Vektal::Rendering {
@@ -13,6 +15,15 @@ struct Pipeline {
     GpuDevice device;
 };
 PerRun<Pipeline> pipeline;
+
+/// Kept apart from the pipeline, which is made only by the first frame drawn.
+struct Waiting {
+    bool patient = false;
+    std::size_t pagesLoading = 0;
+    std::vector<std::shared_ptr<const Texture>> ahead;
+    std::int64_t lastFrameDrawn = -2;
+};
+PerRun<Waiting> waiting;
 
 void AddItems(std::span<const VisibleItem> items, const Camera* camera) {
     for (const VisibleItem& item : items) {
@@ -28,7 +39,16 @@ void AddItems(std::span<const VisibleItem> items, const Camera* camera) {
     }
 }
 
-FrameStats Draw(const Camera* only) {
+/// What the renderers below the node may draw, shown or hidden.
+std::vector<Sprite> SpritesBelow(const Node& node) {
+    std::vector<Sprite> sprites;
+    for (const Renderer* renderer : const_cast<Node&>(node).GetComponentsInChildren<Renderer>(true)) {
+        renderer->AddSprites(sprites);
+    }
+    return sprites;
+}
+
+FrameStats Draw(const Camera* only, bool capture = false) {
     const std::vector<VisibleItem>& items = pipeline->visible.Collect();
     Batcher& batcher = pipeline->batcher;
     Color background = Color::Black();
@@ -52,7 +72,20 @@ FrameStats Draw(const Camera* only) {
         AddItems(items, nullptr);
     }
     batcher.EndFrame();
-    return pipeline->device.Draw(batcher, background);
+    GpuDevice& device = pipeline->device;
+    // A picture of the screen shows all of it.
+    device.SetPatient(waiting->patient && !capture);
+    device.SetExact(capture);
+    const FrameStats stats = device.Draw(batcher, background);
+    if (!capture) {
+        waiting->lastFrameDrawn = Time::Frame();
+        std::vector<const Texture*> pages;
+        std::ranges::transform(waiting->ahead, std::back_inserter(pages), &std::shared_ptr<const Texture>::get);
+        // Pictures under a canvas are mostly drawn at their size.
+        waiting->pagesLoading = device.PagesLoading() + device.Prefetch(pages, 1 / Screen::Scale());
+        std::erase_if(waiting->ahead, [&](const auto& texture) { return device.IsResident(texture.get()); });
+    }
+    return stats;
 }
 
 } // namespace
@@ -71,9 +104,56 @@ FrameStats DrawOffscreen() {
 
 Bitmap Capture(const Camera* only) {
     pipeline->device.TargetOffscreen(Screen::Size());
-    Draw(only);
+    Draw(only, true);
     return pipeline->device.ReadPixels(only != nullptr ? only->PixelRect().Intersection(Screen::Bounds())
                                                        : Screen::Bounds());
+}
+
+bool IsDrawing() {
+    return Time::Frame() - waiting->lastFrameDrawn <= 1;
+}
+
+void SetPatient(bool patient) {
+    waiting->patient = patient;
+    if (!patient) {
+        waiting->pagesLoading = 0;
+    }
+}
+
+std::size_t Prefetch(const Node& node) {
+    // Without frames there is nothing to load ahead of them.
+    if (!IsDrawing()) {
+        return 0;
+    }
+    const std::vector<Sprite> sprites = SpritesBelow(node);
+    const GpuDevice& device = pipeline->device;
+    std::vector<std::shared_ptr<const Texture>>& ahead = waiting->ahead;
+    std::size_t missing = 0;
+    for (const Sprite& sprite : sprites) {
+        const Texture* texture = sprite.GetTexture();
+        if (texture == nullptr || texture->resource.empty() || device.IsResident(texture)) {
+            continue;
+        }
+        ++missing;
+        if (std::ranges::find(ahead, texture, &std::shared_ptr<const Texture>::get) == ahead.end()) {
+            ahead.push_back(texture->shared_from_this());
+        }
+    }
+    return missing;
+}
+
+void StopPrefetch(const Node& node) {
+    std::vector<std::shared_ptr<const Texture>>& ahead = waiting->ahead;
+    if (ahead.empty()) {
+        return;
+    }
+    for (const Sprite& sprite : SpritesBelow(node)) {
+        std::erase_if(ahead, [&](const auto& texture) { return texture.get() == sprite.GetTexture(); });
+    }
+}
+
+std::size_t PagesLoading() {
+    return waiting->pagesLoading;
 }
 
 } // namespace Vektal::Rendering

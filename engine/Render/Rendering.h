@@ -5,6 +5,7 @@
 namespace Vektal {
 
 class Camera;
+class Node;
 
 struct FrameStats {
     int drawCalls = 0;
@@ -19,8 +20,24 @@ namespace Rendering {
 FrameStats DrawToWindow();
 /// Into a buffer of the screen's size, and waits until it is done.
 FrameStats DrawOffscreen();
-/// The screen, or only what one camera shows. `Capture().Save("shot.png")` is a screenshot.
+/// The screen, or only what one camera shows. `Capture().Save("shot.png")` is a screenshot. It is always whole.
 [[nodiscard]] Bitmap Capture(const Camera* only = nullptr);
+
+/// Whether frames are being drawn: one was in this engine frame or the one before. Without a window they may not be.
+[[nodiscard]] bool IsDrawing();
+
+/// While patient, frames wait for no atlas page: those missing load in the background, and what would be drawn with
+/// them is left out meanwhile. For the frames in which something covers the whole screen.
+void SetPatient(bool patient);
+/// Has the frames from now on load the atlas pages that the renderers below `node` show, shown or hidden, in the
+/// background, one a frame, so that the frame that first shows them need not wait for them. Returns how many of them
+/// are not on the GPU yet; none unless frames are being drawn, since then there is nothing to load ahead of.
+std::size_t Prefetch(const Node& node);
+/// Drops what `Prefetch` asked for the node and has not loaded yet, once it is no longer awaited.
+void StopPrefetch(const Node& node);
+/// The atlas pages that the last frame drawn wanted and did not have yet, while patient, and those asked for by
+/// `Prefetch` that are not on the GPU yet.
+[[nodiscard]] std::size_t PagesLoading();
 
 } // namespace Rendering
 } // namespace Vektal

@@ -11,6 +11,7 @@ public:
     friend DESCRIBE_ENUM(DrawMode, Simple, Sliced, Tiled);
 
     static void Describe(Fields<SpriteRenderer>& fields);
+    void AddSprites(std::vector<Sprite>& sprites) const override { sprites.push_back(m_sprite); }
 
     void Draw(DrawList& list) const override;
     [[nodiscard]] Rect LocalBounds(float unitsPerPixel) const override;

@@ -55,6 +55,18 @@ void Skeleton::Draw(DrawList& list) const {
     }
 }
 
+void Skeleton::AddSprites(std::vector<Sprite>& sprites) const {
+    if (!m_data) {
+        return;
+    }
+    for (const auto& slot : CurrentSkin().pictures) {
+        for (const SkeletonData::Picture& picture : slot) {
+            const auto replaced = m_replacedPages.find(picture.page);
+            sprites.push_back(replaced != m_replacedPages.end() ? replaced->second : picture.sprite);
+        }
+    }
+}
+
 Rect Skeleton::LocalBounds(float unitsPerPixel) const {
     Rect bounds;
     for (std::size_t i = 0; m_data && i < CurrentSkin().pictures.size(); ++i) {

@@ -12,6 +12,7 @@ namespace Vektal {
 class Skeleton : public Renderer, public IClipHost {
 public:
     static void Describe(Fields<Skeleton>& fields);
+    void AddSprites(std::vector<Sprite>& sprites) const override;
 
     void Awake() override;
     void OnDisable() override { m_tracks.SkipFade(); }

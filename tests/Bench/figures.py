@@ -219,8 +219,9 @@ class Bench:
                            "wait-scene NewCollection\n" for i in range(count))
 
         warm_up = 10
-        script = (f"set level 30\n{rounds(0, warm_up)}frames 1\n"
-                  f"{rounds(warm_up, LEVELS_FOR_GROWTH)}frames 1\n")
+        # Each measure waits out the loading screen, whose frames bring the map's pictures in the background.
+        script = (f"set level 30\n{rounds(0, warm_up)}wait 2\nframes 1\n"
+                  f"{rounds(warm_up, LEVELS_FOR_GROWTH)}wait 2\nframes 1\n")
         before, after = self.frames(profile, script)
         return after["rss_mb"] - before["rss_mb"]
 

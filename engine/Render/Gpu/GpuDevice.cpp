@@ -178,13 +178,17 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     m_textures.Preload(m_pictures);
 
     std::size_t offset = 0;
+    int drawCalls = 0;
     for (const Batch& batch : batcher.Batches()) {
-        Prepare(batch);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                       reinterpret_cast<const GLvoid*>(offset));
+        if (batch.picture == nullptr || m_textures.IsDrawable(batch.picture)) {
+            Prepare(batch);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                           reinterpret_cast<const GLvoid*>(offset));
+            ++drawCalls;
+        }
         offset += std::span(batch.indices).size_bytes();
     }
-    return {static_cast<int>(batcher.Batches().size()), static_cast<int>(m_indices.size() / 3)};
+    return {drawCalls, static_cast<int>(m_indices.size() / 3)};
 }
 
 void GpuDevice::Prepare(const Batch& batch) {

@@ -19,6 +19,15 @@ public:
     void TargetWindow(Vec2 windowSize, const Rect& area);
     void TargetOffscreen(Vec2 size);
     FrameStats Draw(const Batcher& batcher, Color background);
+    /// See `GpuTextures::SetPatient`.
+    void SetPatient(bool patient) { m_textures.SetPatient(patient); }
+    void SetExact(bool exact) { m_textures.SetExact(exact); }
+    [[nodiscard]] std::size_t PagesLoading() const { return m_textures.Loading(); }
+    [[nodiscard]] bool IsResident(const Texture* texture) const { return m_textures.IsResident(texture); }
+    /// See `GpuTextures::Prefetch`.
+    std::size_t Prefetch(std::span<const Texture* const> pages, float texelsPerPixel) {
+        return m_textures.Prefetch(pages, texelsPerPixel);
+    }
     void WaitUntilDone() const;
     [[nodiscard]] Bitmap ReadPixels(const Rect& screenRect) const;
 

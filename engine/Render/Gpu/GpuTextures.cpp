@@ -6,7 +6,6 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
-#include <deque>
 #include <future>
 
 namespace Vektal {
@@ -53,6 +52,11 @@ void SetWrap(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+/// An atlas page or a picture of its own file, rather than pixels made in memory.
+bool IsPage(const Texture& texture) {
+    return !texture.resource.empty() && !texture.isDistanceField;
+}
+
 /// The levels that `load` makes; those of one clear pixel, after logging why, if it throws.
 template <class Load>
 GpuTextures::Levels LevelsOr1Pixel(Load load) {
@@ -82,6 +86,7 @@ GpuTextures::~GpuTextures() {
 
 void GpuTextures::BeginFrame() {
     ++m_frame;
+    m_uploadedAhead = false;
     std::size_t total = 0;
     auto oldest = m_entries.end();
     for (auto entry = m_entries.begin(); entry != m_entries.end();) {
@@ -122,7 +127,8 @@ GpuTextures::Entry& GpuTextures::BindEntry(const Texture& texture) {
 }
 
 void GpuTextures::Bind(const TextureUse& use) {
-    const bool due = IsDue(use);
+    // A page is drawn with what of it is on the GPU while `Preload` brings the rest, unless the frame must be exact.
+    const bool due = IsDue(use) && (m_exact || !IsPage(*use.texture) || !IsResident(use.texture));
     Entry& entry = BindEntry(*use.texture);
     if (due) {
         entry.revision = use.texture->revision;
@@ -130,12 +136,55 @@ void GpuTextures::Bind(const TextureUse& use) {
     }
 }
 
+std::future<GpuTextures::Levels>& GpuTextures::Decoding(const Texture* texture) {
+    std::future<Levels>& decoding = m_decoding[texture];
+    if (!decoding.valid()) {
+        // The image library sets itself up on its first use, which is no place for a race.
+        static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        (void)formats;
+        // The file is read here, since the resources are not for other threads; only the decoding moves. The page is
+        // held until it is done, even should its last sprite go meanwhile.
+        decoding = std::async(std::launch::async, [page = texture->shared_from_this(), bytes = texture->ReadBytes()] {
+            return Prepared(page->Decode(bytes));
+        });
+    }
+    return decoding;
+}
+
+void GpuTextures::UploadDecoded(const TextureUse& page, std::future<Levels>& decoding) {
+    const Levels levels = LevelsOr1Pixel([&] { return decoding.get(); });
+    m_decoding.erase(page.texture);
+    Entry& entry = BindEntry(*page.texture);
+    entry.revision = page.texture->revision;
+    UploadPicture(entry, page, levels);
+}
+
+void GpuTextures::DropUnwanted(std::span<const TextureUse> wanted) {
+    // As when a scene went before its pages came. One still running is left, or this frame would wait for it.
+    std::erase_if(m_decoding, [&](const auto& decoding) {
+        return std::ranges::find(wanted, decoding.first, &TextureUse::texture) == wanted.end() &&
+               std::ranges::find(m_ahead, decoding.first) == m_ahead.end() &&
+               decoding.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+}
+
+bool GpuTextures::IsResident(const Texture* texture) const {
+    const auto found = m_entries.find(texture);
+    return found != m_entries.end() && found->second.revision == texture->revision;
+}
+
+bool GpuTextures::IsDrawable(const Texture* texture) const {
+    return !m_patient || !IsPage(*texture) || IsResident(texture);
+}
+
 void GpuTextures::Preload(std::span<const TextureUse> uses) {
     const auto due = [&](const TextureUse& use) {
-        return use.texture != nullptr && !use.texture->resource.empty() && !use.texture->isDistanceField && IsDue(use);
+        return use.texture != nullptr && IsPage(*use.texture) && IsDue(use);
     };
+    m_loading = 0;
     // A steady frame has nothing to load, and must not allocate.
-    if (std::ranges::count_if(uses, due) < 2) {
+    if (std::ranges::none_of(uses, due)) {
+        DropUnwanted({});
         return;
     }
     std::vector<TextureUse> pages;
@@ -150,26 +199,50 @@ void GpuTextures::Preload(std::span<const TextureUse> uses) {
             same->finestStep = glm::min(same->finestStep, use.finestStep);
         }
     }
-    // The image library sets itself up on its first use, which is no place for a race.
-    static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    (void)formats;
-    // The files are read here, since the resources are not for other threads; only the decoding moves.
-    const auto decode = [](const Texture* texture) {
-        return std::async(std::launch::async,
-                          [texture, bytes = texture->ReadBytes()] { return Prepared(texture->Decode(bytes)); });
-    };
-    std::deque<std::future<Levels>> decoding;
+    DropUnwanted(pages);
+    // A page that is there without its full-size level can be drawn with the rest until the whole one has come.
+    const auto waitsFor = [&](const TextureUse& page) { return m_exact || (!m_patient && !IsResident(page.texture)); };
+    const auto background = std::ranges::partition(pages, waitsFor);
+    for (const TextureUse& page : background) {
+        m_loading += UploadAhead(page) ? 0 : 1;
+    }
+    pages.erase(background.begin(), background.end());
     std::size_t next = 0;
     for (const TextureUse& page : pages) {
-        while (next < pages.size() && decoding.size() < Decoders) {
-            decoding.push_back(decode(pages[next++].texture));
+        while (next < pages.size() && m_decoding.size() < Decoders) {
+            Decoding(pages[next++].texture);
         }
-        const Levels levels = LevelsOr1Pixel([&] { return decoding.front().get(); });
-        decoding.pop_front();
-        Entry& entry = BindEntry(*page.texture);
-        entry.revision = page.texture->revision;
-        UploadPicture(entry, page, levels);
+        UploadDecoded(page, Decoding(page.texture));
     }
+}
+
+bool GpuTextures::UploadAhead(const TextureUse& page) {
+    // One upload a frame, of the first page that is ready, while the next ones decode.
+    if (m_decoding.size() < Decoders || m_decoding.contains(page.texture)) {
+        std::future<Levels>& decoding = Decoding(page.texture);
+        if (!m_uploadedAhead && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            UploadDecoded(page, decoding);
+            m_uploadedAhead = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t GpuTextures::Prefetch(std::span<const Texture* const> pages, float texelsPerPixel) {
+    m_ahead.assign(pages.begin(), pages.end());
+    std::size_t missing = 0;
+    for (const Texture* page : pages) {
+        const auto found = m_entries.find(page);
+        if (found != m_entries.end() && found->second.revision == page->revision) {
+            // Not idle, since it will be drawn soon.
+            found->second.lastUsed = m_frame;
+            continue;
+        }
+        const TextureUse use{.texture = page, .texelsPerPixel = texelsPerPixel};
+        missing += UploadAhead(use) ? 0 : 1;
+    }
+    return missing;
 }
 
 void GpuTextures::Upload(Entry& entry, const TextureUse& use) {
@@ -189,7 +262,8 @@ void GpuTextures::Upload(Entry& entry, const TextureUse& use) {
 
 void GpuTextures::UploadPicture(Entry& entry, const TextureUse& use, const Levels& levels) {
     entry.size = Vec2(levels.front().width, levels.front().height);
-    entry.whole = TexelsPerPixel(entry.size, use.finestStep) < FirstLevelLeftOutFrom;
+    const float texels = use.texelsPerPixel > 0 ? use.texelsPerPixel : TexelsPerPixel(entry.size, use.finestStep);
+    entry.whole = texels < FirstLevelLeftOutFrom;
     // Without its first level the texture is the rest, half the size: texture coordinates are fractions of it, and
     // the GPU chooses among what is left just as among the whole.
     const auto rest = std::span(levels).subspan(entry.whole ? 0 : 1);

@@ -2,6 +2,7 @@
 
 #include "engine/Render/Texture.h"
 
+#include <future>
 #include <span>
 #include <unordered_map>
 
@@ -11,6 +12,9 @@ namespace Vektal {
 struct TextureUse {
     const Texture* texture = nullptr;
     Vec2 finestStep{0};
+    /// In place of the step where that is not known yet, as for a page loaded ahead of its frame: the texels of the
+    /// picture that it will draw for each pixel.
+    float texelsPerPixel = 0;
 };
 
 /// The textures on the GPU. Each is uploaded when first bound, and freed when its last sprite is gone or when it has
@@ -33,6 +37,25 @@ public:
     /// Frees what can go.
     void BeginFrame();
     void Bind(const TextureUse& use);
+    /// While patient, `Preload` waits for no page: those that are missing are decoded on other threads and uploaded
+    /// one a frame, and a frame leaves out what would be drawn with them. That is for frames that nobody sees whole,
+    /// as while the loading screen covers a new scene.
+    void SetPatient(bool patient) { m_patient = patient; }
+    /// Otherwise a page that is on the GPU without its full-size level, and that a frame draws large enough to need
+    /// it, is drawn with the rest for the few frames that the whole page takes to decode in the background. While
+    /// exact, as for a screenshot, the frame waits for it.
+    void SetExact(bool exact) { m_exact = exact; }
+    /// On the GPU, at least in part.
+    [[nodiscard]] bool IsResident(const Texture* texture) const;
+    /// Whether a frame can draw with it now: it is on the GPU, at least in part. Always so unless patient.
+    [[nodiscard]] bool IsDrawable(const Texture* texture) const;
+    /// Begins to decode those of `pages` that are not on the GPU, and uploads at most one of them a frame, as it would
+    /// be drawn at that many texels a pixel, so that a later frame that shows them finds them there. Returns how many
+    /// are not there yet. Called after each frame's drawing, with none once they are no longer wanted.
+    std::size_t Prefetch(std::span<const Texture* const> pages, float texelsPerPixel);
+    /// Pages that the last frame wanted but that are not on the GPU as it wanted them yet, and that it did not wait
+    /// for.
+    [[nodiscard]] std::size_t Loading() const { return m_loading; }
     /// Uploads those of `uses` that are not on the GPU yet, or not with the levels that they need, decoding their
     /// pictures several at a time. A frame that shows many new atlas pages at once would otherwise wait for each decode
     /// in turn. Binds them as it goes.
@@ -52,12 +75,30 @@ private:
     };
 
     [[nodiscard]] bool IsDue(const TextureUse& use) const;
+
+    /// Uploads the page if its decoding is done and no other page was uploaded ahead this frame, and else begins it
+    /// unless enough are under way. Returns whether it uploaded it.
+    bool UploadAhead(const TextureUse& page);
+    /// The page's decoding, begun now unless it is under way.
+    std::future<Levels>& Decoding(const Texture* texture);
+    void UploadDecoded(const TextureUse& page, std::future<Levels>& decoding);
+    /// Frees the decodings that are done and that none of `wanted` needs.
+    void DropUnwanted(std::span<const TextureUse> wanted);
     Entry& BindEntry(const Texture& texture);
     static void Upload(Entry& entry, const TextureUse& use);
     static void UploadPicture(Entry& entry, const TextureUse& use, const Levels& premultiplied);
 
     std::unordered_map<const Texture*, Entry> m_entries;
+    /// Decodings that began in one frame and have not been uploaded yet.
+    std::unordered_map<const Texture*, std::future<Levels>> m_decoding;
     std::int64_t m_frame = 0;
+    bool m_patient = false;
+    bool m_exact = false;
+    /// What the last `Prefetch` asked for.
+    std::vector<const Texture*> m_ahead;
+    /// Whether a page was uploaded in the background this frame; one is enough.
+    bool m_uploadedAhead = false;
+    std::size_t m_loading = 0;
 };
 
 } // namespace Vektal

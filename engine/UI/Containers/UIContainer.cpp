@@ -3,6 +3,8 @@
 #include "engine/Audio/SoundRequests.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Canvas.h"
+#include "engine/Render/PictureWaits.h"
+#include "engine/Render/Rendering.h"
 #include "engine/Tween/Tweens.h"
 
 namespace Vektal {
@@ -100,16 +102,18 @@ void UIContainer::SetVisible(bool visible, bool animated) {
     m_visible = visible;
     Pose(wasActive ? m_progress : 0);
     AllowInput(visible, true);
-    if (moves) {
-        const float seconds = visible ? m_showSeconds : m_hideSeconds;
-        m_tween = Tweens::Value(this, m_progress, visible ? 1.0f : 0.0f, seconds, [this](float now) { Pose(now); })
-                      .SetEase(Ease::Linear)
-                      .SetUnscaled()
-                      .OnComplete([this, visible] { Finish(visible); });
+    // One that shows from nothing waits, while nothing of it is drawn, for those of its pictures that are not on the
+    // GPU yet, so that no frame of its opening waits for them. Where no frames are drawn nothing is missing.
+    const bool awaitsPictures = moves && visible && m_progress == 0 && Rendering::Prefetch(*GetNode()) > 0;
+    if (moves && !awaitsPictures) {
+        PlayTransition(visible);
     }
     if (visible) {
         GetNode()->SetActive(true);
         OnShowing();
+    }
+    if (awaitsPictures) {
+        StartRoutine(AnimateOncePictures());
     }
     if (animated) {
         SoundRequests::Play(visible ? m_showSound : m_hideSound);
@@ -117,6 +121,26 @@ void UIContainer::SetVisible(bool visible, bool animated) {
     (visible ? ShowEvent : HideEvent).InvokeSafely();
     if (!moves && m_visible == visible && !IsDestroyed()) {
         Finish(visible);
+    }
+}
+
+void UIContainer::PlayTransition(bool visible) {
+    const float seconds = visible ? m_showSeconds : m_hideSeconds;
+    m_tween = Tweens::Value(this, m_progress, visible ? 1.0f : 0.0f, seconds, [this](float now) { Pose(now); })
+                  .SetEase(Ease::Linear)
+                  .SetUnscaled()
+                  .OnComplete([this, visible] { Finish(visible); });
+}
+
+Routine UIContainer::AnimateOncePictures() {
+    // A second at most, should the pictures be slow to come.
+    constexpr int mostFrames = 60;
+    m_awaitingPictures = true;
+    co_await AwaitPicturesOf(GetNode(), mostFrames);
+    m_awaitingPictures = false;
+    // Unless it was hidden meanwhile, or shown again with a wait of its own.
+    if (m_visible && !m_tween.IsPlaying() && m_progress == 0) {
+        PlayTransition(true);
     }
 }
 

@@ -33,7 +33,7 @@ public:
 
     /// From `Show` until `Hide`.
     [[nodiscard]] bool IsVisible() const;
-    [[nodiscard]] bool IsInTransition() const { return m_tween.IsPlaying(); }
+    [[nodiscard]] bool IsInTransition() const { return m_tween.IsPlaying() || m_awaitingPictures; }
 
     /// When it begins to show, has shown, begins to hide and has hidden.
     Event<> ShowEvent;
@@ -54,6 +54,8 @@ private:
 
     void Prepare();
     void Pose(float progress);
+    void PlayTransition(bool visible);
+    Routine AnimateOncePictures();
     void Finish(bool visible);
     void AllowInput(bool interactable, bool blocking);
     Routine DeactivateOnceStarted();
@@ -75,6 +77,7 @@ private:
     Vec2 m_restScale{1};
     Vec2 m_restPosition{0};
     Tween m_tween;
+    bool m_awaitingPictures = false;
 };
 
 } // namespace Vektal

@@ -6,6 +6,8 @@
 #include "engine/Render/Screen.h"
 #include "tests/Support/EngineTest.h"
 
+#include <thread>
+
 namespace Vektal {
 namespace {
 
@@ -25,6 +27,30 @@ protected:
             glm::distance(Vec4(actual.r, actual.g, actual.b, actual.a), Vec4(expected.r, expected.g, expected.b, 1)),
             0.03)
             << "at " << point.x << "," << point.y << ": " << actual.r << " " << actual.g << " " << actual.b;
+    }
+
+    /// An atlas page of one pixel for each, with a sprite "Pages/NAME" on it; "Broken" is not a picture.
+    static void AddPages(const std::vector<std::pair<std::string, Color>>& pages) {
+        std::string index;
+        for (const auto& [page, color] : pages) {
+            const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255); };
+            const std::vector<std::uint8_t> pixel{byte(color.r), byte(color.g), byte(color.b), 255};
+            Resources::AddText(fmt::format("Atlases/{}.png", page),
+                               page == "Broken" ? "not a picture" : Bitmap{1, 1, pixel}.EncodePng());
+            index += fmt::format("Pages/{0}\t{0}\t1\t1\t0\t0\t1\t1\t100\t100\t0.5\t0.5\t0\t0\t0\t0\t0\n", page);
+        }
+        Resources::AddText("Atlases/sprites.tsv", index);
+    }
+
+    /// Draws frames until none lacks a page, and returns how many that took.
+    static int DrawUntilLoaded() {
+        constexpr int most = 500;
+        int frames = 1;
+        for (Rendering::DrawOffscreen(); Rendering::PagesLoading() > 0 && frames < most; ++frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Rendering::DrawOffscreen();
+        }
+        return frames;
     }
 
     /// Red above and green below, by way of a PNG file's bytes.
@@ -109,15 +135,7 @@ TEST_F(RenderingTest, AFrameThatShowsManyNewPagesDrawsEachAndSurvivesABrokenOne)
     // More pages than are decoded at a time, with a broken one among them.
     const std::vector<std::pair<std::string, Color>> pages{
         {"Red", Red}, {"Broken", Blue}, {"Green", Green}, {"White", Color::White()}, {"Yellow", {1, 1, 0}}};
-    std::string index;
-    for (const auto& [page, color] : pages) {
-        const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255); };
-        const std::vector<std::uint8_t> pixel{byte(color.r), byte(color.g), byte(color.b), 255};
-        Resources::AddText(fmt::format("Atlases/{}.png", page),
-                           page == "Broken" ? "not a picture" : Bitmap{1, 1, pixel}.EncodePng());
-        index += fmt::format("Pages/{0}\t{0}\t1\t1\t0\t0\t1\t1\t100\t100\t0.5\t0.5\t0\t0\t0\t0\t0\n", page);
-    }
-    Resources::AddText("Atlases/sprites.tsv", index);
+    AddPages(pages);
     AllowError("cannot read the picture Atlases/Broken.png");
 
     Build(R"(Camera: { clear: "#0000ff" })");
@@ -132,6 +150,45 @@ TEST_F(RenderingTest, AFrameThatShowsManyNewPagesDrawsEachAndSurvivesABrokenOne)
         ExpectColor(shot, {-400 + 200 * static_cast<int>(i), 0}, pages[i].second);
     }
     EXPECT_EQ(Logged("cannot read the picture Atlases/Broken.png"), 1);
+}
+
+TEST_F(RenderingTest, PatientFramesLeaveOutPagesStillLoadingAndBringThemInAPageAFrame) {
+    AddPages({{"Red", Red}, {"Green", Green}, {"Yellow", {1, 1, 0}}});
+    Build(R"(Camera: { clear: "#0000ff" })");
+    Build("{ Canvas: {}, children: { Red: { at: [-200, 0], size: 100, Image: { sprite: Pages/Red } },"
+          " Green: { at: [200, 0], size: 100, Image: { sprite: Pages/Green } } } }");
+    Rendering::SetPatient(true);
+    // Neither is waited for, and at most one goes up in a frame.
+    EXPECT_LE(Rendering::DrawOffscreen().drawCalls, 1);
+    EXPECT_GE(Rendering::PagesLoading(), 1U);
+    DrawUntilLoaded();
+    EXPECT_EQ(Rendering::PagesLoading(), 0U);
+    EXPECT_GT(Rendering::DrawOffscreen().drawCalls, 0);
+
+    // A screenshot waits for what it shows, patient or not.
+    Build("{ Canvas: {}, children: { Yellow: { size: 100, Image: { sprite: Pages/Yellow } } } }");
+    const Bitmap shot = Rendering::Capture();
+    ExpectColor(shot, {-200, 0}, Red);
+    ExpectColor(shot, {200, 0}, Green);
+    ExpectColor(shot, {0, 0}, {1, 1, 0});
+    Rendering::SetPatient(false);
+}
+
+TEST_F(RenderingTest, PrefetchBringsTheHiddenPagesOfANodeWithoutDrawingThem) {
+    AddPages({{"Red", Red}, {"Green", Green}});
+    Build(R"(Camera: { clear: "#0000ff" })");
+    Node* root =
+        Build("{ Canvas: {}, children: { Red: { size: 100, Image: { sprite: Pages/Red } },"
+              " Later: { active: false, children: { Green: { size: 100, Image: { sprite: Pages/Green } } } } } }");
+    // Before any frame there is nothing to load ahead of.
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Later")), 0U);
+    Rendering::DrawOffscreen();
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Later")), 1U);
+    DrawUntilLoaded();
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Later")), 0U);
+    root->Find("Red")->SetActive(false);
+    root->Find("Later")->SetActive(true);
+    ExpectColor(Rendering::Capture(), {0, 0}, Green);
 }
 
 TEST_F(RenderingTest, APictureShownSmallShowsTheMeanOfItsPixelsAndLargeItsOwn) {

@@ -122,10 +122,13 @@ void SetPatient(bool patient) {
 
 std::size_t Prefetch(const Node& node) {
     // Without frames there is nothing to load ahead of them.
+    return IsDrawing() ? Prefetch(SpritesBelow(node)) : 0;
+}
+
+std::size_t Prefetch(std::span<const Sprite> sprites) {
     if (!IsDrawing()) {
         return 0;
     }
-    const std::vector<Sprite> sprites = SpritesBelow(node);
     const GpuDevice& device = pipeline->device;
     std::vector<std::shared_ptr<const Texture>>& ahead = waiting->ahead;
     std::size_t missing = 0;
@@ -143,12 +146,14 @@ std::size_t Prefetch(const Node& node) {
 }
 
 void StopPrefetch(const Node& node) {
-    std::vector<std::shared_ptr<const Texture>>& ahead = waiting->ahead;
-    if (ahead.empty()) {
-        return;
+    if (!waiting->ahead.empty()) {
+        StopPrefetch(SpritesBelow(node));
     }
-    for (const Sprite& sprite : SpritesBelow(node)) {
-        std::erase_if(ahead, [&](const auto& texture) { return texture.get() == sprite.GetTexture(); });
+}
+
+void StopPrefetch(std::span<const Sprite> sprites) {
+    for (const Sprite& sprite : sprites) {
+        std::erase_if(waiting->ahead, [&](const auto& texture) { return texture.get() == sprite.GetTexture(); });
     }
 }
 

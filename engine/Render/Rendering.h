@@ -2,10 +2,13 @@
 
 #include "engine/Render/Bitmap.h"
 
+#include <span>
+
 namespace Vektal {
 
 class Camera;
 class Node;
+class Sprite;
 
 struct FrameStats {
     int drawCalls = 0;
@@ -33,8 +36,11 @@ void SetPatient(bool patient);
 /// background, one a frame, so that the frame that first shows them need not wait for them. Returns how many of them
 /// are not on the GPU yet; none unless frames are being drawn, since then there is nothing to load ahead of.
 std::size_t Prefetch(const Node& node);
+/// The same for the atlas pages of those sprites, as for what a scroll is about to bring into sight.
+std::size_t Prefetch(std::span<const Sprite> sprites);
 /// Drops what `Prefetch` asked for the node and has not loaded yet, once it is no longer awaited.
 void StopPrefetch(const Node& node);
+void StopPrefetch(std::span<const Sprite> sprites);
 /// The atlas pages that the last frame drawn wanted and did not have yet, while patient, and those asked for by
 /// `Prefetch` that are not on the GPU yet.
 [[nodiscard]] std::size_t PagesLoading();

@@ -1,6 +1,7 @@
 #include "presenter/Map/MapSource.h"
 
 #include "engine/Data/Fields.h"
+#include "engine/Render/Rendering.h"
 #include "model/Hub/HubConstants.h"
 #include "model/Hub/MapTables.h"
 #include "presenter/Map/MapCellView.h"
@@ -19,6 +20,40 @@ CellView* MapSource::GetCellView(RecyclingList& scroller, int dataIndex) {
     cell->GetNode()->SetName(fmt::format("Cell {}", dataIndex));
     cell->SetData(*m_places.at(dataIndex));
     return cell;
+}
+
+void MapSource::LateUpdate() {
+    // A ground is a whole page; more than two ahead would hold memory for ground that a fling may never reach.
+    constexpr std::size_t MostAhead = 2;
+    std::vector<Sprite> grounds;
+    if (!m_scroller || m_scroller->NumberOfCells() != static_cast<int>(m_places.size())) {
+        return;
+    }
+    const auto inSight = [&](const Sprite& ground) {
+        return std::ranges::any_of(m_scroller->ActiveCells(), [&](const Ref<CellView>& cell) {
+            return cell && cell->DataIndex() >= 0 && m_places.at(cell->DataIndex())->background == ground;
+        });
+    };
+    for (const int index : m_scroller->ItemsComing()) {
+        const Sprite& ground = m_places.at(index)->background;
+        if (grounds.size() == MostAhead) {
+            break;
+        }
+        if (std::ranges::find(grounds, ground) == grounds.end() && !inSight(ground)) {
+            grounds.push_back(ground);
+        }
+    }
+    // Asked again each frame, since none is taken while no frames are drawn.
+    std::erase_if(m_groundsAhead,
+                  [&](const Sprite& ground) { return std::ranges::find(grounds, ground) != grounds.end(); });
+    Rendering::StopPrefetch(m_groundsAhead);
+    Rendering::Prefetch(grounds);
+    m_groundsAhead = std::move(grounds);
+}
+
+void MapSource::OnDisable() {
+    Rendering::StopPrefetch(m_groundsAhead);
+    m_groundsAhead.clear();
 }
 
 void MapSource::ShowPlaces(std::vector<const MapPlaceData*> places) {

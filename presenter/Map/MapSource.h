@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Render/Sprite.h"
 #include "engine/UI/Scrolling/RecyclingList.h"
 
 namespace Vektal {
@@ -15,6 +16,10 @@ public:
     float GetCellViewSize(RecyclingList& /*scroller*/, int /*dataIndex*/) override { return m_placeHeight; }
     CellView* GetCellView(RecyclingList& scroller, int dataIndex) override;
 
+    /// Brings in the grounds that the map's motion is about to show, before it shows them.
+    void LateUpdate() override;
+    void OnDisable() override;
+
 protected:
     explicit MapSource(float placeHeight) : m_placeHeight(placeHeight) {}
 
@@ -28,6 +33,8 @@ private:
 
     float m_placeHeight;
     std::vector<const MapPlaceData*> m_places;
+    /// The grounds asked for ahead of the map's motion, not yet in sight.
+    std::vector<Sprite> m_groundsAhead;
 };
 
 /// The challenge map: the places that the remote configuration names, while events are switched on.

@@ -184,6 +184,7 @@ class Bench:
         self.report("Draw calls in a level", in_level["draw_calls"], 30, "")
         self.report("Draw calls on the map", max(resting_map["draw_calls"], flung_map["draw_calls"]), 40, "")
         self.report_work("a scene change, title to map", scene_change, 100)
+        self.report_fling(self.copy(returning, "fling"))
         self.report_work("a popup's first opening, settings", popup, 16)
         self.report_level_trip(self.copy(returning, "trip"))
 
@@ -192,6 +193,13 @@ class Bench:
         self.report(f"Memory growth over {LEVELS_FOR_GROWTH} levels", self.growth(self.copy(returning, "growth")), 5,
                     "MB")
         self.report_ci()
+
+    def report_fling(self, profile):
+        """The longest frame while the map is flung again and again, up across several kinds of ground and back."""
+        flings = "".join(f"drag 540,{a} 540,{b}\nframes 90\n" for a, b in [(700, 1500)] * 4 + [(1500, 700)] * 4)
+        measured = self.frames(profile, f"tap Ready/Pulse/Play\nwait-map\n{flings}")
+        self.report("Longest frame of a map flung across its grounds", max(each["frame_max_ms"] for each in measured),
+                    16, "ms", note=f"its logic at most {max(each['logic_max_ms'] for each in measured):.3g} ms")
 
     def report_level_trip(self, profile):
         """The other scene changes that a player makes, and the popups on the way: into a level, a loss and a

@@ -177,6 +177,30 @@ void RecyclingList::OnGliding(float speed) {
     JumpToDataIndex(index, *m_snap, [this, index] { SnappedEvent.Invoke(index); });
 }
 
+std::vector<int> RecyclingList::ItemsComing() const {
+    // The content's offset falls as the velocity grows, and the position runs against the offset unless forward.
+    const float reach = Along(GlideReach(), m_axis) * (RunsForward() ? -1.0f : 1.0f);
+    std::vector<int> coming;
+    if (reach == 0 || m_spans.empty()) {
+        return coming;
+    }
+    const float position = ScrollPosition();
+    const int count = static_cast<int>(m_spans.size());
+    if (reach > 0) {
+        const float kept = position + ViewLength() + m_lookAhead;
+        const int first = static_cast<int>(std::ranges::lower_bound(m_spans, kept, {}, &Span::start) - m_spans.begin());
+        for (int index = first; index < count && m_spans[index].start < kept + reach; ++index) {
+            coming.push_back(index);
+        }
+    } else {
+        const float kept = position - m_lookAhead;
+        for (int index = FirstEndingAfter(kept) - 1; index >= 0 && m_spans[index].end > kept + reach; --index) {
+            coming.push_back(index);
+        }
+    }
+    return coming;
+}
+
 int RecyclingList::FirstEndingAfter(float position) const {
     return static_cast<int>(std::ranges::upper_bound(m_spans, position, {}, &Span::end) - m_spans.begin());
 }

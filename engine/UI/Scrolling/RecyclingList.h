@@ -78,6 +78,9 @@ public:
     /// Goes as near as the ends allow. `done` is not called if a drag or another jump cuts in.
     void JumpToDataIndex(int dataIndex, const ListJump& jump = {}, std::function<void()> done = {});
     void StopMovement() override;
+    /// The items that the list's motion would bring into sight before it comes to rest, past those kept now, the
+    /// nearest first: for loading what they show ahead of them.
+    [[nodiscard]] std::vector<int> ItemsComing() const;
 
     /// With `snap` set: the list has settled on this item after the player moved it.
     Event<int> SnappedEvent;

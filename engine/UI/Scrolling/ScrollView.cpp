@@ -186,6 +186,17 @@ Routine ScrollView::Move() {
     }
 }
 
+Vec2 ScrollView::GlideReach() const {
+    if (!m_inertia || m_deceleration <= 0) {
+        return Vec2(0);
+    }
+    // The speed falls by the same share each second, so what it covers sums to the speed over the rate of the fall;
+    // with no fall at all it never stops, and the longest list ends it.
+    constexpr float Unending = 1e9f;
+    const float fall = -std::log(std::min(m_deceleration, 1.0f));
+    return fall > 0 ? m_velocity / fall : m_velocity * Unending;
+}
+
 bool ScrollView::Glide(float seconds) {
     Vec2 offset = Offset() - m_velocity * seconds;
     const Vec2 inside = Clamped(offset);

@@ -32,6 +32,9 @@ public:
     /// The content's, in viewport units a second.
     [[nodiscard]] Vec2 Velocity() const { return m_velocity; }
     void SetVelocity(Vec2 velocity);
+    /// How far the content would still move at its present velocity if let go now, before it came to rest, in
+    /// viewport units along each axis; the ends are not counted.
+    [[nodiscard]] Vec2 GlideReach() const;
     virtual void StopMovement();
     [[nodiscard]] bool IsDragging() const { return m_dragging; }
 

@@ -140,5 +140,30 @@ TEST_F(RecyclingListTest, ItSnapsOnceAfterADragAndSurvivesLosingItsItems) {
     EXPECT_TRUE(list->ActiveCells().empty());
 }
 
+TEST_F(RecyclingListTest, ItemsComingReachAsFarAsAGlideGoesInEitherDirection) {
+    for (const char* fields : {"axis: Vertical", "reversed: true", "axis: Horizontal"}) {
+        SCOPED_TRACE(fields);
+        RecyclingList* list = List(fields);
+        list->JumpToDataIndex(100);
+        RunFrames();
+        EXPECT_TRUE(list->ItemsComing().empty());
+        for (const float sign : {1.0f, -1.0f}) {
+            const int before = list->ActiveCells().front()->DataIndex();
+            const int after = list->ActiveCells().back()->DataIndex();
+            // Which end a velocity runs towards depends on the axis and the direction.
+            list->SetVelocity(Vec2(3000 * sign));
+            const std::vector<int> coming = list->ItemsComing();
+            ASSERT_FALSE(coming.empty());
+            const bool forward = coming.front() > after;
+            EXPECT_EQ(coming.front(), forward ? after + 1 : before - 1);
+            RunSeconds(6);
+            const int reached =
+                forward ? list->ActiveCells().back()->DataIndex() : list->ActiveCells().front()->DataIndex();
+            EXPECT_TRUE(forward ? reached <= coming.back() : reached >= coming.back()) << reached;
+            EXPECT_TRUE(forward ? reached > after + 1 : reached < before - 1) << reached;
+        }
+    }
+}
+
 } // namespace
 } // namespace Vektal

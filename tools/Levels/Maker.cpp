@@ -34,6 +34,8 @@ constexpr std::size_t SeedsTried = 8;
 constexpr std::size_t FreshSeedsTried = 12;
 /// A level near its band is played up to this many times its plays before it is laid out again.
 constexpr int MostPlays = 4;
+/// A level whose every layout misses its band by a little is played up to this many times its plays.
+constexpr int MostPlaysAtTheEdge = 16;
 /// A rate this near its band may be mended by more plays rather than another layout.
 constexpr int NearBand = 10;
 constexpr std::array MissionLevels{1, 9, 19, 24};
@@ -555,7 +557,9 @@ bool Generate(const Options& options, std::ostream& output) {
     const auto remember = [&](std::size_t index) {
         Entry& entry = entries[index];
         const int miss = judged(index);
-        if (!entry.best || miss < entry.best->miss) {
+        const bool measuredMore = entry.best && entry.exhausted && entry.best->attempt == entry.attempt &&
+                                  entry.playCount > entry.best->playCount;
+        if (!entry.best || miss < entry.best->miss || measuredMore) {
             entry.best = {entry.plan, entry.attempt, entry.playCount, entry.plays, entry.wins, entry.spread, miss};
         }
     };
@@ -572,17 +576,26 @@ bool Generate(const Options& options, std::ostream& output) {
                 continue;
             }
             remember(index);
-            Entry& easier = entries[index - (index > 0 ? 1 : 0)];
-            if (entry.variant == 2 && !canRelay(entry) && entry.playCount >= options.plays * MostPlays &&
-                canRelay(easier) && std::ranges::count(astray, index - 1) == 0) {
-                // Every layout of the _c has been tried: its _b is laid out again, and the _c goes back to its best.
-                remember(index - 1);
+            // The nearest level before a variant that can still be laid out again: its _b, else the level itself.
+            std::size_t before = index - std::min<std::size_t>(index, 1);
+            if (entry.variant == 2 && !canRelay(entries[before])) {
+                before = index - 2;
+            }
+            Entry& easier = entries[before];
+            if (entry.variant >= 1 && !canRelay(entry) &&
+                (entry.exhausted || entry.playCount >= options.plays * MostPlays) && canRelay(easier) &&
+                std::ranges::count(astray, before) == 0) {
+                // Every layout of a variant has been tried: a level before it is laid out again.
+                remember(before);
                 relay(easier);
-                entry.TakeBest();
-                entry.exhausted = true;
+                // What came nearest before says little against the new layout: the variant tries its own again.
+                entry.attempt = -1;
+                entry.exhausted = false;
+                entry.best.reset();
+                relay(entry);
                 output << fmt::format("{}, layout {}: leaves {} no room\n", easier.plan.name, easier.attempt + 1,
                                       entry.plan.name);
-                astray.push_back(index - 1);
+                astray.push_back(before);
                 astray.push_back(index);
                 continue;
             }
@@ -592,6 +605,13 @@ bool Generate(const Options& options, std::ostream& output) {
                 entry.playCount += options.plays;
             } else if (canRelay(entry)) {
                 relay(entry);
+            } else if (!brief && entry.best && entry.best->miss <= NearBand &&
+                       entry.best->playCount < options.plays * MostPlaysAtTheEdge) {
+                // Every layout has been tried and the nearest just misses: more plays of it tell on which side of
+                // the edge it lies. Each round's measure is the one to keep, however it comes out.
+                entry.TakeBest();
+                entry.exhausted = true;
+                entry.playCount += options.plays;
             } else {
                 continue;
             }

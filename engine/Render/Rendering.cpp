@@ -22,6 +22,7 @@ struct Waiting {
     std::size_t pagesLoading = 0;
     std::vector<std::shared_ptr<const Texture>> ahead;
     std::int64_t lastFrameDrawn = -2;
+    bool held = false;
 };
 PerRun<Waiting> waiting;
 
@@ -76,9 +77,11 @@ FrameStats Draw(const Camera* only, bool capture = false) {
     // A picture of the screen shows all of it.
     device.SetPatient(waiting->patient && !capture);
     device.SetExact(capture);
+    device.SetHeld(waiting->held);
     const FrameStats stats = device.Draw(batcher, background);
     if (!capture) {
         waiting->lastFrameDrawn = Time::Frame();
+        waiting->held = false;
         std::vector<const Texture*> pages;
         std::ranges::transform(waiting->ahead, std::back_inserter(pages), &std::shared_ptr<const Texture>::get);
         // Pictures under a canvas are mostly drawn at their size.
@@ -143,6 +146,10 @@ std::size_t Prefetch(std::span<const Sprite> sprites) {
         }
     }
     return missing;
+}
+
+void HoldPages() {
+    waiting->held = true;
 }
 
 void StopPrefetch(const Node& node) {

@@ -38,6 +38,8 @@ void SetPatient(bool patient);
 std::size_t Prefetch(const Node& node);
 /// The same for the atlas pages of those sprites, as for what a scroll is about to bring into sight.
 std::size_t Prefetch(std::span<const Sprite> sprites);
+/// Keeps the pages on the GPU from growing idle in the next frame drawn, as while a scroll moves.
+void HoldPages();
 /// Drops what `Prefetch` asked for the node and has not loaded yet, once it is no longer awaited.
 void StopPrefetch(const Node& node);
 void StopPrefetch(std::span<const Sprite> sprites);

@@ -43,6 +43,9 @@ void MapSource::LateUpdate() {
             grounds.push_back(ground);
         }
     }
+    if (m_scroller->IsDragging() || m_scroller->Velocity() != Vec2(0)) {
+        Rendering::HoldPages();
+    }
     // Asked again each frame, since none is taken while no frames are drawn.
     std::erase_if(m_groundsAhead,
                   [&](const Sprite& ground) { return std::ranges::find(grounds, ground) != grounds.end(); });

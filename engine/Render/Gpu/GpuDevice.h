@@ -21,6 +21,8 @@ public:
     FrameStats Draw(const Batcher& batcher, Color background);
     /// See `GpuTextures::SetPatient`.
     void SetPatient(bool patient) { m_textures.SetPatient(patient); }
+    /// See `GpuTextures::SetHeld`.
+    void SetHeld(bool held) { m_textures.SetHeld(held); }
     void SetExact(bool exact) { m_textures.SetExact(exact); }
     [[nodiscard]] std::size_t PagesLoading() const { return m_textures.Loading(); }
     [[nodiscard]] bool IsResident(const Texture* texture) const { return m_textures.IsResident(texture); }

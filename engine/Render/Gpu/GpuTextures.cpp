@@ -85,8 +85,10 @@ GpuTextures::~GpuTextures() {
 }
 
 void GpuTextures::BeginFrame() {
-    ++m_frame;
     m_uploadedAhead = false;
+    if (!m_held) {
+        ++m_frame;
+    }
     std::size_t total = 0;
     auto oldest = m_entries.end();
     for (auto entry = m_entries.begin(); entry != m_entries.end();) {

@@ -45,6 +45,9 @@ public:
     /// it, is drawn with the rest for the few frames that the whole page takes to decode in the background. While
     /// exact, as for a screenshot, the frame waits for it.
     void SetExact(bool exact) { m_exact = exact; }
+    /// While held, as while a scroll moves across what it has just shown and may show again at once, no page grows
+    /// idle: those that went out of sight would otherwise be freed and come back in frames that wait for them.
+    void SetHeld(bool held) { m_held = held; }
     /// On the GPU, at least in part.
     [[nodiscard]] bool IsResident(const Texture* texture) const;
     /// Whether a frame can draw with it now: it is on the GPU, at least in part. Always so unless patient.
@@ -91,9 +94,11 @@ private:
     std::unordered_map<const Texture*, Entry> m_entries;
     /// Decodings that began in one frame and have not been uploaded yet.
     std::unordered_map<const Texture*, std::future<Levels>> m_decoding;
+    /// Counts the frames that are not held.
     std::int64_t m_frame = 0;
     bool m_patient = false;
     bool m_exact = false;
+    bool m_held = false;
     /// What the last `Prefetch` asked for.
     std::vector<const Texture*> m_ahead;
     /// Whether a page was uploaded in the background this frame; one is enough.

@@ -13,6 +13,8 @@ sys.dont_write_bytecode = True
 from pictures import ArtError, Picture, cached, digest, find_pictures, replace_file, source_files
 
 PAGE_SIZE = 2048
+# A figure's pages are smaller: a frame that brings one to the GPU pays for its memory, and a small page fits in a frame.
+GROUPED_PAGE_SIZE = 1024
 LARGEST_SHARED_PICTURE = 1024
 # Cells are padded by this much and start on multiples of it, so the first mipmaps never mix neighbours.
 PADDING = 4
@@ -56,14 +58,15 @@ def pack_shelves(atlas, pictures):
     for picture in pictures:
         tallest[group_of(picture)] = max(tallest.get(group_of(picture), 0), picture.texels[1])
     pages = [Page(f"{atlas}-0")]
+    size = GROUPED_PAGE_SIZE if atlas in GROUPED_ATLASES else PAGE_SIZE
     x = y = 0
     group = None
     for picture in sorted(pictures, key=lambda picture: (-tallest[group_of(picture)], group_of(picture),
                                                          -picture.texels[1])):
         width, height = cell_size(picture)
-        if x + width > PAGE_SIZE:
+        if x + width > size:
             x, y = 0, pages[-1].height
-        if y + height > PAGE_SIZE or (pages[-1].placed and group_of(picture) != group):
+        if y + height > size or (pages[-1].placed and group_of(picture) != group):
             pages.append(Page(f"{atlas}-{len(pages)}"))
             x = y = 0
         pages[-1].place(picture, x, y, width, height)

@@ -66,17 +66,26 @@ class BuildArtTest(unittest.TestCase):
         for index in range(7):
             self.assertEqual(self.colours(sprites[f"Big/{index}"], margin=4), {BLUE if index % 2 else RED})
 
-    def test_each_figure_of_the_characters_has_its_parts_on_one_page_of_its_own(self):
+    def test_each_figure_of_the_characters_has_its_parts_on_pages_of_its_own(self):
         # Packed by height alone, A and B would each have a part on both pages; D and E would share a page with C.
-        heights = {"A": (1000, 950), "B": (990, 960), "C": (980, 970), "D": (100, 90), "E": (80, 70)}
+        heights = {"A": (500, 475), "B": (495, 480), "C": (490, 485), "D": (100, 90), "E": (80, 70)}
         for figure, parts in heights.items():
             for index, height in enumerate(parts):
-                self.write(f"Characters/{figure}/{index}.svg", plain("red", 1000, height))
+                self.write(f"Characters/{figure}/{index}.svg", plain("red", 500, height))
+        # A figure too big for one page takes several, and shares none of them.
+        for index in range(3):
+            self.write(f"Characters/F/{index}.svg", plain("blue", 1000, 900))
         sprites = self.build()
         pages = {figure: {sprites[f"Characters/{figure}/{index}"][0] for index in range(2)} for figure in heights}
-        self.assertEqual(pages, {figure: {f"Characters-{index}"} for index, figure in enumerate(heights)})
-        # A page is only as large as its figure.
-        self.assertEqual(sprites["Characters/E/0"][1:3], ["2016", "88"])
+        # F is the tallest, so its pages come first.
+        self.assertEqual(pages, {figure: {f"Characters-{index + 3}"} for index, figure in enumerate(heights)})
+        big = {sprites[f"Characters/F/{index}"][0] for index in range(3)}
+        self.assertEqual(len(big), 3)
+        self.assertFalse(big & set().union(*pages.values()))
+        # A page is only as large as its figure, and a figure's pages are small enough to come to the GPU in a frame.
+        self.assertEqual(sprites["Characters/E/0"][1:3], ["1016", "88"])
+        self.assertTrue(all(int(size) <= 1024 for row in sprites.values() if row[0].startswith("Characters")
+                            for size in row[1:3]))
 
     def test_each_folder_of_icons_has_pages_of_its_own(self):
         names = ("Coin", "Heart", "Chests/Wood", "Chests/Gold", "Boosters/Zap")

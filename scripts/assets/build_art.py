@@ -14,7 +14,7 @@ from pictures import ArtError, Picture, cached, digest, find_pictures, replace_f
 
 PAGE_SIZE = 2048
 # A figure's pages are smaller: a frame that brings one to the GPU pays for its memory, and a small page fits in a frame.
-GROUPED_PAGE_SIZE = 1024
+GROUPED_PAGE_SIZE = 1536
 LARGEST_SHARED_PICTURE = 1024
 # Cells are padded by this much and start on multiples of it, so the first mipmaps never mix neighbours.
 PADDING = 4

@@ -84,7 +84,7 @@ class BuildArtTest(unittest.TestCase):
         self.assertFalse(big & set().union(*pages.values()))
         # A page is only as large as its figure, and a figure's pages are small enough to come to the GPU in a frame.
         self.assertEqual(sprites["Characters/E/0"][1:3], ["1016", "88"])
-        self.assertTrue(all(int(size) <= 1024 for row in sprites.values() if row[0].startswith("Characters")
+        self.assertTrue(all(int(size) <= 1536 for row in sprites.values() if row[0].startswith("Characters")
                             for size in row[1:3]))
 
     def test_each_folder_of_icons_has_pages_of_its_own(self):

@@ -21,6 +21,10 @@ AtlasLine AtlasLine::Parse(std::string_view line) {
     if (!cells) {
         throw DataError(fmt::format("The atlas index is broken at {}", read.id));
     }
+    // An index made before pictures could be still has no such column, as in a bundle downloaded then.
+    if (!(cells >> read.still)) {
+        read.still = false;
+    }
     read.region = {corner / pageSize, (corner + texels) / pageSize};
     return read;
 }

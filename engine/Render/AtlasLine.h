@@ -19,6 +19,8 @@ struct AtlasLine {
     Vec2 pivot{0};
     Vec4 border{0};
     bool tile = false;
+    /// Never drawn larger than it first shows.
+    bool still = false;
 };
 
 } // namespace Vektal

@@ -33,8 +33,8 @@ FrameStats DrawOffscreen();
 /// them is left out meanwhile. For the frames in which something covers the whole screen.
 void SetPatient(bool patient);
 /// Has the frames from now on load the atlas pages that the renderers below `node` show, shown or hidden, in the
-/// background, one a frame, so that the frame that first shows them need not wait for them. Returns how many of them
-/// are not on the GPU yet; none unless frames are being drawn, since then there is nothing to load ahead of.
+/// background, a few rows a frame, so that the frame that first shows them need not wait for them. Returns how many of
+/// them are not on the GPU yet; none unless frames are being drawn, since then there is nothing to load ahead of.
 std::size_t Prefetch(const Node& node);
 /// The same for the atlas pages of those sprites, as for what a scroll is about to bring into sight.
 std::size_t Prefetch(std::span<const Sprite> sprites);

@@ -37,6 +37,7 @@ struct Sprite::Catalog {
             texture = std::make_shared<Texture>();
             texture->resource = fmt::format("Atlases/{}.png", read.page);
             texture->repeats = read.tile;
+            texture->still = read.still;
         }
         return Sprite(Info{.id = read.id,
                            .texture = texture,

@@ -20,6 +20,9 @@ struct Texture : std::enable_shared_from_this<Texture> {
     std::string resource;
     Bitmap bitmap;
     bool repeats = false;
+    /// Drawn at one size, the one at which it first shows, as a map's ground is: nothing of it is kept on the GPU for
+    /// drawing it larger.
+    bool still = false;
     /// One byte for each pixel, the distance to a glyph's edge, in place of RGBA.
     bool isDistanceField = false;
     /// Raised when the pixels change.

@@ -23,29 +23,19 @@ CellView* MapSource::GetCellView(RecyclingList& scroller, int dataIndex) {
 }
 
 void MapSource::LateUpdate() {
-    // A ground is a whole page; more than two ahead would hold memory for ground that a fling may never reach.
-    constexpr std::size_t MostAhead = 2;
-    std::vector<Sprite> grounds;
     if (!m_scroller || m_scroller->NumberOfCells() != static_cast<int>(m_places.size())) {
         return;
     }
-    const auto inSight = [&](const Sprite& ground) {
-        return std::ranges::any_of(m_scroller->ActiveCells(), [&](const Ref<CellView>& cell) {
-            return cell && cell->DataIndex() >= 0 && m_places.at(cell->DataIndex())->background == ground;
-        });
-    };
-    for (const int index : m_scroller->ItemsComing()) {
-        const Sprite& ground = m_places.at(index)->background;
-        if (grounds.size() == MostAhead) {
-            break;
-        }
-        if (std::ranges::find(grounds, ground) == grounds.end() && !inSight(ground)) {
-            grounds.push_back(ground);
-        }
+    // A map on a page that is not shown brings nothing in.
+    if (!m_scroller->GetNode()->IsActiveInHierarchy()) {
+        ForgetAhead();
+        return;
     }
     if (m_scroller->IsDragging() || m_scroller->Velocity() != Vec2(0)) {
         Rendering::HoldPages();
     }
+    PrefetchPlaces();
+    std::vector<Sprite> grounds = GroundsAhead();
     // Asked again each frame, since none is taken while no frames are drawn.
     std::erase_if(m_groundsAhead,
                   [&](const Sprite& ground) { return std::ranges::find(grounds, ground) != grounds.end(); });
@@ -54,9 +44,69 @@ void MapSource::LateUpdate() {
     m_groundsAhead = std::move(grounds);
 }
 
+void MapSource::PrefetchPlaces() {
+    const auto& cells = m_scroller->ActiveCells();
+    std::erase_if(m_placesAsked, [&](int index) {
+        return std::ranges::none_of(cells,
+                                    [&](const Ref<CellView>& cell) { return cell && cell->DataIndex() == index; });
+    });
+    for (const Ref<CellView>& cell : cells) {
+        if (cell && cell->DataIndex() >= 0 &&
+            std::ranges::find(m_placesAsked, cell->DataIndex()) == m_placesAsked.end() && Rendering::IsDrawing()) {
+            Rendering::Prefetch(*cell->GetNode());
+            m_placesAsked.push_back(cell->DataIndex());
+        }
+    }
+}
+
+std::vector<Sprite> MapSource::GroundsAhead() const {
+    // A ground is a whole page; more than two ahead would hold memory for ground that a fling may never reach.
+    constexpr std::size_t MostAhead = 2;
+    const auto& cells = m_scroller->ActiveCells();
+    std::vector<Sprite> grounds;
+    const auto add = [&](int index) {
+        const Sprite& ground = m_places.at(index)->background;
+        const bool inSight = std::ranges::any_of(cells, [&](const Ref<CellView>& cell) {
+            return cell && cell->DataIndex() >= 0 && m_places.at(cell->DataIndex())->background == ground;
+        });
+        if (!inSight && std::ranges::find(grounds, ground) == grounds.end()) {
+            grounds.push_back(ground);
+        }
+    };
+    const std::vector<int> coming = m_scroller->ItemsComing();
+    for (auto index = coming.begin(); index != coming.end() && grounds.size() < MostAhead; ++index) {
+        add(*index);
+    }
+    if (!coming.empty()) {
+        return grounds;
+    }
+    // At rest, the next ground either way: a fling gives a page too little time to decode before the map reaches it.
+    int first = static_cast<int>(m_places.size());
+    int last = -1;
+    for (const Ref<CellView>& cell : cells) {
+        if (cell && cell->DataIndex() >= 0) {
+            first = std::min(first, cell->DataIndex());
+            last = std::max(last, cell->DataIndex());
+        }
+    }
+    for (int index = last + 1; last >= 0 && index < static_cast<int>(m_places.size()) && grounds.empty(); ++index) {
+        add(index);
+    }
+    const std::size_t below = grounds.size();
+    for (int index = first - 1; index >= 0 && grounds.size() == below; --index) {
+        add(index);
+    }
+    return grounds;
+}
+
 void MapSource::OnDisable() {
+    ForgetAhead();
+}
+
+void MapSource::ForgetAhead() {
     Rendering::StopPrefetch(m_groundsAhead);
     m_groundsAhead.clear();
+    m_placesAsked.clear();
 }
 
 void MapSource::ShowPlaces(std::vector<const MapPlaceData*> places) {

@@ -16,7 +16,7 @@ public:
     float GetCellViewSize(RecyclingList& /*scroller*/, int /*dataIndex*/) override { return m_placeHeight; }
     CellView* GetCellView(RecyclingList& scroller, int dataIndex) override;
 
-    /// Brings in the grounds that the map's motion is about to show, before it shows them.
+    /// Brings in the grounds and places that the map is about to show, before it shows them.
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -28,6 +28,12 @@ protected:
     [[nodiscard]] RecyclingList& Scroller() const { return *m_scroller; }
 
 private:
+    /// Brings in the pictures of each place that the list has made, in sight or just out of it, once.
+    void PrefetchPlaces();
+    /// The grounds that the map's motion is about to show, or at rest the next either way, none of them in sight.
+    [[nodiscard]] std::vector<Sprite> GroundsAhead() const;
+    void ForgetAhead();
+
     Ref<RecyclingList> m_scroller;
     Prefab m_cellViewPrefab;
 
@@ -35,6 +41,8 @@ private:
     std::vector<const MapPlaceData*> m_places;
     /// The grounds asked for ahead of the map's motion, not yet in sight.
     std::vector<Sprite> m_groundsAhead;
+    /// The places whose pictures have been asked for since their cells were made.
+    std::vector<int> m_placesAsked;
 };
 
 /// The challenge map: the places that the remote configuration names, while events are switched on.

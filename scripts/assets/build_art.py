@@ -120,7 +120,7 @@ def index_lines(pages):
     for page in pages:
         for picture, x, y in page.placed:
             numbers = (page.width, page.height, x, y, *picture.texels, picture.width, picture.height,
-                       *picture.pivot, *picture.slices, int(picture.tile))
+                       *picture.pivot, *picture.slices, int(picture.tile), int(picture.still))
             yield "\t".join([picture.id, page.name, *(f"{number:g}" for number in numbers)]) + "\n"
 
 

@@ -245,8 +245,10 @@ def contact_shadow(x, y, rx, ry=None, opacity=0.3, colour="#1d1030"):
     return fill(oval(x, y, rx, ry or rx * 0.24), radial((0.55, colour, 1), (1, colour, 0)), opacity=opacity)
 
 
-def picture(width, height, *elements, origin=(0.5, 0.5), pivot=None, slices=None, density=None, tile=False):
-    """A whole SVG. `origin` is where (0, 0) lies, as a share of the size from the top left."""
+def picture(width, height, *elements, origin=(0.5, 0.5), pivot=None, slices=None, density=None, tile=False,
+            still=False):
+    """A whole SVG. `origin` is where (0, 0) lies, as a share of the size from the top left. A `still` picture is
+    never drawn larger than it first shows, as a map's ground."""
     body = "".join(elements)
     used, unread = {}, [body]
     while unread:
@@ -259,7 +261,7 @@ def picture(width, height, *elements, origin=(0.5, 0.5), pivot=None, slices=None
         "viewBox": f"{-width * origin[0]:g} {-height * origin[1]:g} {width} {height}",
         "data_pivot": pivot and " ".join(map(str, pivot)),
         "data_slice": slices and " ".join(map(str, slices)),
-        "data_density": density, "data_tile": "true" if tile else None})
+        "data_density": density, "data_tile": "true" if tile else None, "data_still": "true" if still else None})
     return f'<svg xmlns="http://www.w3.org/2000/svg"{root}><defs>{"".join(used.values())}</defs>{body}</svg>'
 
 

@@ -58,6 +58,7 @@ class Picture:
     pivot: tuple
     slices: tuple
     tile: bool
+    still: bool
 
     @staticmethod
     def parse(sprite_id, svg):
@@ -71,7 +72,8 @@ class Picture:
             root = ElementTree.fromstring(svg)
             return Picture(sprite_id, svg, *numbers("width", "", 1), *numbers("height", "", 1),
                            *numbers("data-density", "1", 1), numbers("data-pivot", "0.5 0.5", 2),
-                           numbers("data-slice", "0 0 0 0", 4), root.get("data-tile") == "true")
+                           numbers("data-slice", "0 0 0 0", 4), root.get("data-tile") == "true",
+                           root.get("data-still") == "true")
         except (ElementTree.ParseError, ValueError) as error:
             raise ArtError(f"{sprite_id}: {error}") from None
 

@@ -54,9 +54,11 @@ class BuildArtTest(unittest.TestCase):
         self.write("UI/Deep/Frame.svg",
                    plain("red", 20, 10, 'data-density="1.5" data-pivot="0.5 0" data-slice="1 2 3 4"'))
         self.write("UI/Pattern.svg", plain("blue", attributes='data-tile="true"'))
+        self.write("Map/Ground.svg", plain("green", attributes='data-still="true"'))
         sprites = self.build()
-        self.assertEqual(sprites["UI/Deep/Frame"][5:], "30 15 20 10 0.5 0 1 2 3 4 0".split())
-        self.assertEqual(sprites["UI/Pattern"][1:], "10 10 0 0 10 10 10 10 0.5 0.5 0 0 0 0 1".split())
+        self.assertEqual(sprites["UI/Deep/Frame"][5:], "30 15 20 10 0.5 0 1 2 3 4 0 0".split())
+        self.assertEqual(sprites["UI/Pattern"][1:], "10 10 0 0 10 10 10 10 0.5 0.5 0 0 0 0 1 0".split())
+        self.assertEqual(sprites["Map/Ground"][-2:], ["0", "1"])
 
     def test_pictures_overflow_to_further_pages_and_keep_their_padding(self):
         for index in range(7):

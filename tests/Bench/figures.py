@@ -227,9 +227,11 @@ class Bench:
                            "wait-scene NewCollection\n" for i in range(count))
 
         warm_up = 10
-        # Each measure waits out the loading screen, whose frames bring the map's pictures in the background.
-        script = (f"set level 30\n{rounds(0, warm_up)}wait 2\nframes 1\n"
-                  f"{rounds(warm_up, LEVELS_FOR_GROWTH)}wait 2\nframes 1\n")
+        # Each measure comes after four seconds of frames on the map, as the game draws them: by then the map has
+        # brought in what it shows and the grounds on either side, and let go of the level's pictures, which were idle
+        # for two. Both stand on the map at the same level.
+        script = (f"set level 30\n{rounds(0, warm_up)}frames 240\n"
+                  f"{rounds(warm_up, LEVELS_FOR_GROWTH)}frames 240\n")
         before, after = self.frames(profile, script)
         return after["rss_mb"] - before["rss_mb"]
 

@@ -19,13 +19,16 @@ constexpr int LastMipLevel = 2;
 /// Texels of the full-size level for each pixel below which the GPU may sample that level: the software renderer does
 /// below about 1.9, a GPU that takes the nearest level below a root of two.
 constexpr float FirstLevelSeenBelow = 1.95f;
-/// A picture is first uploaded without its full-size level only from this many texels a pixel, well clear of the
-/// above: what pulses or grows a little past its size, as a dialog does when it opens, would otherwise bring the whole
-/// picture back in the middle of a scene.
+/// A picture that is not still is first uploaded without its full-size level only from this many texels a pixel, well
+/// clear of the above: what pulses or grows a little past its size, as a dialog does when it opens, would otherwise
+/// bring the whole picture back in the middle of a scene.
 constexpr float FirstLevelLeftOutFrom = 2.5f;
 
 /// Pages decoded at once by `Preload`, besides the one being uploaded.
 constexpr std::size_t Decoders = 4;
+/// What the pages that come up in the background may take of a frame. On the software renderer a megabyte takes
+/// about three milliseconds, and a whole map ground would otherwise hold up the frame that brings it by fourteen.
+constexpr std::size_t UploadBytesPerFrame = std::size_t{1536} << 10;
 
 /// A picture as it goes to the GPU: premultiplied, and with its smaller levels made here rather than by the driver,
 /// which on a software renderer would do it on the main thread, page after page. Any thread may make one.
@@ -50,6 +53,14 @@ void SetWrap(const Texture& texture) {
     const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+/// Sets the bound texture up for that many levels, where the first is the largest that goes up.
+void SetLevels(const Texture& texture, std::size_t count) {
+    SetWrap(texture);
+    // Blending between two levels would double the cost of every pixel without a GPU.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(count) - 1);
 }
 
 /// An atlas page or a picture of its own file, rather than pixels made in memory.
@@ -79,13 +90,17 @@ GpuTextures::GpuTextures() {
 }
 
 GpuTextures::~GpuTextures() {
+    DropStaged();
     for (const auto& [texture, entry] : m_entries) {
         glDeleteTextures(1, &entry.name);
     }
 }
 
 void GpuTextures::BeginFrame() {
-    m_uploadedAhead = false;
+    m_uploadBudget = UploadBytesPerFrame;
+    if (m_staged && m_staged->entry.source.expired()) {
+        DropStaged();
+    }
     if (!m_held) {
         ++m_frame;
     }
@@ -162,12 +177,25 @@ void GpuTextures::UploadDecoded(const TextureUse& page, std::future<Levels>& dec
 }
 
 void GpuTextures::DropUnwanted(std::span<const TextureUse> wanted) {
+    const auto unwanted = [&](const Texture* texture) {
+        return std::ranges::find(wanted, texture, &TextureUse::texture) == wanted.end() &&
+               std::ranges::find(m_ahead, texture) == m_ahead.end();
+    };
     // As when a scene went before its pages came. One still running is left, or this frame would wait for it.
     std::erase_if(m_decoding, [&](const auto& decoding) {
-        return std::ranges::find(wanted, decoding.first, &TextureUse::texture) == wanted.end() &&
-               std::ranges::find(m_ahead, decoding.first) == m_ahead.end() &&
+        return unwanted(decoding.first) &&
                decoding.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
+    if (m_staged && unwanted(m_staged->texture)) {
+        DropStaged();
+    }
+}
+
+void GpuTextures::DropStaged() {
+    if (m_staged) {
+        glDeleteTextures(1, &m_staged->entry.name);
+        m_staged.reset();
+    }
 }
 
 bool GpuTextures::IsResident(const Texture* texture) const {
@@ -209,26 +237,82 @@ void GpuTextures::Preload(std::span<const TextureUse> uses) {
         m_loading += UploadAhead(page) ? 0 : 1;
     }
     pages.erase(background.begin(), background.end());
+    // One that is on its way up in bands is there in the time that the rest take.
+    const auto staged = [&](const TextureUse& page) { return m_staged && m_staged->texture == page.texture; };
     std::size_t next = 0;
     for (const TextureUse& page : pages) {
-        while (next < pages.size() && m_decoding.size() < Decoders) {
-            Decoding(pages[next++].texture);
+        if (staged(page)) {
+            UploadBands(nullptr);
+            continue;
+        }
+        for (; next < pages.size() && m_decoding.size() < Decoders; ++next) {
+            if (!staged(pages[next])) {
+                Decoding(pages[next].texture);
+            }
         }
         UploadDecoded(page, Decoding(page.texture));
     }
 }
 
 bool GpuTextures::UploadAhead(const TextureUse& page) {
-    // One upload a frame, of the first page that is ready, while the next ones decode.
+    if (m_staged && m_staged->texture == page.texture) {
+        return UploadBands(&m_uploadBudget);
+    }
+    // One page goes up at a time, the first that is ready, while the next ones decode.
     if (m_decoding.size() < Decoders || m_decoding.contains(page.texture)) {
         std::future<Levels>& decoding = Decoding(page.texture);
-        if (!m_uploadedAhead && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            UploadDecoded(page, decoding);
-            m_uploadedAhead = true;
-            return true;
+        if (!m_staged && m_uploadBudget > 0 &&
+            decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            Stage(page, decoding);
+            return UploadBands(&m_uploadBudget);
         }
     }
     return false;
+}
+
+void GpuTextures::Stage(const TextureUse& page, std::future<Levels>& decoding) {
+    Staged& staged = m_staged.emplace(Staged{.texture = page.texture});
+    staged.levels = LevelsOr1Pixel([&] { return decoding.get(); });
+    m_decoding.erase(page.texture);
+    const auto leftOut = static_cast<std::ptrdiff_t>(LevelsLeftOut(staged.entry, page, staged.levels));
+    staged.levels.erase(staged.levels.begin(), staged.levels.begin() + leftOut);
+    staged.entry.source = page.texture->weak_from_this();
+    staged.entry.revision = page.texture->revision;
+    glGenTextures(1, &staged.entry.name);
+    glBindTexture(GL_TEXTURE_2D, staged.entry.name);
+    SetLevels(*page.texture, staged.levels.size());
+    for (std::size_t level = 0; level < staged.levels.size(); ++level) {
+        const Bitmap& bitmap = staged.levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        staged.entry.bytes += bitmap.pixels.size();
+    }
+}
+
+bool GpuTextures::UploadBands(std::size_t* budget) {
+    Staged& staged = *m_staged;
+    glBindTexture(GL_TEXTURE_2D, staged.entry.name);
+    for (; staged.level < staged.levels.size(); ++staged.level, staged.row = 0) {
+        const Bitmap& bitmap = staged.levels[staged.level];
+        const auto rowBytes = static_cast<std::size_t>(bitmap.width) * Bitmap::Channels;
+        int rows = bitmap.height - staged.row;
+        if (budget != nullptr) {
+            rows = std::min(rows, static_cast<int>(*budget / rowBytes));
+            *budget -= static_cast<std::size_t>(rows) * rowBytes;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(staged.level), 0, staged.row, bitmap.width, rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bitmap.pixels.data() + static_cast<std::size_t>(staged.row) * rowBytes);
+        staged.row += rows;
+        if (staged.row < bitmap.height) {
+            return false;
+        }
+    }
+    Entry& entry = m_entries[staged.texture];
+    glDeleteTextures(1, &entry.name);
+    entry = staged.entry;
+    entry.lastUsed = m_frame;
+    m_staged.reset();
+    return true;
 }
 
 std::size_t GpuTextures::Prefetch(std::span<const Texture* const> pages, float texelsPerPixel) {
@@ -262,17 +346,18 @@ void GpuTextures::Upload(Entry& entry, const TextureUse& use) {
     UploadPicture(entry, use, LevelsOr1Pixel([&] { return Prepared(texture.Load()); }));
 }
 
-void GpuTextures::UploadPicture(Entry& entry, const TextureUse& use, const Levels& levels) {
+std::size_t GpuTextures::LevelsLeftOut(Entry& entry, const TextureUse& use, const Levels& levels) {
     entry.size = Vec2(levels.front().width, levels.front().height);
     const float texels = use.texelsPerPixel > 0 ? use.texelsPerPixel : TexelsPerPixel(entry.size, use.finestStep);
-    entry.whole = texels < FirstLevelLeftOutFrom;
+    entry.whole = texels < (use.texture->still ? FirstLevelSeenBelow : FirstLevelLeftOutFrom);
+    return entry.whole ? 0 : 1;
+}
+
+void GpuTextures::UploadPicture(Entry& entry, const TextureUse& use, const Levels& levels) {
     // Without its first level the texture is the rest, half the size: texture coordinates are fractions of it, and
     // the GPU chooses among what is left just as among the whole.
-    const auto rest = std::span(levels).subspan(entry.whole ? 0 : 1);
-    SetWrap(*use.texture);
-    // Blending between two levels would double the cost of every pixel without a GPU.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(rest.size()) - 1);
+    const auto rest = std::span(levels).subspan(LevelsLeftOut(entry, use, levels));
+    SetLevels(*use.texture, rest.size());
     entry.bytes = 0;
     for (std::size_t level = 0; level < rest.size(); ++level) {
         const Bitmap& bitmap = rest[level];

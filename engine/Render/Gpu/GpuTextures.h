@@ -3,6 +3,7 @@
 #include "engine/Render/Texture.h"
 
 #include <future>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -38,8 +39,8 @@ public:
     void BeginFrame();
     void Bind(const TextureUse& use);
     /// While patient, `Preload` waits for no page: those that are missing are decoded on other threads and uploaded
-    /// one a frame, and a frame leaves out what would be drawn with them. That is for frames that nobody sees whole,
-    /// as while the loading screen covers a new scene.
+    /// a few rows a frame, and a frame leaves out what would be drawn with them. That is for frames that nobody sees
+    /// whole, as while the loading screen covers a new scene.
     void SetPatient(bool patient) { m_patient = patient; }
     /// Otherwise a page that is on the GPU without its full-size level, and that a frame draws large enough to need
     /// it, is drawn with the rest for the few frames that the whole page takes to decode in the background. While
@@ -52,7 +53,7 @@ public:
     [[nodiscard]] bool IsResident(const Texture* texture) const;
     /// Whether a frame can draw with it now: it is on the GPU, at least in part. Always so unless patient.
     [[nodiscard]] bool IsDrawable(const Texture* texture) const;
-    /// Begins to decode those of `pages` that are not on the GPU, and uploads at most one of them a frame, as it would
+    /// Begins to decode those of `pages` that are not on the GPU, and uploads them a few rows a frame, as they would
     /// be drawn at that many texels a pixel, so that a later frame that shows them finds them there. Returns how many
     /// are not there yet. Called after each frame's drawing, with none once they are no longer wanted.
     std::size_t Prefetch(std::span<const Texture* const> pages, float texelsPerPixel);
@@ -79,15 +80,35 @@ private:
 
     [[nodiscard]] bool IsDue(const TextureUse& use) const;
 
-    /// Uploads the page if its decoding is done and no other page was uploaded ahead this frame, and else begins it
-    /// unless enough are under way. Returns whether it uploaded it.
+    /// A page going up to the GPU a band of rows at a time, over as many frames as that takes. It counts as there
+    /// only once the last band is up.
+    struct Staged {
+        const Texture* texture = nullptr;
+        Entry entry;
+        Levels levels;
+        /// Where the next band begins: in which of the levels that go up, and at which row.
+        std::size_t level = 0;
+        int row = 0;
+    };
+
+    /// Takes the page further towards the GPU, within what is left of this frame's uploading, once its decoding is
+    /// done; and else begins to decode it unless enough are under way. Returns whether it is all there.
     bool UploadAhead(const TextureUse& page);
+    /// Makes the decoded page the staged one, with room on the GPU for the levels that go up and none of them there.
+    void Stage(const TextureUse& page, std::future<Levels>& decoding);
+    /// Uploads bands of the staged page while `budget` lasts, or all of them when it is null. Returns whether the
+    /// page is all there, and then files it with the rest.
+    bool UploadBands(std::size_t* budget);
+    void DropStaged();
     /// The page's decoding, begun now unless it is under way.
     std::future<Levels>& Decoding(const Texture* texture);
     void UploadDecoded(const TextureUse& page, std::future<Levels>& decoding);
     /// Frees the decodings that are done and that none of `wanted` needs.
     void DropUnwanted(std::span<const TextureUse> wanted);
     Entry& BindEntry(const Texture& texture);
+    /// How many of a picture's levels, from the full-size one, stay off the GPU where it is drawn as `use` says: the
+    /// full-size one when it would never be sampled. Notes the picture's size and whether it goes up whole.
+    static std::size_t LevelsLeftOut(Entry& entry, const TextureUse& use, const Levels& levels);
     static void Upload(Entry& entry, const TextureUse& use);
     static void UploadPicture(Entry& entry, const TextureUse& use, const Levels& premultiplied);
 
@@ -101,8 +122,9 @@ private:
     bool m_held = false;
     /// What the last `Prefetch` asked for.
     std::vector<const Texture*> m_ahead;
-    /// Whether a page was uploaded in the background this frame; one is enough.
-    bool m_uploadedAhead = false;
+    std::optional<Staged> m_staged;
+    /// What the pages uploaded in the background may still take of this frame, in bytes.
+    std::size_t m_uploadBudget = 0;
     std::size_t m_loading = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Render/Screen.h"
 #include "tests/Support/EngineTest.h"
 
+#include <array>
 #include <thread>
 
 namespace Vektal {
@@ -189,6 +190,59 @@ TEST_F(RenderingTest, PrefetchBringsTheHiddenPagesOfANodeWithoutDrawingThem) {
     root->Find("Red")->SetActive(false);
     root->Find("Later")->SetActive(true);
     ExpectColor(Rendering::Capture(), {0, 0}, Green);
+}
+
+TEST_F(RenderingTest, ABigPageLoadedAheadGoesUpOverSeveralFramesAndWholeWhereAFrameShowsItSooner) {
+    // Red above and green below, with levels larger than a frame uploads ahead.
+    static constexpr int side = 2048;
+    const auto addPage = [](const std::string& name) {
+        Bitmap page{side, side, {}};
+        page.pixels.reserve(std::size_t{side} * side * Bitmap::Channels);
+        for (int row = 0; row < side; ++row) {
+            const std::array<std::uint8_t, 4> pixel = row < side / 2 ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                                                                     : std::array<std::uint8_t, 4>{0, 255, 0, 255};
+            for (int column = 0; column < side; ++column) {
+                page.pixels.insert(page.pixels.end(), pixel.begin(), pixel.end());
+            }
+        }
+        Resources::AddText(fmt::format("Atlases/{}.png", name), page.EncodePng());
+        return fmt::format("Pages/{0}\t{0}\t{1}\t{1}\t0\t0\t{1}\t{1}\t400\t400\t0.5\t0.5\t0\t0\t0\t0\t0\n", name, side);
+    };
+    Resources::AddText("Atlases/sprites.tsv", addPage("Early") + addPage("Late"));
+    Build(R"(Camera: { clear: "#0000ff" })");
+    Node* root = Build("{ Canvas: {}, children: { Early: { active: false, size: 400, Image: { sprite: Pages/Early } },"
+                       " Late: { active: false, size: 400, Image: { sprite: Pages/Late } } } }");
+    const auto expectFlag = [](const Bitmap& shot) {
+        ExpectColor(shot, {0, 150}, Red);
+        ExpectColor(shot, {0, -150}, Green);
+    };
+    // Asked for after a frame, decoded on the next one, and done before the one after.
+    const auto decoded = [&](const std::string& name) {
+        Rendering::DrawOffscreen();
+        EXPECT_EQ(Rendering::Prefetch(*root->Find(name)), 1U);
+        Rendering::DrawOffscreen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    };
+
+    decoded("Early");
+    int frames = 0;
+    for (; Rendering::Prefetch(*root->Find("Early")) > 0 && frames < 100; ++frames) {
+        Rendering::DrawOffscreen();
+    }
+    EXPECT_GE(frames, 3);
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Early")), 0U);
+    root->Find("Early")->SetActive(true);
+    expectFlag(Rendering::Capture());
+
+    // Shown with one band up, the rest follow at once.
+    root->Find("Early")->SetActive(false);
+    decoded("Late");
+    Rendering::DrawOffscreen();
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Late")), 1U);
+    root->Find("Late")->SetActive(true);
+    Rendering::DrawOffscreen();
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Late")), 0U);
+    expectFlag(Rendering::Capture());
 }
 
 TEST_F(RenderingTest, APictureShownSmallShowsTheMeanOfItsPixelsAndLargeItsOwn) {

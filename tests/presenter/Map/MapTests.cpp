@@ -1,4 +1,5 @@
 #include "engine/Core/Scenes.h"
+#include "engine/Render/Rendering.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
@@ -14,6 +15,8 @@
 #include "services/CloudServices/ConfigData.h"
 #include "tests/Driver/ReadyPlayer.h"
 #include "tests/Support/UiTest.h"
+
+#include <thread>
 
 namespace Vektal {
 namespace {
@@ -89,6 +92,29 @@ TEST_F(MapHubTest, ScrollingKeepsFewPlacesAndStopsMakingNodes) {
 
     EXPECT_EQ(NodesOnMap(), warm);
     EXPECT_LE(Places().Content()->ChildCount(), 4);
+}
+
+TEST_F(MapHubTest, AMapAtRestBringsInTheGroundJustOutOfSightEitherWay) {
+    ReadyPlayer(12);
+    OpenMap();
+    // Frames drawn as the game draws them, until what they asked for has come.
+    for (int frame = 0; frame < 120 || (Rendering::PagesLoading() > 0 && frame < 600); ++frame) {
+        RunFrames(1);
+        Rendering::DrawOffscreen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto missing = [](const char* ground) {
+        const Sprite sprite = Sprite::Find(ground);
+        const std::size_t count = Rendering::Prefetch(std::span(&sprite, 1));
+        Rendering::StopPrefetch(std::span(&sprite, 1));
+        return count;
+    };
+    // Level 12 stands on the first ground; the places made just out of sight above it show the second, and the
+    // third lies beyond them. Nothing is below the first.
+    EXPECT_EQ(missing("Map/Ground/Meadow"), 0U);
+    EXPECT_EQ(missing("Map/Ground/Fernwood"), 0U);
+    EXPECT_EQ(missing("Map/Ground/Harvest"), 0U);
+    EXPECT_EQ(missing("Map/Ground/Frost"), 1U);
 }
 
 TEST_F(MapHubTest, MoreStarsThanBurstsStillFillTheChestWhichPaysOnceHoweverItIsClosed) {

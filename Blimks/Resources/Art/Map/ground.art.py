@@ -141,7 +141,7 @@ def tile(rng, route, biome):
     return picture(WIDTH, int(2 * route.edge), turf(rng, route.edge, biome.turf), glades, path(rng, route, biome),
                    pond(rng, route, biome),
                    *(river(rng, route.edge, biome, side) + bridge(side * route.edge) for side in (-1, 1)),
-                   *(element for _, element in sorted(plants)))
+                   *(element for _, element in sorted(plants)), still=True)
 
 
 def blooms(*colours):

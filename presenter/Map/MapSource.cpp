@@ -35,13 +35,15 @@ void MapSource::LateUpdate() {
         Rendering::HoldPages();
     }
     PrefetchPlaces();
-    std::vector<Sprite> grounds = GroundsAhead();
-    // Asked again each frame, since none is taken while no frames are drawn.
-    std::erase_if(m_groundsAhead,
-                  [&](const Sprite& ground) { return std::ranges::find(grounds, ground) != grounds.end(); });
+    // Asked again each frame, since none is taken while no frames are drawn. The two lists keep their room, so that a
+    // map at rest allocates nothing.
+    FindGroundsAhead(m_groundsNext);
+    std::erase_if(m_groundsAhead, [&](const Sprite& ground) {
+        return std::ranges::find(m_groundsNext, ground) != m_groundsNext.end();
+    });
     Rendering::StopPrefetch(m_groundsAhead);
-    Rendering::Prefetch(grounds);
-    m_groundsAhead = std::move(grounds);
+    Rendering::Prefetch(m_groundsNext);
+    std::swap(m_groundsAhead, m_groundsNext);
 }
 
 void MapSource::PrefetchPlaces() {
@@ -59,11 +61,11 @@ void MapSource::PrefetchPlaces() {
     }
 }
 
-std::vector<Sprite> MapSource::GroundsAhead() const {
+void MapSource::FindGroundsAhead(std::vector<Sprite>& grounds) const {
     // A ground is a whole page; more than two ahead would hold memory for ground that a fling may never reach.
     constexpr std::size_t MostAhead = 2;
     const auto& cells = m_scroller->ActiveCells();
-    std::vector<Sprite> grounds;
+    grounds.clear();
     const auto add = [&](int index) {
         const Sprite& ground = m_places.at(index)->background;
         const bool inSight = std::ranges::any_of(cells, [&](const Ref<CellView>& cell) {
@@ -78,7 +80,7 @@ std::vector<Sprite> MapSource::GroundsAhead() const {
         add(*index);
     }
     if (!coming.empty()) {
-        return grounds;
+        return;
     }
     // At rest, the next ground either way: a fling gives a page too little time to decode before the map reaches it.
     int first = static_cast<int>(m_places.size());
@@ -89,14 +91,16 @@ std::vector<Sprite> MapSource::GroundsAhead() const {
             last = std::max(last, cell->DataIndex());
         }
     }
-    for (int index = last + 1; last >= 0 && index < static_cast<int>(m_places.size()) && grounds.empty(); ++index) {
+    if (last < 0) {
+        return;
+    }
+    for (int index = last + 1; index < static_cast<int>(m_places.size()) && grounds.empty(); ++index) {
         add(index);
     }
-    const std::size_t below = grounds.size();
-    for (int index = first - 1; index >= 0 && grounds.size() == below; --index) {
+    const std::size_t belowFound = grounds.size();
+    for (int index = first - 1; index >= 0 && grounds.size() == belowFound; --index) {
         add(index);
     }
-    return grounds;
 }
 
 void MapSource::OnDisable() {
@@ -106,10 +110,19 @@ void MapSource::OnDisable() {
 void MapSource::ForgetAhead() {
     Rendering::StopPrefetch(m_groundsAhead);
     m_groundsAhead.clear();
+    if (!m_placesAsked.empty() && m_scroller) {
+        for (const Ref<CellView>& cell : m_scroller->ActiveCells()) {
+            if (cell) {
+                Rendering::StopPrefetch(*cell->GetNode());
+            }
+        }
+    }
     m_placesAsked.clear();
 }
 
 void MapSource::ShowPlaces(std::vector<const MapPlaceData*> places) {
+    // The cells' indices are about to mean other places.
+    m_placesAsked.clear();
     m_places = std::move(places);
     m_scroller->SetSource(this);
     m_scroller->ReloadData();

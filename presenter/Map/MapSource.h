@@ -30,8 +30,9 @@ protected:
 private:
     /// Brings in the pictures of each place that the list has made, in sight or just out of it, once.
     void PrefetchPlaces();
-    /// The grounds that the map's motion is about to show, or at rest the next either way, none of them in sight.
-    [[nodiscard]] std::vector<Sprite> GroundsAhead() const;
+    /// The grounds that the map's motion is about to show, or at rest the next either way, none of them on a cell
+    /// that the list has made.
+    void FindGroundsAhead(std::vector<Sprite>& grounds) const;
     void ForgetAhead();
 
     Ref<RecyclingList> m_scroller;
@@ -41,6 +42,8 @@ private:
     std::vector<const MapPlaceData*> m_places;
     /// The grounds asked for ahead of the map's motion, not yet in sight.
     std::vector<Sprite> m_groundsAhead;
+    /// Where this frame's are found, kept only for its room.
+    std::vector<Sprite> m_groundsNext;
     /// The places whose pictures have been asked for since their cells were made.
     std::vector<int> m_placesAsked;
 };

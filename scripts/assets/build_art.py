@@ -76,10 +76,10 @@ def pack_shelves(atlas, pictures):
 
 
 def lay_out(pictures):
-    """Shares pages within each top folder; repeating and big pictures get one to themselves."""
+    """Shares pages within each top folder; repeating, still and big pictures get one to themselves."""
     pages, atlases = [], {}
     for picture in pictures:
-        if picture.tile or max(picture.texels) > LARGEST_SHARED_PICTURE:
+        if picture.tile or picture.still or max(picture.texels) > LARGEST_SHARED_PICTURE:
             pages.append(Page(picture.id.replace("/", "_"), padding=0))
             pages[-1].place(picture, 0, 0, *picture.texels)
         else:

@@ -58,6 +58,8 @@ class BuildArtTest(unittest.TestCase):
         sprites = self.build()
         self.assertEqual(sprites["UI/Deep/Frame"][5:], "30 15 20 10 0.5 0 1 2 3 4 0 0".split())
         self.assertEqual(sprites["UI/Pattern"][1:], "10 10 0 0 10 10 10 10 0.5 0.5 0 0 0 0 1 0".split())
+        # Still, and so on a page of its own, whose GPU copy may leave its full-size level out.
+        self.assertEqual(sprites["Map/Ground"][0], "Map_Ground")
         self.assertEqual(sprites["Map/Ground"][-2:], ["0", "1"])
 
     def test_pictures_overflow_to_further_pages_and_keep_their_padding(self):

@@ -98,7 +98,8 @@ GpuTextures::~GpuTextures() {
 
 void GpuTextures::BeginFrame() {
     m_uploadBudget = UploadBytesPerFrame;
-    if (m_staged && m_staged->entry.source.expired()) {
+    // Gone, or changed since it was decoded.
+    if (m_staged && (m_staged->entry.source.expired() || m_staged->texture->revision != m_staged->entry.revision)) {
         DropStaged();
     }
     if (!m_held) {
@@ -237,18 +238,21 @@ void GpuTextures::Preload(std::span<const TextureUse> uses) {
         m_loading += UploadAhead(page) ? 0 : 1;
     }
     pages.erase(background.begin(), background.end());
-    // One that is on its way up in bands is there in the time that the rest take.
-    const auto staged = [&](const TextureUse& page) { return m_staged && m_staged->texture == page.texture; };
+    // One that is on its way up in bands is finished at once, unless this frame draws it with a level that it left
+    // out; then it is decoded again with the rest.
+    const auto staged = std::ranges::find(pages, m_staged ? m_staged->texture : nullptr, &TextureUse::texture);
+    if (staged != pages.end()) {
+        if (m_staged->entry.whole || TexelsPerPixel(m_staged->entry.size, staged->finestStep) >= FirstLevelSeenBelow) {
+            UploadBands(nullptr);
+            pages.erase(staged);
+        } else {
+            DropStaged();
+        }
+    }
     std::size_t next = 0;
     for (const TextureUse& page : pages) {
-        if (staged(page)) {
-            UploadBands(nullptr);
-            continue;
-        }
-        for (; next < pages.size() && m_decoding.size() < Decoders; ++next) {
-            if (!staged(pages[next])) {
-                Decoding(pages[next].texture);
-            }
+        while (next < pages.size() && m_decoding.size() < Decoders) {
+            Decoding(pages[next++].texture);
         }
         UploadDecoded(page, Decoding(page.texture));
     }

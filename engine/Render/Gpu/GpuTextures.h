@@ -103,7 +103,8 @@ private:
     /// The page's decoding, begun now unless it is under way.
     std::future<Levels>& Decoding(const Texture* texture);
     void UploadDecoded(const TextureUse& page, std::future<Levels>& decoding);
-    /// Frees the decodings that are done and that none of `wanted` needs.
+    /// Frees the decodings that are done, and the staged page, where neither `wanted` nor the pages asked for ahead
+    /// need them.
     void DropUnwanted(std::span<const TextureUse> wanted);
     Entry& BindEntry(const Texture& texture);
     /// How many of a picture's levels, from the full-size one, stay off the GPU where it is drawn as `use` says: the

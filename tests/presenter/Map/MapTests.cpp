@@ -94,7 +94,7 @@ TEST_F(MapHubTest, ScrollingKeepsFewPlacesAndStopsMakingNodes) {
     EXPECT_LE(Places().Content()->ChildCount(), 4);
 }
 
-TEST_F(MapHubTest, AMapAtRestBringsInTheGroundJustOutOfSightEitherWay) {
+TEST_F(MapHubTest, AMapAtRestBringsInTheGroundJustOutOfSight) {
     ReadyPlayer(12);
     OpenMap();
     // Frames drawn as the game draws them, until what they asked for has come.
@@ -105,6 +105,7 @@ TEST_F(MapHubTest, AMapAtRestBringsInTheGroundJustOutOfSightEitherWay) {
     }
     const auto missing = [](const char* ground) {
         const Sprite sprite = Sprite::Find(ground);
+        EXPECT_NE(sprite.GetTexture(), nullptr) << ground;
         const std::size_t count = Rendering::Prefetch(std::span(&sprite, 1));
         Rendering::StopPrefetch(std::span(&sprite, 1));
         return count;

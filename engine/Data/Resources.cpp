@@ -101,16 +101,23 @@ std::optional<fs::path> Locate(std::string_view path) {
 }
 
 std::optional<std::string> ReadText(std::string_view path) {
+    return Reader(path)();
+}
+
+std::function<std::optional<std::string>()> Reader(std::string_view path) {
     if (const auto added = cache->addedTexts.find(path); added != cache->addedTexts.end()) {
-        return added->second;
+        return [text = added->second] { return std::optional(text); };
     }
-    const std::ifstream file(Locate(path).value_or(""), std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    return [file = Locate(path)]() -> std::optional<std::string> {
+        std::ifstream stream(file.value_or(""), std::ios::binary | std::ios::ate);
+        if (!file || !stream) {
+            return std::nullopt;
+        }
+        std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
+        stream.seekg(0);
+        stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return stream ? std::optional(std::move(bytes)) : std::nullopt;
+    };
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view suffix) {

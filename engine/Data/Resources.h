@@ -4,6 +4,8 @@
 #include "engine/Data/TypeInfo.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace Vektal {
 
@@ -36,6 +38,8 @@ namespace Resources {
 [[nodiscard]] std::optional<std::filesystem::path> Locate(std::string_view path);
 /// The file's bytes, text or not.
 [[nodiscard]] std::optional<std::string> ReadText(std::string_view path);
+/// `ReadText` in two steps: the file is found now, and read when the result is called, which may be on any thread.
+[[nodiscard]] std::function<std::optional<std::string>()> Reader(std::string_view path);
 /// The sorted paths of all files under `folder`, at any depth, whose names end in `suffix`.
 [[nodiscard]] std::vector<std::string> List(std::string_view folder, std::string_view suffix = {});
 /// A parsed YAML file, kept until the engine stops; null if it is missing.

@@ -82,6 +82,7 @@ FrameStats Draw(const Camera* only, bool capture = false) {
     if (!capture) {
         waiting->lastFrameDrawn = Time::Frame();
         waiting->held = false;
+        device.Submit();
         std::vector<const Texture*> pages;
         std::ranges::transform(waiting->ahead, std::back_inserter(pages), &std::shared_ptr<const Texture>::get);
         // Pictures under a canvas are mostly drawn at their size.

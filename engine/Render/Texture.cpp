@@ -5,15 +5,15 @@
 namespace Vektal {
 
 Bitmap Texture::Load() const {
-    return resource.empty() ? bitmap : Decode(ReadBytes());
+    return resource.empty() ? bitmap : Decode(Reader());
 }
 
-std::string Texture::ReadBytes() const {
-    return Resources::ReadText(resource).value_or("");
+std::function<std::optional<std::string>()> Texture::Reader() const {
+    return Resources::Reader(resource);
 }
 
-Bitmap Texture::Decode(std::string_view bytes) const {
-    std::optional<Bitmap> loaded = Bitmap::Decode(bytes);
+Bitmap Texture::Decode(const std::function<std::optional<std::string>()>& read) const {
+    std::optional<Bitmap> loaded = Bitmap::Decode(read().value_or(""));
     if (!loaded) {
         throw std::runtime_error(fmt::format("cannot read the picture {}", resource));
     }

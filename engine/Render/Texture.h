@@ -2,7 +2,10 @@
 
 #include "engine/Render/Bitmap.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace Vektal {
 
@@ -11,10 +14,10 @@ namespace Vektal {
 struct Texture : std::enable_shared_from_this<Texture> {
     /// Reads `resource`; throws if it is missing or broken.
     [[nodiscard]] Bitmap Load() const;
-    /// `Load` in two steps, the second of which may run on any thread: the bytes of `resource`, empty if it is
-    /// missing, and the picture that they hold, which throws if there is none.
-    [[nodiscard]] std::string ReadBytes() const;
-    [[nodiscard]] Bitmap Decode(std::string_view bytes) const;
+    /// `Load` in two steps, the second of which may run on any thread: what reads the bytes of `resource`, which
+    /// finds the file now, and the picture that it reads, which throws if there is none.
+    [[nodiscard]] std::function<std::optional<std::string>()> Reader() const;
+    [[nodiscard]] Bitmap Decode(const std::function<std::optional<std::string>()>& read) const;
 
     /// The resource that holds the picture; empty when `bitmap` does.
     std::string resource;

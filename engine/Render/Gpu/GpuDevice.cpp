@@ -208,6 +208,10 @@ void GpuDevice::Prepare(const Batch& batch) {
     Scissor(batch.scissor);
 }
 
+void GpuDevice::Submit() const {
+    glFlush();
+}
+
 void GpuDevice::WaitUntilDone() const {
     glFinish();
 }

@@ -30,6 +30,9 @@ public:
     std::size_t Prefetch(std::span<const Texture* const> pages, float texelsPerPixel) {
         return m_textures.Prefetch(pages, texelsPerPixel);
     }
+    /// Sets the GPU to work on what has been drawn, so that what this thread does next, as uploading pages ahead,
+    /// runs beside it rather than before it.
+    void Submit() const;
     void WaitUntilDone() const;
     [[nodiscard]] Bitmap ReadPixels(const Rect& screenRect) const;
 

@@ -160,10 +160,10 @@ std::future<GpuTextures::Levels>& GpuTextures::Decoding(const Texture* texture) 
         // The image library sets itself up on its first use, which is no place for a race.
         static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         (void)formats;
-        // The file is read here, since the resources are not for other threads; only the decoding moves. The page is
-        // held until it is done, even should its last sprite go meanwhile.
-        decoding = std::async(std::launch::async, [page = texture->shared_from_this(), bytes = texture->ReadBytes()] {
-            return Prepared(page->Decode(bytes));
+        // The file is found here, since the resources are not for other threads; its reading and decoding move. The
+        // page is held until it is done, even should its last sprite go meanwhile.
+        decoding = std::async(std::launch::async, [page = texture->shared_from_this(), read = texture->Reader()] {
+            return Prepared(page->Decode(read));
         });
     }
     return decoding;

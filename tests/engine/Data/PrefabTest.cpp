@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Vektal {
 namespace {
 
@@ -112,6 +114,22 @@ TEST_F(Prefabs, ResourcePathsCannotLeaveTheirFolders) {
     EXPECT_FALSE(Resources::Exists("../Built/Fonts/Mplus2-Black.otf"));
     EXPECT_FALSE(Resources::ReadText("/etc/passwd"));
     EXPECT_TRUE(Resources::List("..").empty());
+}
+
+TEST_F(Prefabs, AReaderFindsItsFileAtOnceAndReadsItOnAnyThread) {
+    Resources::AddText("Notes/Added.txt", "added");
+    const auto font = Resources::Reader("Fonts/Mplus2-Black.otf");
+    const auto added = Resources::Reader("Notes/Added.txt");
+    const auto missing = Resources::Reader("Notes/Missing.txt");
+    const auto outside = Resources::Reader("/etc/passwd");
+    std::optional<std::string> read[4];
+    std::thread([&] { read[0] = font(), read[1] = added(), read[2] = missing(), read[3] = outside(); }).join();
+    ASSERT_TRUE(read[0]);
+    EXPECT_EQ(*read[0], Resources::ReadText("Fonts/Mplus2-Black.otf"));
+    EXPECT_GT(read[0]->size(), 100'000U);
+    EXPECT_EQ(read[1], "added");
+    EXPECT_FALSE(read[2]);
+    EXPECT_FALSE(read[3]);
 }
 
 } // namespace

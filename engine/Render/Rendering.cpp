@@ -124,6 +124,10 @@ void SetPatient(bool patient) {
     }
 }
 
+bool IsPatient() {
+    return waiting->patient;
+}
+
 std::size_t Prefetch(const Node& node) {
     // Without frames there is nothing to load ahead of them.
     return IsDrawing() ? Prefetch(SpritesBelow(node)) : 0;

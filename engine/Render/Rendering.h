@@ -32,6 +32,7 @@ FrameStats DrawOffscreen();
 /// While patient, frames wait for no atlas page: those missing load in the background, and what would be drawn with
 /// them is left out meanwhile. For the frames in which something covers the whole screen.
 void SetPatient(bool patient);
+[[nodiscard]] bool IsPatient();
 /// Has the frames from now on load the atlas pages that the renderers below `node` show, shown or hidden, in the
 /// background, a few rows a frame, so that the frame that first shows them need not wait for them. Returns how many of
 /// them are not on the GPU yet; none unless frames are being drawn, since then there is nothing to load ahead of.

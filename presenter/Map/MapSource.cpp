@@ -26,8 +26,9 @@ void MapSource::LateUpdate() {
     if (!m_scroller || m_scroller->NumberOfCells() != static_cast<int>(m_places.size())) {
         return;
     }
-    // A map on a page that is not shown brings nothing in.
-    if (!m_scroller->GetNode()->IsActiveInHierarchy()) {
+    // A map on a page that is not shown brings nothing in; nor does one behind a loading screen, which would stay
+    // up until what the map brings in ahead had come as well.
+    if (!m_scroller->GetNode()->IsActiveInHierarchy() || Rendering::IsPatient()) {
         ForgetAhead();
         return;
     }

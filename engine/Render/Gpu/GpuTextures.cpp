@@ -29,6 +29,8 @@ constexpr std::size_t Decoders = 4;
 /// What the pages that come up in the background may take of a frame. On the software renderer a megabyte takes
 /// about three milliseconds, and a whole map ground would otherwise hold up the frame that brings it by fourteen.
 constexpr std::size_t UploadBytesPerFrame = std::size_t{1536} << 10;
+/// While patient, as behind a loading screen, a frame may take the largest page whole: it keeps the screen up for less.
+constexpr std::size_t PatientUploadBytesPerFrame = std::size_t{24} << 20;
 
 /// A picture as it goes to the GPU: premultiplied, and with its smaller levels made here rather than by the driver,
 /// which on a software renderer would do it on the main thread, page after page. Any thread may make one.
@@ -97,7 +99,7 @@ GpuTextures::~GpuTextures() {
 }
 
 void GpuTextures::BeginFrame() {
-    m_uploadBudget = UploadBytesPerFrame;
+    m_uploadBudget = m_patient ? PatientUploadBytesPerFrame : UploadBytesPerFrame;
     // Gone, or changed since it was decoded.
     if (m_staged && (m_staged->entry.source.expired() || m_staged->texture->revision != m_staged->entry.revision)) {
         DropStaged();
@@ -301,7 +303,7 @@ bool GpuTextures::UploadBands(std::size_t* budget) {
         const auto rowBytes = static_cast<std::size_t>(bitmap.width) * Bitmap::Channels;
         int rows = bitmap.height - staged.row;
         if (budget != nullptr) {
-            rows = std::min(rows, static_cast<int>(*budget / rowBytes));
+            rows = static_cast<int>(std::min(static_cast<std::size_t>(rows), *budget / rowBytes));
             *budget -= static_cast<std::size_t>(rows) * rowBytes;
         }
         glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(staged.level), 0, staged.row, bitmap.width, rows, GL_RGBA,

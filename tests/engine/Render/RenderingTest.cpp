@@ -2,7 +2,9 @@
 
 #include "engine/Data/Resources.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Canvas.h"
 #include "engine/Render/Image.h"
+#include "engine/Render/PictureWaits.h"
 #include "engine/Render/Screen.h"
 #include "tests/Support/EngineTest.h"
 
@@ -52,6 +54,23 @@ protected:
             Rendering::DrawOffscreen();
         }
         return frames;
+    }
+
+    /// A page of its own for a sprite "Pages/NAME", red above and green below, with levels larger than a frame
+    /// uploads ahead. Returns its line of the atlas index.
+    static std::string AddBigPage(const std::string& name) {
+        constexpr int side = 2048;
+        Bitmap page{side, side, {}};
+        page.pixels.reserve(std::size_t{side} * side * Bitmap::Channels);
+        for (int row = 0; row < side; ++row) {
+            const std::array<std::uint8_t, 4> pixel = row < side / 2 ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                                                                     : std::array<std::uint8_t, 4>{0, 255, 0, 255};
+            for (int column = 0; column < side; ++column) {
+                page.pixels.insert(page.pixels.end(), pixel.begin(), pixel.end());
+            }
+        }
+        Resources::AddText(fmt::format("Atlases/{}.png", name), page.EncodePng());
+        return fmt::format("Pages/{0}\t{0}\t{1}\t{1}\t0\t0\t{1}\t{1}\t400\t400\t0.5\t0.5\t0\t0\t0\t0\t0\n", name, side);
     }
 
     /// Red above and green below, by way of a PNG file's bytes.
@@ -193,22 +212,7 @@ TEST_F(RenderingTest, PrefetchBringsTheHiddenPagesOfANodeWithoutDrawingThem) {
 }
 
 TEST_F(RenderingTest, ABigPageLoadedAheadGoesUpOverSeveralFramesAndWholeWhereAFrameShowsItSooner) {
-    // Red above and green below, with levels larger than a frame uploads ahead.
-    static constexpr int side = 2048;
-    const auto addPage = [](const std::string& name) {
-        Bitmap page{side, side, {}};
-        page.pixels.reserve(std::size_t{side} * side * Bitmap::Channels);
-        for (int row = 0; row < side; ++row) {
-            const std::array<std::uint8_t, 4> pixel = row < side / 2 ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
-                                                                     : std::array<std::uint8_t, 4>{0, 255, 0, 255};
-            for (int column = 0; column < side; ++column) {
-                page.pixels.insert(page.pixels.end(), pixel.begin(), pixel.end());
-            }
-        }
-        Resources::AddText(fmt::format("Atlases/{}.png", name), page.EncodePng());
-        return fmt::format("Pages/{0}\t{0}\t{1}\t{1}\t0\t0\t{1}\t{1}\t400\t400\t0.5\t0.5\t0\t0\t0\t0\t0\n", name, side);
-    };
-    Resources::AddText("Atlases/sprites.tsv", addPage("Early") + addPage("Late"));
+    Resources::AddText("Atlases/sprites.tsv", AddBigPage("Early") + AddBigPage("Late"));
     Build(R"(Camera: { clear: "#0000ff" })");
     Node* root = Build("{ Canvas: {}, children: { Early: { active: false, size: 400, Image: { sprite: Pages/Early } },"
                        " Late: { active: false, size: 400, Image: { sprite: Pages/Late } } } }");
@@ -243,6 +247,28 @@ TEST_F(RenderingTest, ABigPageLoadedAheadGoesUpOverSeveralFramesAndWholeWhereAFr
     Rendering::DrawOffscreen();
     EXPECT_EQ(Rendering::Prefetch(*root->Find("Late")), 0U);
     expectFlag(Rendering::Capture());
+}
+
+TEST_F(RenderingTest, AWaitForANodesPicturesEndsOnceTheyHaveComeWhateverElseIsStillLoadingAhead) {
+    Resources::AddText("Atlases/Small.png", Bitmap{1, 1, {255, 0, 0, 255}}.EncodePng());
+    Resources::AddText("Atlases/sprites.tsv",
+                       AddBigPage("Ahead") +
+                           "Pages/Small\tSmall\t1\t1\t0\t0\t1\t1\t100\t100\t0.5\t0.5\t0\t0\t0\t0\t0\n");
+    Build(R"(Camera: { clear: "#0000ff" })");
+    Node* root = Build("{ Canvas: {}, children: { Ahead: { active: false, size: 400, Image: { sprite: Pages/Ahead } },"
+                       " Popup: { active: false, size: 100, Image: { sprite: Pages/Small } } } }");
+    Rendering::DrawOffscreen();
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Ahead")), 1U);
+    // As a popup does before it opens.
+    const RoutineHandle wait = root->GetComponent<Canvas>()->StartRoutine(AwaitPicturesOf(root->Find("Popup"), 120));
+    for (int frame = 0; frame < 120 && wait.IsRunning(); ++frame) {
+        RunFrames(1);
+        Rendering::DrawOffscreen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(wait.IsRunning());
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Popup")), 0U);
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Ahead")), 1U);
 }
 
 TEST_F(RenderingTest, APictureShownSmallShowsTheMeanOfItsPixelsAndLargeItsOwn) {

@@ -137,12 +137,13 @@ std::size_t Prefetch(std::span<const Sprite> sprites) {
     if (!IsDrawing()) {
         return 0;
     }
-    const GpuDevice& device = pipeline->device;
+    GpuDevice& device = pipeline->device;
     std::vector<std::shared_ptr<const Texture>>& ahead = waiting->ahead;
     std::size_t missing = 0;
     for (const Sprite& sprite : sprites) {
         const Texture* texture = sprite.GetTexture();
-        if (texture == nullptr || texture->resource.empty() || device.IsResident(texture)) {
+        // One that is there already is kept for as long as it is asked for.
+        if (texture == nullptr || texture->resource.empty() || device.KeepIfResident(texture)) {
             continue;
         }
         ++missing;

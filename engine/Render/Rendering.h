@@ -35,7 +35,8 @@ void SetPatient(bool patient);
 [[nodiscard]] bool IsPatient();
 /// Has the frames from now on load the atlas pages that the renderers below `node` show, shown or hidden, in the
 /// background, a few rows a frame, so that the frame that first shows them need not wait for them. Returns how many of
-/// them are not on the GPU yet; none unless frames are being drawn, since then there is nothing to load ahead of.
+/// them are not on the GPU yet; none unless frames are being drawn, since then there is nothing to load ahead of. Those
+/// that are there already are not idle in this frame, so that one that is asked for each frame is kept.
 std::size_t Prefetch(const Node& node);
 /// The same for the atlas pages of those sprites, as for what a scroll is about to bring into sight.
 std::size_t Prefetch(std::span<const Sprite> sprites);

@@ -26,6 +26,8 @@ public:
     void SetExact(bool exact) { m_textures.SetExact(exact); }
     [[nodiscard]] std::size_t PagesLoading() const { return m_textures.Loading(); }
     [[nodiscard]] bool IsResident(const Texture* texture) const { return m_textures.IsResident(texture); }
+    /// See `GpuTextures::KeepIfResident`.
+    bool KeepIfResident(const Texture* texture) { return m_textures.KeepIfResident(texture); }
     /// See `GpuTextures::Prefetch`.
     std::size_t Prefetch(std::span<const Texture* const> pages, float texelsPerPixel) {
         return m_textures.Prefetch(pages, texelsPerPixel);

@@ -206,6 +206,15 @@ bool GpuTextures::IsResident(const Texture* texture) const {
     return found != m_entries.end() && found->second.revision == texture->revision;
 }
 
+bool GpuTextures::KeepIfResident(const Texture* texture) {
+    const auto found = m_entries.find(texture);
+    if (found == m_entries.end() || found->second.revision != texture->revision) {
+        return false;
+    }
+    found->second.lastUsed = m_frame;
+    return true;
+}
+
 bool GpuTextures::IsDrawable(const Texture* texture) const {
     return !m_patient || !IsPage(*texture) || IsResident(texture);
 }
@@ -325,10 +334,7 @@ std::size_t GpuTextures::Prefetch(std::span<const Texture* const> pages, float t
     m_ahead.assign(pages.begin(), pages.end());
     std::size_t missing = 0;
     for (const Texture* page : pages) {
-        const auto found = m_entries.find(page);
-        if (found != m_entries.end() && found->second.revision == page->revision) {
-            // Not idle, since it will be drawn soon.
-            found->second.lastUsed = m_frame;
+        if (KeepIfResident(page)) {
             continue;
         }
         const TextureUse use{.texture = page, .texelsPerPixel = texelsPerPixel};

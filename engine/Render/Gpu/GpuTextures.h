@@ -51,6 +51,8 @@ public:
     void SetHeld(bool held) { m_held = held; }
     /// On the GPU, at least in part.
     [[nodiscard]] bool IsResident(const Texture* texture) const;
+    /// Whether it is on the GPU; if so it is not idle this frame, since a later one will draw it.
+    bool KeepIfResident(const Texture* texture);
     /// Whether a frame can draw with it now: it is on the GPU, at least in part. Always so unless patient.
     [[nodiscard]] bool IsDrawable(const Texture* texture) const;
     /// Begins to decode those of `pages` that are not on the GPU, and uploads them a few rows a frame, as they would

@@ -116,6 +116,16 @@ TEST_F(MapHubTest, AMapAtRestBringsInTheGroundJustOutOfSight) {
     EXPECT_EQ(missing("Map/Ground/Fernwood"), 0U);
     EXPECT_EQ(missing("Map/Ground/Harvest"), 0U);
     EXPECT_EQ(missing("Map/Ground/Frost"), 1U);
+
+    // What it asks for each frame stays, however long it goes undrawn, while what the frames left idle is freed.
+    int framesLoading = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        RunFrames(1);
+        Rendering::DrawOffscreen();
+        framesLoading += Rendering::PagesLoading() > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(framesLoading, 0);
+    EXPECT_EQ(missing("Map/Ground/Harvest"), 0U);
 }
 
 TEST_F(MapHubTest, MoreStarsThanBurstsStillFillTheChestWhichPaysOnceHoweverItIsClosed) {

@@ -26,9 +26,10 @@ constexpr float FirstLevelLeftOutFrom = 2.5f;
 
 /// Pages decoded at once by `Preload`, besides the one being uploaded.
 constexpr std::size_t Decoders = 4;
-/// What the pages that come up in the background may take of a frame. On the software renderer a megabyte takes
-/// about three milliseconds, and a whole map ground would otherwise hold up the frame that brings it by fourteen.
-constexpr std::size_t UploadBytesPerFrame = std::size_t{1536} << 10;
+/// What the pages that come up in the background may take of a frame. On the software renderer copying a megabyte takes
+/// about a seventh of a millisecond; making the room for a page takes about a millisecond a megabyte, in the frame
+/// where it begins.
+constexpr std::size_t UploadBytesPerFrame = std::size_t{8} << 20;
 /// While patient, as behind a loading screen, a frame may take the largest page whole: it keeps the screen up for less.
 constexpr std::size_t PatientUploadBytesPerFrame = std::size_t{24} << 20;
 

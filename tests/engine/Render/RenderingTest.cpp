@@ -22,9 +22,10 @@ class RenderingTest : public EngineTest {
 protected:
     RenderingTest() { Screen::SetWindowSize(Screen::ReferenceSize / 4.0f); }
 
-    /// `point` is in reference pixels from the centre, y up.
-    static void ExpectColor(const Bitmap& shot, Vec2 point, Color expected) {
-        const glm::ivec2 pixel = (Screen::ReferenceSize / 2.0f + Vec2(point.x, -point.y)) / 4.0f;
+    /// `point` is in reference pixels from the centre, y up; the window is a quarter of the reference size unless a
+    /// test sets another.
+    static void ExpectColor(const Bitmap& shot, Vec2 point, Color expected, float referencePerPixel = 4) {
+        const glm::ivec2 pixel = (Screen::ReferenceSize / 2.0f + Vec2(point.x, -point.y)) / referencePerPixel;
         const Color actual = shot.At(pixel.x, pixel.y);
         EXPECT_LT(
             glm::distance(Vec4(actual.r, actual.g, actual.b, actual.a), Vec4(expected.r, expected.g, expected.b, 1)),
@@ -212,13 +213,15 @@ TEST_F(RenderingTest, PrefetchBringsTheHiddenPagesOfANodeWithoutDrawingThem) {
 }
 
 TEST_F(RenderingTest, ABigPageLoadedAheadGoesUpOverSeveralFramesAndWholeWhereAFrameShowsItSooner) {
+    // At the reference size, where the whole page goes up, levels and all.
+    Screen::SetWindowSize(Screen::ReferenceSize);
     Resources::AddText("Atlases/sprites.tsv", AddBigPage("Early") + AddBigPage("Late"));
     Build(R"(Camera: { clear: "#0000ff" })");
     Node* root = Build("{ Canvas: {}, children: { Early: { active: false, size: 400, Image: { sprite: Pages/Early } },"
                        " Late: { active: false, size: 400, Image: { sprite: Pages/Late } } } }");
     const auto expectFlag = [](const Bitmap& shot) {
-        ExpectColor(shot, {0, 150}, Red);
-        ExpectColor(shot, {0, -150}, Green);
+        ExpectColor(shot, {0, 150}, Red, 1);
+        ExpectColor(shot, {0, -150}, Green, 1);
     };
     // Asked for after a frame, decoded on the next one, and done before the one after.
     const auto decoded = [&](const std::string& name) {

@@ -101,6 +101,7 @@ GpuTextures::~GpuTextures() {
 
 void GpuTextures::BeginFrame() {
     m_uploadBudget = m_patient ? PatientUploadBytesPerFrame : UploadBytesPerFrame;
+    m_stagedThisFrame = false;
     // Gone, or changed since it was decoded.
     if (m_staged && (m_staged->entry.source.expired() || m_staged->texture->revision != m_staged->entry.revision)) {
         DropStaged();
@@ -274,12 +275,14 @@ bool GpuTextures::UploadAhead(const TextureUse& page) {
     if (m_staged && m_staged->texture == page.texture) {
         return UploadBands(&m_uploadBudget);
     }
-    // One page goes up at a time, the first that is ready, while the next ones decode.
+    // One page goes up at a time, the first that is ready, while the next ones decode; and at most one begins in a
+    // frame, since making its room is what takes the time.
     if (m_decoding.size() < Decoders || m_decoding.contains(page.texture)) {
         std::future<Levels>& decoding = Decoding(page.texture);
-        if (!m_staged && m_uploadBudget > 0 &&
+        if (!m_staged && !m_stagedThisFrame &&
             decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             Stage(page, decoding);
+            m_stagedThisFrame = true;
             return UploadBands(&m_uploadBudget);
         }
     }

@@ -128,6 +128,7 @@ private:
     std::optional<Staged> m_staged;
     /// What the pages uploaded in the background may still take of this frame, in bytes.
     std::size_t m_uploadBudget = 0;
+    bool m_stagedThisFrame = false;
     std::size_t m_loading = 0;
 };
 

@@ -110,10 +110,11 @@ std::function<std::optional<std::string>()> Reader(std::string_view path) {
     }
     return [file = Locate(path)]() -> std::optional<std::string> {
         std::ifstream stream(file.value_or(""), std::ios::binary | std::ios::ate);
-        if (!file || !stream) {
+        const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : -1;
+        if (!file || size < 0) {
             return std::nullopt;
         }
-        std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
+        std::string bytes(static_cast<std::size_t>(size), '\0');
         stream.seekg(0);
         stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return stream ? std::optional(std::move(bytes)) : std::nullopt;

@@ -21,8 +21,8 @@ Routine AwaitPictures(int mostFrames) {
 
 Routine AwaitPicturesOf(Ref<const Node> node, int mostFrames) {
     // Looked for again each frame, since what it shows may change once it has started, as when it makes its parts.
-    // The first resumption comes in this very frame, before it is drawn.
-    for (int frame = 0; frame <= mostFrames && node && Rendering::Prefetch(*node) > 0; ++frame) {
+    // The first resumption comes in this very frame, before it is drawn, and so counts no frame.
+    for (int frame = 0; frame <= mostFrames + 1 && node && Rendering::Prefetch(*node) > 0; ++frame) {
         co_await EndOfFrame();
     }
     // Pages that came too late, or that it no longer shows, are not loaded for it any more.

@@ -279,7 +279,7 @@ bool GpuTextures::UploadAhead(const TextureUse& page) {
     // frame, since making its room is what takes the time.
     if (m_decoding.size() < Decoders || m_decoding.contains(page.texture)) {
         std::future<Levels>& decoding = Decoding(page.texture);
-        if (!m_staged && !m_stagedThisFrame &&
+        if (!m_staged && !m_stagedThisFrame && m_uploadBudget > 0 &&
             decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             Stage(page, decoding);
             m_stagedThisFrame = true;

@@ -122,11 +122,14 @@ TEST_F(Prefabs, AReaderFindsItsFileAtOnceAndReadsItOnAnyThread) {
     const auto added = Resources::Reader("Notes/Added.txt");
     const auto missing = Resources::Reader("Notes/Missing.txt");
     const auto outside = Resources::Reader("/etc/passwd");
+    // Hidden once its reader has found it, it is still read.
+    Resources::AddText("Fonts/Mplus2-Black.otf", "hidden");
     std::optional<std::string> read[4];
     std::thread([&] { read[0] = font(), read[1] = added(), read[2] = missing(), read[3] = outside(); }).join();
     ASSERT_TRUE(read[0]);
-    EXPECT_EQ(*read[0], Resources::ReadText("Fonts/Mplus2-Black.otf"));
+    EXPECT_EQ(Resources::ReadText("Fonts/Mplus2-Black.otf"), "hidden");
     EXPECT_GT(read[0]->size(), 100'000U);
+    EXPECT_EQ(read[0]->substr(0, 4), "OTTO");
     EXPECT_EQ(read[1], "added");
     EXPECT_FALSE(read[2]);
     EXPECT_FALSE(read[3]);

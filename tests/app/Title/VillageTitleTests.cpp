@@ -90,15 +90,13 @@ TEST_P(AgeAndConsentTest, OnlyAnAdultIsAskedAndOnlyTheirYesOptsIn) {
     EXPECT_EQ(BlimksSaveService::Record().hasOptedInForTargetedAds, GetParam().optsIn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, AgeAndConsentTest,
-                         testing::Values(ConsentCase{"12", nullptr, true, false},
-                                         ConsentCase{"13", nullptr, false, false},
-                                         ConsentCase{"30", "Decline", false, false},
-                                         ConsentCase{"30", "Accept", false, true}),
-                         [](const auto& test) {
-                             return std::string(test.param.button != nullptr ? test.param.button : "NotAsked") +
-                                    test.param.age;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AgeAndConsentTest,
+    testing::Values(ConsentCase{"12", nullptr, true, false}, ConsentCase{"13", nullptr, false, false},
+                    ConsentCase{"30", "Decline", false, false}, ConsentCase{"30", "Accept", false, true}),
+    [](const auto& test) {
+        return std::string(test.param.button != nullptr ? test.param.button : "NotAsked") + test.param.age;
+    });
 
 TEST_F(VillageTitleTest, AnAdultInTheEuIsAskedUntilThereIsAnAnswer) {
     m_options.settings["device.locale"] = "de_DE";

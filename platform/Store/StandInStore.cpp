@@ -20,6 +20,12 @@ std::optional<std::string> PendingTransaction(const std::string& productId) {
     return rows.empty() ? std::nullopt : std::optional(rows.front().Text(0));
 }
 
+std::string Receipt(const std::string& productId, const std::string& transactionId) {
+    const Json order{{"orderId", transactionId}, {"packageName", Application::Identifier()}, {"productId", productId}};
+    const Json payload{{"json", ToJsonText(order)}, {"signature", "test purchase"}};
+    return ToJsonText({{"Store", "StandIn"}, {"TransactionID", transactionId}, {"Payload", ToJsonText(payload)}});
+}
+
 /// A store names its products in the device's language: a listing's title is one text, or one for each language
 /// code, of which English stands in for a language that has none.
 std::string LocalizedTitle(const Json& listing, const std::string& productId) {
@@ -28,12 +34,6 @@ std::string LocalizedTitle(const Json& listing, const std::string& productId) {
         return MemberOr(listing, "title", productId);
     }
     return MemberOr(title, Device::Language(), MemberOr(title, "en", productId));
-}
-
-std::string Receipt(const std::string& productId, const std::string& transactionId) {
-    const Json order{{"orderId", transactionId}, {"packageName", Application::Identifier()}, {"productId", productId}};
-    const Json payload{{"json", ToJsonText(order)}, {"signature", "test purchase"}};
-    return ToJsonText({{"Store", "StandIn"}, {"TransactionID", transactionId}, {"Payload", ToJsonText(payload)}});
 }
 
 /// Its tasks end with it, which is how a listener that has gone is never called.

@@ -54,6 +54,9 @@ public:
     /// location is full. `npcAnimController` is a figure that exists already, such as one flown in.
     void CreateNpc(const NpcPlacematData& npcPlacematData, CollectNpcAnimController* npcAnimController,
                    bool isNewElement);
+    /// Adds a placement to the model, or moves the one that has its unique id, so that nothing is owned twice; then
+    /// shows it if it is in the shown location. A stored one goes to tile (0, 0).
+    void PlaceNpc(NpcPlacematData npcPlacematData, CollectNpcAnimController* npcAnimController, bool isNewElement);
     /// Moves an item to another location or tile, or to storage, where its tile is (0, 0).
     void SetNpcLocationInData(std::string_view uniqueNpcId, std::string_view location, int2 tilePosition);
     void SetNpcIsRefunded(std::string_view uniqueNpcId, bool isRefunded);
@@ -94,7 +97,7 @@ private:
     void DestroyNpcViewModel(std::string_view uniqueNpcId);
     void OnNpcPropertyChanged(PropertyNotifier* sender, const std::string& propertyName);
     void OnPickedUpChanged(IPlacematNpcViewModel& npc);
-    void StoreNpc(const std::string& uniqueNpcId);
+    void OnStorageFinished(const std::string& uniqueNpcId);
     void ForceAnimation(std::string_view uniqueNpcId, const char* animationName);
     void CenterOn(IPlacematNpcViewModel* npc);
     void SetScrolling(bool enabled);
@@ -113,6 +116,8 @@ private:
     std::shared_ptr<IPlacematModel> m_model;
     OrderedMap<std::string, std::unique_ptr<PlacematNpcViewModel>> m_npcViewModels;
     std::vector<IPlacematNpcViewModel*> m_npcList;
+    /// This frame's items, as the walking sees them.
+    std::vector<IPlacematNpcViewModel*> m_frameNpcs;
     /// Dropped items live until the next frame, since one may be dropped from inside its own notice.
     std::vector<std::unique_ptr<PlacematNpcViewModel>> m_droppedNpcViewModels;
     std::unique_ptr<PlacematAiManager> m_aiManager;

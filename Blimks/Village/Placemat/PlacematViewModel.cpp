@@ -133,6 +133,16 @@ std::optional<NpcPlacematData> PlacematViewModel::GetPlacematData(std::string_vi
     return found != (*npcs | std::views::reverse).end() ? std::optional(*found) : std::nullopt;
 }
 
+float PlacematViewModel::DepthScaleAtRow(int row, float minScale, float maxScale) const {
+    const int height = GridSize().y;
+    if (height <= 0) {
+        return maxScale;
+    }
+    const int rowsAbove = std::clamp(height - row, 0, height);
+    return std::clamp(minScale + (maxScale - minScale) * static_cast<float>(rowsAbove) / static_cast<float>(height),
+                      minScale, maxScale);
+}
+
 bool PlacematViewModel::IsVacant(int2 tilePosition, int2 tileSize, std::string_view uniqueNpcIdToIgnore) const {
     return BasePlacematGrid::IsVacant(m_model ? m_model->Placemat() : nullptr, LocationId(), tilePosition, tileSize,
                                       uniqueNpcIdToIgnore);
@@ -176,8 +186,9 @@ void PlacematViewModel::CreateNpc(const NpcPlacematData& npcPlacematData, Collec
         size = record->tileSize;
         FillBlockedTilePositions(m_cachedPositions, m_model->Placemat(), location, uniqueNpcId);
         // The search goes out from a tile on the grid, whatever a damaged record says.
-        const int2 start{std::clamp(npcPlacematData.tilePosition.x, 0, GridSize().x - 1),
-                         std::clamp(npcPlacematData.tilePosition.y, 0, GridSize().y - 1)};
+        const int2 highest = GridSize() - size;
+        const int2 start{std::clamp(npcPlacematData.tilePosition.x, 0, std::max(highest.x, 0)),
+                         std::clamp(npcPlacematData.tilePosition.y, 0, std::max(highest.y, 0))};
         tile = GetNearestVacantTilePosition(start, size, GridSize(), m_cachedPositions);
     }
     if (!tile) {

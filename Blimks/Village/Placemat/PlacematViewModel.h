@@ -43,6 +43,10 @@ public:
     /// A copy of the last placement with that unique id.
     [[nodiscard]] std::optional<NpcPlacematData> GetPlacematData(std::string_view uniqueNpcId) const;
     [[nodiscard]] int2 GetCenterTile() const { return {GridSize().x / 2, GridSize().y / 2}; }
+    /// How large an item is drawn on that row: `maxScale` on the bottom row, `minScale` at the top.
+    [[nodiscard]] float DepthScaleAtRow(int row, float minScale, float maxScale) const;
+    /// Lower rows draw in front of higher ones, and within a row the item further right in front.
+    [[nodiscard]] int SortingOrderOf(int2 tile) const { return (GridSize().y - tile.y) * GridSize().x + tile.x; }
     /// Whether the footprint overlaps none of the shown location's items, characters included.
     [[nodiscard]] bool IsVacant(int2 tilePosition, int2 tileSize, std::string_view uniqueNpcIdToIgnore = {}) const;
     /// The free tiles for a footprint whose centres are well inside the camera's view, column by column.

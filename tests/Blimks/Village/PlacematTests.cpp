@@ -115,6 +115,27 @@ TEST_F(Placemats, AnItemTakesTheNearestFreeTileAndARepairedOneComesOntoTheGrid) 
     EXPECT_NEAR(Npc("Key").PlacematLocalPosition().x, -9.5f * 130, 1);
 }
 
+TEST_F(Placemats, ARecordWithPlacementsOffTheGridLoadsRepaired) {
+    Place("Key", {-3, 90});
+    Place("Gate", {50, 2});
+    Place("Mystery", {5, 5});
+    Place("Lamp", {4, 4}, LocationIds::Inventory);
+    BlimksSaveService::Instance()->Save(false);
+    const std::string catalogue = Resources::ReadText("Catalogues/NpcDatabase.asset.yaml").value();
+    Restart();
+    Resources::AddText("Catalogues/NpcDatabase.asset.yaml", catalogue);
+    BlimksSaveService::CreateInstance();
+
+    std::vector<std::pair<std::string, int2>> placed;
+    for (const NpcPlacematData& placement : Record().placematPositions.npcs) {
+        placed.emplace_back(placement.npcId + "@" + placement.location, placement.tilePosition);
+    }
+    EXPECT_EQ(placed, (std::vector<std::pair<std::string, int2>>{{"Key@meadow", {0, 26}},
+                                                                 {"Gate@meadow", {38, 2}},
+                                                                 {"Mystery@meadow", {5, 5}},
+                                                                 {"Lamp@INVENTORY", {0, 0}}}));
+}
+
 TEST_F(Placemats, ItemsFollowTheirLocationAndTheShownOne) {
     Place("Key", {2, 2});
     Place("B01", {6, 2});

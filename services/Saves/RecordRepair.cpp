@@ -1,5 +1,6 @@
 #include "services/Saves/RecordRepair.h"
 
+#include "model/Village/BasePlacematGrid.h"
 #include "services/Record/IdLists.h"
 
 namespace Vektal {
@@ -70,6 +71,28 @@ void CorrectPlacematData(PlacematPlayerData& placements, const std::vector<std::
         if (IdLists::Has(unlockedLocations, entry.location) &&
             ++counts[entry.location] > PlacematPlayerData::MaxItemsPerLocation) {
             entry.location = LocationIds::Inventory;
+        }
+    }
+}
+
+void RepairPlacements(PlacematPlayerData& placements) {
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    if (catalogue == nullptr) {
+        return;
+    }
+    for (NpcPlacematData& entry : placements.npcs) {
+        const BasePlaceableData* item = catalogue->TryGetBasePlaceableData(entry.npcId);
+        if (entry.location == LocationIds::Inventory) {
+            entry.tilePosition = int2::zero;
+        } else if (item != nullptr) {
+            const int2 highest = BasePlacematGrid::DefaultGridSize - item->tileSize;
+            const int2 tile{std::clamp(entry.tilePosition.x, 0, std::max(highest.x, 0)),
+                            std::clamp(entry.tilePosition.y, 0, std::max(highest.y, 0))};
+            if (tile != entry.tilePosition) {
+                Log::Warning("The placement {} stood off the grid at {}", entry.ToString(),
+                             entry.tilePosition.ToString());
+                entry.tilePosition = tile;
+            }
         }
     }
 }

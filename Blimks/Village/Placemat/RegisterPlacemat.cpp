@@ -1,0 +1,10 @@
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "engine/Core/Registry.h"
+
+namespace Vektal {
+
+void RegisterPlacemat(Registry& registry) {
+    registry.Add<PlacematViewModel>();
+}
+
+} // namespace Vektal

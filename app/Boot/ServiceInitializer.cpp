@@ -1,5 +1,7 @@
 #include "app/Boot/ServiceInitializer.h"
 
+#include "Blimks/Village/Costumes/CostumesManager.h"
+#include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "BubbleShooterFramework/Device/QualitySettingsManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
@@ -28,7 +30,7 @@ void ServiceInitializer::Initialize() {
 
     NewPopupService::CreateInstance();
     ToolTipService::CreateInstance();
-    // TODO(village): CollectionNpcGraphicLoader::CreateInstance().
+    CollectionNpcGraphicLoader::CreateInstance();
     // TODO(store): IAMSaleManager::CreateInstance().
 
     MissionService::CreateInstance(BlimksSaveService::Instance());
@@ -52,7 +54,7 @@ void ServiceInitializer::Initialize() {
     // TODO(village): BlimksRequestService::CreateInstance(saveService).
     // TODO(store): StoreItemManager::CreateInstance(downloadManager).
     // TODO(village): BlimksCollectionMissionManager::CreateInstance().
-    // TODO(village): CostumesManager::CreateInstance(saveService).
+    CostumesManager::CreateInstance(BlimksSaveService::Instance());
     LocationManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     PublisherServices::Create(downloadManager);
 }

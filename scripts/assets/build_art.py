@@ -154,8 +154,9 @@ def build(art_dir, atlas_dir):
         return
     stamp.unlink(missing_ok=True)
 
+    aliases = {}
     with ProcessPoolExecutor() as pool:
-        pictures = find_pictures(art_dir, pool)
+        pictures = find_pictures(art_dir, pool, aliases)
         list(pool.map(Picture.render, pictures))
         pages = lay_out(pictures)
         files = {atlas_dir / f"{page.name}.png": png for page, png in zip(pages, pool.map(compose, pages))}
@@ -166,7 +167,9 @@ def build(art_dir, atlas_dir):
             replace_file(target, data)
     for stale in set(atlas_dir.glob("*.png")) - set(files):
         stale.unlink()
-    lines = sorted(index_lines(pages))
+    lines = list(index_lines(pages))
+    by_id = {line.split("\t", 1)[0]: line for line in lines}
+    lines = sorted(lines + [alias + by_id[target][len(target):] for alias, target in aliases.items()])
     replace_file(atlas_dir / "sprites.tsv", "".join(lines).encode())
     indexes = figure_indexes(art_dir, lines)
     for name, text in indexes.items():

@@ -120,9 +120,9 @@ Routine LoadSkeletonNpc(std::string npcId, ModelData modelData, AnimLoaded loade
     const BlimkDatabase* database = BlimkDatabase::Instance();
     const DefaultAnimationData* block = database != nullptr ? BlockOf(*database, modelData.gender) : nullptr;
     const SpineAnimationData& art = modelData.spineAnimationData;
-    const Sprite texture = block != nullptr && ItemArt::IsSafeName(art.textureAtlasName, "character page")
-                               ? Sprite::Page(art.textureAtlasName)
-                               : Sprite();
+    const std::string page = ItemArt::CharacterPageName(art.textureAtlasName);
+    const Sprite texture =
+        block != nullptr && ItemArt::IsSafeName(art.textureAtlasName, "character page") ? Sprite::Page(page) : Sprite();
     if (!texture) {
         loadedCallback(nullptr);
         co_return;
@@ -180,7 +180,7 @@ Routine LoadSkeletonNpc(std::string npcId, ModelData modelData, AnimLoaded loade
     }
     skeleton->SetSortingLayer("Default");
     // The shared skeleton leaves every character's page empty; this one's comes here.
-    skeleton->ReplacePage(art.textureAtlasName, texture);
+    skeleton->ReplacePage(page, texture);
     loadedCallback(anim.Get());
 }
 

@@ -107,7 +107,13 @@ Routine FindSkeleton(std::string npcId, NpcGender gender, std::shared_ptr<Skelet
     }
     const std::string_view path = gender == NpcGender::MALE ? CollectionNpcAnimationLoader::MaleSkeletonDataPath
                                                             : CollectionNpcAnimationLoader::FemaleSkeletonDataPath;
-    if (const auto* builtIn = Resources::Load<SkeletonData>(path)) {
+    const SkeletonData* builtIn = nullptr;
+    try {
+        builtIn = Resources::Load<SkeletonData>(path);
+    } catch (const DataError& error) {
+        Log::Error("The built-in skeleton of {} was refused: {}", npcId, error.what());
+    }
+    if (builtIn != nullptr) {
         Node* node = Node::Create("Skeleton");
         *made = node->AddComponent<Skeleton>();
         (*made)->SetData(builtIn);

@@ -130,10 +130,14 @@ TEST_F(Placemats, ARecordWithPlacementsOffTheGridLoadsRepaired) {
     for (const NpcPlacematData& placement : Record().placematPositions.npcs) {
         placed.emplace_back(placement.npcId + "@" + placement.location, placement.tilePosition);
     }
-    EXPECT_EQ(placed, (std::vector<std::pair<std::string, int2>>{{"Key@meadow", {0, 26}},
-                                                                 {"Gate@meadow", {38, 2}},
+    EXPECT_EQ(placed, (std::vector<std::pair<std::string, int2>>{{"Key@meadow", {0, 27}},
+                                                                 {"Gate@meadow", {39, 2}},
                                                                  {"Mystery@meadow", {5, 5}},
                                                                  {"Lamp@INVENTORY", {0, 0}}}));
+    // Shown, each takes the nearest tile where it fits.
+    Show();
+    EXPECT_EQ(Npc("Key").TilePosition(), int2(0, 26));
+    EXPECT_EQ(Record().placematPositions.npcs[1].tilePosition, int2(38, 2));
 }
 
 TEST_F(Placemats, ItemsFollowTheirLocationAndTheShownOne) {

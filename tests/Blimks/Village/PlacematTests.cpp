@@ -279,6 +279,36 @@ TEST_F(Placemats, CommandsActOnOneItem) {
     Placemat().ForceWaveNpc("Nobody");
 }
 
+TEST_F(Placemats, TheCameraCentresOnAnItemAndScrollsAgainAfterwards) {
+    Place("Well", {30, 10});
+    Show();
+    Scroll().Content()->SetSize({2600, 100});
+    const std::string well = Record().placematPositions.npcs[0].uniqueNpcId;
+    Placemat().CenterOnDecoration(well);
+    EXPECT_FALSE(Scroll().IsEnabled());
+    RunSeconds(1.1);
+    EXPECT_TRUE(Scroll().IsEnabled());
+    const float expected = (1300 + Npc(well).PlacematLocalPosition().x) / 2600;
+    EXPECT_NEAR(Scroll().HorizontalPosition(), expected, 0.01f);
+}
+
+TEST_F(Placemats, AnOldRecordGetsTilesOnce) {
+    Show();
+    BlimksPlayerData old;
+    old.CurrentCollectionLocationId = Meadow;
+    Placemat().UpdatePlayerDataToTileSpacesIfNeeded(&old);
+    EXPECT_FALSE(old.placematPositions.TileSpacesHaveBeenAssigned);
+    Place("Key", {3, 3});
+    Place("B01", {0, 0});
+    Placemat().UpdatePlayerDataToTileSpacesIfNeeded(&Record());
+    EXPECT_TRUE(Record().placematPositions.TileSpacesHaveBeenAssigned);
+    EXPECT_EQ(Record().placematPositions.npcs[0].tilePosition, int2(19, 13));
+    EXPECT_NE(Record().placematPositions.npcs[1].tilePosition, int2(19, 13));
+    Record().placematPositions.npcs[0].tilePosition = {1, 1};
+    Placemat().UpdatePlayerDataToTileSpacesIfNeeded(&Record());
+    EXPECT_EQ(Record().placematPositions.npcs[0].tilePosition, int2(1, 1));
+}
+
 TEST_F(Placemats, DepthScaleAndOrderFollowTheRows) {
     EXPECT_FLOAT_EQ(Placemat().DepthScaleAtRow(0, 0.8f, 1.2f), 1.2f);
     EXPECT_FLOAT_EQ(Placemat().DepthScaleAtRow(14, 0.8f, 1.2f), 1.0f);

@@ -1,4 +1,5 @@
 #include "Blimks/Characters/CollectNpcAnimController.h"
+#include "Blimks/Village/Placemat/PlacematNpcViewModelDebug.h"
 #include "engine/Core/Time.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 #include "tests/Blimks/Village/VillageTest.h"
@@ -307,6 +308,26 @@ TEST_F(Placemats, AnOldRecordGetsTilesOnce) {
     Record().placematPositions.npcs[0].tilePosition = {1, 1};
     Placemat().UpdatePlayerDataToTileSpacesIfNeeded(&Record());
     EXPECT_EQ(Record().placematPositions.npcs[0].tilePosition, int2(1, 1));
+}
+
+class ItemView : public BaseView<IPlacematNpcViewModel> {
+protected:
+    void RefreshView() override {}
+    void RefreshProperty(const std::string& /*name*/) override {}
+};
+
+TEST_F(Placemats, TheDevelopersOverlayMirrorsItsItem) {
+    Place("Key", {20, 10});
+    Show();
+    Node* view = Node::Create("View");
+    view->AddComponent<ItemView>()->SetViewModel(&Npc("Key"));
+    auto* overlay = Node::Create("Overlay", view)->AddComponent<PlacematNpcViewModelDebug>();
+    Npc("Key").SetIsPickedUp(true);
+    RunFrames();
+    EXPECT_EQ(overlay->m_uniqueNpcId, "Key");
+    EXPECT_TRUE(overlay->m_isPickedUp);
+    EXPECT_EQ(overlay->m_placematPosition, Npc("Key").PlacematLocalPosition());
+    EXPECT_DOUBLE_EQ(overlay->m_timeTime, Time::Now());
 }
 
 TEST_F(Placemats, DepthScaleAndOrderFollowTheRows) {

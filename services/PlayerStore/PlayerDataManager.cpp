@@ -80,12 +80,18 @@ int PlayerDataManager::CoinsAmount() const {
 }
 
 void PlayerDataManager::AddCoins(int coinsToAdd) {
+    if (PlayerInventory.resources.Find(InventoryKeys::Coins) != nullptr) {
+        CreditCoins(coinsToAdd);
+        SavePlayerData();
+    }
+}
+
+void PlayerDataManager::CreditCoins(int coinsToAdd) {
     if (int* coins = PlayerInventory.resources.Find(InventoryKeys::Coins)) {
         *coins += coinsToAdd;
         if (amountCoinsPending > 0) {
             OnAddCoins.InvokeSafely();
         }
-        SavePlayerData();
     }
 }
 

@@ -151,6 +151,7 @@ PurchaseProcessingResult ShopStorePage::ProcessPurchase(const Product& product) 
         AnalyticsManager::SendEvent_SpendRealCurrency(product.isoCurrencyCode, product.localizedPrice,
                                                       player.CurrentPlayerLevel, product.id);
         player.SendEvent_ResourceBalance();
+        player.ShowPendingCoins();
     } else {
         Log::Info("The transaction {} of {} was granted before", product.transactionId, product.id);
     }

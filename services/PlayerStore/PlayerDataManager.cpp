@@ -80,18 +80,23 @@ int PlayerDataManager::CoinsAmount() const {
 }
 
 void PlayerDataManager::AddCoins(int coinsToAdd) {
-    if (PlayerInventory.resources.Find(InventoryKeys::Coins) != nullptr) {
-        CreditCoins(coinsToAdd);
+    if (CreditCoins(coinsToAdd)) {
+        ShowPendingCoins();
         SavePlayerData();
     }
 }
 
-void PlayerDataManager::CreditCoins(int coinsToAdd) {
-    if (int* coins = PlayerInventory.resources.Find(InventoryKeys::Coins)) {
+bool PlayerDataManager::CreditCoins(int coinsToAdd) {
+    int* coins = PlayerInventory.resources.Find(InventoryKeys::Coins);
+    if (coins != nullptr) {
         *coins += coinsToAdd;
-        if (amountCoinsPending > 0) {
-            OnAddCoins.InvokeSafely();
-        }
+    }
+    return coins != nullptr;
+}
+
+void PlayerDataManager::ShowPendingCoins() {
+    if (amountCoinsPending > 0) {
+        OnAddCoins.InvokeSafely();
     }
 }
 

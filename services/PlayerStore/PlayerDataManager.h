@@ -56,8 +56,10 @@ public:
     [[nodiscard]] int CoinsAmount() const;
     /// Saves.
     void AddCoins(int coinsToAdd);
-    /// As `AddCoins`, but does not save.
-    void CreditCoins(int coinsToAdd);
+    /// Only adds them: neither tells the coin panels nor saves. False without a balance to add to.
+    bool CreditCoins(int coinsToAdd);
+    /// Has the coin panels count up the coins pending, if there are any.
+    void ShowPendingCoins();
     /// Neither checks the balance nor saves.
     void RemoveCoins(int coinsToRemove);
     /// They count once the star chest is unlocked. Does not save.

@@ -2,6 +2,8 @@
 
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
+#include "Blimks/Village/Missions/BlimksCollectionMissionManager.h"
+#include "Blimks/Village/Requests/BlimksRequestService.h"
 #include "BubbleShooterFramework/Device/QualitySettingsManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
@@ -51,9 +53,9 @@ void ServiceInitializer::Initialize() {
     // TODO(events): StreakEventsManager::CreateInstance(saveService, downloadManager).
     // TODO(events): ChooseOneEventManager::CreateInstance(saveService, downloadManager).
     // TODO(tutorial): FtueManager::CreateInstance(saveService, popupService).
-    // TODO(village): BlimksRequestService::CreateInstance(saveService).
+    BlimksRequestService::CreateInstance(BlimksSaveService::Instance());
     // TODO(store): StoreItemManager::CreateInstance(downloadManager).
-    // TODO(village): BlimksCollectionMissionManager::CreateInstance().
+    BlimksCollectionMissionManager::CreateInstance();
     CostumesManager::CreateInstance(BlimksSaveService::Instance());
     LocationManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     PublisherServices::Create(downloadManager);

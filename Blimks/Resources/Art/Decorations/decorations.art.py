@@ -10,14 +10,15 @@ that what stands behind it in the grid's depth order is drawn behind it. Decorat
 import math
 from random import Random
 
-import beach
-import gym
-import jungle
-import moon
-import theatre
-import village
-import winter
-from parts import *
+from parts import *  # First, since the scenery has a moon of its own.
+
+import beach  # noqa: E402
+import gym  # noqa: E402
+import jungle  # noqa: E402
+import moon  # noqa: E402
+import theatre  # noqa: E402
+import village  # noqa: E402
+import winter  # noqa: E402
 
 LOCATIONS = (village, gym, winter, beach, jungle, theatre, moon)
 DESIGN_PER_TILE = 100

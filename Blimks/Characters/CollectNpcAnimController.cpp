@@ -143,8 +143,8 @@ void CollectNpcAnimController::ShowNormalView() {
 }
 
 void CollectNpcAnimController::ShowToolboxView() {
-    if (m_normalView) {
-        m_normalView->SetActive(!m_toolboxView);
+    if (m_normalView && !m_toolboxView) {
+        m_normalView->SetActive(true);
     }
     if (m_toolboxView) {
         m_toolboxView->SetActive(true);

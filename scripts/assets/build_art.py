@@ -42,12 +42,17 @@ def cell_size(picture):
 
 # Atlases whose folders each hold the parts of one rigged figure, which is drawn whole or not at all, or pictures of one
 # kind that a screen shows few of: a screen that shows a coin and a chest then holds two pages and not every icon.
-GROUPED_ATLASES = {"Characters", "Icons"}
+GROUPED_ATLASES = {"Characters", "Icons", "Decorations"}
+# Atlases whose every folder, at any depth, has pages of its own: a location's decorations standing in it, their
+# pictures and their thumbnails are each shown without the others.
+NESTED_ATLASES = {"Decorations"}
 
 
 def group_of(picture):
     """The folder below the atlas's, where that atlas keeps its folders together."""
     atlas, *folders = picture.id.split("/")
+    if atlas in NESTED_ATLASES:
+        return "/".join(folders[:-1])
     return folders[0] if atlas in GROUPED_ATLASES and len(folders) > 1 else ""
 
 
@@ -154,8 +159,9 @@ def build(art_dir, atlas_dir):
         return
     stamp.unlink(missing_ok=True)
 
+    aliases = {}
     with ProcessPoolExecutor() as pool:
-        pictures = find_pictures(art_dir, pool)
+        pictures = find_pictures(art_dir, pool, aliases)
         list(pool.map(Picture.render, pictures))
         pages = lay_out(pictures)
         files = {atlas_dir / f"{page.name}.png": png for page, png in zip(pages, pool.map(compose, pages))}
@@ -166,7 +172,9 @@ def build(art_dir, atlas_dir):
             replace_file(target, data)
     for stale in set(atlas_dir.glob("*.png")) - set(files):
         stale.unlink()
-    lines = sorted(index_lines(pages))
+    lines = list(index_lines(pages))
+    by_id = {line.split("\t", 1)[0]: line for line in lines}
+    lines = sorted(lines + [alias + by_id[target][len(target):] for alias, target in aliases.items()])
     replace_file(atlas_dir / "sprites.tsv", "".join(lines).encode())
     indexes = figure_indexes(art_dir, lines)
     for name, text in indexes.items():

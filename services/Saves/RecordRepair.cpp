@@ -76,23 +76,14 @@ void CorrectPlacematData(PlacematPlayerData& placements, const std::vector<std::
 }
 
 void RepairPlacements(PlacematPlayerData& placements) {
-    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
-    if (catalogue == nullptr) {
-        return;
-    }
+    const int2 last = BasePlacematGrid::DefaultGridSize - int2::one;
     for (NpcPlacematData& entry : placements.npcs) {
-        const BasePlaceableData* item = catalogue->TryGetBasePlaceableData(entry.npcId);
-        if (entry.location == LocationIds::Inventory) {
-            entry.tilePosition = int2::zero;
-        } else if (item != nullptr) {
-            const int2 highest = BasePlacematGrid::DefaultGridSize - item->tileSize;
-            const int2 tile{std::clamp(entry.tilePosition.x, 0, std::max(highest.x, 0)),
-                            std::clamp(entry.tilePosition.y, 0, std::max(highest.y, 0))};
-            if (tile != entry.tilePosition) {
-                Log::Warning("The placement {} stood off the grid at {}", entry.ToString(),
-                             entry.tilePosition.ToString());
-                entry.tilePosition = tile;
-            }
+        const int2 tile = entry.location == LocationIds::Inventory ? int2::zero
+                                                                   : int2(std::clamp(entry.tilePosition.x, 0, last.x),
+                                                                          std::clamp(entry.tilePosition.y, 0, last.y));
+        if (tile != entry.tilePosition) {
+            Log::Warning("The placement {} stood off the grid at {}", entry.ToString(), entry.tilePosition.ToString());
+            entry.tilePosition = tile;
         }
     }
 }

@@ -104,6 +104,13 @@ class BuildArtTest(unittest.TestCase):
         self.write("Characters/Boys.atlas", "Characters/Nobody\n")
         self.assertIn("no picture lies in its folders", self.run_build().stderr)
 
+    def test_an_alias_is_a_second_id_for_the_same_pixels(self):
+        self.write("A/family.art.py", f"def pictures():\n    yield 'A/One', {plain('red')!r}\n    yield 'A/Two', 'alias:A/One'\n")
+        sprites = self.build()
+        self.assertEqual(sprites["A/Two"], sprites["A/One"])
+        self.write("A/family.art.py", "def pictures():\n    yield 'A/Two', 'alias:A/None'\n")
+        self.assertIn("no picture A/None", self.run_build().stderr)
+
     def test_each_folder_of_icons_has_pages_of_its_own(self):
         names = ("Coin", "Heart", "Chests/Wood", "Chests/Gold", "Boosters/Zap")
         for name in names:

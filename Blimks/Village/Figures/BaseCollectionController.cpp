@@ -1,6 +1,7 @@
 #include "Blimks/Village/Figures/BaseCollectionController.h"
 
 #include "Blimks/Village/Figures/BlimksSpineBuilder.h"
+#include "Blimks/Village/Figures/ItemArt.h"
 #include "BubbleShooterFramework/Device/QualitySettingsManager.h"
 #include "engine/Data/Resources.h"
 #include "model/Village/BlimkDatabase.h"
@@ -112,7 +113,7 @@ std::pair<BaseCollectionController::NpcSet, BaseCollectionController::NpcSet> Ba
         set.npcIds.push_back(blimk.id);
         set.skinNames.push_back(model.spineAnimationData.skinName);
         // Its figure brings the page.
-        set.textures.emplace(model.spineAnimationData.textureAtlasName, Sprite());
+        set.textures.emplace(ItemArt::CharacterPageName(model.spineAnimationData.textureAtlasName), Sprite());
     }
     return sets;
 }

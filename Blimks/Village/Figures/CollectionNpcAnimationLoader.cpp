@@ -107,7 +107,13 @@ Routine FindSkeleton(std::string npcId, NpcGender gender, std::shared_ptr<Skelet
     }
     const std::string_view path = gender == NpcGender::MALE ? CollectionNpcAnimationLoader::MaleSkeletonDataPath
                                                             : CollectionNpcAnimationLoader::FemaleSkeletonDataPath;
-    if (const auto* builtIn = Resources::Load<SkeletonData>(path)) {
+    const SkeletonData* builtIn = nullptr;
+    try {
+        builtIn = Resources::Load<SkeletonData>(path);
+    } catch (const DataError& error) {
+        Log::Error("The built-in skeleton of {} was refused: {}", npcId, error.what());
+    }
+    if (builtIn != nullptr) {
         Node* node = Node::Create("Skeleton");
         *made = node->AddComponent<Skeleton>();
         (*made)->SetData(builtIn);
@@ -120,9 +126,9 @@ Routine LoadSkeletonNpc(std::string npcId, ModelData modelData, AnimLoaded loade
     const BlimkDatabase* database = BlimkDatabase::Instance();
     const DefaultAnimationData* block = database != nullptr ? BlockOf(*database, modelData.gender) : nullptr;
     const SpineAnimationData& art = modelData.spineAnimationData;
-    const Sprite texture = block != nullptr && ItemArt::IsSafeName(art.textureAtlasName, "character page")
-                               ? Sprite::Page(art.textureAtlasName)
-                               : Sprite();
+    const std::string page = ItemArt::CharacterPageName(art.textureAtlasName);
+    const Sprite texture =
+        block != nullptr && ItemArt::IsSafeName(art.textureAtlasName, "character page") ? Sprite::Page(page) : Sprite();
     if (!texture) {
         loadedCallback(nullptr);
         co_return;
@@ -180,7 +186,7 @@ Routine LoadSkeletonNpc(std::string npcId, ModelData modelData, AnimLoaded loade
     }
     skeleton->SetSortingLayer("Default");
     // The shared skeleton leaves every character's page empty; this one's comes here.
-    skeleton->ReplacePage(art.textureAtlasName, texture);
+    skeleton->ReplacePage(page, texture);
     loadedCallback(anim.Get());
 }
 

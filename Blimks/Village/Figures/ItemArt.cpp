@@ -42,6 +42,10 @@ Sprite DecorationSprite(const DecorationData& decoration, Look look) {
     return Sprite::Find(PlaceholderSpriteId);
 }
 
+std::string CharacterPageName(std::string_view textureAtlasName) {
+    return fmt::format("Characters-{}", textureAtlasName);
+}
+
 bool IsSafeName(std::string_view name, std::string_view what) {
     if (Resources::StaysInside(name)) {
         return true;

@@ -22,6 +22,10 @@ constexpr std::string_view ToolboxSpriteId = "Village/Toolbox";
 /// each item is logged as an error.
 [[nodiscard]] Sprite DecorationSprite(const DecorationData& decoration, Look look);
 
+/// The built page that holds the pictures of a character whose catalogue names its texture page so: the character's
+/// folder in the art has pages of its own, named after it.
+[[nodiscard]] std::string CharacterPageName(std::string_view textureAtlasName);
+
 /// A name that may go into a resource path: it neither climbs out with ".." nor starts at the root. A refusal is
 /// logged, naming `what` it was.
 [[nodiscard]] bool IsSafeName(std::string_view name, std::string_view what);

@@ -191,32 +191,24 @@ std::optional<std::string> BlimksRequestService::ForceBlimkRequestSelection(cons
             candidates[placement.location].push_back(placement.npcId);
         }
     }
-    const int allowed = GameConstants::GetInt(Keys::BlimkDecorRequestAmountAllowed);
-    const int perLocation = GameConstants::GetInt(Keys::BlimkDecorRequestAllowedPerLocation);
-    if (allowed == 0 || (allowed > 0 && static_cast<int>(record->blimkDecorRequests.size()) >= allowed)) {
+    if (!AnotherRequestAllowed()) {
         return std::nullopt;
     }
-    const std::vector<std::string>* here = candidates.Find(currentLocationId);
-    if (BlimkRequestCountOnLocation(currentLocationId) < perLocation && here != nullptr && !here->empty()) {
+    const auto nonEmpty = [](const std::vector<std::string>& blimks) { return !blimks.empty(); };
+    if (const std::vector<std::string>* here = candidates.Find(currentLocationId);
+        here != nullptr && HasRoomForRequest(currentLocationId) && nonEmpty(*here)) {
         return Random::Pick(*here);
     }
-    candidates.Remove(currentLocationId);
-    std::vector<std::string> locations = candidates.Keys();
-    while (!locations.empty()) {
-        const auto drawn = locations.begin() + static_cast<std::ptrdiff_t>(Random::Index(locations.size()));
-        const std::string locationId = *drawn;
-        locations.erase(drawn);
-        if (BlimkRequestCountOnLocation(locationId) >= perLocation) {
-            continue;
-        }
-        std::string blimkId = Random::Pick(candidates.at(locationId));
-        const auto placement = std::ranges::find(record->placematPositions.npcs, blimkId, &NpcPlacematData::npcId);
-        placement->location = currentLocationId;
-        placement->tilePosition = BroughtInTile;
-        Save();
-        return blimkId;
+    const auto locationId = DrawOtherLocation(candidates, currentLocationId, nonEmpty);
+    if (!locationId) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    std::string blimkId = Random::Pick(candidates.at(*locationId));
+    const auto placement = std::ranges::find(record->placematPositions.npcs, blimkId, &NpcPlacematData::npcId);
+    placement->location = currentLocationId;
+    placement->tilePosition = BroughtInTile;
+    Save();
+    return blimkId;
 }
 
 std::optional<Decorations> BlimksRequestService::TryToMakeDecorationRequestList(const std::string& /*blimkId*/,
@@ -427,29 +419,44 @@ std::optional<std::string> BlimksRequestService::TryBlimkRequestSelection(const 
             candidates[placement.location].push_back(placement.npcId);
         }
     }
-    const int allowed = GameConstants::GetInt(Keys::BlimkDecorRequestAmountAllowed);
-    const int perLocation = GameConstants::GetInt(Keys::BlimkDecorRequestAllowedPerLocation);
-    if (allowed == 0 || (allowed > 0 && static_cast<int>(record->blimkDecorRequests.size()) >= allowed)) {
+    if (!AnotherRequestAllowed()) {
         return std::nullopt;
     }
-    const auto usable = [&](const std::vector<std::string>& blimks) {
+    const auto usable = [](const std::vector<std::string>& blimks) {
         return !blimks.empty() && static_cast<int>(blimks.size()) < PlacematPlayerData::MaxItemsPerLocation;
     };
-    const std::vector<std::string>* here = candidates.Find(currentLocationId);
-    if (BlimkRequestCountOnLocation(currentLocationId) < perLocation && here != nullptr && usable(*here)) {
+    if (const std::vector<std::string>* here = candidates.Find(currentLocationId);
+        here != nullptr && HasRoomForRequest(currentLocationId) && usable(*here)) {
         return GetMainBlimkOfLocation(currentLocationId, *here);
     }
-    if (onlyCurrentLocation) {
-        return std::nullopt;
-    }
-    candidates.Remove(currentLocationId);
+    const auto locationId =
+        onlyCurrentLocation ? std::nullopt : DrawOtherLocation(candidates, currentLocationId, usable);
+    return locationId ? std::optional(GetMainBlimkOfLocation(*locationId, candidates.at(*locationId))) : std::nullopt;
+}
+
+bool BlimksRequestService::AnotherRequestAllowed() const {
+    const BlimksPlayerData* record = Record();
+    const int allowed = GameConstants::GetInt(Keys::BlimkDecorRequestAmountAllowed);
+    return record != nullptr && allowed != 0 &&
+           (allowed < 0 || static_cast<int>(record->blimkDecorRequests.size()) < allowed);
+}
+
+bool BlimksRequestService::HasRoomForRequest(std::string_view locationId) const {
+    return BlimkRequestCountOnLocation(locationId) < GameConstants::GetInt(Keys::BlimkDecorRequestAllowedPerLocation);
+}
+
+std::optional<std::string>
+BlimksRequestService::DrawOtherLocation(const OrderedMap<std::string, std::vector<std::string>>& candidates,
+                                        std::string_view currentLocationId,
+                                        const std::function<bool(const std::vector<std::string>&)>& usable) const {
     std::vector<std::string> locations = candidates.Keys();
+    std::erase(locations, currentLocationId);
     while (!locations.empty()) {
         const auto drawn = locations.begin() + static_cast<std::ptrdiff_t>(Random::Index(locations.size()));
-        const std::string locationId = *drawn;
+        std::string locationId = *drawn;
         locations.erase(drawn);
-        if (BlimkRequestCountOnLocation(locationId) < perLocation && usable(candidates.at(locationId))) {
-            return GetMainBlimkOfLocation(locationId, candidates.at(locationId));
+        if (HasRoomForRequest(locationId) && usable(candidates.at(locationId))) {
+            return locationId;
         }
     }
     return std::nullopt;

@@ -4,6 +4,8 @@
 #include "engine/Util/DateTime.h"
 #include "model/Village/BlimkDatabase.h"
 
+#include <functional>
+
 namespace Vektal {
 
 class BlimksPlayerData;
@@ -94,6 +96,15 @@ private:
     [[nodiscard]] const BlimkDatabase* Catalogue() const;
     [[nodiscard]] int NextLevelNumber() const;
     void RemoveUnrequestableRequests();
+    /// Whether the record may hold one more request, as a tutorial's selection counts them.
+    [[nodiscard]] bool AnotherRequestAllowed() const;
+    [[nodiscard]] bool HasRoomForRequest(std::string_view locationId) const;
+    /// A location other than the shown one, drawn at random among those that have room for a request and whose
+    /// candidates are `usable`.
+    [[nodiscard]] std::optional<std::string>
+    DrawOtherLocation(const OrderedMap<std::string, std::vector<std::string>>& candidates,
+                      std::string_view currentLocationId,
+                      const std::function<bool(const std::vector<std::string>&)>& usable) const;
     /// The first mandatory decoration of the location that is not placed there, in request order; empty if none.
     [[nodiscard]] std::string MissingMandatoryDecoration(const std::string& locationId) const;
     void Save() const;

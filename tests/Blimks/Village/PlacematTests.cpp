@@ -1,4 +1,5 @@
 #include "Blimks/Characters/CollectNpcAnimController.h"
+#include "Blimks/Village/Placemat/PlacematNpcViewModelDebug.h"
 #include "engine/Core/Time.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 #include "tests/Blimks/Village/VillageTest.h"
@@ -130,10 +131,14 @@ TEST_F(Placemats, ARecordWithPlacementsOffTheGridLoadsRepaired) {
     for (const NpcPlacematData& placement : Record().placematPositions.npcs) {
         placed.emplace_back(placement.npcId + "@" + placement.location, placement.tilePosition);
     }
-    EXPECT_EQ(placed, (std::vector<std::pair<std::string, int2>>{{"Key@meadow", {0, 26}},
-                                                                 {"Gate@meadow", {38, 2}},
+    EXPECT_EQ(placed, (std::vector<std::pair<std::string, int2>>{{"Key@meadow", {0, 27}},
+                                                                 {"Gate@meadow", {39, 2}},
                                                                  {"Mystery@meadow", {5, 5}},
                                                                  {"Lamp@INVENTORY", {0, 0}}}));
+    // Shown, each takes the nearest tile where it fits.
+    Show();
+    EXPECT_EQ(Npc("Key").TilePosition(), int2(0, 26));
+    EXPECT_EQ(Record().placematPositions.npcs[1].tilePosition, int2(38, 2));
 }
 
 TEST_F(Placemats, ItemsFollowTheirLocationAndTheShownOne) {
@@ -273,6 +278,56 @@ TEST_F(Placemats, CommandsActOnOneItem) {
     EXPECT_FALSE(Npc("Key").DecorationRequestComplete());
     EXPECT_EQ(Placemat().GetNpcWorldPos("Key"), Vec2(0));
     Placemat().ForceWaveNpc("Nobody");
+}
+
+TEST_F(Placemats, TheCameraCentresOnAnItemAndScrollsAgainAfterwards) {
+    Place("Well", {30, 10});
+    Show();
+    Scroll().Content()->SetSize({2600, 100});
+    const std::string well = Record().placematPositions.npcs[0].uniqueNpcId;
+    Placemat().CenterOnDecoration(well);
+    EXPECT_FALSE(Scroll().IsEnabled());
+    RunSeconds(1.1);
+    EXPECT_TRUE(Scroll().IsEnabled());
+    const float expected = (1300 + Npc(well).PlacematLocalPosition().x) / 2600;
+    EXPECT_NEAR(Scroll().HorizontalPosition(), expected, 0.01f);
+}
+
+TEST_F(Placemats, AnOldRecordGetsTilesOnce) {
+    Show();
+    BlimksPlayerData old;
+    old.CurrentCollectionLocationId = Meadow;
+    Placemat().UpdatePlayerDataToTileSpacesIfNeeded(&old);
+    EXPECT_FALSE(old.placematPositions.TileSpacesHaveBeenAssigned);
+    Place("Key", {3, 3});
+    Place("B01", {0, 0});
+    Placemat().UpdatePlayerDataToTileSpacesIfNeeded(&Record());
+    EXPECT_TRUE(Record().placematPositions.TileSpacesHaveBeenAssigned);
+    EXPECT_EQ(Record().placematPositions.npcs[0].tilePosition, int2(19, 13));
+    EXPECT_NE(Record().placematPositions.npcs[1].tilePosition, int2(19, 13));
+    Record().placematPositions.npcs[0].tilePosition = {1, 1};
+    Placemat().UpdatePlayerDataToTileSpacesIfNeeded(&Record());
+    EXPECT_EQ(Record().placematPositions.npcs[0].tilePosition, int2(1, 1));
+}
+
+class ItemView : public BaseView<IPlacematNpcViewModel> {
+protected:
+    void RefreshView() override {}
+    void RefreshProperty(const std::string& /*name*/) override {}
+};
+
+TEST_F(Placemats, TheDevelopersOverlayMirrorsItsItem) {
+    Place("Key", {20, 10});
+    Show();
+    Node* view = Node::Create("View");
+    view->AddComponent<ItemView>()->SetViewModel(&Npc("Key"));
+    auto* overlay = Node::Create("Overlay", view)->AddComponent<PlacematNpcViewModelDebug>();
+    Npc("Key").SetIsPickedUp(true);
+    RunFrames();
+    EXPECT_EQ(overlay->m_uniqueNpcId, "Key");
+    EXPECT_TRUE(overlay->m_isPickedUp);
+    EXPECT_EQ(overlay->m_placematPosition, Npc("Key").PlacematLocalPosition());
+    EXPECT_DOUBLE_EQ(overlay->m_timeTime, Time::Now());
 }
 
 TEST_F(Placemats, DepthScaleAndOrderFollowTheRows) {

@@ -179,6 +179,30 @@ TEST_F(DecorationRequests, TheWalkingHandsOutTheShownLocationsRequest) {
     EXPECT_FALSE(Requests().HasBlimkDecorRequest("Key"));
 }
 
+TEST_F(DecorationRequests, TheOlderWayAsksTheKeyCharacterOfTheShownLocation) {
+    AllowRequests();
+    Place("B01", {10, 10});
+    Place("Key", {20, 10});
+    const auto ask = [&] {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            if (auto request = Requests().TryRunBlimkDecorationRequestDeprecated()) {
+                return request;
+            }
+        }
+        return std::optional<DecorationRequestChoice>();
+    };
+    Record().highestLevelCompletedIndex = 9;
+    EXPECT_EQ(ask(), std::nullopt);
+    Record().highestLevelCompletedIndex = 10;
+    const auto request = ask();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->blimkId, "Key");
+    EXPECT_EQ(request->requestDecorId, "Lamp");
+    EXPECT_EQ(RequestOf("Key")->requestorLocationId, Meadow);
+    // One request is all that the record may hold.
+    EXPECT_EQ(Requests().TryBlimkRequestSelection(Meadow, false), std::nullopt);
+}
+
 TEST_F(DecorationRequests, OnlyUnrequestableOpenRequestsAreDroppedAtStart) {
     Restart();
     Resources::AddText("Catalogues/NpcDatabase.asset.yaml", R"(

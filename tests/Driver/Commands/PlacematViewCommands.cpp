@@ -306,6 +306,7 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
         driver.Run("release");
     };
     commands["place"] = [](Driver& driver, const Words& words) {
+        driver.Game();
         PlaceItem(driver, words.Text(0),
                   words.Count() > 3 ? words.Text(3) : BlimksSaveService::Record().CurrentCollectionLocationId,
                   {words.Integer(1), words.Integer(2)});

@@ -304,7 +304,7 @@ void VillageSandbox::Grant(const std::string& npcId) {
                                              }
                                              Node* node = figure->GetNode();
                                              node->SetPosition(m_rewardStage ? m_rewardStage->Position() : Vec2(0));
-                                             node->SetLocalScale(0.5f);
+                                             node->SetLocalScale(0.2f);
                                              figure->SetSortingLayer("Foreground");
                                              figure->ShowNormalView();
                                              m_sequence->StartSequence(m_placematViewModel, this, this, &data, type,

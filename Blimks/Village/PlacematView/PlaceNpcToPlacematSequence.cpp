@@ -120,7 +120,7 @@ Routine PlaceNpcToPlacematSequence::FlyToTab() {
     if (tab != nullptr) {
         Node* node = figure->GetNode();
         Tweens::Scale(node, TabScale, TabShrinkSeconds);
-        co_await Tweens::Move(node, tab->Position() + TabOffset, TabFlightSeconds);
+        co_await Tweens::Move(node, IPlacematPanes::WorldPositionOf(*tab, *node) + TabOffset, TabFlightSeconds);
     }
     if (figure) {
         Destroy(figure->GetNode());

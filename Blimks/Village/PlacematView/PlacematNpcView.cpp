@@ -638,7 +638,7 @@ Routine PlacematNpcView::StoreFlight() {
         panes->RefreshMissionsBadge();
     }
     if (target) {
-        Tweens::Jump(GetNode(), target->Position() + StoreTargetOffset, StoreJumpHeight, 1, StoreJumpSeconds)
+        Tweens::Jump(GetNode(), IPlacematPanes::WorldPositionOf(*target, *GetNode()) + StoreTargetOffset, StoreJumpHeight, 1, StoreJumpSeconds)
             .SetEase(Ease::InQuart);
     }
     SetSortingLayer(HeldLayer);

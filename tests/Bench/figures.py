@@ -171,7 +171,23 @@ class Bench:
         self.report("Logic in a frame at the 99th percentile, full placemat", float(counters["p99_ms"]), 1, "ms",
                     note=f"{float(counters['walkers']):.3g} walking on average")
 
+    def report_village(self):
+        """The village sandbox with a location full to its sixty items, every character of the catalogue walking about,
+        beside the same location bare; and a change of location, which fades through black to the full one."""
+        walkers = ["TovikBlimk", "Velvina", "BruskBlimk", "QuilloBlimk", "TumbelBlimk", "SprigBlimk", "ThessaBlimk"]
+        places = "".join(f"place {npc} {14 + 2 * index} {4 + index % 3 * 3} winterLocation\n"
+                         for index, npc in enumerate(walkers))
+        script = ("set level 80\nset record.level 78\nrestart\nscene VillageSandbox\nvillage-ready\n"
+                  "tap Next\nwait 2\nframes 120\n"
+                  f"{places}fill-village 60\nwait 3\nframes 120\n"
+                  "tap Previous\nwait 2\nframes 150 Next\nprint village.items\n")
+        bare, full, change = self.frames(self.folder / "village", script, expect=("village.items", "60"))
+        self.report("Draw calls over the background, full placemat", full["draw_calls"] - bare["draw_calls"], 12, "",
+                    note=f"{len(walkers)} characters, {full['draw_calls']:.0f} in all")
+        self.report_work("a location change through black", change, 16)
+
     def run(self):
+        self.report_village()
         self.report_placemat()
         returning = self.returning_player()
 

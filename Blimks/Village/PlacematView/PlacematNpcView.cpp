@@ -179,6 +179,10 @@ Node* PlacematNpcView::HitTarget() const {
     return m_hitArea ? m_hitArea->GetNode() : nullptr;
 }
 
+bool PlacematNpcView::IsLoading() const {
+    return m_loading.IsRunning() || (m_npcAnimParentTransform && Tweens::IsTweening(m_npcAnimParentTransform.Get()));
+}
+
 bool PlacematNpcView::IsCelebrating() const {
     return m_celebration.IsRunning();
 }
@@ -638,7 +642,8 @@ Routine PlacematNpcView::StoreFlight() {
         panes->RefreshMissionsBadge();
     }
     if (target) {
-        Tweens::Jump(GetNode(), IPlacematPanes::WorldPositionOf(*target, *GetNode()) + StoreTargetOffset, StoreJumpHeight, 1, StoreJumpSeconds)
+        Tweens::Jump(GetNode(), IPlacematPanes::WorldPositionOf(*target, *GetNode()) + StoreTargetOffset,
+                     StoreJumpHeight, 1, StoreJumpSeconds)
             .SetEase(Ease::InQuart);
     }
     SetSortingLayer(HeldLayer);

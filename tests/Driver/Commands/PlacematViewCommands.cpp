@@ -310,6 +310,9 @@ void FillVillage(Driver& driver, const Words& words) {
                                                    location, *tile, true);
     }
     BlimksSaveService::Instance()->Save(false);
+    if (auto* placemat = Scenes::FindComponent<PlacematViewModel>(); placemat != nullptr && placemat->Model()) {
+        placemat->SetModel(placemat->Model());
+    }
 }
 
 const DriverExtension extension([](Vocabulary& vocabulary) {

@@ -4,6 +4,7 @@
 #include "engine/Core/PerRun.h"
 #include "engine/Storage/Database.h"
 #include "engine/Storage/Files.h"
+#include "engine/Storage/SaveHealth.h"
 
 #include <map>
 #include <set>
@@ -11,13 +12,20 @@
 namespace Vektal::Preferences {
 namespace {
 
+constexpr std::string_view FileName = "Preferences.db";
+
 /// All entries in memory, and the file behind them. Opened by the first use in a run.
 class Store {
 public:
-    Store() : m_database(Files::DataFolder() / "Preferences.db") {
+    Store() : m_database(Files::DataFolder() / FileName) {
         m_database.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
         for (const Database::Row& row : m_database.Run("SELECT key, value FROM preferences")) {
             m_values.emplace(row.Text(0), row.columns[1]);
+        }
+        if (m_database.WasRestored()) {
+            SaveHealth::Restored(FileName);
+        } else if (m_database.WasLost()) {
+            SaveHealth::Lost(FileName);
         }
     }
 
@@ -53,8 +61,12 @@ public:
         WriteChanges();
     }
 
+    /// Then keeps a copy of the whole, if anything has changed since the last.
     bool Save() {
-        return WriteChanges() && Attempt([this] { m_database.Flush(); }) && m_database.IsOnDisk();
+        const bool saved = WriteChanges() && Attempt([this] { m_database.Flush(); }) && m_database.IsOnDisk();
+        Report(saved);
+        m_changedSinceCopy = m_changedSinceCopy && !(saved && m_database.KeepCopy());
+        return saved;
     }
 
 private:
@@ -69,13 +81,27 @@ private:
     }
 
     bool WriteChanges() {
-        return m_unwritten.empty() || Attempt([this] {
-                   if (Files::TakeInjectedFailure()) {
-                       throw DatabaseError("the disk is full");
-                   }
-                   m_database.Transaction([this] { WriteUnwritten(); });
-                   m_unwritten.clear();
-               });
+        if (m_unwritten.empty()) {
+            return true;
+        }
+        const bool written = Attempt([this] {
+            if (Files::TakeInjectedFailure()) {
+                throw DatabaseError("the disk is full");
+            }
+            m_database.Transaction([this] { WriteUnwritten(); });
+            m_unwritten.clear();
+            m_changedSinceCopy = true;
+        });
+        Report(written && m_database.IsOnDisk());
+        return written;
+    }
+
+    static void Report(bool written) {
+        if (written) {
+            SaveHealth::Written(FileName);
+        } else {
+            SaveHealth::WriteFailed(FileName);
+        }
     }
 
     void WriteUnwritten() {
@@ -91,6 +117,7 @@ private:
     Database m_database;
     std::map<std::string, Database::Value, std::less<>> m_values;
     std::set<std::string> m_unwritten;
+    bool m_changedSinceCopy = false;
 };
 PerRun<Store> s_store;
 

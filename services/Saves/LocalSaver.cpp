@@ -25,16 +25,13 @@ void SetAside(const std::string& userId, const std::string& slot, std::string_vi
 
 } // namespace
 
-std::optional<SaveEntry> SaveEntry::Pack(const std::string& version, const std::string& recordJson) {
+SaveEntry SaveEntry::Pack(const std::string& version, const std::string& recordJson) {
     const auto number = Version::Parse(version);
-    if (!number) {
-        return std::nullopt;
-    }
-    if (*number < FirstEncrypted) {
+    if (number && *number < FirstEncrypted) {
         return SaveEntry{version, recordJson};
     }
-    return SaveEntry{
-        version, Encryption::Encrypt(*number < FirstUncompressed ? StringCompression::Zip(recordJson) : recordJson)};
+    const bool compressed = number && *number < FirstUncompressed;
+    return SaveEntry{version, Encryption::Encrypt(compressed ? StringCompression::Zip(recordJson) : recordJson)};
 }
 
 std::optional<std::string> SaveEntry::Unpack() const {
@@ -49,15 +46,11 @@ std::optional<std::string> SaveEntry::Unpack() const {
     return bytes && number && *number < FirstUncompressed ? StringCompression::Unzip(*bytes) : std::move(bytes);
 }
 
-void LocalSaver::Save(const std::string& userId, const BlimksPlayerData& playerData) {
-    const std::string version = BlimksPlayerData::GetVersion();
-    const auto entry = SaveEntry::Pack(version, ToJsonText(playerData.ToJson()));
-    if (!entry) {
-        Log::Error("Cannot save: \"{}\" is not a version.", version);
-        return;
-    }
-    Preferences::SetString(userId, ToJsonText(ToJson(*entry)));
-    Preferences::Save();
+bool LocalSaver::Save(const std::string& userId, const BlimksPlayerData& playerData) {
+    // A version that is no number is a fault of the build, and must not cost the player their progress.
+    const SaveEntry entry = SaveEntry::Pack(BlimksPlayerData::GetVersion(), ToJsonText(playerData.ToJson()));
+    Preferences::SetString(userId, ToJsonText(ToJson(entry)));
+    return Preferences::Save();
 }
 
 std::optional<BlimksPlayerData> LocalSaver::Load(const std::string& userId) {

@@ -10,6 +10,11 @@ namespace Vektal {
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 2000;
+// In a database file's header, the versions of the format to write and to read: 1 for a rollback journal, 2 for WAL.
+constexpr sqlite3_int64 HeaderSize = 100;
+constexpr size_t WriteVersionOffset = 18;
+constexpr size_t ReadVersionOffset = 19;
+constexpr unsigned char RollbackJournal = 1;
 
 std::filesystem::path Journal(const std::filesystem::path& file) {
     return std::filesystem::path(file) += "-wal";
@@ -40,8 +45,10 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
 
 } // namespace
 
+Database::Database() : m_connection(nullptr, sqlite3_close) {}
+
 Database::Database(const std::filesystem::path& file)
-    : m_connection(nullptr, sqlite3_close), m_copy(std::filesystem::path(file) += ".previous") {
+    : m_connection(nullptr, sqlite3_close), m_file(file), m_copy(std::filesystem::path(file) += ".previous") {
     std::error_code reportedByTheOpen;
     std::filesystem::create_directories(file.parent_path(), reportedByTheOpen);
     const Opened opened = OpenOrRestore(file);
@@ -54,7 +61,10 @@ Database::Database(const std::filesystem::path& file)
 
 Database::Opened Database::OpenOrRestore(const std::filesystem::path& file) {
     if (Files::Present(file)) {
-        const Opened opened = Files::Exists(file) ? Open(file) : Opened::Damaged;
+        // An empty file would open as an empty database; but this one was never left without its table.
+        std::error_code error;
+        const bool holdsSomething = Files::Exists(file) && std::filesystem::file_size(file, error) > 0;
+        const Opened opened = holdsSomething ? Open(file) : Opened::Damaged;
         if (opened != Opened::Damaged) {
             return opened;
         }
@@ -146,12 +156,36 @@ void Database::Flush() {
     Run("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
+std::unique_ptr<Database> Database::OpenCopy() const {
+    if (!Files::Exists(m_copy)) {
+        return nullptr;
+    }
+    std::unique_ptr<Database> copy(new Database());
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(m_copy.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    copy->m_connection.reset(connection);
+    return copy;
+}
+
+void Database::Reconnect() {
+    if (m_onDisk && sqlite3_db_readonly(m_connection.get(), "main") == 1) {
+        auto readOnly = std::move(m_connection);
+        if (Open(m_file) != Opened::Sound || sqlite3_db_readonly(m_connection.get(), "main") == 1) {
+            m_connection = std::move(readOnly);
+        }
+    }
+}
+
 bool Database::KeepCopy() {
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(m_connection.get(), "main", &size, 0),
                                                                 sqlite3_free);
-    return m_onDisk && bytes &&
-           Files::Write(m_copy,
+    if (!m_onDisk || !bytes || size < HeaderSize) {
+        return false;
+    }
+    // The copy is one file: its header says that it keeps no journal beside it, as the main file's says it does.
+    bytes.get()[WriteVersionOffset] = bytes.get()[ReadVersionOffset] = RollbackJournal;
+    return Files::Write(m_copy,
                         std::string_view(reinterpret_cast<const char*>(bytes.get()), static_cast<size_t>(size)));
 }
 

@@ -44,6 +44,11 @@ public:
     bool WasLost() const { return m_lost; }
     /// Replaces the copy, "<file>.previous", with all that the database holds now. False when it cannot be written.
     bool KeepCopy();
+    /// The copy, opened only to be read; none when there is none.
+    [[nodiscard]] std::unique_ptr<Database> OpenCopy() const;
+    /// After a failed write: a file that could only be opened for reading, such as one that was immutable then, is
+    /// opened again, so that the next write may succeed.
+    void Reconnect();
 
     /// Runs one statement, with a "?" for each parameter. Throws DatabaseError.
     std::vector<Row> Run(const char* sql, const std::vector<Value>& parameters = {});
@@ -52,12 +57,15 @@ public:
     void Flush();
 
 private:
+    Database();
+
     enum class Opened { Sound, Damaged, Unavailable };
     /// The file, else its copy, else a new file.
     Opened OpenOrRestore(const std::filesystem::path& file);
     Opened Open(const std::filesystem::path& file);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    std::filesystem::path m_file;
     std::filesystem::path m_copy;
     bool m_onDisk = false;
     bool m_restored = false;

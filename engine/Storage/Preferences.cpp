@@ -31,6 +31,22 @@ public:
 
     bool Has(std::string_view key) const { return m_values.contains(key); }
 
+    std::optional<std::string> Kept(std::string_view key) const {
+        try {
+            const auto copy = m_database.OpenCopy();
+            const auto rows = copy ? copy->Run("SELECT value FROM preferences WHERE key = ?", {std::string(key)})
+                                   : std::vector<Database::Row>{};
+            if (!rows.empty()) {
+                if (const auto* text = std::get_if<std::string>(&rows[0].columns[0])) {
+                    return *text;
+                }
+            }
+        } catch (const DatabaseError& error) {
+            Log::Warning("Cannot read the copy of the preferences: {}", error.what());
+        }
+        return std::nullopt;
+    }
+
     template <class Stored>
     Stored Get(std::string_view key, Stored fallback) const {
         const auto found = m_values.find(key);
@@ -92,6 +108,9 @@ private:
             m_unwritten.clear();
             m_changedSinceCopy = true;
         });
+        if (!written) {
+            m_database.Reconnect();
+        }
         Report(written && m_database.IsOnDisk());
         return written;
     }
@@ -137,6 +156,10 @@ float GetFloat(std::string_view key, float defaultValue) {
 
 std::string GetString(std::string_view key, std::string_view defaultValue) {
     return s_store->Get(key, std::string(defaultValue));
+}
+
+std::optional<std::string> GetKeptString(std::string_view key) {
+    return s_store->Kept(key);
 }
 
 void SetInt(std::string_view key, int value) {

@@ -1,10 +1,13 @@
 #include "services/Saves/LocalSaver.h"
 
 #include "engine/Storage/Preferences.h"
+#include "engine/Storage/SaveHealth.h"
 #include "engine/Util/JsonRecord.h"
 #include "engine/Util/Version.h"
 #include "services/Encryption/Encryption.h"
 #include "services/Record/BlimksPlayerDataConversor.h"
+
+#include <variant>
 
 namespace Vektal {
 namespace {
@@ -53,23 +56,45 @@ bool LocalSaver::Save(const std::string& userId, const BlimksPlayerData& playerD
     return Preferences::Save();
 }
 
+namespace {
+
+/// The record in a slot; else why there is none.
+std::variant<BlimksPlayerData, std::string_view> Read(const std::string& slot) {
+    const auto entry = FromJsonText<SaveEntry>(slot);
+    if (!entry) {
+        return "is not a save entry";
+    }
+    // The entry's version plays no part: this game has only ever written the encrypted form.
+    const auto json = Encryption::TryDecrypt(entry->playerDataString);
+    if (auto record = BlimksPlayerDataConversor::ConvertToBlimksPlayerData(json.value_or(""))) {
+        return *std::move(record);
+    }
+    return json ? "holds no record" : "does not decrypt";
+}
+
+} // namespace
+
 std::optional<BlimksPlayerData> LocalSaver::Load(const std::string& userId) {
     const std::string slot = Preferences::GetString(userId);
     if (slot.empty()) {
         return std::nullopt;
     }
-    const auto entry = FromJsonText<SaveEntry>(slot);
-    if (!entry) {
-        SetAside(userId, slot, "is not a save entry");
-        return std::nullopt;
+    auto read = Read(slot);
+    if (auto* record = std::get_if<BlimksPlayerData>(&read)) {
+        return std::move(*record);
     }
-    // The entry's version plays no part: this game has only ever written the encrypted form.
-    const auto json = Encryption::TryDecrypt(entry->playerDataString);
-    auto record = BlimksPlayerDataConversor::ConvertToBlimksPlayerData(json.value_or(""));
-    if (!record) {
-        SetAside(userId, slot, json ? "holds no record" : "does not decrypt");
+    // The copy of the preferences may hold the slot as it was before it went bad. Setting this one aside saves them.
+    const auto kept = Preferences::GetKeptString(userId);
+    SetAside(userId, slot, std::get<std::string_view>(read));
+    auto restored = kept && *kept != slot ? Read(*kept) : read;
+    if (auto* record = std::get_if<BlimksPlayerData>(&restored)) {
+        SaveHealth::Restored(fmt::format("The collection record of {}", userId));
+        Preferences::SetString(userId, *kept);
+        Preferences::Save();
+        return std::move(*record);
     }
-    return record;
+    SaveHealth::Lost(fmt::format("The collection record of {}", userId));
+    return std::nullopt;
 }
 
 bool LocalSaver::HasSaveData(const std::string& userId) {

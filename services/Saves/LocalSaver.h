@@ -28,7 +28,8 @@ namespace LocalSaver {
 /// False when the preferences could not be written. The slot then stays as it was on disk, and its new state goes
 /// out with the next change or save of the preferences.
 bool Save(const std::string& userId, const BlimksPlayerData& playerData);
-/// A slot that cannot be read is copied to "<userId>.unreadable" (then "-2" and so on), out of the next save's way.
+/// A slot that cannot be read is copied to "<userId>.unreadable" (then "-2" and so on), out of the next save's way, and
+/// the slot as the copy of the preferences holds it stands in, if that can be read.
 std::optional<BlimksPlayerData> Load(const std::string& userId);
 bool HasSaveData(const std::string& userId);
 

@@ -1,6 +1,7 @@
 #include "engine/Storage/FileDescriptor.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Storage/SaveHealth.h"
+#include "tests/Driver/Damage.h"
 #include "tests/Driver/ReadyPlayer.h"
 #include "tests/services/Saves/SaveServiceTest.h"
 
@@ -21,32 +22,6 @@ constexpr int ManyOperations = 100000;
 
 Files::Path DataFile(std::string_view name) {
     return Files::DataFolder() / name;
-}
-
-/// What a file may suffer between two runs.
-enum class Harm { FlipAByte, Truncate, Empty, Folder, Delete };
-
-void Inflict(Harm harm, const Files::Path& file) {
-    std::string bytes = Files::Read(file).value();
-    switch (harm) {
-    case Harm::FlipAByte:
-        bytes[bytes.size() / 2] ^= 1;
-        break;
-    case Harm::Truncate:
-        bytes.resize(bytes.size() / 2);
-        break;
-    case Harm::Empty:
-        bytes.clear();
-        break;
-    case Harm::Folder:
-        Files::Delete(file);
-        Files::CreateFolder(file / "inside");
-        return;
-    case Harm::Delete:
-        Files::Delete(file);
-        return;
-    }
-    Files::Write(file, bytes);
 }
 
 /// Keeps a file from being changed, replaced or removed for as long as it lives, as `chattr +i` does.

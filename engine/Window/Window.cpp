@@ -56,6 +56,10 @@ void Window::Open(const Sprite& icon) {
     UpdateFrameRate();
 }
 
+void Window::Tell(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::Run(Engine& engine) {
     Clock::time_point lastFrame = Clock::now();
     while (!Engine::IsQuitRequested()) {

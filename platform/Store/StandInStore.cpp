@@ -1,6 +1,7 @@
 #include "platform/Store/StandInStore.h"
 
 #include "engine/System/Application.h"
+#include "engine/System/Device.h"
 #include "engine/Util/Format.h"
 #include "engine/Util/Guid.h"
 #include "engine/Util/JsonRecord.h"
@@ -23,6 +24,16 @@ std::string Receipt(const std::string& productId, const std::string& transaction
     const Json order{{"orderId", transactionId}, {"packageName", Application::Identifier()}, {"productId", productId}};
     const Json payload{{"json", ToJsonText(order)}, {"signature", "test purchase"}};
     return ToJsonText({{"Store", "StandIn"}, {"TransactionID", transactionId}, {"Payload", ToJsonText(payload)}});
+}
+
+/// A store names its products in the device's language: a listing's title is one text, or one for each language
+/// code, of which English stands in for a language that has none.
+std::string LocalizedTitle(const Json& listing, const std::string& productId) {
+    const Json& title = Member(listing, "title");
+    if (!title.is_object()) {
+        return MemberOr(listing, "title", productId);
+    }
+    return MemberOr(title, Device::Language(), MemberOr(title, "en", productId));
 }
 
 /// Its tasks end with it, which is how a listener that has gone is never called.
@@ -76,7 +87,7 @@ private:
             const Json& listing = Member(catalogue, definition.id);
             if (listing.is_object() && FindProduct(definition.id) == nullptr) {
                 const double price = MemberOr(listing, "price", 0.0);
-                m_products.push_back({definition.id, MemberOr(listing, "title", definition.id),
+                m_products.push_back({definition.id, LocalizedTitle(listing, definition.id),
                                       MemberOr(listing, "description", ""), "$" + FormatNumber(price, "N2"), price,
                                       "USD"});
             }

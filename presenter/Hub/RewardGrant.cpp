@@ -1,5 +1,6 @@
 #include "presenter/Hub/RewardGrant.h"
 
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Core/Scenes.h"
 #include "presenter/Hub/HubNavigation.h"
 #include "presenter/Panels/CoinsPanelController.h"
@@ -19,7 +20,7 @@ void GrantCoins(PlayerDataManager& player, int amount) {
     }
     player.AddCoins(amount);
     for (auto* counter : Scenes::FindComponents<CoinsPanelController>()) {
-        counter->UpdateCoinsAmount(std::to_string(player.CoinsAmount()), false);
+        counter->UpdateCoinsAmount(Localization::ConvertInt(player.CoinsAmount()), false);
     }
 }
 

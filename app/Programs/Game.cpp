@@ -1,8 +1,11 @@
+#include "app/Boot/CannotStart.h"
 #include "app/GameOptions.h"
 #include "engine/Core/Registry.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Storage/ProfileLock.h"
+#include "engine/System/Application.h"
+#include "engine/Window/SdlHost.h"
 #include "engine/Window/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -30,7 +33,12 @@ void Play(const GameOptions& options) {
     } catch (const std::exception& error) {
         // There is a display, and a player who started the game from it may never see standard error.
         fmt::print(stderr, "{} {}\n", CannotRun, error.what());
-        Window::Tell(std::string(CannotRun), error.what());
+        CannotStart text;
+        WithBareEngine([&] {
+            Application::SetHost(std::make_unique<SdlHost>());
+            text = Explain(error);
+        });
+        Window::Tell(text.title, text.message);
         throw Told();
     }
 }

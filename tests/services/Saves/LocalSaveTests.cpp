@@ -77,12 +77,13 @@ TEST_F(LocalSaveTest, ASaveThatBreaksOffLeavesTheOldStateOrTheNew) {
     EXPECT_EQ(Record().GetCoins(), 150);
 }
 
-TEST_F(LocalSaveTest, AnUnreadableSlotIsKept) {
+TEST_F(LocalSaveTest, AnUnreadableSlotWithoutACopyIsKept) {
     const auto entry = [](const std::string& text) { return ToJsonText(ToJson(SaveEntry{"4.0", text})); };
     const Ids slots{"{broken", entry("AAAA"), entry(Encryption::Encrypt("[]")),
                     entry(Encryption::Encrypt(R"({"Version":"next"})"))};
     for (const std::string& slot : slots) {
         Restart();
+        Files::Delete(Files::DataFolder() / "Preferences.db.previous");
         Preferences::SetString("anonymousUser", slot);
         EXPECT_FALSE(LocalSaver::Load("anonymousUser"));
         BlimksSaveService::CreateInstance();

@@ -16,7 +16,7 @@ SIZE = (540, 960)
 # The skeleton never rests, so pictures are compared above it.
 STILL_PART = (0, 0, 540, 560)
 PATIENCE_SECONDS = 90
-MESSAGE_TITLE = "Blimks cannot run."
+MESSAGE_TITLE = "Blimks cannot start"
 
 
 def difference(a, b):
@@ -31,12 +31,15 @@ class WindowTest(unittest.TestCase):
         self.environment = {key: value for key, value in os.environ.items()
                             if key not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")}
         self.environment["SDL_AUDIODRIVER"] = "dummy"
+        # The dialogs speak the system's language.
+        self.environment["LANG"] = "C.UTF-8"
         # The display and graphics libraries keep memory until the process ends.
         self.environment["ASAN_OPTIONS"] = "detect_leaks=0"
 
     def start(self, command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.environment, **options))
-        self.addCleanup(process.terminate)
+        # A game whose dialog is open waits for it, whatever it is told.
+        self.addCleanup(process.kill)
         return process
 
     def start_display(self):
@@ -97,6 +100,7 @@ class WindowTest(unittest.TestCase):
         deadline = time.monotonic() + PATIENCE_SECONDS
         while (found := subprocess.run(["xwininfo", "-name", MESSAGE_TITLE], env=self.environment,
                                        capture_output=True, text=True)).returncode != 0:
+            self.assertIsNone(game.poll(), "the game ended without a message")
             self.assertLess(time.monotonic(), deadline, "the game showed no message")
             time.sleep(0.1)
         window = found.stdout.split("Window id: ")[1].split()[0]

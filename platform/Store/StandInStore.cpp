@@ -1,5 +1,7 @@
 #include "platform/Store/StandInStore.h"
 
+#include "engine/Core/Log.h"
+#include "engine/Storage/Files.h"
 #include "engine/System/Application.h"
 #include "engine/System/Device.h"
 #include "engine/Util/Format.h"
@@ -13,11 +15,26 @@ namespace Vektal {
 namespace {
 
 constexpr std::string_view DialogName = "TestPurchase";
+constexpr const char* HoldPendingSql = "REPLACE INTO pending_purchases VALUES (?, ?)";
 
 /// The transaction of a product that is paid and not yet confirmed.
 std::optional<std::string> PendingTransaction(const std::string& productId) {
     const auto rows = StandInData::Tables().Run("SELECT id FROM pending_purchases WHERE product = ?", {productId});
     return rows.empty() ? std::nullopt : std::optional(rows.front().Text(0));
+}
+
+/// A change to the store's own records. Like any other, it fails on a full disk.
+bool Record(const char* sql, const std::vector<Database::Value>& parameters) {
+    try {
+        if (Files::TakeInjectedFailure()) {
+            throw DatabaseError("the disk is full");
+        }
+        StandInData::Tables().Run(sql, parameters);
+        return true;
+    } catch (const DatabaseError& error) {
+        Log::Warning("The test store cannot keep its purchases: {}", error.what());
+        return false;
+    }
 }
 
 std::string Receipt(const std::string& productId, const std::string& transactionId) {
@@ -51,8 +68,9 @@ public:
     void FetchAdditionalProducts(std::vector<ProductDefinition> products) override { Fetch(std::move(products)); }
     void InitiatePurchase(std::string productId) override { Purchase(std::move(productId)); }
 
+    /// One that is not forgotten is handed over again.
     void ConfirmPendingPurchase(const Product& product) override {
-        StandInData::Tables().Run("DELETE FROM pending_purchases WHERE product = ?", {product.id});
+        Record("DELETE FROM pending_purchases WHERE product = ?", {product.id});
     }
 
     Task<> Open(std::vector<ProductDefinition> wanted) {
@@ -101,10 +119,10 @@ private:
         const auto outcome = co_await ServiceSwitch::Reach(Service::Store);
         if (const auto refusal = Refuse(productId, outcome.mode)) {
             m_listener.OnPurchaseFailed(product, *refusal);
-        } else if (const auto transaction = co_await AskToPay(product)) {
-            HandOver(product, *transaction);
+        } else if (const Payment payment = co_await AskToPay(product); payment.transaction) {
+            HandOver(product, *payment.transaction);
         } else {
-            m_listener.OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
+            m_listener.OnPurchaseFailed(product, payment.failure);
         }
     }
 
@@ -125,25 +143,34 @@ private:
         return PendingTransaction(productId) ? std::optional(DuplicateTransaction) : std::nullopt;
     }
 
+    /// The transaction of what was paid, or why nothing was.
+    struct Payment {
+        std::optional<std::string> transaction;
+        PurchaseFailureReason failure = PurchaseFailureReason::UserCancelled;
+    };
+
     /// Static, so that it outlives the connection: what is paid after that is handed over to the next one.
-    static Task<std::optional<std::string>> AskToPay(Product product) {
+    static Task<Payment> AskToPay(Product product) {
         const Ref<StandInScreen> dialog = StandInScreen::Open(DialogName);
         dialog->Fill({.title = product.localizedTitle, .text = product.localizedPriceString});
         const int choice = co_await dialog->Choice();
         StandInScreen::Close(dialog);
         if (choice != StandInStore::Buy) {
-            co_return std::nullopt;
+            co_return Payment{};
         }
+        // Nothing is paid that the store could not keep.
         const std::string transaction = "TEST." + Guid::New();
-        StandInData::Tables().Run("REPLACE INTO pending_purchases VALUES (?, ?)", {product.id, transaction});
-        co_return transaction;
+        if (!Record(HoldPendingSql, {product.id, transaction})) {
+            co_return Payment{.failure = PurchaseFailureReason::Unknown};
+        }
+        co_return Payment{.transaction = transaction};
     }
 
     void HandOver(Product product, const std::string& transaction) {
         product.transactionId = transaction;
         product.receipt = Receipt(product.id, transaction);
         if (m_listener.ProcessPurchase(product) == PurchaseProcessingResult::Complete) {
-            StandInData::Tables().Run("DELETE FROM pending_purchases WHERE id = ?", {transaction});
+            Record("DELETE FROM pending_purchases WHERE id = ?", {transaction});
         }
     }
 
@@ -162,6 +189,18 @@ std::shared_ptr<IStoreController> StandInStore::Initialize(IStoreListener& liste
     auto connection = std::make_shared<Connection>(listener);
     connection->Open(std::move(products));
     return connection;
+}
+
+std::map<std::string, std::string> StandInStore::PendingPurchases() {
+    std::map<std::string, std::string> pending;
+    for (const Database::Row& row : StandInData::Tables().Run("SELECT product, id FROM pending_purchases")) {
+        pending.emplace(row.Text(0), row.Text(1));
+    }
+    return pending;
+}
+
+void StandInStore::HoldPending(const std::string& productId, const std::string& transactionId) {
+    StandInData::Tables().Run(HoldPendingSql, {productId, transactionId});
 }
 
 } // namespace Vektal

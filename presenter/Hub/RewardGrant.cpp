@@ -15,10 +15,10 @@ namespace {
 void GrantCoins(PlayerDataManager& player, int amount) {
     if (Scenes::ActiveName() != HubNavigation::GameplayScene) {
         player.amountCoinsPending += amount;
-        player.AddCoins(amount);
+        player.CreditCoins(amount);
         return;
     }
-    player.AddCoins(amount);
+    player.CreditCoins(amount);
     for (auto* counter : Scenes::FindComponents<CoinsPanelController>()) {
         counter->UpdateCoinsAmount(Localization::ConvertInt(player.CoinsAmount()), false);
     }

@@ -6,6 +6,7 @@
 #include "engine/Util/Version.h"
 #include "services/Encryption/Encryption.h"
 #include "services/Record/BlimksPlayerDataConversor.h"
+#include "services/Saves/RecordRepair.h"
 
 #include <variant>
 
@@ -67,6 +68,7 @@ std::variant<BlimksPlayerData, std::string_view> Read(const std::string& slot) {
     // The entry's version plays no part: this game has only ever written the encrypted form.
     const auto json = Encryption::TryDecrypt(entry->playerDataString);
     if (auto record = BlimksPlayerDataConversor::ConvertToBlimksPlayerData(json.value_or(""))) {
+        RepairPlacements(record->placematPositions);
         return *std::move(record);
     }
     return json ? "holds no record" : "does not decrypt";

@@ -2,8 +2,6 @@
 #include "tests/Driver/Damage.h"
 #include "tests/Driver/Driver.h"
 
-#include <climits>
-
 namespace Vektal {
 namespace {
 
@@ -20,22 +18,7 @@ void Damage(Driver& driver, const Words& words) {
     Inflict(*harm, *file);
 }
 
-/// `disk full` fails every change to the disk from now on, until `disk ok` or a restart.
-void SetDisk(Driver& driver, const Words& words) {
-    driver.Game();
-    if (words.Text(0) == "full") {
-        Files::FailOperation(1, INT_MAX);
-    } else if (words.Text(0) == "ok") {
-        Files::FailOperation(1, 0);
-    } else {
-        throw DriverError(fmt::format("the disk is 'full' or 'ok', not '{}'", words.Text(0)));
-    }
-}
-
-const DriverExtension extension([](Vocabulary& vocabulary) {
-    vocabulary.commands["damage"] = Damage;
-    vocabulary.commands["disk"] = SetDisk;
-});
+const DriverExtension extension([](Vocabulary& vocabulary) { vocabulary.commands["damage"] = Damage; });
 
 } // namespace
 } // namespace Vektal

@@ -34,7 +34,7 @@ Sprite WorldSprite(const std::string& npcId) {
     if (const DecorationData* decoration = database != nullptr ? database->TryGetDecorationData(npcId) : nullptr) {
         return ItemArt::DecorationSprite(*decoration, ItemArt::Look::World);
     }
-    return Sprite::Find(ItemArt::PlaceholderSpriteId);
+    return ItemArt::StandingSprite(npcId);
 }
 
 void SetAlpha(const std::vector<SpriteRenderer*>& sprites, float alpha) {

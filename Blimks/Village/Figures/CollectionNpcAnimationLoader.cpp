@@ -192,19 +192,6 @@ Routine LoadSkeletonNpc(std::string npcId, ModelData modelData, AnimLoaded loade
 
 } // namespace
 
-Detail::Wait AnimationResourceRequest::Loaded() {
-    return While([self = shared_from_this()] { return self->KeepWaiting(); });
-}
-
-CollectNpcAnimController* AnimationResourceRequest::Anim() const {
-    return m_anim;
-}
-
-void AnimationResourceRequest::HandleAnimLoaded(CollectNpcAnimController* instance) {
-    m_anim = instance;
-    m_keepWaiting = false;
-}
-
 CollectionNpcAnimationLoader::CollectionNpcAnimationLoader(Component* parentCoroutineRunner)
     : m_coroutineRunner(parentCoroutineRunner) {}
 

@@ -1,6 +1,7 @@
 #include "tools/Sandbox/LocationSandbox.h"
 
 #include "Blimks/Village/Collection/CollectionViewModel.h"
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "engine/Data/Fields.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Camera.h"
@@ -20,9 +21,9 @@ constexpr std::array<int2, 10> Spots{
 /// Left free round each piece, as walkers need.
 constexpr int Margin = 1;
 constexpr int MostFramesForPictures = 90;
-/// How much larger an item is at the front row than at the back.
-constexpr float FrontScale = 1.2f;
+/// An item's size on the top and the bottom row, as the item views have it.
 constexpr float BackScale = 0.8f;
+constexpr float FrontScale = 1.2f;
 
 void Block(TileSet& blocked, int2 tile, int2 size) {
     for (int x = -Margin; x < size.x + Margin; ++x) {
@@ -88,9 +89,11 @@ Routine LocationSandbox::ChangeTo(std::string locationId) {
     co_await m_village->ChangeBackgroundRoutine(locationId);
     // Another change may have begun meanwhile; the last one asked for lays out its pieces.
     if (locationId == m_locationId) {
+        m_items->SetActive(false);
         LayOut(locationId);
         ShowName();
         co_await AwaitPicturesOf(m_items.Get(), MostFramesForPictures);
+        m_items->SetActive(true);
     }
     co_await m_village->FadeFromBlackRoutine();
 }

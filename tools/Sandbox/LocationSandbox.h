@@ -2,17 +2,18 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Routine.h"
-#include "model/Village/BasePlacematGrid.h"
 
 namespace Vektal {
 
 class Camera;
 class CollectionViewModel;
+class PlacematViewModel;
 class Text;
 
 /// For developers: a village location's background with every decoration of the location standing on its tiles, the
-/// landmarks on their own and the rest where they find room, and the fade through black between locations. The arrows
-/// step through the catalogue's locations; the middle button shows the whole location or a phone's view of it.
+/// landmarks on their own and the rest where they find room, sized and ordered by row as the placemat's items are, and
+/// the fade through black between locations. The arrows step through the catalogue's locations; the middle button shows
+/// the whole location or a phone's view of it.
 class LocationSandbox : public Component {
 public:
     static void Describe(Fields<LocationSandbox>& fields);
@@ -34,7 +35,7 @@ private:
     void ShowName() const;
 
     Ref<CollectionViewModel> m_village;
-    Ref<BasePlacematGrid> m_grid;
+    Ref<PlacematViewModel> m_grid;
     Ref<Node> m_items;
     Ref<Camera> m_camera;
     Ref<Text> m_name;

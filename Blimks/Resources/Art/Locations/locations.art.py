@@ -428,7 +428,7 @@ def pictures():
                                        still=True)
         yield f"{folder}/Far", picture(FAR_WIDTH, FAR_HEIGHT, far, origin=(0.5, 1), pivot=(0.5, 0), density=0.5,
                                        still=True)
-        yield f"{folder}/Ground", picture(GROUND_WIDTH, GROUND_HEIGHT, ground, density=0.8, still=True)
+        yield f"{folder}/Ground", picture(GROUND_WIDTH, GROUND_HEIGHT, ground, density=0.7, still=True)
         # The three as the screen shows them, the grid's middle and the sky above it.
         scene = (group(sky, at=(0, -GROUND_HEIGHT / 2 + 60)) + group(far, at=(0, -GROUND_HEIGHT / 2 + 60))
                  + group(ground))

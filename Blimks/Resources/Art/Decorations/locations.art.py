@@ -4,14 +4,23 @@ Locations/<Name>/Ground is 2400 x 1600 px, centred on the placemat's grid, whose
 2000 x 1400 px. Its far edge is a soft horizon, behind which Locations/<Name>/Far (2400 x 600) and
 Locations/<Name>/Sky (2800 x 1300) stand on the same line, 700 px above the grid's centre. Grounds are calm, low in
 contrast and without outlines, so that what stands on them carries the colour; what is tall grows only round the grid.
-CollectionBackgrounds_Thumbs/<Name> is the three together, small.
+CollectionBackgrounds_Thumbs/<Name> is the three together, small, with the location's first three landmarks.
 """
 
 import math
 from dataclasses import dataclass
 from random import Random
 
+from parts import standing  # noqa: F401  (the scenery's moon stays the moon below)
 from scenery import *
+
+import beach  # noqa: E402
+import gym  # noqa: E402
+import jungle  # noqa: E402
+import moon as moon_items  # noqa: E402
+import theatre  # noqa: E402
+import village  # noqa: E402
+import winter  # noqa: E402
 
 GROUND_WIDTH, GROUND_HEIGHT = 2400, 1600
 FAR_WIDTH, FAR_HEIGHT = 2400, 600
@@ -20,6 +29,8 @@ HORIZON = -760
 GRID_HALF_WIDTH, GRID_HALF_HEIGHT = 1000, 700
 WATER = Tone("#c9f3ff", "#5cc3ea", "#2a7fb8")
 THUMB_WIDTH, THUMB_HEIGHT = 360, 300
+# Where a thumbnail's landmarks stand on the ground, and how large, back ones first.
+THUMB_SPOTS = ((-330, -270, 0.75), (400, -330, 0.7), (60, -90, 0.75))
 
 
 def depth_of(y):
@@ -141,6 +152,7 @@ class Location:
     sky: object
     far: object
     ground: object
+    items: object
 
 
 # The first clearing: gourd houses, a brook, a footbridge, fern and mushroom borders.
@@ -409,13 +421,13 @@ def moon_ground(rng):
 
 
 LOCATIONS = (
-    Location("Village", village_sky, village_far, village_ground),
-    Location("Gym", gym_sky, gym_far, gym_ground),
-    Location("Winter", winter_sky, winter_far, winter_ground),
-    Location("Beach", beach_sky, beach_far, beach_ground),
-    Location("Jungle", jungle_sky, jungle_far, jungle_ground),
-    Location("Theatre", theatre_sky, theatre_far, theatre_ground),
-    Location("Moon", moon_sky, moon_far, moon_ground),
+    Location("Village", village_sky, village_far, village_ground, village),
+    Location("Gym", gym_sky, gym_far, gym_ground, gym),
+    Location("Winter", winter_sky, winter_far, winter_ground, winter),
+    Location("Beach", beach_sky, beach_far, beach_ground, beach),
+    Location("Jungle", jungle_sky, jungle_far, jungle_ground, jungle),
+    Location("Theatre", theatre_sky, theatre_far, theatre_ground, theatre),
+    Location("Moon", moon_sky, moon_far, moon_ground, moon_items),
 )
 
 
@@ -429,9 +441,13 @@ def pictures():
         yield f"{folder}/Far", picture(FAR_WIDTH, FAR_HEIGHT, far, origin=(0.5, 1), pivot=(0.5, 0), density=0.5,
                                        still=True)
         yield f"{folder}/Ground", picture(GROUND_WIDTH, GROUND_HEIGHT, ground, density=0.7, still=True)
-        # The three as the screen shows them, the grid's middle and the sky above it.
+        # The three as the screen shows them, the back of the grid and the sky above it, with three landmarks.
+        # The largest three of the five landmarks, which come first in a location's list.
+        largest = sorted(list(location.items.ITEMS.items())[:5], key=lambda item: -item[1][0][0] * item[1][0][1])[:3]
+        landmarks = "".join(put(standing(size, draw, Random(decoration_id)), x, y, scale)
+                            for (decoration_id, (size, draw)), (x, y, scale) in zip(largest, THUMB_SPOTS))
         scene = (group(sky, at=(0, -GROUND_HEIGHT / 2 + 60)) + group(far, at=(0, -GROUND_HEIGHT / 2 + 60))
-                 + group(ground))
+                 + group(ground) + landmarks)
         scale = THUMB_WIDTH / 1500
         yield f"CollectionBackgrounds_Thumbs/{location.name}", picture(THUMB_WIDTH, THUMB_HEIGHT,
                                                                        group(scene, scale=scale, at=(0, 560 * scale)))

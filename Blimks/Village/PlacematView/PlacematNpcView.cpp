@@ -12,6 +12,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Image.h"
+#include "engine/Tween/Ease.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/Pointer/HitArea.h"
 #include "engine/UI/Widgets/Button.h"
@@ -59,11 +60,6 @@ constexpr int2 DepthFootprint{2, 2};
 
 PerRun<Ref<PlacematNpcView>> s_selectedNpc;
 PerRun<Ref<PlacematNpcView>> s_draggedNpc;
-
-float EaseOutQuad(float elapsed, float duration) {
-    const float u = duration > 0 ? std::min(elapsed / duration, 1.0f) : 1.0f;
-    return std::clamp(u * (2 - u), 0.0f, 1.0f);
-}
 
 BlimksPlayerData* Record() {
     return BlimksSaveService::Instance() != nullptr ? &BlimksSaveService::Record() : nullptr;
@@ -482,8 +478,8 @@ void PlacematNpcView::UpdateButtons() {
     RefreshCoinButton();
     if (m_blobShadow) {
         const Vec2 scale = m_blobShadow->LocalScale();
-        m_blobShadow->SetLocalScale(scale +
-                                    (m_targetBlobShadowScale - scale) * EaseOutQuad(Time::Delta(), GrowSeconds));
+        m_blobShadow->SetLocalScale(scale + (m_targetBlobShadowScale - scale) *
+                                                Eased(Ease::OutQuad, std::min(Time::Delta() / GrowSeconds, 1.0f)));
     }
 }
 

@@ -63,8 +63,7 @@ void NoHeartsPopup::OnIntroStart() {
     SetActive(m_heartRequestButton, false);
     ShowCoins(m_playerCoinsText);
     if (m_refillPriceText) {
-        m_refillPriceText->SetText(
-            Localization::ConvertCoinPrice(GameConstants::GetInt(ConstantKeys::RefillHeartsCost)));
+        m_refillPriceText->SetText(Localization::ConvertInt(GameConstants::GetInt(ConstantKeys::RefillHeartsCost)));
     }
     ConfirmCancelPopup::OnIntroStart();
 }

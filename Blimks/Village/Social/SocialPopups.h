@@ -38,9 +38,12 @@ private:
 
 /// The friends leaderboard. It opens empty, asking the player to connect; a row comes for each friend whose record
 /// is delivered, in the order of their ranks.
-class BlimksLeaderboardPopup : public ClosePopup {
+class BlimksLeaderboardPopup : public ClosePopup, public IPopupSample {
 public:
     static void Describe(Fields<BlimksLeaderboardPopup>& fields);
+
+    /// As the HUD opens it: empty.
+    void FillWithSampleData() override { Init(nullptr); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -176,7 +176,8 @@ Task<> CollectionHudSocial::SendLifeBack(Ref<MailboxPopup> popup, Ref<MailItem> 
     }
     popup->SetInteractable(true);
     if (!sent) {
-        NetworkServiceErrorHandler::CallGenericNoInternetEvent();
+        // The notice takes the mailbox's place; the ask is still there when it comes back.
+        NetworkServiceErrorHandler::CallGenericNoInternetEvent(WhileAlive(this, [this] { OpenMailboxPopup(); }));
         co_return;
     }
     Analytics::Lives_Event(LifeEffector::Sent, 1);

@@ -1,5 +1,7 @@
 #include "app/Boot/ServiceInitializer.h"
 
+#include "Blimks/Village/Costumes/CostumesManager.h"
+#include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Missions/BlimksCollectionMissionManager.h"
 #include "Blimks/Village/Requests/BlimksRequestService.h"
 #include "BubbleShooterFramework/Device/QualitySettingsManager.h"
@@ -30,7 +32,7 @@ void ServiceInitializer::Initialize() {
 
     NewPopupService::CreateInstance();
     ToolTipService::CreateInstance();
-    // TODO(village): CollectionNpcGraphicLoader::CreateInstance().
+    CollectionNpcGraphicLoader::CreateInstance();
     // TODO(store): IAMSaleManager::CreateInstance().
 
     MissionService::CreateInstance(BlimksSaveService::Instance());
@@ -54,7 +56,7 @@ void ServiceInitializer::Initialize() {
     BlimksRequestService::CreateInstance(BlimksSaveService::Instance());
     // TODO(store): StoreItemManager::CreateInstance(downloadManager).
     BlimksCollectionMissionManager::CreateInstance();
-    // TODO(village): CostumesManager::CreateInstance(saveService).
+    CostumesManager::CreateInstance(BlimksSaveService::Instance());
     LocationManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     PublisherServices::Create(downloadManager);
 }

@@ -1,5 +1,5 @@
-#include "Blimks/Village/Hud/CollectionHudHearts.h"
-#include "Blimks/Village/Hud/CollectionHudSocial.h"
+#include "Blimks/Village/Social/CollectionHudHearts.h"
+#include "Blimks/Village/Social/CollectionHudFriends.h"
 #include "Blimks/Village/Social/SocialPopups.h"
 #include "engine/Core/Registry.h"
 
@@ -7,7 +7,7 @@ namespace Vektal {
 
 void RegisterVillageSocial(Registry& registry) {
     registry.Add<BlimkSettingsPopup, BlimksLeaderboardPopup, BlimksLeaderboardUserInfoPopup, CollectionHudHearts,
-                 CollectionHudSocial>();
+                 CollectionHudFriends>();
 }
 
 } // namespace Vektal

@@ -3,8 +3,8 @@
 #include "Blimks/Mail/MailItem.h"
 #include "Blimks/Mail/MailboxPopup.h"
 #include "Blimks/Store/PurchaseSuccessPopup.h"
-#include "Blimks/Village/Hud/CollectionHudHearts.h"
-#include "Blimks/Village/Hud/CollectionHudSocial.h"
+#include "Blimks/Village/Social/CollectionHudHearts.h"
+#include "Blimks/Village/Social/CollectionHudFriends.h"
 #include "Blimks/Village/Social/SocialPopups.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -39,12 +39,12 @@ protected:
 Hearts: { HeartService: {} }
 Hud:
   CollectionHudHearts: { m_heartService: ../Hearts, m_iconDatabase: Catalogues/IconDatabase }
-  CollectionHudSocial: { m_heartService: ../Hearts, m_mailboxBadgeObject: Badge, m_mailboxBadgeText: Badge/Label }
+  CollectionHudFriends: { m_heartService: ../Hearts, m_mailboxBadgeObject: Badge, m_mailboxBadgeText: Badge/Label }
   children: { Badge: { base: UI/Badge } }
 )");
         m_hearts = ui->GetComponentInChildren<HeartService>();
         m_hud = ui->GetComponentInChildren<CollectionHudHearts>();
-        m_social = ui->GetComponentInChildren<CollectionHudSocial>();
+        m_social = ui->GetComponentInChildren<CollectionHudFriends>();
         RunSeconds(1); // the inbox's first fetch
     }
 
@@ -88,7 +88,7 @@ Hud:
 
     Ref<HeartService> m_hearts;
     Ref<CollectionHudHearts> m_hud;
-    Ref<CollectionHudSocial> m_social;
+    Ref<CollectionHudFriends> m_social;
 };
 
 TEST_F(VillageSocialTest, TheRefillFromTheCounterPaysTheRecordsCoinsForTheMissingHeartsAndSaysHowMany) {
@@ -193,9 +193,9 @@ TEST_F(VillageSocialTest, TheFriendsGiftsComeFromTheCloudAndAnAcceptedOneGivesAH
     // The cloud no longer holds it, and a fetch does not bring it back.
     const auto left = Await(BlimksDynamoDB::Instance()->GetInboxForPlayer("player-1")).value();
     EXPECT_EQ(left.size(), 2);
-    CollectionHudSocial::SharedInbox().FetchMessages({});
+    CollectionHudFriends::SharedInbox().FetchMessages({});
     RunSeconds(1);
-    EXPECT_EQ(CollectionHudSocial::SharedInbox().messageCount(), 2);
+    EXPECT_EQ(CollectionHudFriends::SharedInbox().messageCount(), 2);
 
     Press("Panel/Close");
     EXPECT_EQ(TopPopup(), "none");
@@ -318,7 +318,7 @@ TEST_F(VillageSocialTest, TheSupportMailSaysWhoThePlayerIsWithSpacesEscaped) {
     for (const auto& [facebookId, expected] :
          {std::pair{"", "Facebook ID: (Not Logged In)"}, {"12345", "Facebook ID: 12345 (Not Logged In)"}}) {
         Record().facebookId = facebookId;
-        CollectionHudSocial::HandleSupportClickEvent();
+        CollectionHudFriends::HandleSupportClickEvent();
         const std::string address = Application::OpenedUrls().back();
         EXPECT_TRUE(address.starts_with("mailto:support@blimks.invalid?subject=Blimks&body=")) << address;
         EXPECT_EQ(address.find('+'), std::string::npos);
@@ -328,7 +328,7 @@ TEST_F(VillageSocialTest, TheSupportMailSaysWhoThePlayerIsWithSpacesEscaped) {
     }
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     const size_t opened = Application::OpenedUrls().size();
-    CollectionHudSocial::HandleSupportClickEvent();
+    CollectionHudFriends::HandleSupportClickEvent();
     EXPECT_EQ(Application::OpenedUrls().size(), opened);
 }
 

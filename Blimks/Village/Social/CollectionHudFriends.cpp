@@ -1,4 +1,4 @@
-#include "Blimks/Village/Hud/CollectionHudSocial.h"
+#include "Blimks/Village/Social/CollectionHudFriends.h"
 
 #include "Blimks/BasePopups/PausePopup.h"
 #include "Blimks/BasePopups/SupportMail.h"
@@ -45,38 +45,38 @@ T* Popup(std::string_view key) {
 
 } // namespace
 
-void CollectionHudSocial::Describe(Fields<CollectionHudSocial>& fields) {
-    fields.Add("m_heartService", &CollectionHudSocial::m_heartService);
-    fields.Add("m_mailboxBadgeObject", &CollectionHudSocial::m_mailboxBadgeObject);
-    fields.Add("m_mailboxBadgeText", &CollectionHudSocial::m_mailboxBadgeText);
-    fields.Method("OnMailButtonClicked", &CollectionHudSocial::OnMailButtonClicked);
-    fields.Method("HandleLeaderboardButtonClicked", &CollectionHudSocial::HandleLeaderboardButtonClicked);
-    fields.Method("OpenSettingsPopup", &CollectionHudSocial::OpenSettingsPopup);
-    fields.Method("HandleLoginSuccess", &CollectionHudSocial::HandleLoginSuccess);
+void CollectionHudFriends::Describe(Fields<CollectionHudFriends>& fields) {
+    fields.Add("m_heartService", &CollectionHudFriends::m_heartService);
+    fields.Add("m_mailboxBadgeObject", &CollectionHudFriends::m_mailboxBadgeObject);
+    fields.Add("m_mailboxBadgeText", &CollectionHudFriends::m_mailboxBadgeText);
+    fields.Method("OnMailButtonClicked", &CollectionHudFriends::OnMailButtonClicked);
+    fields.Method("HandleLeaderboardButtonClicked", &CollectionHudFriends::HandleLeaderboardButtonClicked);
+    fields.Method("OpenSettingsPopup", &CollectionHudFriends::OpenSettingsPopup);
+    fields.Method("HandleLoginSuccess", &CollectionHudFriends::HandleLoginSuccess);
 }
 
-Inbox& CollectionHudSocial::SharedInbox() {
+Inbox& CollectionHudFriends::SharedInbox() {
     return *s_inbox;
 }
 
-void CollectionHudSocial::Start() {
+void CollectionHudFriends::Start() {
     InitializeInbox();
 }
 
-void CollectionHudSocial::StartSocialLogin(IPopup* /*popup*/) {
+void CollectionHudFriends::StartSocialLogin(IPopup* /*popup*/) {
     // TODO(publisher): make the popup non-interactive, subscribe to the FacebookLoginFlowController's FinishEvent and
     // StartFlow. When it finishes: unsubscribe, make the popup interactive again, and after a successful sign-in close
     // the popup and reload the active scene through the loading screen. The popups show no connect button until then.
 }
 
-void CollectionHudSocial::HandleLoginSuccess() {
+void CollectionHudFriends::HandleLoginSuccess() {
     // TODO(publisher): TransactionalManager::instance->SendNotifications(NewFriendPlaying), with no recipients and no
     // text.
 }
 
 // The mailbox
 
-void CollectionHudSocial::InitializeInbox() {
+void CollectionHudFriends::InitializeInbox() {
     UpdateMailboxBadge();
     SharedInbox().FetchMessages([self = Ref(this)] {
         if (self) {
@@ -85,7 +85,7 @@ void CollectionHudSocial::InitializeInbox() {
     });
 }
 
-void CollectionHudSocial::UpdateMailboxBadge() {
+void CollectionHudFriends::UpdateMailboxBadge() {
     if (!m_mailboxBadgeObject || !m_mailboxBadgeText) {
         return;
     }
@@ -94,7 +94,7 @@ void CollectionHudSocial::UpdateMailboxBadge() {
     m_mailboxBadgeText->SetText(std::to_string(unread));
 }
 
-void CollectionHudSocial::OnMailButtonClicked() {
+void CollectionHudFriends::OnMailButtonClicked() {
     if (!Application::IsOnline()) {
         NetworkServiceErrorHandler::CallGenericNoInternetEvent();
         return;
@@ -102,7 +102,7 @@ void CollectionHudSocial::OnMailButtonClicked() {
     OpenMailboxPopup();
 }
 
-void CollectionHudSocial::OpenMailboxPopup() {
+void CollectionHudFriends::OpenMailboxPopup() {
     auto* popup = Popup<MailboxPopup>("MailboxPopup");
     if (popup == nullptr) {
         return;
@@ -113,16 +113,16 @@ void CollectionHudSocial::OpenMailboxPopup() {
     popup->FacebookClickEvent.RemoveAll(this);
     popup->MailItemAcceptClickEvent.RemoveAll(this);
     popup->MailItemSendClickEvent.RemoveAll(this);
-    popup->CloseEvent.Add(this, &CollectionHudSocial::CloseMailboxPopup);
-    popup->SendLivesClicked.Add(this, &CollectionHudSocial::OnMailboxPopupSendLivesClicked);
+    popup->CloseEvent.Add(this, &CollectionHudFriends::CloseMailboxPopup);
+    popup->SendLivesClicked.Add(this, &CollectionHudFriends::OnMailboxPopupSendLivesClicked);
     popup->FacebookClickEvent.Add(this, [this, popup] { StartSocialLogin(popup); });
-    popup->MailItemAcceptClickEvent.Add(this, &CollectionHudSocial::OnMailboxItemAcceptClicked);
-    popup->MailItemSendClickEvent.Add(this, &CollectionHudSocial::OnMailboxItemSendClicked);
+    popup->MailItemAcceptClickEvent.Add(this, &CollectionHudFriends::OnMailboxItemAcceptClicked);
+    popup->MailItemSendClickEvent.Add(this, &CollectionHudFriends::OnMailboxItemSendClicked);
     Popups().OpenAndGoToFrontOfQueue(popup);
     Analytics::Basic_Event("collection_inboxOpened");
 }
 
-void CollectionHudSocial::CloseMailboxPopup() {
+void CollectionHudFriends::CloseMailboxPopup() {
     auto* popup = Popup<MailboxPopup>("MailboxPopup");
     popup->CloseEvent.RemoveAll(this);
     popup->SendLivesClicked.RemoveAll(this);
@@ -141,7 +141,7 @@ void CollectionHudSocial::CloseMailboxPopup() {
     Analytics::Basic_Event("collection_inboxClosed");
 }
 
-void CollectionHudSocial::OnMailboxItemAcceptClicked(MailItem* mailItem) {
+void CollectionHudFriends::OnMailboxItemAcceptClicked(MailItem* mailItem) {
     if (m_heartService->HeartsRemaining() >= m_heartService->MaxHearts()) {
         return;
     }
@@ -158,13 +158,13 @@ void CollectionHudSocial::OnMailboxItemAcceptClicked(MailItem* mailItem) {
     Popup<MailboxPopup>("MailboxPopup")->RemoveMailItem(mailItem);
 }
 
-void CollectionHudSocial::OnMailboxItemSendClicked(MailItem* mailItem) {
+void CollectionHudFriends::OnMailboxItemSendClicked(MailItem* mailItem) {
     auto* popup = Popup<MailboxPopup>("MailboxPopup");
     popup->SetInteractable(false);
     SendLifeBack(popup, mailItem);
 }
 
-Task<> CollectionHudSocial::SendLifeBack(Ref<MailboxPopup> popup, Ref<MailItem> mailItem) {
+Task<> CollectionHudFriends::SendLifeBack(Ref<MailboxPopup> popup, Ref<MailItem> mailItem) {
     // The one recipient: the friend who asked.
     const std::string mailId = mailItem->mailId;
     BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
@@ -187,23 +187,23 @@ Task<> CollectionHudSocial::SendLifeBack(Ref<MailboxPopup> popup, Ref<MailItem> 
     }
 }
 
-void CollectionHudSocial::OnMailboxPopupSendLivesClicked() {
+void CollectionHudFriends::OnMailboxPopupSendLivesClicked() {
     CloseMailboxPopup();
     OpenSendLivesPopup();
 }
 
-void CollectionHudSocial::OpenSendLivesPopup() {
+void CollectionHudFriends::OpenSendLivesPopup() {
     auto* popup = Popup<SendLivesPopup>("SendLivesPopup");
     if (popup == nullptr) {
         return;
     }
     // TODO(publisher): a row for each of the player's friends on the social network (CreateSendLifeItem).
     popup->CloseEvent.RemoveAll(this);
-    popup->CloseEvent.Add(this, &CollectionHudSocial::CloseSendLivesPopup);
+    popup->CloseEvent.Add(this, &CollectionHudFriends::CloseSendLivesPopup);
     Popups().OpenAndGoToFrontOfQueue(popup);
 }
 
-void CollectionHudSocial::CloseSendLivesPopup() {
+void CollectionHudFriends::CloseSendLivesPopup() {
     auto* popup = Popup<SendLivesPopup>("SendLivesPopup");
     popup->CloseEvent.RemoveAll(this);
     Popups().ClosePopup(popup);
@@ -211,7 +211,7 @@ void CollectionHudSocial::CloseSendLivesPopup() {
 
 // The friends leaderboard
 
-void CollectionHudSocial::HandleLeaderboardButtonClicked() {
+void CollectionHudFriends::HandleLeaderboardButtonClicked() {
     if (!CoppaCompliance::ThirteenOrOver()) {
         return;
     }
@@ -223,7 +223,7 @@ void CollectionHudSocial::HandleLeaderboardButtonClicked() {
     Analytics::Basic_Event("collection_leaderboard");
 }
 
-void CollectionHudSocial::OpenLeaderboardPopup() {
+void CollectionHudFriends::OpenLeaderboardPopup() {
     auto* popup = Popup<BlimksLeaderboardPopup>("LeaderboardPopup");
     if (popup == nullptr) {
         return;
@@ -232,15 +232,15 @@ void CollectionHudSocial::OpenLeaderboardPopup() {
     popup->CloseEvent.RemoveAll(this);
     popup->OpenSecondLeaderBoardPopupEvent.RemoveAll(this);
     popup->FacebookButtonClicked.Add(this, [this, popup] { StartSocialLogin(popup); });
-    popup->CloseEvent.Add(this, &CollectionHudSocial::CloseLeaderboardPopup);
-    popup->OpenSecondLeaderBoardPopupEvent.Add(this, &CollectionHudSocial::HandleOpenLeaderBoardInfoPopupEvent);
+    popup->CloseEvent.Add(this, &CollectionHudFriends::CloseLeaderboardPopup);
+    popup->OpenSecondLeaderBoardPopupEvent.Add(this, &CollectionHudFriends::HandleOpenLeaderBoardInfoPopupEvent);
     popup->Init(BlimksDynamoDB::Instance());
     // TODO(publisher): ask the cloud player store for the records of the player's friends on the social network, and
     // give each to CreateOrUpdateLeaderboardItem and HandlePlayerLoadedById.
     Popups().OpenAndGoToFrontOfQueue(popup);
 }
 
-void CollectionHudSocial::CloseLeaderboardPopup() {
+void CollectionHudFriends::CloseLeaderboardPopup() {
     auto* popup = Popup<BlimksLeaderboardPopup>("LeaderboardPopup");
     popup->FacebookButtonClicked.RemoveAll(this);
     popup->CloseEvent.RemoveAll(this);
@@ -248,7 +248,7 @@ void CollectionHudSocial::CloseLeaderboardPopup() {
     Popups().ClosePopup(popup);
 }
 
-void CollectionHudSocial::HandleOpenLeaderBoardInfoPopupEvent(const LeaderboardUserInfoData& data) {
+void CollectionHudFriends::HandleOpenLeaderBoardInfoPopupEvent(const LeaderboardUserInfoData& data) {
     CloseLeaderboardPopup();
     auto* popup = Popup<BlimksLeaderboardUserInfoPopup>("LeaderboardUserInfoPopup");
     if (popup == nullptr) {
@@ -260,19 +260,19 @@ void CollectionHudSocial::HandleOpenLeaderBoardInfoPopupEvent(const LeaderboardU
         CloseLeaderboardUserInfoPopup();
         OpenLeaderboardPopup();
     });
-    popup->OpenCollectionFriendsEvent.Add(this, &CollectionHudSocial::HandleOpenFriendsCollectionScreen);
+    popup->OpenCollectionFriendsEvent.Add(this, &CollectionHudFriends::HandleOpenFriendsCollectionScreen);
     popup->Init(data);
     Popups().OpenAndGoToFrontOfQueue(popup);
 }
 
-void CollectionHudSocial::CloseLeaderboardUserInfoPopup() {
+void CollectionHudFriends::CloseLeaderboardUserInfoPopup() {
     auto* popup = Popup<BlimksLeaderboardUserInfoPopup>("LeaderboardUserInfoPopup");
     popup->CloseEvent.RemoveAll(this);
     popup->OpenCollectionFriendsEvent.RemoveAll(this);
     Popups().ClosePopup(popup);
 }
 
-void CollectionHudSocial::HandleOpenFriendsCollectionScreen(const LeaderboardUserInfoData& playerData) {
+void CollectionHudFriends::HandleOpenFriendsCollectionScreen(const LeaderboardUserInfoData& playerData) {
     CloseLeaderboardUserInfoPopup();
     if (playerData.level > HighestFriendLevelWithoutBundles && !EssentialCDNFilesManager::AreAllFilesDownloaded()) {
         auto flow = std::make_shared<EssentialCDNFilesPopupFlowController>();
@@ -288,23 +288,23 @@ void CollectionHudSocial::HandleOpenFriendsCollectionScreen(const LeaderboardUse
 
 // Settings
 
-void CollectionHudSocial::OpenSettingsPopup() {
+void CollectionHudFriends::OpenSettingsPopup() {
     auto* popup = Popup<BlimkSettingsPopup>("SettingsPopup");
     if (popup == nullptr) {
         return;
     }
     CloseSettingsPopup(); // only its subscriptions, if it is not open
-    popup->CloseEvent.Add(this, &CollectionHudSocial::CloseSettingsPopup);
-    popup->BgmToggleEvent.Add(this, &CollectionHudSocial::ToggleBgm);
-    popup->SfxToggleEvent.Add(this, &CollectionHudSocial::ToggleSfx);
-    popup->SupportClickEvent.Add(this, &CollectionHudSocial::HandleSupportClickEvent);
-    popup->AboutButtonClicked.Add(this, &CollectionHudSocial::OnAboutButtonClicked);
+    popup->CloseEvent.Add(this, &CollectionHudFriends::CloseSettingsPopup);
+    popup->BgmToggleEvent.Add(this, &CollectionHudFriends::ToggleBgm);
+    popup->SfxToggleEvent.Add(this, &CollectionHudFriends::ToggleSfx);
+    popup->SupportClickEvent.Add(this, &CollectionHudFriends::HandleSupportClickEvent);
+    popup->AboutButtonClicked.Add(this, &CollectionHudFriends::OnAboutButtonClicked);
     popup->FacebookClickEvent.Add(this, [this, popup] { StartSocialLogin(popup); });
     Popups().OpenAndCloseOthers(popup);
     Analytics::Basic_Event("collection_settingsOpened");
 }
 
-void CollectionHudSocial::CloseSettingsPopup() {
+void CollectionHudFriends::CloseSettingsPopup() {
     auto* popup = Popup<BlimkSettingsPopup>("SettingsPopup");
     popup->CloseEvent.RemoveAll(this);
     popup->BgmToggleEvent.RemoveAll(this);
@@ -318,21 +318,21 @@ void CollectionHudSocial::CloseSettingsPopup() {
     }
 }
 
-void CollectionHudSocial::OnAboutButtonClicked() {
+void CollectionHudFriends::OnAboutButtonClicked() {
     CloseSettingsPopup();
     AboutRequested.Invoke();
 }
 
-void CollectionHudSocial::ToggleBgm(bool on) {
+void CollectionHudFriends::ToggleBgm(bool on) {
     // Through the core store's switch, which sets the volume and is kept, as the map hub's is.
     Framework::PausePopup::SetMusicOn(on);
 }
 
-void CollectionHudSocial::ToggleSfx(bool on) {
+void CollectionHudFriends::ToggleSfx(bool on) {
     Framework::PausePopup::SetSfxOn(on);
 }
 
-void CollectionHudSocial::HandleSupportClickEvent() {
+void CollectionHudFriends::HandleSupportClickEvent() {
     const std::string& facebookId = BlimksSaveService::Record().facebookId;
     const std::string socialId = facebookId.empty() ? "(Not Logged In)" : facebookId + " (Not Logged In)";
     SupportMail::Open(

@@ -1,9 +1,9 @@
-#include "Blimks/Village/Hud/CollectionHudHearts.h"
+#include "Blimks/Village/Social/CollectionHudHearts.h"
 
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
-#include "Blimks/Village/Hud/CollectionHudSocial.h"
+#include "Blimks/Village/Social/CollectionHudFriends.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
@@ -67,7 +67,7 @@ void CollectionHudHearts::Close(IPopup* popup) {
 }
 
 void CollectionHudHearts::StartSocialLogin(IPopup* popup) {
-    GetComponent<CollectionHudSocial>()->StartSocialLogin(popup);
+    GetComponent<CollectionHudFriends>()->StartSocialLogin(popup);
 }
 
 // The no-hearts popup
@@ -200,11 +200,11 @@ void CollectionHudHearts::AttemptBuyHearts() {
 
 void CollectionHudHearts::HandleHeartRefillSendClicked() {
     CloseBuyHeartRefillPopup();
-    GetComponent<CollectionHudSocial>()->OpenSendLivesPopup();
+    GetComponent<CollectionHudFriends>()->OpenSendLivesPopup();
 }
 
 void CollectionHudHearts::HandleHeartRefillAcceptClicked() {
-    GetComponent<CollectionHudSocial>()->OpenMailboxPopup();
+    GetComponent<CollectionHudFriends>()->OpenMailboxPopup();
 }
 
 void CollectionHudHearts::CloseBuyHeartRefillPopup() {

@@ -15,11 +15,11 @@ class Text;
 
 /// The social side of the village's HUD: the mailbox with its unread badge, sending lives, the friends leaderboard
 /// with a friend's details, and the settings with the mail to support. It sits beside the HUD.
-class CollectionHudSocial : public Component {
+class CollectionHudFriends : public Component {
 public:
     static constexpr std::string_view collectionFriendsSceneName = "CollectionFriend";
 
-    static void Describe(Fields<CollectionHudSocial>& fields);
+    static void Describe(Fields<CollectionHudFriends>& fields);
 
     void Start() override;
 

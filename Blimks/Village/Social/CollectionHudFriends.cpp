@@ -11,6 +11,7 @@
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/PerRun.h"
+#include "engine/Core/Waits.h"
 #include "engine/Data/Fields.h"
 #include "engine/System/Application.h"
 #include "engine/Text/Text.h"
@@ -60,7 +61,19 @@ Inbox& CollectionHudFriends::SharedInbox() {
 }
 
 void CollectionHudFriends::Start() {
+    if (LeaderboardUserInfoData::PrefSetForSceneChange()) {
+        LeaderboardUserInfoData::ClearPrefForSceneChange();
+        StartRoutine(ReopenLeaderboard());
+    }
     InitializeInbox();
+}
+
+Routine CollectionHudFriends::ReopenLeaderboard() {
+    constexpr int EndsOfFrameToWait = 4;
+    for (int frame = 0; frame < EndsOfFrameToWait; ++frame) {
+        co_await EndOfFrame();
+    }
+    HandleLeaderboardButtonClicked();
 }
 
 void CollectionHudFriends::StartSocialLogin(IPopup* /*popup*/) {

@@ -2,6 +2,7 @@
 
 #include "Blimks/PlayPopups/LeaderboardItem.h"
 #include "engine/Core/Node.h"
+#include "engine/Core/Routine.h"
 #include "engine/Core/Task.h"
 
 namespace Vektal {
@@ -47,6 +48,8 @@ public:
     Event<> AboutRequested;
 
 private:
+    /// Back from a friend's village, the leaderboard comes again once the scene has settled.
+    Routine ReopenLeaderboard();
     void InitializeInbox();
     void CloseMailboxPopup();
     void OnMailboxItemAcceptClicked(MailItem* mailItem);

@@ -1,5 +1,5 @@
-#include "Blimks/Village/Social/CollectionHudHearts.h"
 #include "Blimks/Village/Social/CollectionHudFriends.h"
+#include "Blimks/Village/Social/CollectionHudHearts.h"
 #include "Blimks/Village/Social/SocialPopups.h"
 #include "engine/Core/Registry.h"
 

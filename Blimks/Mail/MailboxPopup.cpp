@@ -82,6 +82,7 @@ void MailboxPopup::CreateMailItems() {
             continue;
         }
         auto* item = Instantiate<MailItem>(m_mailItemTemplate, m_grid);
+        item->GetNode()->SetName(message.id);
         item->AcceptClickEvent.Add(this, &MailboxPopup::OnMailItemAcceptClicked);
         item->SendClickEvent.Add(this, &MailboxPopup::OnMailItemSendClicked);
         m_mailItems.emplace_back(item);

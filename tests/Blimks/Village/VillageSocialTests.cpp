@@ -3,25 +3,25 @@
 #include "Blimks/Mail/MailItem.h"
 #include "Blimks/Mail/MailboxPopup.h"
 #include "Blimks/Store/PurchaseSuccessPopup.h"
-#include "Blimks/Village/Social/CollectionHudHearts.h"
 #include "Blimks/Village/Social/CollectionHudFriends.h"
+#include "Blimks/Village/Social/CollectionHudHearts.h"
 #include "Blimks/Village/Social/SocialPopups.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/System/Application.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Toggle.h"
+#include "engine/Util/Clock.h"
 #include "engine/Util/Strings.h"
+#include "publisher/Privacy/AgeCompliance.h"
 #include "services/Hearts/HeartService.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimkInventory.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "services/Saves/LocalSaver.h"
-#include "publisher/Privacy/AgeCompliance.h"
-#include "BubbleShooterFramework/Localization/Localization.h"
-#include "engine/Util/Clock.h"
 #include "tests/Support/StandIns.h"
 #include "tests/Support/UiTest.h"
 
@@ -244,8 +244,10 @@ TEST_F(VillageSocialTest, OneRowForAFriendsGiftsButEachAskHasItsOwn) {
     Inbox inbox;
     inbox.AddMessage({.id = "a", .senderId = "f", .senderName = "Fern"});
     inbox.AddMessage({.id = "b", .senderId = "f", .senderName = "Fern"});
-    inbox.AddMessage({.id = "c", .messageType = Inbox::MessageType::heartRequest, .senderId = "f", .senderName = "Fern"});
-    inbox.AddMessage({.id = "d", .messageType = Inbox::MessageType::heartRequest, .senderId = "g", .senderName = "Gus"});
+    inbox.AddMessage(
+        {.id = "c", .messageType = Inbox::MessageType::heartRequest, .senderId = "f", .senderName = "Fern"});
+    inbox.AddMessage(
+        {.id = "d", .messageType = Inbox::MessageType::heartRequest, .senderId = "g", .senderName = "Gus"});
     inbox.AddMessage({.id = "e", .senderId = "g", .senderName = "Gus"});
     Mailbox().Init(inbox, false);
     EXPECT_EQ(MailRows(), (std::vector<std::string>{"Fern gave", "Fern asks", "Gus asks"}));
@@ -265,7 +267,8 @@ TEST_F(VillageSocialTest, OneRowForAFriendsGiftsButEachAskHasItsOwn) {
 
 TEST_F(VillageSocialTest, TheRefillPopupOffersTheMailboxOnlyWhileGiftsWaitWhenItCanAskFriends) {
     // The game's popup has no request button yet; this one has all three.
-    auto* popup = Instantiate<BuyHeartRefillPopup>(Prefab::Load("Popups/BuyHeartRefillWithRequest"), Popups().AttachPoint());
+    auto* popup =
+        Instantiate<BuyHeartRefillPopup>(Prefab::Load("Popups/BuyHeartRefillWithRequest"), Popups().AttachPoint());
     ASSERT_TRUE(popup);
     for (const int waiting : {2, 0}) {
         *MailboxPopup::HeartsInMailbox = waiting;

@@ -380,6 +380,28 @@ TEST_F(VillageSocialTest, AMinorNeverSeesTheLeaderboardAndOthersAreToldWhenOffli
     EXPECT_NE(TopPopup(), "LeaderboardPopup(Clone)");
 }
 
+TEST_F(VillageSocialTest, LeavingALevelWarnsOfTheStreakFirstThenOfTheHeart) {
+    struct Case {
+        bool unlimited;
+        bool streak;
+        std::string_view body;
+        bool unlimitedShown;
+    };
+    auto* popup = Popups().GetPopup<LoseHeartWarningPopup>("LoseHeartWarningPopup");
+    for (const Case c : {Case{true, true, "StreakEventLoseText", false}, Case{true, false, "", true},
+                         Case{false, false, "You will lose a life if you exit", false}}) {
+        popup->UpdateData(c.unlimited, c.streak);
+        Popups().OpenAndCloseOthers(popup);
+        RunSeconds(1);
+        const std::string expected = c.body.empty() ? "" : Localization::GetText(c.body);
+        EXPECT_EQ(popup->GetNode()->Find("Panel/Body")->GetComponent<Text>()->GetText(), expected);
+        EXPECT_EQ(popup->GetNode()->Find("Panel/Unlimited")->IsActiveSelf(), c.unlimitedShown);
+        EXPECT_NE(popup->GetNode()->Find("Panel/Normal")->IsActiveSelf(), c.unlimitedShown);
+        Popups().ClosePopup(popup);
+        RunSeconds(1);
+    }
+}
+
 TEST_F(VillageSocialTest, AnUnlimitedHeartsPopupConfirmsItselfOnceThePeriodIsOver) {
     m_hearts->AddUnlimitedHearts(TimeSpan::FromMinutes(62));
     m_hud->OnHeartCounterPlusClicked();

@@ -121,11 +121,7 @@ void CollectionHudFriends::OpenMailboxPopup() {
         return;
     }
     popup->Init(SharedInbox(), BlimksSaveService::Record().earnedFacebookIncent);
-    popup->CloseEvent.RemoveAll(this);
-    popup->SendLivesClicked.RemoveAll(this);
-    popup->FacebookClickEvent.RemoveAll(this);
-    popup->MailItemAcceptClickEvent.RemoveAll(this);
-    popup->MailItemSendClickEvent.RemoveAll(this);
+    StopListening(*popup);
     popup->CloseEvent.Add(this, &CollectionHudFriends::CloseMailboxPopup);
     popup->SendLivesClicked.Add(this, &CollectionHudFriends::OnMailboxPopupSendLivesClicked);
     popup->FacebookClickEvent.Add(this, [this, popup] { StartSocialLogin(popup); });
@@ -135,13 +131,17 @@ void CollectionHudFriends::OpenMailboxPopup() {
     Analytics::Basic_Event("collection_inboxOpened");
 }
 
+void CollectionHudFriends::StopListening(MailboxPopup& popup) {
+    popup.CloseEvent.RemoveAll(this);
+    popup.SendLivesClicked.RemoveAll(this);
+    popup.FacebookClickEvent.RemoveAll(this);
+    popup.MailItemAcceptClickEvent.RemoveAll(this);
+    popup.MailItemSendClickEvent.RemoveAll(this);
+}
+
 void CollectionHudFriends::CloseMailboxPopup() {
     auto* popup = Popup<MailboxPopup>("MailboxPopup");
-    popup->CloseEvent.RemoveAll(this);
-    popup->SendLivesClicked.RemoveAll(this);
-    popup->FacebookClickEvent.RemoveAll(this);
-    popup->MailItemAcceptClickEvent.RemoveAll(this);
-    popup->MailItemSendClickEvent.RemoveAll(this);
+    StopListening(*popup);
     Popups().ClosePopup(popup);
     std::vector<std::string> ids;
     for (const Inbox::InboxMessage& message : SharedInbox().GetMessages()) {

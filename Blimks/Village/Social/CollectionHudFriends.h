@@ -51,6 +51,7 @@ private:
     /// Back from a friend's village, the leaderboard comes again once the scene has settled.
     Routine ReopenLeaderboard();
     void InitializeInbox();
+    void StopListening(MailboxPopup& popup);
     void CloseMailboxPopup();
     void OnMailboxItemAcceptClicked(MailItem* mailItem);
     void OnMailboxItemSendClicked(MailItem* mailItem);

@@ -66,6 +66,14 @@ void CollectionHudHearts::Close(IPopup* popup) {
     Popups().ClosePopup(popup);
 }
 
+void CollectionHudHearts::CloseOn(Event<>& event, IPopup* popup) {
+    event.RemoveAll(this);
+    event.Add(this, [this, &event, popup] {
+        event.RemoveAll(this);
+        Close(popup);
+    });
+}
+
 void CollectionHudHearts::StartSocialLogin(IPopup* popup) {
     GetComponent<CollectionHudFriends>()->StartSocialLogin(popup);
 }
@@ -232,11 +240,7 @@ void CollectionHudHearts::OpenUnlimitedHeartsEventPopup() {
     }
     // TODO(events): the message key of UnlimitedHeartsEventManager::GetCurrentEvent(), when an event is current.
     popup->Init(m_heartService, "UH_EventDesc");
-    popup->ConfirmEvent.RemoveAll(this);
-    popup->ConfirmEvent.Add(this, [this, popup] {
-        popup->ConfirmEvent.RemoveAll(this);
-        Close(popup);
-    });
+    CloseOn(popup->ConfirmEvent, popup);
     Popups().OpenAndGoToFrontOfQueue(popup);
 }
 
@@ -245,11 +249,7 @@ void CollectionHudHearts::OpenPurchaseSuccessPopup(BoosterType boosterType, int 
     if (popup == nullptr) {
         return;
     }
-    popup->CloseEvent.RemoveAll(this);
-    popup->CloseEvent.Add(this, [this, popup] {
-        popup->CloseEvent.RemoveAll(this);
-        Close(popup);
-    });
+    CloseOn(popup->CloseEvent, popup);
     popup->SetQuantity(quantityRewarded);
     if (m_iconDatabase) {
         popup->SetProductIcon(m_iconDatabase->GetIcon(boosterType));
@@ -262,11 +262,7 @@ void CollectionHudHearts::OpenPurchaseFailedPopup() {
     if (popup == nullptr) {
         return;
     }
-    popup->CloseEvent.RemoveAll(this);
-    popup->CloseEvent.Add(this, [this, popup] {
-        popup->CloseEvent.RemoveAll(this);
-        Close(popup);
-    });
+    CloseOn(popup->CloseEvent, popup);
     Popups().OpenAndGoToFrontOfQueue(popup);
 }
 

@@ -48,6 +48,8 @@ private:
     void CloseBuyHeartRefillPopup();
 
     void Close(IPopup* popup);
+    /// Closes the popup the first time that the event comes.
+    void CloseOn(Event<>& event, IPopup* popup);
     void StartSocialLogin(IPopup* popup);
 
     Ref<HeartService> m_heartService;

@@ -13,6 +13,7 @@
 #include "publisher/Sdk/PublisherServices.h"
 #include "services/Backend/FirebaseManager.h"
 #include "services/Catalogues/LocationManager.h"
+#include "services/Catalogues/NpcItemPriceABTesting.h"
 #include "services/Downloads/ContentDownloadManager.h"
 #include "services/Downloads/DownloadManager.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
@@ -36,7 +37,7 @@ void ServiceInitializer::Initialize() {
     // TODO(store): IAMSaleManager::CreateInstance().
 
     MissionService::CreateInstance(BlimksSaveService::Instance());
-    // TODO(village): NpcItemPriceABTesting::CreateInstance(downloadManager).
+    NpcItemPriceABTesting::CreateInstance(*downloadManager);
     ContentDownloadManager::CreateInstance(*downloadManager);
     // TODO(store): IAPBundleManager::CreateInstance(downloadManager).
     // TODO(events): UnlimitedHeartsEventManager::CreateInstance(downloadManager).

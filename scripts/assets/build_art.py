@@ -42,12 +42,17 @@ def cell_size(picture):
 
 # Atlases whose folders each hold the parts of one rigged figure, which is drawn whole or not at all, or pictures of one
 # kind that a screen shows few of: a screen that shows a coin and a chest then holds two pages and not every icon.
-GROUPED_ATLASES = {"Characters", "Icons"}
+GROUPED_ATLASES = {"Characters", "Icons", "Decorations"}
+# Atlases whose every folder, at any depth, has pages of its own: a location's decorations standing in it, their
+# pictures and their thumbnails are each shown without the others.
+NESTED_ATLASES = {"Decorations"}
 
 
 def group_of(picture):
     """The folder below the atlas's, where that atlas keeps its folders together."""
     atlas, *folders = picture.id.split("/")
+    if atlas in NESTED_ATLASES:
+        return "/".join(folders[:-1])
     return folders[0] if atlas in GROUPED_ATLASES and len(folders) > 1 else ""
 
 

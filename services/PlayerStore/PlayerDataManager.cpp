@@ -5,6 +5,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Util/Clock.h"
+#include "engine/Util/Saturating.h"
 #include "model/Hub/EconomyTables.h"
 #include "model/Hub/HubConstants.h"
 #include "services/CloudServices/LeaderboardController.h"
@@ -81,7 +82,7 @@ int PlayerDataManager::CoinsAmount() const {
 
 void PlayerDataManager::AddCoins(int coinsToAdd) {
     if (int* coins = PlayerInventory.resources.Find(InventoryKeys::Coins)) {
-        *coins += coinsToAdd;
+        AddSaturating(*coins, coinsToAdd);
         if (amountCoinsPending > 0) {
             OnAddCoins.InvokeSafely();
         }
@@ -91,9 +92,18 @@ void PlayerDataManager::AddCoins(int coinsToAdd) {
 
 void PlayerDataManager::RemoveCoins(int coinsToRemove) {
     if (int* coins = PlayerInventory.resources.Find(InventoryKeys::Coins)) {
-        *coins -= coinsToRemove;
+        SubtractSaturating(*coins, coinsToRemove);
         OnRemoveCoins.InvokeSafely();
     }
+}
+
+bool PlayerDataManager::AddToStock(const std::string& id, int amount) {
+    int* stock = PlayerInventory.boosters.Find(id);
+    stock = stock != nullptr ? stock : PlayerInventory.resources.Find(id);
+    if (stock != nullptr) {
+        AddSaturating(*stock, amount);
+    }
+    return stock != nullptr;
 }
 
 bool PlayerDataManager::DoStarsCount() const {
@@ -106,9 +116,9 @@ bool PlayerDataManager::DoStarsCount() const {
 
 void PlayerDataManager::AddStars(int stars) {
     if (DoStarsCount()) {
-        PlayerInventory.resources[InventoryKeys::Stars] += stars;
-        PlayerInventory.resources[InventoryKeys::GlobalStars] += stars;
-        Preferences::SetInt(Constants::AddedStars, Preferences::GetInt(Constants::AddedStars) + stars);
+        AddSaturating(PlayerInventory.resources[InventoryKeys::Stars], stars);
+        AddSaturating(PlayerInventory.resources[InventoryKeys::GlobalStars], stars);
+        Preferences::SetInt(Constants::AddedStars, SaturatingAdd(Preferences::GetInt(Constants::AddedStars), stars));
         SendEvent_StarBalance();
     }
     UpdateStarScore();

@@ -163,7 +163,8 @@ std::optional<std::string> FindLevelFault(const ILevelData& level, const IBubble
             return fault;
         }
     }
-    if (!level.bubbles.empty() && !HasColor(colors.BoardColors())) {
+    // An empty board is a level won at once, but for a boss, who must be beaten with shots.
+    if ((!level.bubbles.empty() || isSegmented) && !HasColor(colors.BoardColors())) {
         return "nothing on its board gives the shots a colour";
     }
     return std::nullopt;

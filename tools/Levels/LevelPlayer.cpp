@@ -1,10 +1,12 @@
 #include "tools/Levels/LevelPlayer.h"
 
 #include "Blimks/Hud/BlimksSuperMeterHud.h"
+#include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
 #include "BubbleShooterFramework/Game/BaseGameInitializer.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
+#include "BubbleShooterFramework/Levels/LevelValidation.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Shooter/BubbleShooter.h"
 #include "engine/Core/Engine.h"
@@ -126,6 +128,11 @@ bool LevelPlayer::Start(const LevelDataPtr& level, std::uint64_t seed, std::stri
     m_seed = seed;
     if (!level) {
         fault = "the level does not read";
+        return false;
+    }
+    // The game would only show that it refuses it.
+    if (const auto refusal = FindLevelFault(*level, *BubbleDatabase::Instance())) {
+        fault = "the level cannot be played: " + *refusal;
         return false;
     }
     PlayerDataManager::Instance()->CurrentPlayerLevel = m_playerLevel;

@@ -7,7 +7,6 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/PerRun.h"
 #include "engine/Data/Resources.h"
-#include "engine/Util/Strings.h"
 #include "tools/Levels/LevelPlayer.h"
 
 namespace Vektal {
@@ -46,8 +45,8 @@ void PlayLevel(std::string_view bytes) {
     }
     const PlayResult result = (*player)->Play(std::string(bytes), 1, std::nullopt, MovesPlayed);
     // A refusal, or an error that the game logged and lived through, is no finding.
-    const bool isStuck = result.end == PlayResult::End::Hung || Strings::Contains(result.fault, "never came");
-    if (isStuck || Strings::Contains(result.fault, "Exception")) {
+    const bool isStuck = result.end == PlayResult::End::Hung || result.fault == "the first turn never came";
+    if (isStuck || result.threw) {
         throw std::logic_error("a fuzzed level went wrong in play: " + result.fault);
     }
 }

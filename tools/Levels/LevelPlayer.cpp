@@ -82,6 +82,7 @@ void LevelPlayer::Listen() {
     Log::SetListener([this](LogLevel level, std::string_view message) {
         if (level >= LogLevel::Error && !m_error) {
             m_error = std::string(message);
+            m_errorIsException = level == LogLevel::Exception;
         }
     });
     // Every level starts with its own seed, just after the clock has seeded the game.
@@ -125,6 +126,7 @@ bool LevelPlayer::WaitForTurn(double seconds) {
 
 bool LevelPlayer::Start(const LevelDataPtr& level, std::uint64_t seed, std::string& fault) {
     m_error.reset();
+    m_errorIsException = false;
     m_seed = seed;
     if (!level) {
         fault = "the level does not read";
@@ -165,6 +167,15 @@ LevelDataPtr LevelPlayer::Read(const std::string& contents) {
 
 PlayResult LevelPlayer::Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots,
                              std::optional<int> mostMoves) {
+    m_error.reset();
+    m_errorIsException = false;
+    PlayResult result = PlayOnce(contents, seed, shots, mostMoves);
+    result.threw = m_error && m_errorIsException;
+    return result;
+}
+
+PlayResult LevelPlayer::PlayOnce(const std::string& contents, std::uint64_t seed, std::optional<int> shots,
+                                 std::optional<int> mostMoves) {
     PlayResult result;
     LevelDataPtr level;
     try {

@@ -20,6 +20,8 @@ struct PlayResult {
     int shots = 0;
     /// What went wrong, for a hung or failed play.
     std::string fault;
+    /// Whether that was an exception, which the game caught and logged.
+    bool threw = false;
     /// With `LevelPlayer::KeepRecord`: a line for each move, with what the bot saw (the turn, the shots left, the super
     /// meter, the queue, where the board stands and its bubbles), the next number of the game's random stream, and the
     /// move that it made.
@@ -58,6 +60,8 @@ public:
 private:
     /// Hears the game's errors, and seeds each level.
     void Listen();
+    PlayResult PlayOnce(const std::string& contents, std::uint64_t seed, std::optional<int> shots,
+                        std::optional<int> mostMoves);
     /// Starts the level and waits for its first turn; false, with the fault, if it never comes.
     bool Start(const LevelDataPtr& level, std::uint64_t seed, std::string& fault);
     /// Runs until the shooter waits for the player or the level is over; false if that takes too long.
@@ -74,6 +78,7 @@ private:
     Engine* m_engine = nullptr;
     Subscription m_seeding;
     std::optional<std::string> m_error;
+    bool m_errorIsException = false;
     std::uint64_t m_seed = 1;
 };
 

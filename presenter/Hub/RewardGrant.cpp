@@ -1,5 +1,6 @@
 #include "presenter/Hub/RewardGrant.h"
 
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Util/Saturating.h"
 #include "presenter/Hub/HubNavigation.h"
@@ -15,12 +16,12 @@ namespace {
 void GrantCoins(PlayerDataManager& player, int amount) {
     if (Scenes::ActiveName() != HubNavigation::GameplayScene) {
         AddSaturating(player.amountCoinsPending, amount);
-        player.AddCoins(amount);
+        player.CreditCoins(amount);
         return;
     }
-    player.AddCoins(amount);
+    player.CreditCoins(amount);
     for (auto* counter : Scenes::FindComponents<CoinsPanelController>()) {
-        counter->UpdateCoinsAmount(std::to_string(player.CoinsAmount()), false);
+        counter->UpdateCoinsAmount(Localization::ConvertInt(player.CoinsAmount()), false);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "tests/Fuzz/ReadersOfLevels.h"
 
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
-#include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Levels/LevelValidation.h"
 #include "engine/Core/Engine.h"
@@ -27,7 +26,7 @@ std::vector<std::string> LevelTextSamples() {
     return samples;
 }
 
-/// As the level reader sees it, and back.
+/// As the level reader sees it, and as the game would check it before play.
 void ReadLevelText(std::string_view bytes) {
     try {
         const LevelDataPtr level = LevelText::Parse(bytes, "fuzzed");

@@ -171,8 +171,21 @@ class Bench:
         self.report("Logic in a frame at the 99th percentile, full placemat", float(counters["p99_ms"]), 1, "ms",
                     note=f"{float(counters['walkers']):.3g} walking on average")
 
+    def report_location_change(self):
+        """Each of the village's locations in turn, through black: the frames while the screen is black, in which the
+        old location goes and the new one's pages come to the GPU, and then those in which the new one fades in."""
+        # From the tap, 17 frames take the screen to black; the new location is ready within 12 more.
+        changes = "frames 17 Next\nframes 12\nframes 30\n" * 7
+        measured = self.frames(self.folder / "locations", f"scene LocationSandbox\nwait 1\ntap Whole\nwait 0.5\n{changes}")
+        black, fading = measured[1::3], measured[2::3]
+        self.report("Longest frame of a location change once it is black", max(each["frame_max_ms"] for each in black),
+                    16, "ms", note=f"its logic at most {max(each['logic_max_ms'] for each in black):.3g} ms")
+        self.report("Whole frame on software GL, a location fading in", max(each["frame_ms"] for each in fading),
+                    2 * self.sprite_floor_milliseconds(), "ms")
+
     def run(self):
         self.report_placemat()
+        self.report_location_change()
         returning = self.returning_player()
 
         floor = self.first_frame_seconds([PROGRAMS / "blimks-floor"])

@@ -3,6 +3,7 @@
 
 import argparse
 import io
+import os
 import sys
 from concurrent.futures import ProcessPoolExecutor
 from dataclasses import dataclass, field
@@ -131,7 +132,7 @@ def build(art_dir, atlas_dir):
         return
     stamp.unlink(missing_ok=True)
 
-    with ProcessPoolExecutor() as pool:
+    with ProcessPoolExecutor(int(os.environ.get("BLIMKS_JOBS") or os.cpu_count())) as pool:
         pictures = find_pictures(art_dir, pool)
         list(pool.map(Picture.render, pictures))
         pages = lay_out(pictures)

@@ -26,8 +26,8 @@ std::set<std::filesystem::path> LevelsThatJourneysPlay(const std::filesystem::pa
             std::string file;
             if (words >> command >> file && command == "level-file") {
                 const auto beside = entry.path().parent_path() / file;
-                levels.insert(std::filesystem::weakly_canonical(std::filesystem::exists(beside) ? beside
-                                                                                                : journeys / file));
+                levels.insert(
+                    std::filesystem::weakly_canonical(std::filesystem::exists(beside) ? beside : journeys / file));
             }
         }
     }
@@ -45,8 +45,8 @@ LevelDataPtr Read(const std::filesystem::path& file) {
 
 class JourneyLevelsTest : public EngineTest {};
 
-// docs/bubbles.md promises a small level of each kind that a journey plays; the bot or the journey's own shots then find
-// a turn that hangs or a level that cannot be won.
+// docs/bubbles.md promises a small level of each kind that a journey plays; the bot or the journey's own shots then
+// find a turn that hangs or a level that cannot be won.
 TEST_F(JourneyLevelsTest, EveryKindOfBubbleThatALevelCanHoldIsInOneThatAJourneyPlays) {
     AllowError("unknown bubble type");
     std::map<int, std::filesystem::path> levelOfType;

@@ -1,12 +1,11 @@
 #include "Blimks/Bubbles/Obstacles/BlimksIceBubble.h"
 #include "Blimks/Bubbles/Obstacles/BlockBubbles.h"
-#include "Blimks/Bubbles/Obstacles/SproutBubble.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {
 
 void RegisterObstacleBubbles(Registry& registry) {
-    registry.Add<BlimksGlassBubble, BlimksIceBubble, SpikeBubble, SproutBubble, WoodBubble>();
+    registry.Add<BlimksGlassBubble, BlimksIceBubble, SpikeBubble, WoodBubble>();
 }
 
 } // namespace Vektal

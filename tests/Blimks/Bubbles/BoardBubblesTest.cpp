@@ -27,12 +27,6 @@ TEST_F(BoardBubblesTest, ASpikeBurstsTheShotButNotItsMatch) {
     EXPECT_EQ(Picture(), "G..**");
 }
 
-TEST_F(BoardBubblesTest, ASproutMatchesByItsColour) {
-    Play("start: R\ns = Sprout R\nG . . s R");
-    ShootAt(2, 0);
-    EXPECT_EQ(Picture(), "G");
-}
-
 TEST_F(BoardBubblesTest, GlassShattersRingByRing) {
     Play("start: R\ng = Glass\nG . . . g g g R g");
     const PopLog pops(GetBoard());

@@ -42,8 +42,7 @@ constexpr auto Kinds = std::to_array<std::string_view>({"Wood",
                                                         "R + Ghost GhostVis=true",
                                                         "B + Ghost",
                                                         "HorizontalZap",
-                                                        "VerticalZap",
-                                                        "Sprout R"});
+                                                        "VerticalZap"});
 constexpr auto Supers = std::to_array<std::string_view>({"Bomb", "North", "V Split", "Bounce"});
 
 /// A full block of three colours, with a few kinds of special bubble strewn over it and a pad near its foot.

@@ -42,10 +42,6 @@ void IngredientBubblePaintable::Configure(IBubble& bubble) const {
     }
 }
 
-void SproutBubblePaintable::Describe(Fields<SproutBubblePaintable>& fields) {
-    fields.Base<BubblePaintable>();
-}
-
 void RetractableSpikeBubblePaintable::Describe(Fields<RetractableSpikeBubblePaintable>& fields) {
     fields.Base<BubblePaintable>();
     fields.Add("isOn", &RetractableSpikeBubblePaintable::m_isOn);

@@ -43,12 +43,6 @@ private:
 };
 
 /// Takes any coloured bubble, and leaves what lies over it.
-/// Turns a plain bubble into a sprout of its colour.
-class SproutBubblePaintable : public ColorKeepingPaintable {
-public:
-    static void Describe(Fields<SproutBubblePaintable>& fields);
-};
-
 class FreeFloatingBubblePaintable : public ColorKeepingPaintable {
 protected:
     [[nodiscard]] bool CanConvert(const ColoredBubble& /*bubble*/) const override { return true; }

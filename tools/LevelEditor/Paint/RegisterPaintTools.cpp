@@ -11,8 +11,7 @@ void RegisterPaintTools(Registry& registry) {
     registry.Add<BubblePaintable, RemoveBubblePaintable, RemoveBubbleLayerPaintable>();
     registry
         .Add<ColoredBubblePaintable, RandomBubblePaintable, RandomComplementBubblePaintable, DoubleColorPaintable>();
-    registry.Add<IngredientBubblePaintable, RetractableSpikeBubblePaintable, SproutBubblePaintable,
-                 FreeFloatingBubblePaintable>();
+    registry.Add<IngredientBubblePaintable, RetractableSpikeBubblePaintable, FreeFloatingBubblePaintable>();
     registry.Add<ItemBubblePaintable, MagicCauldronBubblePaintable, PrimeExplodeBubblePaintable,
                  ThreeWayBlastBubblePaintable, BlimksDuplicatorBubblePaintable>();
     registry.Add<FogBubblePaintable, BlimksMagicMirrorPaintable, CoverBubblePaintable, FreezeBallPaintable,

@@ -1,8 +1,7 @@
 #include "Blimks/Bubbles/BubbleType.h"
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
-#include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
-#include "engine/Storage/Files.h"
+#include "engine/Data/Data.h"
 #include "engine/Util/Strings.h"
 #include "tests/Support/EngineTest.h"
 
@@ -34,13 +33,13 @@ std::set<std::filesystem::path> LevelsThatJourneysPlay(const std::filesystem::pa
     return levels;
 }
 
+/// Null for a level that the game refuses, as some journeys' levels are on purpose: it plays no bubble.
 LevelDataPtr Read(const std::filesystem::path& file) {
-    const auto contents = Files::Read(file);
-    if (!contents) {
+    try {
+        return LevelText::ReadFile(file);
+    } catch (const DataError&) {
         return nullptr;
     }
-    return file.extension() == LevelText::FileExtension ? LevelText::Parse(*contents, file.string())
-                                                        : LevelLoader::Instance()->TryLoad(*contents);
 }
 
 class JourneyLevelsTest : public EngineTest {};

@@ -43,6 +43,10 @@ public:
     /// A copy of the last placement with that unique id.
     [[nodiscard]] std::optional<NpcPlacematData> GetPlacematData(std::string_view uniqueNpcId) const;
     [[nodiscard]] int2 GetCenterTile() const { return {GridSize().x / 2, GridSize().y / 2}; }
+    /// How large an item is drawn on that row: `maxScale` on the bottom row, `minScale` at the top.
+    [[nodiscard]] float DepthScaleAtRow(int row, float minScale, float maxScale) const;
+    /// Lower rows draw in front of higher ones, and within a row the item further right in front.
+    [[nodiscard]] int SortingOrderOf(int2 tile) const { return (GridSize().y - tile.y) * GridSize().x + tile.x; }
     /// Whether the footprint overlaps none of the shown location's items, characters included.
     [[nodiscard]] bool IsVacant(int2 tilePosition, int2 tileSize, std::string_view uniqueNpcIdToIgnore = {}) const;
     /// The free tiles for a footprint whose centres are well inside the camera's view, column by column.
@@ -54,6 +58,9 @@ public:
     /// location is full. `npcAnimController` is a figure that exists already, such as one flown in.
     void CreateNpc(const NpcPlacematData& npcPlacematData, CollectNpcAnimController* npcAnimController,
                    bool isNewElement);
+    /// Adds a placement to the model, or moves the one that has its unique id, so that nothing is owned twice; then
+    /// shows it if it is in the shown location. A stored one goes to tile (0, 0).
+    void PlaceNpc(NpcPlacematData npcPlacematData, CollectNpcAnimController* npcAnimController, bool isNewElement);
     /// Moves an item to another location or tile, or to storage, where its tile is (0, 0).
     void SetNpcLocationInData(std::string_view uniqueNpcId, std::string_view location, int2 tilePosition);
     void SetNpcIsRefunded(std::string_view uniqueNpcId, bool isRefunded);
@@ -94,7 +101,7 @@ private:
     void DestroyNpcViewModel(std::string_view uniqueNpcId);
     void OnNpcPropertyChanged(PropertyNotifier* sender, const std::string& propertyName);
     void OnPickedUpChanged(IPlacematNpcViewModel& npc);
-    void StoreNpc(const std::string& uniqueNpcId);
+    void OnStorageFinished(const std::string& uniqueNpcId);
     void ForceAnimation(std::string_view uniqueNpcId, const char* animationName);
     void CenterOn(IPlacematNpcViewModel* npc);
     void SetScrolling(bool enabled);
@@ -113,6 +120,8 @@ private:
     std::shared_ptr<IPlacematModel> m_model;
     OrderedMap<std::string, std::unique_ptr<PlacematNpcViewModel>> m_npcViewModels;
     std::vector<IPlacematNpcViewModel*> m_npcList;
+    /// This frame's items, as the walking sees them.
+    std::vector<IPlacematNpcViewModel*> m_frameNpcs;
     /// Dropped items live until the next frame, since one may be dropped from inside its own notice.
     std::vector<std::unique_ptr<PlacematNpcViewModel>> m_droppedNpcViewModels;
     std::unique_ptr<PlacematAiManager> m_aiManager;

@@ -37,6 +37,14 @@ class Blimk:
             marks += group(fill(oval(x, y, 2.3), dark(self.color, 0.45)) for x, y in ((55, -102), (65, -105), (63, -96))).paired()
         return solid(self.outline, self.color, marks, depth=13)
 
+    def body_back(self):
+        """Seen from behind, walking away: no face, a little shade, and the line of the back."""
+        w, h = self.half_width, self.height
+        marks = fill(oval(0, -44, w * 0.6, 30), dark(self.color, 0.12), 0.5)
+        marks += line(f"M0 {-h * 0.62}Q{-w * 0.05} {-h * 0.4} 0 -30", dark(self.color, 0.3), 5, 0.45)
+        marks += line(f"M{w * 0.62} {-h * 0.63}Q{w * 0.5} {-h * 0.73} {w * 0.31} {-h * 0.8}", WHITE, 9, 0.45)
+        return solid(self.outline, dark(self.color, 0.06), marks, depth=13)
+
     def arms(self, sleeve=None):
         # The outline is left open at the shoulder, so that the arm grows out of the body.
         path = "M4 -13C22 -14 38 -19 50 -14C64 -8 63 11 48 14C34 16 20 13 4 12"
@@ -72,7 +80,7 @@ class Blimk:
         }
 
     def parts(self):
-        return {"Body": self.body(), **self.arms(), **self.feet(), **self.eyes()}
+        return {"Body": self.body(), "BodyBack": self.body_back(), **self.arms(), **self.feet(), **self.eyes()}
 
     def clothes(self, color, pattern=NOTHING, neckline="M-130 -84Q0 -50 130 -84"):
         """Cloth over the body below the neckline."""
@@ -224,7 +232,8 @@ def tovik():
     brows = solid("M16 -164C22 -180 52 -180 66 -152C50 -160 34 -156 16 -164Z", WHITE, depth=2, outline=4).paired()
     staff = cord("M134 -4C126 -70 140 -130 132 -176C126 -214 170 -222 172 -196", WOOD, 9) + leaf(34, 20, outline=4.5).placed(134, -150, 55)
     berry = glow(172, -176, 30, 30, "#ffe45c", 0.8) + solid(oval(172, -178, 12), "#ffb02e", gleam(168, -182, 4, 2.5), 3, 4.5)
-    return who, {"Sprout": crown, "Whiskers": beard, "Hat": brows, "Prop": staff.placed(-14) + berry.placed(-14)}, {}
+    # The brows go with the beard, so that neither shows from behind.
+    return who, {"Sprout": crown, "Whiskers": beard + brows, "Prop": staff.placed(-14) + berry.placed(-14)}, {}
 
 
 def thessa():
@@ -246,6 +255,11 @@ def waving(drawings, who):
     return group(posed.get(name, NOTHING) for name in BACK_TO_FRONT)
 
 
+# The village's catalogue knows most of them by a longer id, under which the village looks their portraits up.
+CATALOGUE_IDS = {"Tovik": "TovikBlimk", "Brusk": "BruskBlimk", "Quillo": "QuilloBlimk", "Tumbel": "TumbelBlimk",
+                 "Thessa": "ThessaBlimk", "Sprig": "SprigBlimk"}
+
+
 def pictures():
     common = shared()
     yield from parts("Blimk", common)
@@ -255,6 +269,8 @@ def pictures():
         plain = {**who.parts(), **own}
         yield from parts(name, plain, density=2)
         yield portrait(name, waving({**common, **plain}, who), PORTRAIT_SIZE, PORTRAIT_BOX)
+        if name in CATALOGUE_IDS:
+            yield f"Characters/Portraits/{CATALOGUE_IDS[name]}", f"alias:Characters/Portraits/{name}"
         for costume, drawings in costumes.items():
             yield from parts(f"{name}/{costume}", drawings, density=2)
             yield portrait(f"{name}_{costume}", waving({**common, **plain, **drawings}, who), PORTRAIT_SIZE, PORTRAIT_BOX)

@@ -175,8 +175,9 @@ Prefab CollectionView::LoadParallaxPrefab(const LocationParallaxConfigData& para
     if (!m_currentParallaxPrefab) {
         // Every background is built in; the bundle is named only so that the log says where it would have been.
         Log::Error("The village has no background {} (its bundle would be {})", path,
-                   GetPlatforSpecificParallaxAssetBundlePath(parallaxConfigData,
-                                                             AssetBundleUtility::GetActivePlatform(), false));
+                   GetPlatformSpecificParallaxAssetBundleFileName(
+                       parallaxConfigData, AssetBundleUtility::GetActivePlatform(),
+                       parallaxConfigData.AssetBundleVariant == ParallaxAssetsBundleVariant::village));
     }
     return m_currentParallaxPrefab;
 }

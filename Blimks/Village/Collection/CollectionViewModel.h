@@ -29,8 +29,9 @@ public:
     Routine FadeFromBlackRoutine();
 
 private:
-    /// Raises `event` with a callback that notes its call, and waits a frame at a time until it has been called.
-    Routine RaiseAndWait(const Event<Action>& event);
+    /// Raises the event with a callback that notes its call, and waits a frame at a time until it has been called; ends
+    /// at once, with a warning, when no view listens.
+    Routine RaiseAndWait(Event<Action> ICollectionViewModel::* event);
     void ShowPlacematLocation(const std::string& locationId) const;
 
     Ref<IPlacematViewModel> m_placematViewModel;

@@ -6,6 +6,8 @@
 #include "engine/Skeleton/Skeleton.h"
 #include "model/Village/BlimkDatabase.h"
 
+#include <set>
+
 namespace Vektal {
 
 namespace {
@@ -45,35 +47,59 @@ Routine FigureSheet::Lay() {
     if (database == nullptr || builder == nullptr) {
         co_return;
     }
+    const auto place = [this](const std::string& name, float column, int row) {
+        Node* cell = Node::Create(name);
+        cell->SetParent(GetNode(), false);
+        cell->SetLocalPosition({column * m_columnSpacing, -static_cast<float>(row) * m_rowSpacing});
+        cell->SetLocalScale(m_figureScale);
+        return cell;
+    };
+    std::set<std::string> shown;
+    std::vector<const BlimkData*> standing;
     int row = 0;
     for (const BlimkData& character : database->GetAllBlimks()) {
         const auto data = builder->GetSkeletonData(character.id);
         if (!data) {
+            if (character.modelData.usePrefab) {
+                standing.push_back(&character);
+            }
+            continue;
+        }
+        // A character of a later location wears a costume that its old self shows already.
+        if (shown.contains(character.modelData.spineAnimationData.skinName)) {
             continue;
         }
         int column = 0;
         for (const std::string& skin : SkinsOf(character, *data)) {
+            shown.insert(skin);
             for (const Vec2 direction : Directions) {
-                Node* cell = Node::Create(fmt::format("{} {} {}", character.id, skin, column % 4 + 1));
-                cell->SetParent(GetNode(), false);
-                cell->SetLocalPosition({(static_cast<float>(column) + column / 4 * 0.5f) * m_columnSpacing,
-                                        -static_cast<float>(row) * m_rowSpacing});
-                cell->SetLocalScale(m_figureScale);
+                Node* cell = place(fmt::format("{} {}", skin, column % 4 + 1),
+                                   static_cast<float>(column) + static_cast<float>(column / 4) * 0.5f, row);
                 m_loader->GetAnimInstance(character.id, character.modelData,
                                           WhileAlive(this,
                                                      [skin, direction](CollectNpcAnimController* figure) {
-                                                         if (figure == nullptr) {
-                                                             return;
+                                                         if (figure != nullptr) {
+                                                             figure->SkeletonAnimator()->SetSkin(skin);
+                                                             figure->SetWalking(true);
+                                                             figure->SetDirection(direction);
                                                          }
-                                                         figure->SkeletonAnimator()->SetSkin(skin);
-                                                         figure->SetWalking(true);
-                                                         figure->SetDirection(direction);
                                                      }),
                                           cell);
                 ++column;
             }
         }
         ++row;
+    }
+    // Those without a skeleton stand, a row of them.
+    for (std::size_t i = 0; i < standing.size(); ++i) {
+        m_loader->GetAnimInstance(standing[i]->id, standing[i]->modelData,
+                                  WhileAlive(this,
+                                             [](CollectNpcAnimController* figure) {
+                                                 if (figure != nullptr) {
+                                                     figure->ShowNormalView();
+                                                 }
+                                             }),
+                                  place(standing[i]->id, static_cast<float>(i) * 2.5f + 0.5f, row));
     }
 }
 

@@ -19,7 +19,7 @@ private:
     Routine Lay();
 
     float m_columnSpacing = 0.8f;
-    float m_rowSpacing = 1.25f;
+    float m_rowSpacing = 1.2f;
     float m_figureScale = 0.3f;
     std::optional<CollectionNpcAnimationLoader> m_loader;
 };

@@ -34,7 +34,7 @@ Sprite WorldSprite(const std::string& npcId) {
     if (const DecorationData* decoration = database != nullptr ? database->TryGetDecorationData(npcId) : nullptr) {
         return ItemArt::DecorationSprite(*decoration, ItemArt::Look::World);
     }
-    return Sprite::Find(ItemArt::PlaceholderSpriteId);
+    return ItemArt::StandingSprite(npcId);
 }
 
 void SetAlpha(const std::vector<SpriteRenderer*>& sprites, float alpha) {
@@ -191,19 +191,6 @@ Routine LoadSkeletonNpc(std::string npcId, ModelData modelData, AnimLoaded loade
 }
 
 } // namespace
-
-Detail::Wait AnimationResourceRequest::Loaded() {
-    return While([self = shared_from_this()] { return self->KeepWaiting(); });
-}
-
-CollectNpcAnimController* AnimationResourceRequest::Anim() const {
-    return m_anim;
-}
-
-void AnimationResourceRequest::HandleAnimLoaded(CollectNpcAnimController* instance) {
-    m_anim = instance;
-    m_keepWaiting = false;
-}
 
 CollectionNpcAnimationLoader::CollectionNpcAnimationLoader(Component* parentCoroutineRunner)
     : m_coroutineRunner(parentCoroutineRunner) {}

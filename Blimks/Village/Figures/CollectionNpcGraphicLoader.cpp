@@ -10,19 +10,6 @@
 
 namespace Vektal {
 
-Detail::Wait GraphicResourceRequest::Loaded() {
-    return While([self = shared_from_this()] { return self->KeepWaiting(); });
-}
-
-CollectNpcGraphicController* GraphicResourceRequest::Graphic() const {
-    return m_npcGraphicController;
-}
-
-void GraphicResourceRequest::HandleAnimLoaded(CollectNpcGraphicController* instance) {
-    m_npcGraphicController = instance;
-    m_keepWaiting = false;
-}
-
 void CollectionNpcGraphicLoader::CreateInstance() {
     SetInstance(Scenes::CreatePersistent<CollectionNpcGraphicLoader>("CollectionNpcGraphicLoader"));
 }

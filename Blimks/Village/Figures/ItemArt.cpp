@@ -24,6 +24,17 @@ std::string_view FolderOf(Look look) {
     return "";
 }
 
+/// The art, or the placeholder, with the first miss of each logged.
+Sprite ArtOrPlaceholder(const std::string& id, bool safe) {
+    if (Sprite sprite = safe ? Sprite::Find(id) : Sprite()) {
+        return sprite;
+    }
+    if (safe && s_reported->insert(id).second) {
+        Log::Error("There is no art \"{}\": a placeholder stands in", id);
+    }
+    return Sprite::Find(PlaceholderSpriteId);
+}
+
 } // namespace
 
 std::string DecorationSpriteId(const DecorationData& decoration, Look look) {
@@ -32,14 +43,15 @@ std::string DecorationSpriteId(const DecorationData& decoration, Look look) {
 
 Sprite DecorationSprite(const DecorationData& decoration, Look look) {
     const bool safe = IsSafeName(decoration.id, "decoration") && IsSafeName(decoration.npcUnlockLocation, "location");
-    const std::string id = DecorationSpriteId(decoration, look);
-    if (Sprite sprite = safe ? Sprite::Find(id) : Sprite()) {
-        return sprite;
-    }
-    if (safe && s_reported->insert(id).second) {
-        Log::Error("There is no art \"{}\": a placeholder stands in", id);
-    }
-    return Sprite::Find(PlaceholderSpriteId);
+    return ArtOrPlaceholder(DecorationSpriteId(decoration, look), safe);
+}
+
+std::string StandingSpriteId(std::string_view characterId) {
+    return fmt::format("Village/Figures/{}", characterId);
+}
+
+Sprite StandingSprite(std::string_view characterId) {
+    return ArtOrPlaceholder(StandingSpriteId(characterId), IsSafeName(characterId, "character"));
 }
 
 std::string CharacterPageName(std::string_view textureAtlasName) {

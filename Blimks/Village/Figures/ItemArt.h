@@ -22,6 +22,11 @@ constexpr std::string_view ToolboxSpriteId = "Village/Toolbox";
 /// each item is logged as an error.
 [[nodiscard]] Sprite DecorationSprite(const DecorationData& decoration, Look look);
 
+/// "Village/Figures/<id>": how a character without a skeleton, such as a creature, stands in its location.
+[[nodiscard]] std::string StandingSpriteId(std::string_view characterId);
+/// That picture, or the placeholder as for a decoration.
+[[nodiscard]] Sprite StandingSprite(std::string_view characterId);
+
 /// The built page that holds the pictures of a character whose catalogue names its texture page so: the character's
 /// folder in the art has pages of its own, named after it.
 [[nodiscard]] std::string CharacterPageName(std::string_view textureAtlasName);

@@ -7,6 +7,7 @@
 #include "engine/Render/Image.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Skeleton/Skeleton.h"
+#include "engine/Storage/Settings.h"
 #include "engine/Util/Strings.h"
 #include "model/Village/BlimkDatabase.h"
 #include "tests/Support/EngineTest.h"
@@ -184,6 +185,37 @@ TEST_F(FiguresTest, AFigureWaitsWhileItsSkeletonIsBuiltAndNotOnceTheBuildHasFail
     ASSERT_TRUE(RunUntil([&] { return !request->KeepWaiting(); }, 0.1));
     EXPECT_EQ(request->Anim(), nullptr);
     EXPECT_EQ(Logged("The built-in skeleton of BruskBlimk was refused"), 1);
+}
+
+TEST_F(FiguresTest, ALowEndDeviceBuildsFromTheSmallerCommonPage) {
+    UseTestCatalogue();
+    const std::string text = *Resources::ReadText("Catalogues/NpcDatabase.asset.yaml");
+    Resources::AddText(
+        "Catalogues/NpcDatabase.asset.yaml",
+        Strings::Replace(text, "  CommonHDTextureFilePath: Characters-Blimk\n",
+                         "  CommonHDTextureFilePath: Characters-Blimk\n  CommonTextureFilePath: Characters-Lean\n"));
+    AllowError("has no skin");
+    m_collection->CacheSkeletonData();
+    EXPECT_EQ(m_builder->StateOf(NpcGender::FEMALE), State::Built);
+
+    Settings::Override("device.memoryMegabytes", "512");
+    AllowError("no common page \"Characters-Lean\"");
+    m_collection->CacheSkeletonData();
+    EXPECT_EQ(m_builder->StateOf(NpcGender::FEMALE), State::Failed);
+}
+
+TEST_F(FiguresTest, OneCharacterCanBeBuiltOnItsOwn) {
+    const std::string atlas = *Resources::ReadText("Atlases/GIRLS.atlas.tsv");
+    const std::string text = *Resources::ReadText("Characters/Village/GIRLS.skeleton.yaml");
+    Skeleton* skeleton =
+        m_builder->CreateInstance("Guest", atlas, text, {{"Characters-Blimk", Sprite::Page("Characters-Blimk")}});
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->GetData(), m_builder->GetSkeletonData("Guest").get());
+    EXPECT_NE(skeleton->GetNode()->GetComponent<Animator>(), nullptr);
+
+    AllowError("refused");
+    EXPECT_EQ(m_builder->CreateInstance("Stranger", atlas, "skins: {}", {}), nullptr);
+    EXPECT_EQ(m_builder->GetSkeletonData("Stranger"), nullptr);
 }
 
 TEST_F(FiguresTest, ACharacterIsItsSharedSkeletonInItsOwnSkinScaleAndPage) {

@@ -58,20 +58,26 @@ void BlimksSaveService::InitDynamo(IDownloadManager& downloadManager) {
     GetComponent<BlimksDynamoDB>()->Init(downloadManager);
 }
 
-void BlimksSaveService::Save(bool shouldSync) {
+bool BlimksSaveService::Save(bool shouldSync) {
     // No user means that loading broke off, and the record is not the player's.
     if (m_userId.empty()) {
-        return;
+        return false;
     }
     // The slot first: after a crash between the two, the next start must not look for a slot that is not there.
-    LocalSaver::Save(m_userId, m_playerData);
-    if (Preferences::GetString(CurrentUserIdKey) != m_userId && LocalSaver::HasSaveData(m_userId)) {
+    const bool saved = LocalSaver::Save(m_userId, m_playerData);
+    if (saved && Preferences::GetString(CurrentUserIdKey) != m_userId && LocalSaver::HasSaveData(m_userId)) {
         Preferences::SetString(CurrentUserIdKey, m_userId);
         Preferences::Save();
     }
+    if (!saved && !std::exchange(m_lastSaveFailed, true)) {
+        Log::Warning("The collection record could not be written; the last save stands");
+        SaveFailedEvent.InvokeSafely();
+    }
+    m_lastSaveFailed = !saved;
     if (shouldSync) {
         SyncAndLog();
     }
+    return saved;
 }
 
 void BlimksSaveService::SetUser(const std::string& newUserId) {

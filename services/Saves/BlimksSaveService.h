@@ -42,8 +42,11 @@ public:
     [[nodiscard]] BlimksPlayerData& GetPlayerData() { return m_playerData; }
     [[nodiscard]] const std::string& GetUserId() const { return m_userId; }
 
-    /// Writes at once. Ask for a sync after anything of value: rewards, purchases, progress.
-    void Save(bool shouldSync);
+    /// Writes at once. Ask for a sync after anything of value: rewards, purchases, progress. False when the device
+    /// could not write it; the slot then stays as it was, and the next save tries again.
+    bool Save(bool shouldSync);
+    /// Raised when a save fails after one that worked, so that a screen can say so once.
+    static inline Event<> SaveFailedEvent;
     /// Does not save.
     void ClearLocalPlayerData() { m_playerData = GetNewSave(); }
 
@@ -67,6 +70,7 @@ private:
     std::string m_userId;
     BlimksPlayerData m_playerData;
     bool m_isSyncingPlayerData = false;
+    bool m_lastSaveFailed = false;
 };
 
 } // namespace Vektal

@@ -50,15 +50,15 @@ std::optional<std::string> SaveEntry::Unpack() const {
     return bytes && number && *number < FirstUncompressed ? StringCompression::Unzip(*bytes) : std::move(bytes);
 }
 
-void LocalSaver::Save(const std::string& userId, const BlimksPlayerData& playerData) {
+bool LocalSaver::Save(const std::string& userId, const BlimksPlayerData& playerData) {
     const std::string version = BlimksPlayerData::GetVersion();
     const auto entry = SaveEntry::Pack(version, ToJsonText(playerData.ToJson()));
     if (!entry) {
         Log::Error("Cannot save: \"{}\" is not a version.", version);
-        return;
+        return false;
     }
     Preferences::SetString(userId, ToJsonText(ToJson(*entry)));
-    Preferences::Save();
+    return Preferences::Save();
 }
 
 std::optional<BlimksPlayerData> LocalSaver::Load(const std::string& userId) {

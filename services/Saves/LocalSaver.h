@@ -25,8 +25,8 @@ struct SaveEntry {
 /// Keeps one collection record for each user in the preferences, under the user's id.
 namespace LocalSaver {
 
-/// When it fails, the slot stays as it was.
-void Save(const std::string& userId, const BlimksPlayerData& playerData);
+/// When it fails, the slot stays as it was, and the answer is false.
+bool Save(const std::string& userId, const BlimksPlayerData& playerData);
 /// A slot that cannot be read is copied to "<userId>.unreadable" (then "-2" and so on), out of the next save's way.
 std::optional<BlimksPlayerData> Load(const std::string& userId);
 bool HasSaveData(const std::string& userId);

@@ -11,6 +11,8 @@
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
+#include "BubbleShooterFramework/Views/ToolTipService.h"
+#include "BubbleShooterFramework/Views/ToolTipText.h"
 #include "engine/Data/Fields.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Canvas.h"
@@ -99,6 +101,7 @@ void CollectionHudManager::Awake() {
 void CollectionHudManager::OnEnable() {
     BlimkInventory::CoinCountChanged.Add(this, &CollectionHudManager::HandleCoinUpdate);
     BlimkInventory::BlimkBerryCountChanged.Add(this, &CollectionHudManager::HandleBerryUpdate);
+    BlimksSaveService::SaveFailedEvent.Add(this, &CollectionHudManager::ShowSaveFailed);
     CollectionShopButton::OnOpenShopSelected.Add(this, &CollectionHudManager::HandleCoinShopRequested);
     if (m_coinCountHud) {
         m_coinCountHud->ShopButtonClickAction.Add(this, &CollectionHudManager::HandleCoinShopRequested);
@@ -127,6 +130,7 @@ void CollectionHudManager::OnEnable() {
 void CollectionHudManager::OnDisable() {
     BlimkInventory::CoinCountChanged.RemoveAll(this);
     BlimkInventory::BlimkBerryCountChanged.RemoveAll(this);
+    BlimksSaveService::SaveFailedEvent.RemoveAll(this);
     CollectionShopButton::OnOpenShopSelected.RemoveAll(this);
     for (CoinCountHud* counter : {m_coinCountHud.Get(), m_berryCountHud.Get()}) {
         if (counter != nullptr) {
@@ -192,6 +196,16 @@ void CollectionHudManager::ShowButtonsWithDestinations() {
             destination.button->SetActive(false);
         }
     }
+}
+
+void CollectionHudManager::ShowSaveFailed() {
+    ToolTipService* service = ToolTipService::Instance();
+    auto* tip = service != nullptr ? service->GetToolTip<ToolTipText>("SaveFailedText") : nullptr;
+    if (tip == nullptr || !m_coinCountHud) {
+        return;
+    }
+    tip->SetText("Collection_SaveFailed");
+    service->OpenOver(tip, *m_coinCountHud->GetNode());
 }
 
 void CollectionHudManager::Update() {

@@ -122,6 +122,8 @@ private:
     void HandleOpenUrl(const std::string& url);
     void HandleOpenBruskChallenge();
     void CollectionPanesControllerOnOnLocationChange();
+    /// A tooltip under the counters, which takes no touch.
+    void ShowSaveFailed();
     /// Hides each button whose popup no feature has registered.
     void ShowButtonsWithDestinations();
     /// Opens a close popup by its key, and closes it on its close; nothing for a key that no feature registered.

@@ -1,6 +1,7 @@
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 
 #include "BubbleShooterFramework/Meters/UITextInteger.h"
+#include "BubbleShooterFramework/Network/ServerTime.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
@@ -13,7 +14,9 @@
 #include "engine/UI/Widgets/Button.h"
 #include "engine/Util/Clock.h"
 #include "model/Rewards/IconDatabase.h"
+#include "model/Store/SpecialSaleData.h"
 #include "publisher/Analytics/Analytics.h"
+#include "services/Constants/ConstantKeys.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -110,10 +113,15 @@ void CollectionShopButton::Init() {
     if (!indicatorObject || !indicatorNumber) {
         return;
     }
-    const BlimksPlayerData& record = BlimksSaveService::Record();
-    int count = 0;
-    // TODO(store): count the current special sales marked mustShowInCollectionShop.
-    // TODO(village): add 1 when the berry bush is ripe and a level has been won.
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    int count = static_cast<int>(
+        std::ranges::count_if(record.GetAllCurrentSpecialSales(), &SpecialSaleData::mustShowInCollectionShop));
+    const TimeSpan refill =
+        TimeSpan::FromMinutes(GameConstants::GetInt(ConstantKeys::BlimkBerriesRefreshDurationInMinutes));
+    if (record.blimkBerriesLastCollectedTime + refill <= DateTimeOffset(Clock::UtcNow()) &&
+        record.highestLevelCompletedIndex + 1 > 0) {
+        ++count;
+    }
 
     const std::string stored =
         Preferences::GetString(PREF_LAST_OPENED_TIME, DateTime::MinValue().ToString(FORMAT_LAST_OPENED_TIME));
@@ -124,7 +132,6 @@ void CollectionShopButton::Init() {
     } else {
         Log::Warning("The shop button's last opening \"{}\" is no date", stored);
     }
-    static_cast<void>(record);
     m_badgeCount = count > 0 && lastOpened.Date() < today.Date() ? count : 0;
     indicatorObject->SetActive(m_badgeCount > 0);
     indicatorNumber->SetText(std::to_string(m_badgeCount));
@@ -304,9 +311,20 @@ void CollectionLocationHelper::StartLocationSaleIfNoneRunning(const std::string&
     if (newLocationIdForSale.empty() || saveService == nullptr) {
         return;
     }
-    // TODO(store): the sale runs while NewLocationIdForSale is set and the server time is not after
-    // NewLocationSaleEndTime; else, with a positive "LOCATION_SALE_TIME" (hours) among loaded remote constants, it
-    // starts for this location from the server time.
+    BlimksPlayerData& record = saveService->GetPlayerData();
+    const DateTime now = ServerTime::GetCurrentServerDateTime();
+    if (!record.NewLocationIdForSale.empty() && now.Ticks() <= record.NewLocationSaleEndTime) {
+        return;
+    }
+    if (!GameConstants::ConstantsLoaded()) {
+        return;
+    }
+    const int hours = GameConstants::TryGetInt(ConstantKeys::LocationSaleIamHourLength).value_or(0);
+    if (hours <= 0) {
+        return;
+    }
+    record.NewLocationIdForSale = newLocationIdForSale;
+    record.NewLocationSaleEndTime = now.AddHours(hours).Ticks();
 }
 
 } // namespace Vektal

@@ -3,6 +3,7 @@
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
+#include "Blimks/Village/Hud/AboutPopup.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
@@ -118,11 +119,12 @@ void CollectionHudManager::OnEnable() {
     if (m_mailButton) {
         m_mailButton->ClickEvent.Add(this, &CollectionHudManager::OnMailButtonClicked);
     }
+    AllLevelsCompletedPopup::OpenBruskChallenge.Add(this, &CollectionHudManager::HandleOpenBruskChallenge);
+    AllLevelsCompletedPopup::OpenUrl.Add(this, &CollectionHudManager::HandleOpenUrl);
     // TODO(store): SpecialSaleHomeButton::OnOpenShopSelected, CollectBlimkBerriesShop::OnBerriesFXEnd,
     // CollectBlimkBerries::OnBerriesButtonClick and the coin and berry fly-ins' CoinFloatUpdate.
     // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, DailyGiftAction::OnDailyActive,
     // the streak HUD's ClickEvent and EventsCalendarUiElement's four notifications.
-    // TODO(challenges): AllLevelsCompletedPopup::OpenBruskChallenge.
     // TODO(village): CollectionPanesController::OnLocationChange, once the panes exist.
     // TODO(rewards): RewardedAdFreeCoins::RewardedVideoFinished.
 }
@@ -146,6 +148,8 @@ void CollectionHudManager::OnDisable() {
     if (m_mailButton) {
         m_mailButton->ClickEvent.RemoveAll(this);
     }
+    AllLevelsCompletedPopup::OpenBruskChallenge.RemoveAll(this);
+    AllLevelsCompletedPopup::OpenUrl.RemoveAll(this);
 }
 
 void CollectionHudManager::Start() {

@@ -136,9 +136,12 @@ TEST_F(ShopBadgeTest, AStoredDateThatIsNoDateCountsAsToday) {
 // Chest names
 
 TEST(ChestTypeUtils, OnlyTheTablesNamesInTheirOwnCaseAreChests) {
-    for (const auto& [name, type] :
-         {std::pair{"Gold", ChestType::Gold}, {"BlimkInBubble", ChestType::BlimkInBubble}, {"gold", ChestType::None},
-          {"LocationCompleted", ChestType::None}, {"AreaChallenge", ChestType::None}, {"", ChestType::None}}) {
+    for (const auto& [name, type] : {std::pair{"Gold", ChestType::Gold},
+                                     {"BlimkInBubble", ChestType::BlimkInBubble},
+                                     {"gold", ChestType::None},
+                                     {"LocationCompleted", ChestType::None},
+                                     {"AreaChallenge", ChestType::None},
+                                     {"", ChestType::None}}) {
         EXPECT_EQ(ChestTypeUtils::GetChestTypeByString(name), type) << name;
     }
 }

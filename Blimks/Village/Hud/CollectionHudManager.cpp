@@ -69,6 +69,7 @@ void CollectionHudManager::Describe(Fields<CollectionHudManager>& fields) {
     fields.Add("m_leaderboardButton", &CollectionHudManager::m_leaderboardButton);
     fields.Add("m_settingsButton", &CollectionHudManager::m_settingsButton);
     fields.Add("m_mapButton", &CollectionHudManager::m_mapButton);
+    fields.Add("m_saveNoticeAnchor", &CollectionHudManager::m_saveNoticeAnchor);
     fields.Add("m_buttonDestinations", &CollectionHudManager::m_buttonDestinations);
     fields.Method("HandleGameplayRequested",
                   static_cast<void (CollectionHudManager::*)()>(&CollectionHudManager::HandleGameplayRequested));
@@ -205,11 +206,11 @@ void CollectionHudManager::ShowButtonsWithDestinations() {
 void CollectionHudManager::ShowSaveFailed() {
     ToolTipService* service = ToolTipService::Instance();
     auto* tip = service != nullptr ? service->GetToolTip<ToolTipText>("SaveFailedText") : nullptr;
-    if (tip == nullptr || !m_coinCountHud) {
+    if (tip == nullptr || !m_saveNoticeAnchor) {
         return;
     }
     tip->SetText("Collection_SaveFailed");
-    service->OpenOver(tip, *m_coinCountHud->GetNode());
+    service->OpenOver(tip, *m_saveNoticeAnchor);
 }
 
 void CollectionHudManager::Update() {

@@ -122,7 +122,7 @@ private:
     void HandleOpenUrl(const std::string& url);
     void HandleOpenBruskChallenge();
     void CollectionPanesControllerOnOnLocationChange();
-    /// A tooltip under the counters, which takes no touch.
+    /// A tooltip that points at `m_saveNoticeAnchor` and takes no touch.
     void ShowSaveFailed();
     /// Hides each button whose popup no feature has registered.
     void ShowButtonsWithDestinations();
@@ -164,6 +164,8 @@ private:
     Ref<Button> m_leaderboardButton;
     Ref<Button> m_settingsButton;
     Ref<Button> m_mapButton;
+    /// Where the note that a save failed points.
+    Ref<Node> m_saveNoticeAnchor;
     std::vector<ButtonDestination> m_buttonDestinations;
 
     // Working state

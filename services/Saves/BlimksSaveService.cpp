@@ -1,7 +1,9 @@
 #include "services/Saves/BlimksSaveService.h"
 
+#include "engine/Core/Time.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Storage/SaveHealth.h"
 #include "engine/System/Device.h"
 #include "engine/Util/Crypto.h"
 #include "engine/Util/Strings.h"
@@ -64,20 +66,22 @@ bool BlimksSaveService::Save(bool shouldSync) {
         return false;
     }
     // The slot first: after a crash between the two, the next start must not look for a slot that is not there.
-    const bool saved = LocalSaver::Save(m_userId, m_playerData);
-    if (saved && Preferences::GetString(CurrentUserIdKey) != m_userId && LocalSaver::HasSaveData(m_userId)) {
+    m_saved = LocalSaver::Save(m_userId, m_playerData);
+    if (Preferences::GetString(CurrentUserIdKey) != m_userId && LocalSaver::HasSaveData(m_userId)) {
         Preferences::SetString(CurrentUserIdKey, m_userId);
-        Preferences::Save();
+        m_saved = Preferences::Save() && m_saved;
     }
-    if (!saved && !std::exchange(m_lastSaveFailed, true)) {
-        Log::Warning("The collection record could not be written; the last save stands");
-        SaveFailedEvent.InvokeSafely();
-    }
-    m_lastSaveFailed = !saved;
+    m_lastTry = Time::RealSinceStartup();
     if (shouldSync) {
         SyncAndLog();
     }
-    return saved;
+    return m_saved;
+}
+
+void BlimksSaveService::Update() {
+    if (!m_saved && Time::RealSinceStartup() - m_lastTry >= SaveHealth::RetrySeconds) {
+        Save(false);
+    }
 }
 
 void BlimksSaveService::SetUser(const std::string& newUserId) {

@@ -12,8 +12,6 @@
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
-#include "BubbleShooterFramework/Views/ToolTipService.h"
-#include "BubbleShooterFramework/Views/ToolTipText.h"
 #include "engine/Data/Fields.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/Canvas.h"
@@ -69,7 +67,6 @@ void CollectionHudManager::Describe(Fields<CollectionHudManager>& fields) {
     fields.Add("m_leaderboardButton", &CollectionHudManager::m_leaderboardButton);
     fields.Add("m_settingsButton", &CollectionHudManager::m_settingsButton);
     fields.Add("m_mapButton", &CollectionHudManager::m_mapButton);
-    fields.Add("m_saveNoticeAnchor", &CollectionHudManager::m_saveNoticeAnchor);
     fields.Add("m_buttonDestinations", &CollectionHudManager::m_buttonDestinations);
     fields.Method("HandleGameplayRequested",
                   static_cast<void (CollectionHudManager::*)()>(&CollectionHudManager::HandleGameplayRequested));
@@ -103,7 +100,6 @@ void CollectionHudManager::Awake() {
 void CollectionHudManager::OnEnable() {
     BlimkInventory::CoinCountChanged.Add(this, &CollectionHudManager::HandleCoinUpdate);
     BlimkInventory::BlimkBerryCountChanged.Add(this, &CollectionHudManager::HandleBerryUpdate);
-    BlimksSaveService::SaveFailedEvent.Add(this, &CollectionHudManager::ShowSaveFailed);
     CollectionShopButton::OnOpenShopSelected.Add(this, &CollectionHudManager::HandleCoinShopRequested);
     if (m_coinCountHud) {
         m_coinCountHud->ShopButtonClickAction.Add(this, &CollectionHudManager::HandleCoinShopRequested);
@@ -133,7 +129,6 @@ void CollectionHudManager::OnEnable() {
 void CollectionHudManager::OnDisable() {
     BlimkInventory::CoinCountChanged.RemoveAll(this);
     BlimkInventory::BlimkBerryCountChanged.RemoveAll(this);
-    BlimksSaveService::SaveFailedEvent.RemoveAll(this);
     CollectionShopButton::OnOpenShopSelected.RemoveAll(this);
     for (CoinCountHud* counter : {m_coinCountHud.Get(), m_berryCountHud.Get()}) {
         if (counter != nullptr) {
@@ -201,16 +196,6 @@ void CollectionHudManager::ShowButtonsWithDestinations() {
             destination.button->SetActive(false);
         }
     }
-}
-
-void CollectionHudManager::ShowSaveFailed() {
-    ToolTipService* service = ToolTipService::Instance();
-    auto* tip = service != nullptr ? service->GetToolTip<ToolTipText>("SaveFailedText") : nullptr;
-    if (tip == nullptr || !m_saveNoticeAnchor) {
-        return;
-    }
-    tip->SetText("Collection_SaveFailed");
-    service->OpenOver(tip, *m_saveNoticeAnchor);
 }
 
 void CollectionHudManager::Update() {

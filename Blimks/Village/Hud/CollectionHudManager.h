@@ -122,8 +122,6 @@ private:
     void HandleOpenUrl(const std::string& url);
     void HandleOpenBruskChallenge();
     void CollectionPanesControllerOnOnLocationChange();
-    /// A tooltip that points at `m_saveNoticeAnchor` and takes no touch.
-    void ShowSaveFailed();
     /// Hides each button whose popup no feature has registered.
     void ShowButtonsWithDestinations();
     /// Opens a close popup by its key, and closes it on its close; nothing for a key that no feature registered.
@@ -164,8 +162,6 @@ private:
     Ref<Button> m_leaderboardButton;
     Ref<Button> m_settingsButton;
     Ref<Button> m_mapButton;
-    /// Where the note that a save failed points.
-    Ref<Node> m_saveNoticeAnchor;
     std::vector<ButtonDestination> m_buttonDestinations;
 
     // Working state

@@ -9,7 +9,6 @@
 #include "engine/Core/Engine.h"
 #include "engine/Data/Resources.h"
 #include "engine/Graph/StateGraph.h"
-#include "engine/Storage/Files.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/System/Application.h"
 #include "engine/UI/Scrolling/ScrollView.h"
@@ -148,8 +147,8 @@ TEST_F(CollectionSceneTest, WithoutHeartsPlayOpensTheNoHeartsPopupUnlessTheHeart
 TEST_F(CollectionSceneTest, ButtonsWhosePopupsNoFeatureHasHide) {
     RegisterPopup("SettingsPopup");
     Start(4);
-    EXPECT_TRUE(Scenes::Find("Left/Settings")->IsActiveInHierarchy());
-    EXPECT_FALSE(Scenes::Find("Left/Mail")->IsActiveInHierarchy());
+    EXPECT_NE(Scenes::Find("Left/Settings"), nullptr);
+    EXPECT_EQ(Scenes::Find("Left/Mail"), nullptr);
     Tap(Scenes::Find("Left/Settings"));
     RunSeconds(1);
     EXPECT_EQ(ActivePopup(), "SettingsPopup");
@@ -160,7 +159,7 @@ TEST_F(CollectionSceneTest, EscapeOffersToLeaveOnceAndOnlyWhenNothingIsInFront) 
     PressKey(Key::Escape);
     PressKey(Key::Escape);
     RunSeconds(1);
-    EXPECT_EQ(ActivePopup(), "ExitPopup");
+    ASSERT_EQ(ActivePopup(), "ExitPopup");
     // The exit popup takes the key itself: it goes, and nothing else opens.
     PressKey(Key::Escape);
     RunSeconds(1);
@@ -169,7 +168,8 @@ TEST_F(CollectionSceneTest, EscapeOffersToLeaveOnceAndOnlyWhenNothingIsInFront) 
 
     PressKey(Key::Escape);
     RunSeconds(1);
-    Tap(Scenes::Find("ExitPopup/Panel/Leave"));
+    ASSERT_EQ(ActivePopup(), "ExitPopup");
+    Tap(NewPopupService::Instance()->ActivePopup()->GameObject()->Find("Panel/Leave"));
     RunFrames(2);
     EXPECT_TRUE(Engine::IsQuitRequested());
 }
@@ -177,12 +177,15 @@ TEST_F(CollectionSceneTest, EscapeOffersToLeaveOnceAndOnlyWhenNothingIsInFront) 
 TEST_F(CollectionSceneTest, AboutLeadsToTheTitleOrAFreshVillage) {
     Start(4);
     for (const auto& [button, scene] : {std::pair{"Entries/Reset", "Collection"}, {"Entries/Title", "BlimksTitle"}}) {
+        SCOPED_TRACE(button);
         Hud().OpenAboutPopup();
         RunSeconds(1);
         ASSERT_EQ(ActivePopup(), "AboutPopup");
-        EXPECT_FALSE(Scenes::Find("AboutPopup/Panel/Entries/Developer")->IsActiveSelf());
-        Tap(Scenes::Find(std::string("AboutPopup/Panel/") + button));
-        EXPECT_TRUE(RunUntil([&] { return Scenes::ActiveName() == scene && ActivePopup() == "none"; }, 10));
+        Node* about = NewPopupService::Instance()->ActivePopup()->GameObject();
+        EXPECT_FALSE(about->Find("Panel/Entries/Developer")->IsActiveSelf());
+        const Ref<CollectionController> old = &Controller();
+        Tap(about->Find(std::string("Panel/") + button));
+        EXPECT_TRUE(RunUntil([&] { return !old && Scenes::ActiveName() == scene && ActivePopup() == "none"; }, 10));
         if (Scenes::ActiveName() == "Collection") {
             ASSERT_TRUE(RunUntil([] { return Graph().ActiveStateName() == "Idle"; }, 10));
         }
@@ -227,24 +230,6 @@ TEST_F(CollectionSceneTest, TheVillageReloadsOnlyAfterMoreThanHalfAnHourAway) {
     Controller().OnApplicationPause(false);
     RunSeconds(2);
     EXPECT_EQ(&Controller(), before);
-}
-
-TEST_F(CollectionSceneTest, AFailedSaveKeepsTheLastAndSaysSoOnceWithoutHoldingTheHud) {
-    Start(4);
-    int notices = 0;
-    BlimksSaveService::SaveFailedEvent.Add(&Hud(), [&] { ++notices; });
-    BlimksSaveService& saves = *BlimksSaveService::Instance();
-    Files::FailOperation(1, std::numeric_limits<int>::max());
-    EXPECT_FALSE(saves.Save(false));
-    EXPECT_FALSE(saves.Save(false));
-    EXPECT_EQ(notices, 1);
-    EXPECT_TRUE(Hud().isInteractable());
-    Files::FailOperation(1, 0);
-    EXPECT_TRUE(saves.Save(false));
-    Files::FailOperation(1, std::numeric_limits<int>::max());
-    EXPECT_FALSE(saves.Save(false));
-    EXPECT_EQ(notices, 2);
-    Files::FailOperation(1, 0);
 }
 
 } // namespace

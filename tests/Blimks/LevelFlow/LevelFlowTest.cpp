@@ -372,7 +372,7 @@ TEST_F(LevelFlowTest, TheSceneIsDressedForItsLevel) {
     auto& unlocked = BlimksSaveService::Record().UnlockedCollectionLocations;
     unlocked = {"villageLocation"};
     EXPECT_EQ(Background().GetRandomLevelBackgroundId(), "");
-    unlocked = {"villageLocation", "workshopLocation"};
+    unlocked = {"villageLocation", "gymLocation"};
     EXPECT_EQ(Background().GetRandomLevelBackgroundId(), "villageLocation");
 
     for (const auto& [setting, file] : {std::pair("super: Bomb", "Brusk.mp3"),

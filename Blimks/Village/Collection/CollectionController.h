@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Blimks/Village/Figures/BaseCollectionController.h"
 #include "engine/Audio/AudioClip.h"
-#include "engine/Core/Node.h"
 
 #include <string_view>
 
@@ -14,7 +14,7 @@ class StateGraph;
 /// Starts and keeps the village scene, "Collection". Its state graph, "FSM", stays off until the start-up below has
 /// run: the music, the in-app message of the screen, the play or all-levels button, the funnel step. Then the graph
 /// orders everything else. The scene reloads after the app was away for more than half an hour.
-class CollectionController : public Component {
+class CollectionController : public BaseCollectionController {
 public:
     static constexpr int MAXBLIMKSONLOCATION = 60;
     static constexpr std::string_view LASTTIMEPAUSEGAME = "LASTTIMEPAUSE";

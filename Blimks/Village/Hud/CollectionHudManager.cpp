@@ -4,6 +4,7 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
@@ -53,6 +54,7 @@ void CollectionHudManager::Describe(Fields<CollectionHudManager>& fields) {
     fields.Add("m_missionCompleteHud", &CollectionHudManager::m_missionCompleteHud);
     fields.Add("m_iconDatabase", &CollectionHudManager::m_iconDatabase);
     fields.Add("m_blimkDatabase", &CollectionHudManager::m_blimkDatabase);
+    fields.Add("m_placematViewModel", &CollectionHudManager::m_placematViewModel);
     fields.Add("m_placematScrollView", &CollectionHudManager::m_placematScrollView);
     fields.Add("m_shopButton", &CollectionHudManager::m_shopButton);
     fields.Add("m_graphicRaycaster", &CollectionHudManager::m_graphicRaycaster);

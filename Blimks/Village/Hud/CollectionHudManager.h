@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Village/PlacematView/IPlacematPanes.h"
 #include "engine/Core/Node.h"
 #include "engine/Core/Routine.h"
 
@@ -24,6 +25,7 @@ class IconDatabase;
 class IPopup;
 class IPopupService;
 class MissionService;
+class PlacematViewModel;
 class PlayButtonHud;
 class ScrollView;
 class Text;
@@ -32,7 +34,7 @@ class Text;
 /// the buttons round the edge. It owns no widget; the scene hands it each one, and those that a scene leaves out are
 /// skipped. The popups it opens are fetched from the popup service by key; a button whose popup no feature has
 /// registered yet hides, so that nothing on the screen is a button that does nothing.
-class CollectionHudManager : public Component {
+class CollectionHudManager : public Component, public IPlacematHud {
 public:
     /// A button and the popup that it opens.
     struct ButtonDestination {
@@ -95,7 +97,7 @@ public:
     // Back key, exit and about
     void OnBackButton();
     void OpenAboutPopup();
-    void ModifyScrollInput(bool isEnabled);
+    void ModifyScrollInput(bool isEnabled) override;
     [[nodiscard]] bool IsScrollEnabled() const;
     [[nodiscard]] bool isInteractable() const { return m_isInteractable; }
     void SetInteractable(bool interactable);
@@ -104,6 +106,7 @@ public:
     // For the scene's flow
     [[nodiscard]] bool IsGameLaunching() const { return m_isGameLaunching; }
     [[nodiscard]] PlayButtonHud* PlayButton() const { return m_playButtonHud; }
+    [[nodiscard]] PlacematViewModel* GetPlacematViewModel() const { return m_placematViewModel; }
     [[nodiscard]] const IconDatabase* IconDB() const { return m_iconDatabase; }
     [[nodiscard]] const BlimkDatabase* BlimkDB() const { return m_blimkDatabase; }
     [[nodiscard]] static BlimksSaveService* saveService();
@@ -147,6 +150,7 @@ private:
     Ref<Button> m_missionCompleteHud;
     Ref<const IconDatabase> m_iconDatabase;
     Ref<const BlimkDatabase> m_blimkDatabase;
+    Ref<PlacematViewModel> m_placematViewModel;
     Ref<ScrollView> m_placematScrollView;
     Ref<Node> m_shopButton;
     Ref<Canvas> m_graphicRaycaster;

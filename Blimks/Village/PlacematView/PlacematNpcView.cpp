@@ -175,6 +175,10 @@ CollectNpcAnimController* PlacematNpcView::AnimController() const {
     return m_animController;
 }
 
+Node* PlacematNpcView::HitTarget() const {
+    return m_hitArea ? m_hitArea->GetNode() : nullptr;
+}
+
 bool PlacematNpcView::IsCelebrating() const {
     return m_celebration.IsRunning();
 }

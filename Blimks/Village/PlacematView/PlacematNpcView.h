@@ -61,6 +61,8 @@ public:
     /// The figure is in place and has popped in; it can be dragged and tapped.
     [[nodiscard]] bool IsAnimLoaded() const { return m_isAnimLoaded; }
     [[nodiscard]] bool IsDragging() const { return m_isDragging; }
+    /// What the pointer presses to drag or tap it; null if the template has none.
+    [[nodiscard]] Node* HitTarget() const;
     [[nodiscard]] bool IsCelebrating() const;
     [[nodiscard]] const IPlacematNpcViewModel* DebugViewModel() const { return ViewModel(); }
 

@@ -1,5 +1,6 @@
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 
+#include "Blimks/Village/PlacematView/PlacematNpcView.h"
 #include "BubbleShooterFramework/Meters/UITextInteger.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "engine/Animation/Animator.h"
@@ -71,8 +72,8 @@ void CollectionHudHider::OnPointerUp() {
 }
 
 bool CollectionHudHider::IsDragged() const {
-    return m_isCollectionScreenBeingDragged || (m_dragSource && m_dragSource->IsDragging());
-    // TODO(village): PlacematNpcView::isAnyNpcBeingDragged counts as input too.
+    return m_isCollectionScreenBeingDragged || (m_dragSource && m_dragSource->IsDragging()) ||
+           PlacematNpcView::IsAnyNpcBeingDragged();
 }
 
 void CollectionHudHider::Update() {

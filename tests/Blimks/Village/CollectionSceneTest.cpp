@@ -126,7 +126,6 @@ TEST_F(CollectionSceneTest, NothingStartsWhileSomethingHoldsThePlayer) {
 }
 
 TEST_F(CollectionSceneTest, WithoutHeartsPlayOpensTheNoHeartsPopupUnlessTheHeartsAreUnlimited) {
-    RegisterPopup("NoHeartsPopup");
     Start(4);
     PlayerDataManager& player = *PlayerDataManager::Instance();
     player.SetHearts(0);
@@ -145,13 +144,14 @@ TEST_F(CollectionSceneTest, WithoutHeartsPlayOpensTheNoHeartsPopupUnlessTheHeart
 }
 
 TEST_F(CollectionSceneTest, ButtonsWhosePopupsNoFeatureHasHide) {
-    RegisterPopup("SettingsPopup");
     Start(4);
-    EXPECT_NE(Scenes::Find("Left/Settings"), nullptr);
-    EXPECT_EQ(Scenes::Find("Left/Mail"), nullptr);
-    Tap(Scenes::Find("Left/Settings"));
+    EXPECT_EQ(Scenes::Find("Left/Events"), nullptr);
+    Restart();
+    RegisterPopup("EventsCalendarPopup");
+    Start(4);
+    Tap(Scenes::Find("Left/Events"));
     RunSeconds(1);
-    EXPECT_EQ(ActivePopup(), "SettingsPopup");
+    EXPECT_EQ(ActivePopup(), "EventsCalendarPopup");
 }
 
 TEST_F(CollectionSceneTest, EscapeOffersToLeaveOnceAndOnlyWhenNothingIsInFront) {

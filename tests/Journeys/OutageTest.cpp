@@ -125,9 +125,9 @@ using Outage = testing::TestWithParam<std::tuple<std::string, std::string>>;
 void Play(std::string_view text, const std::string& service, const std::string& mode) {
     const std::string command = "service " + service + ' ';
     const std::string journeys = (Resources::ShareFolder() / "tests/Journeys").string();
-    std::istringstream script(Strings::Replace(
-        Strings::Replace(Strings::Replace(text, "BREAK", command + mode), "MEND", command + "ok"), "JOURNEYS",
-        journeys));
+    std::istringstream script(
+        Strings::Replace(Strings::Replace(Strings::Replace(text, "BREAK", command + mode), "MEND", command + "ok"),
+                         "JOURNEYS", journeys));
     try {
         Driver driver({.scene = GameOptions().scene}, std::cout);
         if (mode == "Garbage") {

@@ -87,7 +87,8 @@ tap PlacematNpc-TovikBlimk/Overlay/Request
 tap Stored-BlimkHouseBlueDecor
 wait-until item.TovikBlimk.celebrating yes
 expect record.coins 50
-item-drag VillageLanternDecor 8 5
+wait-until item.TovikBlimk.celebrating no
+item-drag VillageWellDecor 6 20
 wait 1
 tap Next
 wait 0.4
@@ -107,7 +108,7 @@ tap Previous
 wait 0.4
 wait-until village.blackout 0
 expect village.location villageLocation
-expect item.VillageLanternDecor.tile 8,5
+expect item.VillageWellDecor.tile 6,20
 expect item.BlimkHouseBlueDecor.loaded yes
 expect stored.BlimkHouseBlueDecor 0
 expect price.VillageWellDecor 400

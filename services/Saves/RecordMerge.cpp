@@ -212,6 +212,7 @@ std::optional<std::string> Normalise(NpcPlacematData& entry, const IdLists::List
     }
     if (!IdLists::Has(unlockedLocations, entry.location)) {
         entry.location = LocationIds::Inventory;
+        entry.tilePosition = int2::zero;
     }
     std::string id = entry.uniqueNpcId;
     if (id.empty() || Strings::Contains(id, "GoldBox")) {

@@ -71,6 +71,7 @@ void CorrectPlacematData(PlacematPlayerData& placements, const std::vector<std::
         if (IdLists::Has(unlockedLocations, entry.location) &&
             ++counts[entry.location] > PlacematPlayerData::MaxItemsPerLocation) {
             entry.location = LocationIds::Inventory;
+            entry.tilePosition = int2::zero;
         }
     }
 }

@@ -4,7 +4,7 @@
 
 namespace Vektal {
 
-/// Moves to storage whatever an unlocked location has no room for.
+/// Moves to storage, on tile (0, 0), whatever an unlocked location has no room for.
 void CorrectPlacematData(PlacematPlayerData& placements, const std::vector<std::string>& unlockedLocations);
 
 /// Makes everything that is placed owned, and gives each owned character a placement, in storage.

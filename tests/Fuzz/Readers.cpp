@@ -1,5 +1,6 @@
 #include "tests/Fuzz/Readers.h"
 #include "tests/Fuzz/ReadersOfLevels.h"
+#include "tests/Fuzz/ReadersOfVillage.h"
 
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
@@ -191,6 +192,9 @@ const std::vector<OutsideReader>& OutsideReaders() {
         {"level", LevelSamples, ReadLevel},
         LevelTextReader(),
         LevelPlayReader(),
+        PricesReader(),
+        LocationConfigReader(),
+        PlacementsReader(),
         {"player-file", PlayerFileSamples, ReadPlayerFile},
         {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },
          ReadCollectionRecord},

@@ -147,6 +147,15 @@ std::string ReadStored(const std::string& npcId) {
     }));
 }
 
+/// `placed.ID`: where the record keeps the first item of that catalogue id, as "LOCATION COL,ROW", or "none"; in any
+/// scene.
+std::string ReadPlaced(const std::string& npcId) {
+    const auto& npcs = BlimksSaveService::Record().placematPositions.npcs;
+    const auto found = std::ranges::find(npcs, npcId, &NpcPlacematData::npcId);
+    return found == npcs.end() ? "none"
+                               : fmt::format("{} {},{}", found->location, found->tilePosition.x, found->tilePosition.y);
+}
+
 /// What `watch-village` saw.
 struct Watched {
     int mostWalkers = 0;
@@ -384,6 +393,7 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
     };
     vocabulary.readings["item"] = ReadItem;
     vocabulary.readings["stored"] = ReadStored;
+    vocabulary.readings["placed"] = ReadPlaced;
     vocabulary.readings["watched"] = ReadWatched;
 });
 

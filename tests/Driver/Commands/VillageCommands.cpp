@@ -2,6 +2,8 @@
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/Requests/BlimksRequestService.h"
 #include "engine/Core/Scenes.h"
+#include "services/Catalogues/LocationManager.h"
+#include "services/Catalogues/NpcItemPriceABTesting.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/Driver.h"
 
@@ -18,7 +20,8 @@ std::string Joined(const std::vector<std::string>& words) {
 
 /// What the village shows and holds: "items" and "walkers" on the placemat, the ids of those "giving" coins, the
 /// "location" shown, the "tile.ID" of an item, the "request.ID" of a character as its decoration, with " fulfilled"
-/// once it is placed, and the "blackout" of a location change in whole percent (or "none" without the view).
+/// once it is placed, the "blackout" of a location change in whole percent (or "none" without the view), and the
+/// "key.ID" character of a location as its configuration names it.
 std::string ReadVillage(const std::string& detail) {
     const PlacematViewModel* placemat = Scenes::FindComponent<PlacematViewModel>();
     const auto npcs = placemat != nullptr ? placemat->NpcViewModels() : std::vector<IPlacematNpcViewModel*>();
@@ -51,6 +54,11 @@ std::string ReadVillage(const std::string& detail) {
         const IPlacematNpcViewModel* npc = placemat != nullptr ? placemat->GetUniqueNpc(detail.substr(5)) : nullptr;
         return npc != nullptr ? fmt::format("{},{}", npc->TilePosition().x, npc->TilePosition().y) : "none";
     }
+    if (detail.starts_with("key.")) {
+        LocationManager* locations = LocationManager::Instance();
+        const auto key = locations != nullptr ? locations->GetLocationKeyBlimk(detail.substr(4)) : std::nullopt;
+        return key ? key->id : "none";
+    }
     if (detail.starts_with("request.")) {
         const BlimkDecorRequest* request = BlimksSaveService::Record().blimkDecorRequests.Find(detail.substr(8));
         return request == nullptr ? "none" : request->requestedDecorId + (request->isFulfilled ? " fulfilled" : "");
@@ -69,8 +77,16 @@ void SetVillage(Driver& /*driver*/, const std::string& detail, const std::string
     record.blimkLastRequestTime = {};
 }
 
+/// `price.ID`: the berry price of a village item for the player's cohort, or "none".
+std::string ReadPrice(const std::string& npcId) {
+    const NpcItemPriceABTesting* prices = NpcItemPriceABTesting::Instance();
+    const auto price = prices != nullptr ? prices->GetNpcPrice(npcId) : std::nullopt;
+    return price ? std::to_string(*price) : "none";
+}
+
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.readings["village"] = ReadVillage;
+    vocabulary.readings["price"] = ReadPrice;
     vocabulary.settings["village"] = SetVillage;
 });
 

@@ -84,6 +84,9 @@ TEST_F(RecordMergeTest, TheLongerListOfPlacementsDecides) {
     EXPECT_EQ(merge({at(House, "one")}, {{"suffixed", House, "two", {}}, at("a", "two")}),
               (Ids{"BlimkHousePinkDecor@two", "a@two"}));
     EXPECT_NE(MergePlacematPositions({{at(House, Village)}}, {}, {Village}).npcs.at(0).uniqueNpcId, House);
+    // What goes to storage leaves its tile behind.
+    const NpcPlacematData locked("b", "b", "locked", {3, 4});
+    EXPECT_EQ(MergePlacematPositions({{locked}}, {}, {Village}).npcs.at(0).tilePosition, int2::zero);
 }
 
 TEST_F(RecordMergeTest, AFullLocationSendsTheRestToStorageButKeepsTheFirstHouse) {
@@ -95,6 +98,13 @@ TEST_F(RecordMergeTest, AFullLocationSendsTheRestToStorageButKeepsTheFirstHouse)
     EXPECT_EQ(places[1], "BlimkHouse@villageLocation");
     EXPECT_EQ(places[59], "BlimkHousePinkDecor@villageLocation");
     EXPECT_EQ(places[60], "BlimkHousePinkDecor@INVENTORY");
+    PlacematPlayerData full;
+    for (int count = 0; count < 61; ++count) {
+        full.npcs.emplace_back(std::to_string(count), House, Village, int2(count % 40, count / 40));
+    }
+    CorrectPlacematData(full, {Village});
+    EXPECT_EQ(full.npcs[60].location, LocationIds::Inventory);
+    EXPECT_EQ(full.npcs[60].tilePosition, int2::zero);
 }
 
 TEST_F(RecordMergeTest, RepairsGiveBackWhatIsOwned) {

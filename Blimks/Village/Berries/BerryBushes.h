@@ -100,7 +100,8 @@ private:
 
     Ref<Button> m_blimkBerriesButton;
     Ref<Button> m_blimkBerryFtueButton;
-    Ref<Text> m_blimkBerryText;
+    /// Its label, "Free!".
+    Ref<Node> m_blimkBerryText;
     Ref<Node> m_scrim;
     Ref<Node> m_timer;
     Ref<Text> m_timerText;

@@ -3,6 +3,7 @@
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
+#include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
@@ -167,7 +168,11 @@ void CollectionHudManager::Start() {
     }
     // TODO(village): the inbox refreshes the mail badge and fetches the messages.
     // TODO(store): the special-sale buttons, by priority, under m_buttonsParent.
-    // TODO(village): the location goal widget's SetElement(false).
+    if (m_locationGoalHud) {
+        if (auto* goal = m_locationGoalHud->GetComponent<LocationGoalHud>()) {
+            goal->SetElement(false);
+        }
+    }
     // TODO(events): the choose-one event button shows while ChooseOneEventManager says the event is on.
     if (m_buttonWimboEvent) {
         m_buttonWimboEvent->SetActive(false);

@@ -1,6 +1,7 @@
 // The counters, the play gate, the play and all-levels buttons and the mission widgets.
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
+#include "Blimks/Village/Goals/MissionHuds.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
@@ -184,8 +185,12 @@ void CollectionHudManager::UpdateMissionGoalHud() {
     const std::optional<int> next =
         m_missionService != nullptr ? m_missionService->GetNextMissionLevelIndex() : std::nullopt;
     m_missionGoalHud->SetActive(next.has_value());
-    if (next && m_missionGoalLevelText) {
-        // TODO(village): the widget's reward icon, MissionService::GetMissionRewardIcon.
+    if (!next) {
+        return;
+    }
+    if (auto* goal = m_missionGoalHud->GetComponent<MissionGoalHud>()) {
+        goal->SetUI(*next + 1, m_missionService->GetMissionRewardIcon());
+    } else if (m_missionGoalLevelText) {
         m_missionGoalLevelText->SetText(std::to_string(*next + 1));
     }
 }

@@ -1,5 +1,6 @@
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 
+#include "Blimks/Village/Berries/BerryBushes.h"
 #include "BubbleShooterFramework/Meters/UITextInteger.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Log.h"
@@ -113,7 +114,9 @@ void CollectionShopButton::Init() {
     const BlimksPlayerData& record = BlimksSaveService::Record();
     int count = 0;
     // TODO(store): count the current special sales marked mustShowInCollectionShop.
-    // TODO(village): add 1 when the berry bush is ripe and a level has been won.
+    if (record.highestLevelCompletedIndex + 1 >= 1 && BerryBush::IsReady(record, Clock::UtcNow())) {
+        ++count;
+    }
 
     const std::string stored =
         Preferences::GetString(PREF_LAST_OPENED_TIME, DateTime::MinValue().ToString(FORMAT_LAST_OPENED_TIME));
@@ -124,7 +127,6 @@ void CollectionShopButton::Init() {
     } else {
         Log::Warning("The shop button's last opening \"{}\" is no date", stored);
     }
-    static_cast<void>(record);
     m_badgeCount = count > 0 && lastOpened.Date() < today.Date() ? count : 0;
     indicatorObject->SetActive(m_badgeCount > 0);
     indicatorNumber->SetText(std::to_string(m_badgeCount));

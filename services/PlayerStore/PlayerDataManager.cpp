@@ -2,8 +2,10 @@
 
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Shooter/BubbleShooter.h"
+#include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Storage/SaveHealth.h"
 #include "engine/Util/Clock.h"
 #include "model/Hub/EconomyTables.h"
 #include "model/Hub/HubConstants.h"
@@ -41,6 +43,9 @@ void PlayerDataManager::Awake() {
 void PlayerDataManager::Update() {
     if (!m_isGameplay && !IsBetweenScenes()) {
         StepHearts();
+    }
+    if (m_fileIsBehind && Time::RealSinceStartup() - m_lastTry >= SaveHealth::RetrySeconds) {
+        SavePlayerData();
     }
 }
 

@@ -179,6 +179,8 @@ void ReadPlayerStoreAnswer(std::string_view bytes) {
     store.SetChallengeScoreForPlayer("c", "p", "n", "f", 1).Result();
     store.GetGiftsForPlayer("p").Result();
     store.GiveGiftsToPlayer("p", {}).Result();
+    store.GetInboxForPlayer("p").Result();
+    store.AnswerInboxMessage("p", "m", true).Result();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
+#include "Blimks/Village/PlacematView/PlacematView.h"
 #include "Blimks/Village/Requests/BlimksRequestService.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Core/Scenes.h"
@@ -24,6 +25,9 @@
 namespace Vektal {
 
 namespace {
+
+/// How long the new location's figures may take to come in while the screen is black.
+constexpr int MostFramesForFigures = 90;
 
 BlimksPlayerData& Record() {
     return BlimksSaveService::Record();
@@ -59,6 +63,7 @@ std::vector<std::pair<std::string, int>> Stored(NpcType type) {
 void VillageSandbox::Describe(Fields<VillageSandbox>& fields) {
     using Self = VillageSandbox;
     fields.Add("m_placematViewModel", &Self::m_placematViewModel);
+    fields.Add("m_placematView", &Self::m_placematView);
     fields.Add("m_collectionView", &Self::m_collectionView);
     fields.Add("m_sequence", &Self::m_sequence);
     fields.Add("m_scroll", &Self::m_scroll);
@@ -304,7 +309,7 @@ void VillageSandbox::Grant(const std::string& npcId) {
                                              }
                                              Node* node = figure->GetNode();
                                              node->SetPosition(m_rewardStage ? m_rewardStage->Position() : Vec2(0));
-                                             node->SetLocalScale(0.5f);
+                                             node->SetLocalScale(0.2f);
                                              figure->SetSortingLayer("Foreground");
                                              figure->ShowNormalView();
                                              m_sequence->StartSequence(m_placematViewModel, this, this, &data, type,
@@ -348,6 +353,9 @@ Routine VillageSandbox::ChangeLocationRoutine(std::string locationId) {
     m_collectionView->HandleNewBackgroundRequest(locationId, false, step);
     co_await Until([done] { return *done == 2; });
     m_placematViewModel->SetLocationId(locationId);
+    if (m_placematView) {
+        co_await m_placematView->AwaitNpcsShown(MostFramesForFigures);
+    }
     m_collectionView->HandleFadeFromBlackRequested(step);
     co_await Until([done] { return *done == 3; });
 }

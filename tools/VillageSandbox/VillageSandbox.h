@@ -9,6 +9,7 @@ namespace Vektal {
 
 class CollectionView;
 class PlaceNpcToPlacematSequence;
+class PlacematView;
 class PlacematViewModel;
 class ScrollView;
 class Text;
@@ -60,6 +61,7 @@ private:
 
     // Set in the scene
     Ref<PlacematViewModel> m_placematViewModel;
+    Ref<PlacematView> m_placematView;
     Ref<CollectionView> m_collectionView;
     Ref<PlaceNpcToPlacematSequence> m_sequence;
     Ref<ScrollView> m_scroll;

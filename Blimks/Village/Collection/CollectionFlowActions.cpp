@@ -6,6 +6,7 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Placemat/IPlacematModel.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "engine/Data/Fields.h"
 #include "model/Village/BlimkDatabase.h"
 #include "services/Catalogues/LocationManager.h"
@@ -86,6 +87,12 @@ void PopulatePlacematAction::AddDefaultCostumeLocation() {
                                        {"TumbelBlimk", "tumbel_default"},
                                        {"QuilloBlimk", "quillo_default"}}) {
         costumes->SelectNpcCostume(npc, costume);
+    }
+}
+
+void WaitForLoadingScreenAction::OnUpdate() {
+    if (!LoadingScreen::IsLoading()) {
+        Finish();
     }
 }
 

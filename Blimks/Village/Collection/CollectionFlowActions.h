@@ -31,6 +31,13 @@ private:
     Ref<CollectionViewModel> m_collectionViewModel;
 };
 
+/// Finishes once the loading screen has gone, so that what the flow opens next is seen.
+class WaitForLoadingScreenAction : public GraphAction {
+public:
+    void OnEnter() override { OnUpdate(); }
+    void OnUpdate() override;
+};
+
 /// Changes the location behind a fade through black: the placemat empties, the characters' skeletons are built, the
 /// background of the record's current location loads and its items come. Scrolling is off meanwhile and on again at
 /// the end, also when another change cut into this one.

@@ -119,6 +119,12 @@ Routine CollectionView::ParallaxChangeRoutine(std::string newLocationId, bool is
     }
     const LocationParallaxConfigData parallax = found->ParallaxConfigData;
     m_currentParallaxPrefab = {};
+    if (!isInstant) {
+        // Behind the black screen the old background is not drawn while it goes.
+        for (int index = 0; index < m_parallaxParent->ChildCount(); ++index) {
+            m_parallaxParent->Child(index)->SetActive(false);
+        }
+    }
     co_await ClearParallaxParentGradual();
     if (!isInstant) {
         // What the old background showed is idle from now on, and the engine frees idle pages as it needs the room.
@@ -146,15 +152,18 @@ Routine CollectionView::LoadParallaxAsync(LocationParallaxConfigData parallaxCon
     if (!prefab || !m_parallaxParent) {
         co_return;
     }
+    // Hidden until its pages are on the GPU, so that no frame behind the black screen waits for one.
     Ref<Node> background;
     try {
-        background = Instantiate(prefab, m_parallaxParent.Get());
+        background = Instantiate(prefab, m_parallaxParent.Get(), [](Node& made) { made.SetActive(false); });
     } catch (const DataError& error) {
         Log::Error("The village's background {} is broken: {}", prefab.Path(), error.what());
         co_return;
     }
-    // The screen is black meanwhile, so that the first frame that shows the new location waits for none of its pages.
     co_await AwaitPicturesOf(background.Get(), MostFramesForPictures);
+    if (background) {
+        background->SetActive(true);
+    }
 }
 
 void CollectionView::LoadParallax(const LocationParallaxConfigData& parallaxConfigData) {

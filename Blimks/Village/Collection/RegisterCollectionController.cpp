@@ -6,8 +6,8 @@
 namespace Vektal {
 
 void RegisterCollectionController(Registry& registry) {
-    registry
-        .Add<CollectionController, PlacematCamera, PopulatePlacematAction, ChangeCollectionLocationBackgroundAction>();
+    registry.Add<CollectionController, PlacematCamera, PopulatePlacematAction, WaitForLoadingScreenAction,
+                 ChangeCollectionLocationBackgroundAction>();
 }
 
 } // namespace Vektal

@@ -28,6 +28,10 @@ T* InstantiateUnder(const Prefab& prefab, const Ref<Node>& parent, bool hadParen
     return instance;
 }
 
+/// A decoration's picture is drawn at 100 px to a world unit, but its figure stands in the item layer, 130 units to a
+/// world unit, at the item view's scale of 20: so much larger it is drawn to stand on its footprint.
+constexpr float DecorationPictureScale = 130.0f / 20;
+
 /// What the item shows standing in its location.
 Sprite WorldSprite(const std::string& npcId) {
     const BlimkDatabase* database = BlimkDatabase::Instance();
@@ -59,6 +63,10 @@ Routine LoadGenericNpc(std::string npcId, AnimLoaded loadedCallback, Ref<Node> p
         } else if (sprite->GetNode()->Name() == "Sprite") {
             normalView = sprite->GetNode();
             sprite->SetSprite(WorldSprite(npcId));
+            const BlimkDatabase* database = BlimkDatabase::Instance();
+            if (database != nullptr && database->HasDecorationData(npcId)) {
+                normalView->SetLocalScale(DecorationPictureScale);
+            }
         }
     }
     anim->SetViews(normalView, toolboxView);

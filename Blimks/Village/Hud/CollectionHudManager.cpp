@@ -4,8 +4,12 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
+#include "Blimks/Village/Goals/MissionHuds.h"
+#include "Blimks/Village/Hud/AboutPopup.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/Village/Social/CollectionHudFriends.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
@@ -47,10 +51,7 @@ void CollectionHudManager::Describe(Fields<CollectionHudManager>& fields) {
     fields.Add("m_playButtonHud", &CollectionHudManager::m_playButtonHud);
     fields.Add("m_allLevelsCompletedButton", &CollectionHudManager::m_allLevelsCompletedButton);
     fields.Add("m_mailButton", &CollectionHudManager::m_mailButton);
-    fields.Add("m_mailboxBadgeObject", &CollectionHudManager::m_mailboxBadgeObject);
-    fields.Add("m_mailboxBadgeText", &CollectionHudManager::m_mailboxBadgeText);
     fields.Add("m_missionGoalHud", &CollectionHudManager::m_missionGoalHud);
-    fields.Add("m_missionGoalLevelText", &CollectionHudManager::m_missionGoalLevelText);
     fields.Add("m_locationGoalHud", &CollectionHudManager::m_locationGoalHud);
     fields.Add("m_missionCompleteHud", &CollectionHudManager::m_missionCompleteHud);
     fields.Add("m_iconDatabase", &CollectionHudManager::m_iconDatabase);
@@ -116,12 +117,20 @@ void CollectionHudManager::OnEnable() {
     if (m_mailButton) {
         m_mailButton->ClickEvent.Add(this, &CollectionHudManager::OnMailButtonClicked);
     }
+    AllLevelsCompletedPopup::OpenBruskChallenge.Add(this, &CollectionHudManager::HandleOpenBruskChallenge);
+    AllLevelsCompletedPopup::OpenUrl.Add(this, &CollectionHudManager::HandleOpenUrl);
     // TODO(store): SpecialSaleHomeButton::OnOpenShopSelected, CollectBlimkBerriesShop::OnBerriesFXEnd,
     // CollectBlimkBerries::OnBerriesButtonClick and the coin and berry fly-ins' CoinFloatUpdate.
     // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, DailyGiftAction::OnDailyActive,
     // the streak HUD's ClickEvent and EventsCalendarUiElement's four notifications.
-    // TODO(challenges): AllLevelsCompletedPopup::OpenBruskChallenge.
-    // TODO(village): CollectionPanesController::OnLocationChange, once the panes exist.
+    CollectionPanesController::OnLocationChange.Add(this,
+                                                    &CollectionHudManager::CollectionPanesControllerOnOnLocationChange);
+    if (m_missionGoalHud) {
+        m_missionGoalHud->ClickEvent.Add(this, &CollectionHudManager::OnMissionGoalHudClicked);
+    }
+    if (auto* friends = GetNode()->GetComponent<CollectionHudFriends>()) {
+        friends->AboutRequested.Add(this, &CollectionHudManager::OpenAboutPopup);
+    }
     // TODO(rewards): RewardedAdFreeCoins::RewardedVideoFinished.
 }
 
@@ -143,11 +152,19 @@ void CollectionHudManager::OnDisable() {
     if (m_mailButton) {
         m_mailButton->ClickEvent.RemoveAll(this);
     }
+    AllLevelsCompletedPopup::OpenBruskChallenge.RemoveAll(this);
+    AllLevelsCompletedPopup::OpenUrl.RemoveAll(this);
+    CollectionPanesController::OnLocationChange.RemoveAll(this);
+    if (m_missionGoalHud) {
+        m_missionGoalHud->ClickEvent.RemoveAll(this);
+    }
+    if (auto* friends = GetNode()->GetComponent<CollectionHudFriends>()) {
+        friends->AboutRequested.RemoveAll(this);
+    }
 }
 
 void CollectionHudManager::Start() {
-    // TODO(village): when LeaderboardUserInfoData::PrefSetForSceneChange, clear it and press the leaderboard button
-    // four end-of-frame points later.
+    // The friends' side reopens the leaderboard after a friend's village, and fetches the mail.
     if (m_coinCountHud) {
         m_coinCountHud->Init(BlimkInventory::GetCoinCount());
     }
@@ -161,17 +178,14 @@ void CollectionHudManager::Start() {
         m_playButtonHud->SetButtonArt();
     }
     if (m_missionGoalHud) {
-        m_missionGoalHud->SetActive(false);
+        m_missionGoalHud->GetNode()->SetActive(false);
     }
     if (m_missionCompleteHud) {
         m_missionCompleteHud->GetNode()->SetActive(false);
     }
-    // TODO(village): the inbox refreshes the mail badge and fetches the messages.
     // TODO(store): the special-sale buttons, by priority, under m_buttonsParent.
     if (m_locationGoalHud) {
-        if (auto* goal = m_locationGoalHud->GetComponent<LocationGoalHud>()) {
-            goal->SetElement(false);
-        }
+        m_locationGoalHud->SetElement(false);
     }
     // TODO(events): the choose-one event button shows while ChooseOneEventManager says the event is on.
     if (m_buttonWimboEvent) {

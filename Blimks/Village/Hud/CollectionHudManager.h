@@ -22,6 +22,9 @@ class ConfirmPopup;
 class HeartCounter;
 class HeartService;
 class IconDatabase;
+class LocationGoalHud;
+class MissionCompleteHud;
+class MissionGoalHud;
 class IPopup;
 class IPopupService;
 class MissionService;
@@ -107,6 +110,8 @@ public:
     [[nodiscard]] bool IsGameLaunching() const { return m_isGameLaunching; }
     [[nodiscard]] PlayButtonHud* PlayButton() const { return m_playButtonHud; }
     [[nodiscard]] PlacematViewModel* GetPlacematViewModel() const { return m_placematViewModel; }
+    [[nodiscard]] MissionGoalHud* MissionGoalRef() const { return m_missionGoalHud; }
+    [[nodiscard]] LocationGoalHud* LocationGoalRef() const { return m_locationGoalHud; }
     [[nodiscard]] const IconDatabase* IconDB() const { return m_iconDatabase; }
     [[nodiscard]] const BlimkDatabase* BlimkDB() const { return m_blimkDatabase; }
     [[nodiscard]] static BlimksSaveService* saveService();
@@ -124,8 +129,6 @@ private:
     void CollectionPanesControllerOnOnLocationChange();
     /// Hides each button whose popup no feature has registered.
     void ShowButtonsWithDestinations();
-    /// Opens a close popup by its key, and closes it on its close; nothing for a key that no feature registered.
-    void OpenByKey(std::string_view key);
     /// Unsubscribes the HUD from the popup and closes it.
     void CloseOwnPopup(IPopup* popup);
     Routine ProcessBackButton();
@@ -142,12 +145,9 @@ private:
     Ref<PlayButtonHud> m_playButtonHud;
     Ref<Button> m_allLevelsCompletedButton;
     Ref<Button> m_mailButton;
-    Ref<Node> m_mailboxBadgeObject;
-    Ref<Text> m_mailboxBadgeText;
-    Ref<Node> m_missionGoalHud;
-    Ref<Text> m_missionGoalLevelText;
-    Ref<Node> m_locationGoalHud;
-    Ref<Button> m_missionCompleteHud;
+    Ref<MissionGoalHud> m_missionGoalHud;
+    Ref<LocationGoalHud> m_locationGoalHud;
+    Ref<MissionCompleteHud> m_missionCompleteHud;
     Ref<const IconDatabase> m_iconDatabase;
     Ref<const BlimkDatabase> m_blimkDatabase;
     Ref<PlacematViewModel> m_placematViewModel;

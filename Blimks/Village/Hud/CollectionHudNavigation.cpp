@@ -1,6 +1,7 @@
 // The back key, the exit and about popups, the way to the map hub, and the switches that hold off input.
 #include "Blimks/Village/Hud/AboutPopup.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Social/CollectionHudFriends.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
@@ -78,9 +79,7 @@ void CollectionHudManager::OpenAboutPopup() {
     about->ResetCollectionScreenClickedEvent.RemoveAll(this);
 
     about->CloseEvent.Add(this, &CollectionHudManager::CloseAboutPopup);
-    about->SupportClickEvent.Add(this, [] {
-        // TODO(village): the support mail of the settings, HandleSupportButtonClicked.
-    });
+    about->SupportClickEvent.Add(this, [] { CollectionHudFriends::HandleSupportClickEvent(); });
     about->ABTestingCheatClickedEvent.Add(this, [this] {
         CloseAboutPopup();
         IPopupService* service = popupService();

@@ -1,9 +1,11 @@
 // The counters, the play gate, the play and all-levels buttons and the mission widgets.
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
+#include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Goals/MissionHuds.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Hud/MissionGoalPopup.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
@@ -13,6 +15,7 @@
 #include "engine/Text/Text.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 #include "engine/UI/Widgets/Button.h"
+#include "model/Village/BlimkDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Messages/IAM.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
@@ -184,19 +187,37 @@ void CollectionHudManager::UpdateMissionGoalHud() {
     }
     const std::optional<int> next =
         m_missionService != nullptr ? m_missionService->GetNextMissionLevelIndex() : std::nullopt;
-    m_missionGoalHud->SetActive(next.has_value());
-    if (!next) {
-        return;
-    }
-    if (auto* goal = m_missionGoalHud->GetComponent<MissionGoalHud>()) {
-        goal->SetUI(*next + 1, m_missionService->GetMissionRewardIcon());
-    } else if (m_missionGoalLevelText) {
-        m_missionGoalLevelText->SetText(std::to_string(*next + 1));
+    m_missionGoalHud->GetNode()->SetActive(next.has_value());
+    if (next) {
+        m_missionGoalHud->SetUI(*next + 1, m_missionService->GetMissionRewardIcon());
     }
 }
 
 void CollectionHudManager::OnMissionGoalHudClicked() {
-    // TODO(village): "MissionGoalPopup" with the next mission's level and reward; its confirm runs the play gate.
+    const std::optional<int> next =
+        m_missionService != nullptr ? m_missionService->GetNextMissionLevelIndex() : std::nullopt;
+    IPopupService* popups = popupService();
+    auto* popup = next ? popups->GetPopup<MissionGoalPopup>("MissionGoalPopup") : nullptr;
+    if (popup == nullptr) {
+        return;
+    }
+    const std::string reward = m_missionService->GetNpcRewardForMission(*next);
+    const bool rewardIsCharacter = m_blimkDatabase && m_blimkDatabase->GetNpcType(reward) == NpcType::BLIMK;
+    popup->SetGoal(*next + 1, m_missionService->GetMissionRewardIcon(), !rewardIsCharacter);
+    popup->ConfirmEvent.RemoveAll(this);
+    popup->CancelEvent.RemoveAll(this);
+    popup->ConfirmEvent.Add(this, [this, popup] {
+        CloseOwnPopup(popup);
+        HandleGameplayRequested(false);
+    });
+    popup->CancelEvent.Add(this, [this, popup] { CloseOwnPopup(popup); });
+    popups->OpenAndGoToFrontOfQueue(popup);
+}
+
+void CollectionHudManager::CollectionPanesControllerOnOnLocationChange() {
+    if (m_locationGoalHud) {
+        m_locationGoalHud->SetElement(false);
+    }
 }
 
 void CollectionHudManager::ShowMissionCompleteHud(std::function<void()> callback) {

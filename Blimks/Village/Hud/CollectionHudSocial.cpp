@@ -1,40 +1,38 @@
-// The hearts, mail, friends and settings buttons. Each opens its feature's popup by key, and closes it on its close.
+// The hearts, mail, friends and settings buttons, which lead to the components beside the HUD that own those popups.
 #include "Blimks/Village/Hud/CollectionHudManager.h"
-#include "BubbleShooterFramework/Popups/ClosePopup.h"
-#include "BubbleShooterFramework/Popups/NewPopupService.h"
-#include "publisher/Analytics/Analytics.h"
+#include "Blimks/Village/Social/CollectionHudFriends.h"
+#include "Blimks/Village/Social/CollectionHudHearts.h"
 
 namespace Vektal {
 
-void CollectionHudManager::OpenByKey(std::string_view key) {
-    IPopupService* popups = popupService();
-    auto* popup = popups->GetPopup<ClosePopup>(key);
-    if (popup == nullptr) {
-        return;
-    }
-    popup->CloseEvent.RemoveAll(this);
-    popup->CloseEvent.Add(this, [this, popup] { CloseOwnPopup(popup); });
-    popups->OpenAndCloseOthers(popup);
-}
-
 void CollectionHudManager::OnHeartCounterPlusClicked() {
-    OpenByKey("BuyHeartRefillPopup");
+    if (auto* hearts = GetNode()->GetComponent<CollectionHudHearts>()) {
+        hearts->OnHeartCounterPlusClicked();
+    }
 }
 
 void CollectionHudManager::OpenNoHeartsPopup() {
-    OpenByKey("NoHeartsPopup");
+    if (auto* hearts = GetNode()->GetComponent<CollectionHudHearts>()) {
+        hearts->OpenNoHeartsPopup();
+    }
 }
 
 void CollectionHudManager::OnMailButtonClicked() {
-    OpenByKey("MailboxPopup");
+    if (auto* friends = GetNode()->GetComponent<CollectionHudFriends>()) {
+        friends->OnMailButtonClicked();
+    }
 }
 
 void CollectionHudManager::HandleLeaderboardButtonClicked() {
-    OpenByKey("LeaderboardPopup");
+    if (auto* friends = GetNode()->GetComponent<CollectionHudFriends>()) {
+        friends->HandleLeaderboardButtonClicked();
+    }
 }
 
 void CollectionHudManager::HandleSettingsButtonClicked() {
-    OpenByKey("SettingsPopup");
+    if (auto* friends = GetNode()->GetComponent<CollectionHudFriends>()) {
+        friends->OpenSettingsPopup();
+    }
 }
 
 } // namespace Vektal

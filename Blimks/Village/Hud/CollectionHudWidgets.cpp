@@ -1,7 +1,9 @@
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 
 #include "Blimks/Village/Berries/BerryBushes.h"
+#include "Blimks/Village/PlacematView/PlacematNpcView.h"
 #include "BubbleShooterFramework/Meters/UITextInteger.h"
+#include "BubbleShooterFramework/Network/ServerTime.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
@@ -14,7 +16,9 @@
 #include "engine/UI/Widgets/Button.h"
 #include "engine/Util/Clock.h"
 #include "model/Rewards/IconDatabase.h"
+#include "model/Store/SpecialSaleData.h"
 #include "publisher/Analytics/Analytics.h"
+#include "services/Constants/ConstantKeys.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -69,8 +73,8 @@ void CollectionHudHider::OnPointerUp() {
 }
 
 bool CollectionHudHider::IsDragged() const {
-    return m_isCollectionScreenBeingDragged || (m_dragSource && m_dragSource->IsDragging());
-    // TODO(village): PlacematNpcView::isAnyNpcBeingDragged counts as input too.
+    return m_isCollectionScreenBeingDragged || (m_dragSource && m_dragSource->IsDragging()) ||
+           PlacematNpcView::IsAnyNpcBeingDragged();
 }
 
 void CollectionHudHider::Update() {
@@ -111,10 +115,10 @@ void CollectionShopButton::Init() {
     if (!indicatorObject || !indicatorNumber) {
         return;
     }
-    const BlimksPlayerData& record = BlimksSaveService::Record();
-    int count = 0;
-    // TODO(store): count the current special sales marked mustShowInCollectionShop.
-    if (record.highestLevelCompletedIndex + 1 >= 1 && BerryBush::IsReady(record, Clock::UtcNow())) {
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    int count = static_cast<int>(
+        std::ranges::count_if(record.GetAllCurrentSpecialSales(), &SpecialSaleData::mustShowInCollectionShop));
+    if (record.highestLevelCompletedIndex + 1 > 0 && BerryBush::IsReady(record, Clock::UtcNow())) {
         ++count;
     }
 
@@ -306,9 +310,20 @@ void CollectionLocationHelper::StartLocationSaleIfNoneRunning(const std::string&
     if (newLocationIdForSale.empty() || saveService == nullptr) {
         return;
     }
-    // TODO(store): the sale runs while NewLocationIdForSale is set and the server time is not after
-    // NewLocationSaleEndTime; else, with a positive "LOCATION_SALE_TIME" (hours) among loaded remote constants, it
-    // starts for this location from the server time.
+    BlimksPlayerData& record = saveService->GetPlayerData();
+    const DateTime now = ServerTime::GetCurrentServerDateTime();
+    if (!record.NewLocationIdForSale.empty() && now.Ticks() <= record.NewLocationSaleEndTime) {
+        return;
+    }
+    if (!GameConstants::ConstantsLoaded()) {
+        return;
+    }
+    const int hours = GameConstants::TryGetInt(ConstantKeys::LocationSaleIamHourLength).value_or(0);
+    if (hours <= 0) {
+        return;
+    }
+    record.NewLocationIdForSale = newLocationIdForSale;
+    record.NewLocationSaleEndTime = now.AddHours(hours).Ticks();
 }
 
 } // namespace Vektal

@@ -15,6 +15,9 @@ public:
 
     /// The one in the scene, or null.
     [[nodiscard]] static IPlacematPanes* Find();
+    /// Where a tab, which the drawer's canvas draws, lies in the space of what the placemat draws, so that an item can
+    /// fly to it.
+    [[nodiscard]] static Vec2 WorldPositionOf(const Node& tab, const Node& flyer);
 
     /// The tab button that stored decorations fly into; null if it has none.
     [[nodiscard]] virtual Node* DecorationsTab() const = 0;

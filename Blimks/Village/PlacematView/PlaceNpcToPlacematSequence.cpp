@@ -6,6 +6,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Camera.h"
+#include "engine/Tween/Ease.h"
 #include "engine/Tween/Tweens.h"
 #include "model/Quests/QuestEventBus.h"
 #include "publisher/Sdk/CoroutineRunner.h"
@@ -17,14 +18,9 @@ namespace {
 constexpr Vec2 TabOffset{0.7f, 0};
 constexpr float TabScale = 0.01f;
 
-float EaseOutQuad(float elapsed, float duration) {
-    const float u = std::min(elapsed / duration, 1.0f);
-    return u * (2 - u);
-}
-
-float EaseInQuad(float elapsed, float duration) {
-    const float u = std::min(elapsed / duration, 1.0f);
-    return u * u;
+/// How far an ease has come after `elapsed` of `duration`.
+float Eased(Ease ease, float elapsed, float duration) {
+    return Vektal::Eased(ease, std::clamp(elapsed / duration, 0.0f, 1.0f));
 }
 
 } // namespace
@@ -89,10 +85,9 @@ Routine PlaceNpcToPlacematSequence::Fly() {
         }
         const float third = FlightSeconds / 3;
         if (elapsed < third) {
-            node->SetLocalScale(startScale +
-                                (peakScale - startScale) * std::clamp(EaseOutQuad(elapsed, third), 0.f, 1.f));
+            node->SetLocalScale(startScale + (peakScale - startScale) * Eased(Ease::OutQuad, elapsed, third));
         } else {
-            const float v = std::clamp(EaseInQuad(elapsed - third, FlightSeconds * 2 / 3), 0.0f, 1.0f);
+            const float v = Eased(Ease::InQuad, elapsed - third, FlightSeconds * 2 / 3);
             node->SetLocalScale(peakScale + (targetScale - peakScale) * v);
         }
         node->SetPosition(start + (end - start) * std::clamp(elapsed / FlightSeconds, 0.0f, 1.0f));
@@ -120,7 +115,7 @@ Routine PlaceNpcToPlacematSequence::FlyToTab() {
     if (tab != nullptr) {
         Node* node = figure->GetNode();
         Tweens::Scale(node, TabScale, TabShrinkSeconds);
-        co_await Tweens::Move(node, tab->Position() + TabOffset, TabFlightSeconds);
+        co_await Tweens::Move(node, IPlacematPanes::WorldPositionOf(*tab, *node) + TabOffset, TabFlightSeconds);
     }
     if (figure) {
         Destroy(figure->GetNode());

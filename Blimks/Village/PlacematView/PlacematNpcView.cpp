@@ -12,6 +12,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Image.h"
+#include "engine/Tween/Ease.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/Pointer/HitArea.h"
 #include "engine/UI/Widgets/Button.h"
@@ -59,11 +60,6 @@ constexpr int2 DepthFootprint{2, 2};
 
 PerRun<Ref<PlacematNpcView>> s_selectedNpc;
 PerRun<Ref<PlacematNpcView>> s_draggedNpc;
-
-float EaseOutQuad(float elapsed, float duration) {
-    const float u = duration > 0 ? std::min(elapsed / duration, 1.0f) : 1.0f;
-    return std::clamp(u * (2 - u), 0.0f, 1.0f);
-}
 
 BlimksPlayerData* Record() {
     return BlimksSaveService::Instance() != nullptr ? &BlimksSaveService::Record() : nullptr;
@@ -177,6 +173,10 @@ CollectNpcAnimController* PlacematNpcView::AnimController() const {
 
 Node* PlacematNpcView::HitTarget() const {
     return m_hitArea ? m_hitArea->GetNode() : nullptr;
+}
+
+bool PlacematNpcView::IsLoading() const {
+    return m_loading.IsRunning() || (m_npcAnimParentTransform && Tweens::IsTweening(m_npcAnimParentTransform.Get()));
 }
 
 bool PlacematNpcView::IsCelebrating() const {
@@ -478,8 +478,8 @@ void PlacematNpcView::UpdateButtons() {
     RefreshCoinButton();
     if (m_blobShadow) {
         const Vec2 scale = m_blobShadow->LocalScale();
-        m_blobShadow->SetLocalScale(scale +
-                                    (m_targetBlobShadowScale - scale) * EaseOutQuad(Time::Delta(), GrowSeconds));
+        m_blobShadow->SetLocalScale(scale + (m_targetBlobShadowScale - scale) *
+                                                Eased(Ease::OutQuad, std::min(Time::Delta() / GrowSeconds, 1.0f)));
     }
 }
 
@@ -638,7 +638,8 @@ Routine PlacematNpcView::StoreFlight() {
         panes->RefreshMissionsBadge();
     }
     if (target) {
-        Tweens::Jump(GetNode(), target->Position() + StoreTargetOffset, StoreJumpHeight, 1, StoreJumpSeconds)
+        Tweens::Jump(GetNode(), IPlacematPanes::WorldPositionOf(*target, *GetNode()) + StoreTargetOffset,
+                     StoreJumpHeight, 1, StoreJumpSeconds)
             .SetEase(Ease::InQuart);
     }
     SetSortingLayer(HeldLayer);

@@ -60,6 +60,8 @@ public:
     [[nodiscard]] CollectNpcAnimController* AnimController() const;
     /// The figure is in place and has popped in; it can be dragged and tapped.
     [[nodiscard]] bool IsAnimLoaded() const { return m_isAnimLoaded; }
+    /// Its figure is being loaded, built or popped in.
+    [[nodiscard]] bool IsLoading() const;
     [[nodiscard]] bool IsDragging() const { return m_isDragging; }
     /// What the pointer presses to drag or tap it; null if the template has none.
     [[nodiscard]] Node* HitTarget() const;

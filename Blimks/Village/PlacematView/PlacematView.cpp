@@ -5,6 +5,7 @@
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
 #include "engine/Data/Fields.h"
 #include "engine/Input/Input.h"
+#include "engine/Render/PictureWaits.h"
 #include "model/Village/BlimkDatabase.h"
 
 namespace Vektal {
@@ -56,6 +57,20 @@ PlacematNpcView* PlacematView::ViewOf(const IPlacematNpcViewModel* npc) const {
     const auto shown =
         std::ranges::find_if(m_placematNpcViews, [&](const Shown& pair) { return pair.npc.Get() == npc; });
     return shown != m_placematNpcViews.end() ? shown->view.Get() : nullptr;
+}
+
+Routine PlacematView::AwaitNpcsShown(int mostFrames) {
+    RefreshNpcs();
+    const auto loading = [this] {
+        return std::ranges::any_of(m_placematNpcViews,
+                                   [](const Shown& pair) { return pair.view && pair.view->IsLoading(); });
+    };
+    for (int frame = 0; frame < mostFrames && loading(); ++frame) {
+        co_await NextFrame();
+    }
+    if (m_npcsParent) {
+        co_await AwaitPicturesOf(m_npcsParent, mostFrames);
+    }
 }
 
 void PlacematView::RefreshNpcs() {

@@ -28,6 +28,9 @@ public:
     /// The character with that catalogue id celebrates, if it is shown.
     void PartyBlimk(const std::string& npcId);
 
+    /// Ends once every item's figure has loaded, or failed to, and is on the GPU with all its pictures, or after that
+    /// many frames of each: for a screen that is black while a location's items come in.
+    Routine AwaitNpcsShown(int mostFrames);
     /// The view of an item, or null.
     [[nodiscard]] PlacematNpcView* ViewOf(const IPlacematNpcViewModel* npc) const;
     [[nodiscard]] std::size_t ViewCount() const { return m_placematNpcViews.size(); }

@@ -295,6 +295,22 @@ TEST_F(FiguresTest, AnItemWithoutArtShowsThePlaceholderAndSaysSoOnce) {
     EXPECT_EQ(Logged("\"../../Characters\" was refused"), 1) << "an id never leads outside the art";
 }
 
+// In the item layer (1/130), under an item view's scale of 20, a decoration stands about as wide as its footprint.
+TEST_F(FiguresTest, ADecorationStandsOnItsFootprint) {
+    Node* itemView = Node::Create("ItemView");
+    itemView->SetLocalScale(20.0f / 130);
+    const auto [figure, calls] = Load("VillageWindmillDecor", itemView);
+    ASSERT_NE(figure, nullptr);
+    const Node& picture = *figure->NormalView();
+    EXPECT_EQ(picture.GetComponent<SpriteRenderer>()->GetSprite().Id(),
+              "Decorations/villageLocation/VillageWindmillDecor");
+    const float width = picture.GetComponent<SpriteRenderer>()->GetSprite().Size().x / 100 * picture.WorldScale().x;
+    const float footprint =
+        static_cast<float>(BlimkDatabase::Instance()->TryGetDecorationData("VillageWindmillDecor")->tileSize.x) / 2;
+    EXPECT_GT(width, footprint * 0.6f);
+    EXPECT_LT(width, footprint * 1.9f);
+}
+
 TEST_F(FiguresTest, AStillPictureIsMadeAtOnce) {
     UseTestCatalogue();
     auto request = CollectionNpcGraphicLoader::GetGraphicInstanceAsync("BruskBlimk");

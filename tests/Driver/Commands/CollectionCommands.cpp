@@ -4,6 +4,7 @@
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Graph/StateGraph.h"
+#include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/Driver.h"
 
 namespace Vektal {
@@ -36,7 +37,21 @@ std::string ReadCollection(const std::string& detail) {
     throw std::invalid_argument("no such reading of the village scene: " + detail);
 }
 
-const DriverExtension extension([](Vocabulary& vocabulary) { vocabulary.readings["collection"] = ReadCollection; });
+/// `set collection.location ID` picks another location as the locations pane does: the record's current location
+/// changes and the flow hears "LocationBackgroundChange".
+void SetCollection(Driver& /*driver*/, const std::string& detail, const std::string& value) {
+    auto* controller = Scenes::FindComponent<CollectionController>();
+    if (detail != "location" || controller == nullptr) {
+        throw std::invalid_argument("the village scene can only change its location, and only while it shows");
+    }
+    BlimksSaveService::Record().CurrentCollectionLocationId = value;
+    controller->CollectionFSM()->SendEvent(CollectionController::LocationBackgroundChangeEvent);
+}
+
+const DriverExtension extension([](Vocabulary& vocabulary) {
+    vocabulary.readings["collection"] = ReadCollection;
+    vocabulary.settings["collection"] = SetCollection;
+});
 
 } // namespace
 } // namespace Vektal

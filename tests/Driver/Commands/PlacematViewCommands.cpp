@@ -63,7 +63,9 @@ Vec2 PointOnItem(Driver& driver, std::string_view id) {
 Vec2 PointOnTile(std::string_view id, int2 tile) {
     PlacematViewModel& placemat = Placemat();
     const int2 size = BlimkDatabase::Instance()->GetBasePlaceableData(Npc(id).NpcTypeId()).tileSize;
-    return View::Of(*placemat.NpcParentTransform()).WorldToScreen(placemat.GetWorldCenterPosition(tile, size));
+    // A little into the tile, since its centre lies on the edge of the next when the footprint is odd.
+    const Vec2 into = placemat.GridUnitSize() * 0.25f;
+    return View::Of(*placemat.NpcParentTransform()).WorldToScreen(placemat.GetWorldCenterPosition(tile, size) + into);
 }
 
 void MovePointer(Driver& driver, Vec2 from, Vec2 to, int frames) {
@@ -277,6 +279,42 @@ void PlaceItem(Driver& driver, const std::string& npcId, const std::string& loca
     BlimksSaveService::Instance()->Save(false);
 }
 
+/// `fill-village COUNT`: adds decorations of the shown location to it, on free tiles from the bottom left, until it
+/// holds that many items; saved.
+void FillVillage(Driver& driver, const Words& words) {
+    driver.Game();
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    const std::string location = record.CurrentCollectionLocationId;
+    std::vector<const DecorationData*> small;
+    for (const DecorationData& decoration : catalogue->GetAllDecorations()) {
+        if (decoration.npcUnlockLocation == location && decoration.tileSize.x <= 2 && decoration.tileSize.y <= 2) {
+            small.push_back(&decoration);
+        }
+    }
+    if (small.empty()) {
+        throw DriverError(fmt::format("{} has no small decorations", location));
+    }
+    TileSet blocked;
+    for (std::size_t index = 0;
+         std::ranges::count(record.placematPositions.npcs, location, &NpcPlacematData::location) < words.Integer(0);
+         ++index) {
+        const DecorationData& decoration = *small[index % small.size()];
+        BasePlacematGrid::FillBlockedTilePositions(blocked, &record.placematPositions, location);
+        const auto tile = BasePlacematGrid::GetNearestVacantTilePosition(int2::zero, decoration.tileSize,
+                                                                         BasePlacematGrid::DefaultGridSize, blocked);
+        if (!tile) {
+            throw DriverError("the location has no room left");
+        }
+        record.placematPositions.npcs.emplace_back(NpcPlacematData::NewDecorationId(decoration.id), decoration.id,
+                                                   location, *tile, true);
+    }
+    BlimksSaveService::Instance()->Save(false);
+    if (auto* placemat = Scenes::FindComponent<PlacematViewModel>(); placemat != nullptr && placemat->Model()) {
+        placemat->SetModel(placemat->Model());
+    }
+}
+
 const DriverExtension extension([](Vocabulary& vocabulary) {
     auto& commands = vocabulary.commands;
     commands["item-tap"] = [](Driver& driver, const Words& words) {
@@ -306,6 +344,7 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
         driver.Run("release");
     };
     commands["place"] = [](Driver& driver, const Words& words) {
+        driver.Game();
         PlaceItem(driver, words.Text(0),
                   words.Count() > 3 ? words.Text(3) : BlimksSaveService::Record().CurrentCollectionLocationId,
                   {words.Integer(1), words.Integer(2)});
@@ -322,6 +361,13 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
         }
     };
     commands["watch-village"] = WatchVillage;
+    commands["fill-village"] = FillVillage;
+    // As the location goal does once its mandatory decorations stand: the location is completed and gives gifts.
+    commands["complete-location"] = [](Driver& driver, const Words& words) {
+        driver.Game();
+        BlimksSaveService::Record().CompletePlayerLocationRequest(words.Text(0));
+        BlimksSaveService::Instance()->Save(false);
+    };
     commands["expect-within"] = [](Driver& driver, const Words& words) {
         const std::string key = words.Text(0);
         driver.Run("print " + key);

@@ -29,14 +29,6 @@ THUMBNAIL_SIZE = 150
 PAD = 4
 
 
-def standing(size, draw, rng):
-    """The decoration with its shadow, its foot this far in front of the footprint's centre."""
-    width, depth = size
-    body, over = draw(rng)
-    foot = depth * 30
-    return group(contact_shadow(0, 2, width * 46, depth * 15, 0.32), inked(body), over, at=(0, foot))
-
-
 def extent(drawing):
     """Left, top, right and bottom of the drawing, in its own units."""
     reach = 1400

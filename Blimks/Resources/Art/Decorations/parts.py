@@ -174,6 +174,14 @@ def crescent(radius):
            f"A{radius * 0.78:g} {radius * 0.78:g} 0 0 1 {radius * 0.2:g} {-radius:g}Z"
 
 
+def standing(size, draw, rng):
+    """A decoration with its shadow, its foot this far in front of the middle of its footprint of tiles."""
+    width, depth = size
+    body, over = draw(rng)
+    foot = depth * 30
+    return group(contact_shadow(0, 2, width * 46, depth * 15, 0.32), inked(body), over, at=(0, foot))
+
+
 def measure(svg_text, scale=0.25):
     """The box of what a picture covers, in its own units: (left, top, right, bottom)."""
     from PIL import Image  # Imported late: a family that measures nothing should not pay for it.

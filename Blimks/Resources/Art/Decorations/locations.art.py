@@ -2,24 +2,35 @@
 
 Locations/<Name>/Ground is 2400 x 1600 px, centred on the placemat's grid, whose 40 x 28 tiles cover the middle
 2000 x 1400 px. Its far edge is a soft horizon, behind which Locations/<Name>/Far (2400 x 600) and
-Locations/<Name>/Sky (2200 x 1300) stand on the same line, 700 px above the grid's centre. Grounds are calm, low in
+Locations/<Name>/Sky (2800 x 1300) stand on the same line, 700 px above the grid's centre. Grounds are calm, low in
 contrast and without outlines, so that what stands on them carries the colour; what is tall grows only round the grid.
-CollectionBackgrounds_Thumbs/<Name> is the three together, small.
+CollectionBackgrounds_Thumbs/<Name> is the three together, small, with the location's first three landmarks.
 """
 
 import math
 from dataclasses import dataclass
 from random import Random
 
+from parts import standing  # noqa: F401  (the scenery's moon stays the moon below)
 from scenery import *
+
+import beach  # noqa: E402
+import gym  # noqa: E402
+import jungle  # noqa: E402
+import moon as moon_items  # noqa: E402
+import theatre  # noqa: E402
+import village  # noqa: E402
+import winter  # noqa: E402
 
 GROUND_WIDTH, GROUND_HEIGHT = 2400, 1600
 FAR_WIDTH, FAR_HEIGHT = 2400, 600
-SKY_WIDTH, SKY_HEIGHT = 2200, 1300
+SKY_WIDTH, SKY_HEIGHT = 2800, 1300
 HORIZON = -760
 GRID_HALF_WIDTH, GRID_HALF_HEIGHT = 1000, 700
 WATER = Tone("#c9f3ff", "#5cc3ea", "#2a7fb8")
 THUMB_WIDTH, THUMB_HEIGHT = 360, 300
+# Where a thumbnail's landmarks stand on the ground, and how large, back ones first.
+THUMB_SPOTS = ((-330, -270, 0.75), (400, -330, 0.7), (60, -90, 0.75))
 
 
 def depth_of(y):
@@ -70,19 +81,21 @@ def outside_grid(x, y, margin=30):
     return abs(x) > GRID_HALF_WIDTH + margin or y > GRID_HALF_HEIGHT + margin
 
 
-def edges(rng, draws, count=18):
-    """Tall things round the grid: down both sides and along the front, never on the tiles."""
+def edges(rng, tall, low, count=18):
+    """Things round the grid, never on its tiles: `tall` ones down both sides, `low` ones along the front, so that
+    neither hides the rows nearest the player."""
     placed = []
     for i in range(count):
         side = i % 3
         if side < 2:
             x = (1 if side else -1) * rng.uniform(GRID_HALF_WIDTH + 40, 1240)
             y = rng.uniform(HORIZON + 80, 800)
+            draw, size = rng.choice(tall), near_scale(y) * rng.uniform(0.85, 1.15)
         else:
-            x, y = rng.uniform(-1150, 1150), rng.uniform(GRID_HALF_HEIGHT + 40, 800)
-        placed.append((y, x))
-    return "".join(put(rng.choice(draws)(rng), x, y, near_scale(y) * rng.uniform(0.85, 1.2), rng.random() < 0.5)
-                   for y, x in sorted(placed))
+            x, y = rng.uniform(-1150, 1150), rng.uniform(GRID_HALF_HEIGHT + 50, 810)
+            draw, size = rng.choice(low), rng.uniform(0.8, 1.05)
+        placed.append((y, x, draw, size))
+    return "".join(put(draw(rng), x, y, size, rng.random() < 0.5) for y, x, draw, size in sorted(placed))
 
 
 def vignette(colour, opacity=0.3):
@@ -110,7 +123,7 @@ def far_trees(rng, height, size, colour, width=FAR_WIDTH):
 def far_pines(rng, height, colour, snow=None, count=26, width=FAR_WIDTH):
     pines = ""
     for i in range(count):
-        x, size = -width / 2 + (i + rng.uniform(0, 0.8)) * width / count, rng.uniform(0.5, 0.8)
+        x, size = -width / 2 + (i + rng.uniform(0, 0.8)) * width / count, rng.uniform(0.3, 0.45)
         pines += put(pine(Tone(colour, colour, colour), snow and Tone(snow, snow, snow)), x, -height, size)
     return pines
 
@@ -139,6 +152,7 @@ class Location:
     sky: object
     far: object
     ground: object
+    items: object
 
 
 # The first clearing: gourd houses, a brook, a footbridge, fern and mushroom borders.
@@ -167,12 +181,12 @@ def village_ground(rng):
              + stroke(spline([(-1260, 300), (-1130, 60), (-1180, -240), (-1080, -520), (-1120, -780)]), WATER.light, 30,
                       opacity=0.6))
     way = trail([(-300, 800), (-150, 400), (150, 120), (80, -200), (300, -480), (200, -760)], SAND)
-    plants = (lambda r: fern(LEAF, 150), lambda r: mushroom(RED), lambda r: mushroom(WARM),
-              lambda r: bush(r, LEAF, BERRY), lambda r: tree(r, LEAF))
+    tall = (lambda r: mushroom(RED), lambda r: bush(r, LEAF, BERRY), lambda r: tree(r, LEAF), lambda r: fern(LEAF, 150))
+    low = (lambda r: fern(LEAF, 120), lambda r: mushroom(WARM), lambda r: bush(r, LEAF, BERRY))
     return (turf(rng, MEADOW, HAZE) + brook + way
             + sprinkle(rng, 160, lambda r: tuft(r, MEADOW.dark))
             + sprinkle(rng, 70, lambda r: flower(r.choice((WHITE, "#ffc4dd", "#fff3a0")), MEADOW.dark))
-            + edges(rng, plants, 26) + vignette("#2c5a3a", 0.25))
+            + edges(rng, tall, low, 26) + vignette("#2c5a3a", 0.25))
 
 
 # The practice yard: a training meadow, mown in stripes, with bunting round it.
@@ -201,12 +215,12 @@ def gym_ground(rng):
                     clip=land)
     track = stroke(oval(0, 0, 900, 560), WHITE, 14, opacity=0.35) + stroke(oval(0, 0, 760, 440), WHITE, 10,
                                                                           opacity=0.25)
-    plants = (lambda r: bush(r, LEAF), lambda r: fence(3), lambda r: tree(r, LEAF), lambda r: fern(LEAF, 130),
-              lambda r: stump())
+    tall = (lambda r: bush(r, LEAF), lambda r: tree(r, LEAF), lambda r: fern(LEAF, 130))
+    low = (lambda r: fence(3), lambda r: stump(), lambda r: bush(r, LEAF))
     return (turf(rng, LAWN, HAZE) + stripes + group(track, blur=2)
             + sprinkle(rng, 120, lambda r: tuft(r, LAWN.dark))
             + sprinkle(rng, 40, lambda r: flower(r.choice((WHITE, "#fff3a0")), LAWN.dark))
-            + edges(rng, plants, 22) + vignette("#2c5a3a", 0.22))
+            + edges(rng, tall, low, 22) + vignette("#2c5a3a", 0.22))
 
 
 # The frosty glade: snow, ice-blue ponds and lantern-lit pines.
@@ -225,8 +239,8 @@ def winter_sky(rng):
 
 
 def winter_far(rng):
-    return (peaks_wide(rng, 260, ((-800, 380), (-250, 300), (350, 420), (900, 320)), "#a7b6e0", FROST_HAZE, WHITE)
-            + far_pines(rng, 150, mix(WINTER_PINE.dark, FROST_HAZE, 0.45), mix(WHITE, FROST_HAZE, 0.2))
+    return (peaks_wide(rng, 150, ((-800, 300), (-250, 240), (350, 330), (900, 260)), "#a7b6e0", FROST_HAZE, WHITE)
+            + far_pines(rng, 110, mix(WINTER_PINE.dark, FROST_HAZE, 0.55), mix(WHITE, FROST_HAZE, 0.2), 34)
             + far_ridge(rng, 100, 24, mix(SNOWFIELD.base, FROST_HAZE, 0.3)) + far_mist(80, 50, FROST_HAZE, 0.6))
 
 
@@ -247,13 +261,13 @@ def winter_ground(rng):
                     for x, y, rx, ry in ((-1150, -200, 150, 60), (1160, 250, 140, 56), (-1120, 520, 120, 46)))
     prints = "".join(fill(oval(x + (i % 2) * 26, y, 8, 5), SNOWFIELD.dark, opacity=0.5)
                      for i, (x, y) in enumerate((600 - i * 70 + 20 * math.sin(i), 640 - i * 62) for i in range(20)))
-    plants = (lambda r: pine(WINTER_PINE, FROST), lambda r: pine(WINTER_PINE, FROST),
-              lambda r: bush(r, tinted(WINTER_PINE, "#dff4ff", 0.4), RED), lambda r: rock(r, ROCK),
-              lambda r: lamp_post("#ffd27a"))
+    tall = (lambda r: pine(WINTER_PINE, FROST), lambda r: pine(WINTER_PINE, FROST), lambda r: lamp_post("#ffd27a"))
+    low = (lambda r: bush(r, tinted(WINTER_PINE, "#dff4ff", 0.4), RED), lambda r: rock(r, ROCK),
+           lambda r: fill(scalloped(r, 0, -30, 90, 34), SNOWFIELD.light))
     return (turf(rng, SNOWFIELD, FROST_HAZE) + ponds + group(prints, blur=1)
             + sprinkle(rng, 90, lambda r: fill(patch(r, 0, 0, 60, 14), SNOWFIELD.dark, opacity=0.25))
             + sprinkle(rng, 60, lambda r: fill(twinkle(0, 0, 7), WHITE, opacity=0.8))
-            + edges(rng, plants, 26) + vignette("#4a5a9c", 0.2))
+            + edges(rng, tall, low, 26) + vignette("#4a5a9c", 0.2))
 
 
 # The lake shore: pale sand, reeds, driftwood and shells, and the lake behind.
@@ -286,11 +300,11 @@ def beach_ground(rng):
     foam = stroke(spline([(-1300, HORIZON + 64), (-600, HORIZON + 94), (0, HORIZON + 54), (700, HORIZON + 104),
                           (1300, HORIZON + 64)]), WHITE, 10, opacity=0.7)
     ripples = sprinkle(rng, 70, lambda r: stroke(f"M-30 0Q0-10 30 0", SHORE.dark, 5, opacity=0.3))
-    plants = (lambda r: reeds(), lambda r: reeds(), lambda r: rock(r, ROCK), lambda r: bush(r, LEAF),
-              lambda r: lily_pad(LEAF, BLOSSOM))
+    tall = (lambda r: reeds(), lambda r: reeds(), lambda r: bush(r, LEAF), lambda r: tree(r, LEAF))
+    low = (lambda r: reeds(), lambda r: rock(r, ROCK), lambda r: lily_pad(LEAF, BLOSSOM))
     shells_ = sprinkle(rng, 30, lambda r: fill(disc(0, 0, 7), r.choice(("#ffc9b8", "#fff1ea", "#cdb3f5")), opacity=0.85))
     return (turf(rng, SHORE, SHORE_HAZE) + edge_water + foam + ripples + shells_
-            + edges(rng, plants, 24) + vignette("#8a6a3a", 0.18))
+            + edges(rng, tall, low, 24) + vignette("#8a6a3a", 0.18))
 
 
 # The deep jungle: giant leaves, vines and a waterfall.
@@ -328,12 +342,12 @@ def jungle_ground(rng):
                        opacity=0.6))
     stones = sprinkle(rng, 26, lambda r: fill(oval(0, 0, 40, 16), "#b9c9a6", opacity=0.55),
                       keep=lambda x, y: abs(x + 200 - y * 0.3) < 160)
-    plants = (giant_leaf, giant_leaf, lambda r: fern(JUNGLE_LEAF, 170), lambda r: tree(r, JUNGLE_LEAF),
-              lambda r: mushroom(WARM))
+    tall = (giant_leaf, lambda r: fern(JUNGLE_LEAF, 170), lambda r: tree(r, JUNGLE_LEAF))
+    low = (lambda r: fern(JUNGLE_LEAF, 130), lambda r: mushroom(WARM), lambda r: put(giant_leaf(r), 0, 0, 0.6))
     return (turf(rng, MOSS_FLOOR, JUNGLE_HAZE) + stream + stones
             + sprinkle(rng, 150, lambda r: tuft(r, MOSS_FLOOR.dark))
             + sprinkle(rng, 40, lambda r: flower(r.choice(("#ff8fac", "#fff3a0", "#ffb86b")), MOSS_FLOOR.dark))
-            + edges(rng, plants, 30) + vignette("#0f3a2a", 0.3))
+            + edges(rng, tall, low, 30) + vignette("#0f3a2a", 0.3))
 
 
 # The leafy theatre: a clearing with its aisle of flagstones, scattered petals and lanterns overhead.
@@ -365,10 +379,10 @@ def theatre_ground(rng):
                     for y in range(HORIZON + 40, 800, 56) for side in (-1, 1))
     petals = sprinkle(rng, 120, lambda r: fill(blade(0, 0, 14, r.uniform(0, 360), 0.5), r.choice(("#ffc2dc", "#ff8fac",
                                                                                                    "#fff3a0"))))
-    plants = (lambda r: bush(r, LEAF, BLOSSOM), lambda r: stump(), lambda r: lamp_post(), lambda r: tree(r, BLOSSOM),
-              lambda r: fern(LEAF, 130))
+    tall = (lambda r: lamp_post(), lambda r: tree(r, BLOSSOM), lambda r: bush(r, LEAF, BLOSSOM))
+    low = (lambda r: bush(r, LEAF, BLOSSOM), lambda r: stump(), lambda r: fern(LEAF, 110))
     return (turf(rng, CLEARING, DUSK_HAZE) + aisle + petals + sprinkle(rng, 90, lambda r: tuft(r, CLEARING.dark))
-            + edges(rng, plants, 24) + vignette("#5a2f5a", 0.22))
+            + edges(rng, tall, low, 24) + vignette("#5a2f5a", 0.22))
 
 
 # The moon meadow: a night meadow under a huge low moon, with glowing mushrooms and fireflies.
@@ -398,21 +412,22 @@ def glowing_mushroom(rng):
 def moon_ground(rng):
     moonlight = fill(oval(-250, -200, 900, 320), radial((0, "#fff6d0", 0.18), (1, "#fff6d0", 0)))
     flies = sprinkle(rng, 50, lambda r: glow(0, -40, 22, "#fff6a0", 0.7) + fill(disc(0, -40, 3), "#fff6a0"))
-    plants = (glowing_mushroom, glowing_mushroom, lambda r: rock(r, Tone("#a9a5cc", "#6b6796", "#3f3a66")),
-              lambda r: fern(Tone("#4f8a9c", "#2f5c78", "#1a3656"), 140), lambda r: crystals(PURPLE))
+    night_fern = Tone("#4f8a9c", "#2f5c78", "#1a3656")
+    tall = (glowing_mushroom, lambda r: crystals(PURPLE), lambda r: fern(night_fern, 140))
+    low = (glowing_mushroom, lambda r: rock(r, Tone("#a9a5cc", "#6b6796", "#3f3a66")), lambda r: fern(night_fern, 110))
     return (turf(rng, NIGHT_TURF, NIGHT_HAZE) + moonlight + sprinkle(rng, 110, lambda r: tuft(r, NIGHT_TURF.dark))
             + sprinkle(rng, 40, lambda r: flower(r.choice(("#c7b3ff", "#9dffe6")), NIGHT_TURF.dark)) + flies
-            + edges(rng, plants, 26) + vignette("#0a1030", 0.35))
+            + edges(rng, tall, low, 26) + vignette("#0a1030", 0.35))
 
 
 LOCATIONS = (
-    Location("Village", village_sky, village_far, village_ground),
-    Location("Gym", gym_sky, gym_far, gym_ground),
-    Location("Winter", winter_sky, winter_far, winter_ground),
-    Location("Beach", beach_sky, beach_far, beach_ground),
-    Location("Jungle", jungle_sky, jungle_far, jungle_ground),
-    Location("Theatre", theatre_sky, theatre_far, theatre_ground),
-    Location("Moon", moon_sky, moon_far, moon_ground),
+    Location("Village", village_sky, village_far, village_ground, village),
+    Location("Gym", gym_sky, gym_far, gym_ground, gym),
+    Location("Winter", winter_sky, winter_far, winter_ground, winter),
+    Location("Beach", beach_sky, beach_far, beach_ground, beach),
+    Location("Jungle", jungle_sky, jungle_far, jungle_ground, jungle),
+    Location("Theatre", theatre_sky, theatre_far, theatre_ground, theatre),
+    Location("Moon", moon_sky, moon_far, moon_ground, moon_items),
 )
 
 
@@ -425,10 +440,14 @@ def pictures():
                                        still=True)
         yield f"{folder}/Far", picture(FAR_WIDTH, FAR_HEIGHT, far, origin=(0.5, 1), pivot=(0.5, 0), density=0.5,
                                        still=True)
-        yield f"{folder}/Ground", picture(GROUND_WIDTH, GROUND_HEIGHT, ground, density=0.8, still=True)
-        # The three as the screen shows them, the grid's middle and the sky above it.
+        yield f"{folder}/Ground", picture(GROUND_WIDTH, GROUND_HEIGHT, ground, density=0.7, still=True)
+        # The three as the screen shows them, the back of the grid and the sky above it, with three landmarks.
+        # The largest three of the five landmarks, which come first in a location's list.
+        largest = sorted(list(location.items.ITEMS.items())[:5], key=lambda item: -item[1][0][0] * item[1][0][1])[:3]
+        landmarks = "".join(put(standing(size, draw, Random(decoration_id)), x, y, scale)
+                            for (decoration_id, (size, draw)), (x, y, scale) in zip(largest, THUMB_SPOTS))
         scene = (group(sky, at=(0, -GROUND_HEIGHT / 2 + 60)) + group(far, at=(0, -GROUND_HEIGHT / 2 + 60))
-                 + group(ground))
+                 + group(ground) + landmarks)
         scale = THUMB_WIDTH / 1500
         yield f"CollectionBackgrounds_Thumbs/{location.name}", picture(THUMB_WIDTH, THUMB_HEIGHT,
                                                                        group(scene, scale=scale, at=(0, 560 * scale)))

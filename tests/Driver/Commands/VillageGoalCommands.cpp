@@ -3,6 +3,7 @@
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
+#include "Blimks/Village/TutorialPopups/VillageTutorialPopups.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Render/Image.h"
@@ -117,7 +118,28 @@ std::string ReadDialogue(const std::string& detail) {
     return popup != nullptr && popup->Cinematic() != nullptr ? popup->Cinematic()->cinematicId : "none";
 }
 
+/// `berry-tutorial`: what the village's berry tutorial will do, to see it on the village: its overlay with the
+/// dialogue, and when that is done the bush's own tutorial.
+void BerryTutorial(Driver& driver, const Words& /*words*/) {
+    driver.Game();
+    IPopupService* popups = NewPopupService::Instance();
+    auto* overlay = popups->GetPopup<FtueBlimkberryHarvestAnimatorPopup>("FtueBlimkberryHarvestPopup");
+    if (overlay == nullptr) {
+        throw DriverError("there is no berry tutorial");
+    }
+    overlay->DoneAction.RemoveAll(overlay);
+    overlay->DoneAction.Add(overlay, [overlay, popups] {
+        overlay->DoneAction.RemoveAll(overlay);
+        popups->ClosePopup(overlay);
+        if (auto* bush = Scenes::FindComponent<CollectBlimkBerries>()) {
+            bush->ShowFTUE();
+        }
+    });
+    popups->OpenAndGoToFrontOfQueue(overlay);
+}
+
 const DriverExtension extension([](Vocabulary& vocabulary) {
+    vocabulary.commands["berry-tutorial"] = BerryTutorial;
     // `decorate ID COL ROW`: places a decoration as the drawer does, which the location's goal then counts.
     vocabulary.commands["decorate"] = [](Driver& driver, const Words& words) {
         driver.Run(fmt::format("place {} {} {}", words.Text(0), words.Integer(1), words.Integer(2)));

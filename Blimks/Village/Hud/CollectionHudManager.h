@@ -11,6 +11,7 @@
 
 namespace Vektal {
 
+class AboutPopup;
 class BlimkDatabase;
 class BlimksSaveService;
 class Button;
@@ -135,6 +136,9 @@ private:
     void HandleConfirmExitPopup();
     void HandleCancelExitPopup();
     void CloseAboutPopup();
+    void UnsubscribeFrom(AboutPopup& about);
+    /// The play button or the all-levels button in its place; with only the play button, whether it takes taps.
+    void ShowPlayButton(bool shown);
 
     // Set in the scene
     Ref<HeartService> m_heartService;

@@ -71,13 +71,7 @@ void CollectionHudManager::OpenAboutPopup() {
     if (about == nullptr) {
         return;
     }
-    about->CloseEvent.RemoveAll(this);
-    about->SupportClickEvent.RemoveAll(this);
-    about->ABTestingCheatClickedEvent.RemoveAll(this);
-    about->GymLevelsClickedEvent.RemoveAll(this);
-    about->GoToTitleClickedEvent.RemoveAll(this);
-    about->ResetCollectionScreenClickedEvent.RemoveAll(this);
-
+    UnsubscribeFrom(*about);
     about->CloseEvent.Add(this, &CollectionHudManager::CloseAboutPopup);
     about->SupportClickEvent.Add(this, [] { CollectionHudFriends::HandleSupportClickEvent(); });
     about->ABTestingCheatClickedEvent.Add(this, [this] {
@@ -114,13 +108,16 @@ void CollectionHudManager::OpenAboutPopup() {
 void CollectionHudManager::CloseAboutPopup() {
     IPopupService* popups = popupService();
     if (auto* about = popups->GetPopup<AboutPopup>("AboutPopup")) {
-        about->CloseEvent.RemoveAll(this);
-        about->SupportClickEvent.RemoveAll(this);
-        about->ABTestingCheatClickedEvent.RemoveAll(this);
-        about->GymLevelsClickedEvent.RemoveAll(this);
-        about->GoToTitleClickedEvent.RemoveAll(this);
-        about->ResetCollectionScreenClickedEvent.RemoveAll(this);
+        UnsubscribeFrom(*about);
         popups->ClosePopup(about);
+    }
+}
+
+void CollectionHudManager::UnsubscribeFrom(AboutPopup& about) {
+    for (Event<>* event :
+         {&about.CloseEvent, &about.SupportClickEvent, &about.ABTestingCheatClickedEvent, &about.GymLevelsClickedEvent,
+          &about.GoToTitleClickedEvent, &about.ResetCollectionScreenClickedEvent}) {
+        event->RemoveAll(this);
     }
 }
 

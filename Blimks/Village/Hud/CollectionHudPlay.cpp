@@ -114,26 +114,22 @@ void CollectionHudManager::PlayLevel() {
 }
 
 void CollectionHudManager::ShowPlayMissionButton() {
-    if (!m_playButtonHud) {
-        return;
-    }
-    if (m_allLevelsCompletedButton) {
-        m_playButtonHud->GetNode()->SetActive(true);
-        m_allLevelsCompletedButton->GetNode()->SetActive(false);
-    } else {
-        m_playButtonHud->EnableButton();
-    }
+    ShowPlayButton(true);
 }
 
 void CollectionHudManager::ShowAllLevelsCompletedButton() {
+    ShowPlayButton(false);
+}
+
+void CollectionHudManager::ShowPlayButton(bool shown) {
     if (!m_playButtonHud) {
         return;
     }
     if (m_allLevelsCompletedButton) {
-        m_playButtonHud->GetNode()->SetActive(false);
-        m_allLevelsCompletedButton->GetNode()->SetActive(true);
+        m_playButtonHud->GetNode()->SetActive(shown);
+        m_allLevelsCompletedButton->GetNode()->SetActive(!shown);
     } else {
-        m_playButtonHud->DisableButton();
+        shown ? m_playButtonHud->EnableButton() : m_playButtonHud->DisableButton();
     }
 }
 

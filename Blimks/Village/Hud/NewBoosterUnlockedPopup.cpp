@@ -1,6 +1,7 @@
 #include "Blimks/Village/Hud/NewBoosterUnlockedPopup.h"
 
 #include "BubbleShooterFramework/Audio/AudioManager.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
@@ -31,6 +32,11 @@ void NewBoosterUnlockedPopup::UpdateInfo(BoosterType /*boosterType*/, std::strin
     if (m_boosterImage) {
         m_boosterImage->SetSprite(boosterSprite);
     }
+}
+
+void NewBoosterUnlockedPopup::FillWithSampleData() {
+    UpdateInfo(BoosterType::Aimline, Localization::GetText("Booster_Aimline_Name"),
+               Localization::GetText("Booster_Aimline_Description"), Sprite::Get("Icons/Boosters/Aimline"));
 }
 
 void NewBoosterUnlockedPopup::OnIntroStart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Routine.h"
 #include "engine/Render/Sprite.h"
@@ -13,13 +14,14 @@ class Text;
 
 /// Announces a booster that the player can now use, under the key "NewBoosterPopup". Its fanfare silences the music
 /// for a few seconds; closing the popup sooner brings the music back at once.
-class NewBoosterUnlockedPopup : public ConfirmPopup {
+class NewBoosterUnlockedPopup : public ConfirmPopup, public IPopupSample {
 public:
     static void Describe(Fields<NewBoosterUnlockedPopup>& fields);
 
     /// The booster's type is not shown.
     void UpdateInfo(BoosterType boosterType, std::string_view localizedBoosterName,
                     std::string_view localizedBoosterDescription, Sprite boosterSprite);
+    void FillWithSampleData() override;
 
 protected:
     void OnIntroStart() override;

@@ -109,6 +109,17 @@ m_locations:
         NewPopupService::Instance()->GetPopup<LocationCompletedPopup>("LocationCompletePopup")->DispatchCloseEvent();
     }
 
+    /// Places the meadow's last landmark, and closes the location-completed popup once it has come.
+    void CompleteMeadow() {
+        Place("Well");
+        Place("Lamp");
+        Goal();
+        Build("Gate");
+        RunSeconds(6);
+        CloseLocationPopup();
+        RunSeconds(1.5);
+    }
+
     /// Taps through the dialogue on top, a line at a time.
     void TapThroughDialogue() {
         for (int line = 0; line < 6 && ActivePopup().starts_with("Cinematic"); ++line) {
@@ -251,13 +262,7 @@ TEST_F(LocationGoalTest, TheCompletionRewardsTheLocationThatWasCompletedAndOnlyO
 }
 
 TEST_F(LocationGoalTest, TheFirstCompletionEverExplainsItInTwoDialoguesAndTheCoinPopup) {
-    Place("Well");
-    Place("Lamp");
-    Goal();
-    Build("Gate");
-    RunSeconds(6);
-    CloseLocationPopup();
-    RunSeconds(1.5);
+    CompleteMeadow();
     ASSERT_EQ(ActivePopup(), "CinematicShowProgressionPopup");
     auto* dialogue = NewPopupService::Instance()->GetPopup<CinematicPopup>("CinematicShowProgressionPopup");
     ASSERT_NE(dialogue->Cinematic(), nullptr);
@@ -285,13 +290,7 @@ TEST_F(LocationGoalTest, TheFirstCompletionEverExplainsItInTwoDialoguesAndTheCoi
 TEST_F(LocationGoalTest, ADialogueThatIsMissingIsSkipped) {
     Resources::AddText("Catalogues/CinematicDatabase.asset.yaml",
                        "type: CinematicDatabase\ncinematicData: [{ cinematicId: Other, dialogueLines: [] }]\n");
-    Place("Well");
-    Place("Lamp");
-    Goal();
-    Build("Gate");
-    RunSeconds(6);
-    CloseLocationPopup();
-    RunSeconds(1.5);
+    CompleteMeadow();
     EXPECT_EQ(ActivePopup(), "CoinsLoopPrefab");
     EXPECT_TRUE(IsRewarded("meadow"));
 }

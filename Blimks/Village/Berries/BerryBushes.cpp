@@ -236,7 +236,7 @@ void CollectBlimkBerries::Refresh() {
         return;
     }
     if (m_blimkBerryText) {
-        m_blimkBerryText->GetNode()->SetActive(false);
+        m_blimkBerryText->SetActive(false);
     }
     if (m_timer) {
         m_timer->SetActive(true);

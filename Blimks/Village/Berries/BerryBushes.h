@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Core/Node.h"
 #include "engine/Core/Routine.h"
 #include "engine/Util/DateTime.h"
@@ -34,7 +35,7 @@ namespace BerryBush {
 
 /// The free bush of the coin store: it shows the range of a harvest and the time until the next, and harvests through
 /// the harvest popup. The berries and the harvest's time are saved together.
-class CollectBlimkBerriesShop : public Component {
+class CollectBlimkBerriesShop : public Component, public IPopupSample {
 public:
     /// A harvest has been granted and saved.
     static inline Event<> OnBerriesFXEnd;
@@ -49,6 +50,7 @@ public:
     void Init();
     void CheckIfCollectAvailable();
     void OnBushTapped();
+    void FillWithSampleData() override { Init(); }
 
     [[nodiscard]] bool IsCoolingDown() const { return m_cooldownActive; }
 
@@ -100,7 +102,8 @@ private:
 
     Ref<Button> m_blimkBerriesButton;
     Ref<Button> m_blimkBerryFtueButton;
-    Ref<Text> m_blimkBerryText;
+    /// Its label, "Free!".
+    Ref<Node> m_blimkBerryText;
     Ref<Node> m_scrim;
     Ref<Node> m_timer;
     Ref<Text> m_timerText;

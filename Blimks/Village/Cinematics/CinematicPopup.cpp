@@ -54,6 +54,16 @@ void CinematicPopup::Describe(Fields<CinematicPopup>& fields) {
     fields.Method("DispatchDoneEvent", &CinematicPopup::DispatchDoneEvent);
 }
 
+void CinematicPopup::FillWithSampleData() {
+    if (const CinematicDatabase* catalogue = CinematicDatabase::Instance()) {
+        if (const CinematicData* sample = catalogue->GetCinematicData("AreaCompleteFTUE_Dialog")) {
+            CinematicData scene = *sample;
+            scene.dialogueLines.front().data = std::vector{Localization::GetText("Location_Village")};
+            RunCinematic(&scene);
+        }
+    }
+}
+
 void CinematicPopup::ClearSkipState() {
     m_readyToSkip = false;
     m_currentSkipDelay = 0;
@@ -81,7 +91,7 @@ void CinematicPopup::OnIntroStart() {
 void CinematicPopup::OnDisable() {
     for (Image* avatar : {m_leftAvatarImage.Get(), m_rightAvatarImage.Get()}) {
         if (avatar != nullptr) {
-            avatar->SetEnabled(false);
+            avatar->GetNode()->SetActive(false);
         }
     }
     // A portrait that is hidden is shown again by the next line, even of the same speaker.
@@ -117,10 +127,10 @@ Routine CinematicPopup::CinematicRoutine() {
             m_readyToSkip = true;
             co_await NextFrame();
         }
-        // The tap must begin in a frame after the delay has passed.
-        while (!Input::AnyKeyDown()) {
+        // The tap must begin in a frame after the delay has passed, and after the line came: each tap is one line.
+        do {
             co_await NextFrame();
-        }
+        } while (!Input::AnyKeyDown());
     }
 }
 
@@ -229,7 +239,7 @@ void CinematicPopup::UpdatePortraitImage(const DialogueData& currentDialogue) {
     side.avatar->SetSprite({});
     if (m_blimkDb && m_blimkDb->HasBlimkData(currentDialogue.npcId)) {
         side.avatar->SetSprite(m_thumbnailDatabase ? m_thumbnailDatabase->GetSprite(currentDialogue.npcId) : Sprite());
-        side.avatar->SetEnabled(true);
+        side.avatar->GetNode()->SetActive(true);
     }
 }
 

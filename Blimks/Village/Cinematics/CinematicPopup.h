@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Popups/AnimatorPopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Routine.h"
 #include "model/Village/CinematicDatabase.h"
@@ -19,11 +20,13 @@ class Text;
 ///
 /// Callers take it from the popup service, subscribe to `DoneEvent`, give it the scene with `RunCinematic` and open
 /// it; the scene starts with the popup's intro. A scene plays once for each `RunCinematic`.
-class CinematicPopup : public AnimatorPopup {
+class CinematicPopup : public AnimatorPopup, public IPopupSample {
 public:
     static void Describe(Fields<CinematicPopup>& fields);
 
     void OnDisable() override;
+    /// The first completion's dialogue, in the village.
+    void FillWithSampleData() override;
 
     /// Keeps a copy of the scene for the next intro, unless one is kept or playing already. With none, `DoneEvent` at
     /// once.

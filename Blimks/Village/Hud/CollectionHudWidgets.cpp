@@ -1,5 +1,6 @@
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 
+#include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
 #include "BubbleShooterFramework/Meters/UITextInteger.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
@@ -117,10 +118,7 @@ void CollectionShopButton::Init() {
     BlimksPlayerData& record = BlimksSaveService::Record();
     int count = static_cast<int>(
         std::ranges::count_if(record.GetAllCurrentSpecialSales(), &SpecialSaleData::mustShowInCollectionShop));
-    const TimeSpan refill =
-        TimeSpan::FromMinutes(GameConstants::GetInt(ConstantKeys::BlimkBerriesRefreshDurationInMinutes));
-    if (record.blimkBerriesLastCollectedTime + refill <= DateTimeOffset(Clock::UtcNow()) &&
-        record.highestLevelCompletedIndex + 1 > 0) {
+    if (record.highestLevelCompletedIndex + 1 > 0 && BerryBush::IsReady(record, Clock::UtcNow())) {
         ++count;
     }
 

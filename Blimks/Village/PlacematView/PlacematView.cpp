@@ -1,5 +1,6 @@
 #include "Blimks/Village/PlacematView/PlacematView.h"
 
+#include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
 #include "engine/Data/Fields.h"
@@ -25,11 +26,13 @@ void PlacematView::Start() {
 void PlacematView::OnEnable() {
     // TODO(tutorial): PartyInTheVillage on CompleteLocationFTUEAction::OnPartyTime, and PartyBlimk on
     // ShopFTUEAction::OnDecorationPlaced with the location's key character; both removed in OnDisable.
-    // TODO(village): PartyInTheVillage on LocationGoalHud::OnPartyTime; removed in OnDisable.
+    LocationGoalHud::OnPartyTime.Add(this, &PlacematView::PartyInTheVillage);
     // TODO(rewards): PartyBlimk on MissionRewardSequenceAction::OnBlimkRescue; removed in OnDisable.
 }
 
-void PlacematView::OnDisable() {}
+void PlacematView::OnDisable() {
+    LocationGoalHud::OnPartyTime.RemoveAll(this);
+}
 
 void PlacematView::Update() {
     // For the developers: the village celebrates while P is held.

@@ -3,6 +3,7 @@
 #include "Blimks/Village/Figures/CollectionNpcAnimationLoader.h"
 #include "BubbleShooterFramework/Popups/AnimatorPopup.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Routine.h"
 
@@ -109,7 +110,7 @@ private:
 
 /// A character's first request for a decoration: the character asks, in a bubble over it, with its dialogue; or,
 /// once it has been fulfilled, a check mark that pays the request's coins when tapped.
-class FtueBlimkDecorationRequestFtueAnimatorPopup : public AnimatorPopup {
+class FtueBlimkDecorationRequestFtueAnimatorPopup : public AnimatorPopup, public IPopupSample {
 public:
     static void Describe(Fields<FtueBlimkDecorationRequestFtueAnimatorPopup>& fields);
 
@@ -122,6 +123,10 @@ public:
                     bool isFulfilled, float positionX, float positionY);
 
     [[nodiscard]] bool UsesBelowCinematicPopup() const { return m_useBelowCinematicPopup; }
+    /// Tovik asks for the well.
+    void FillWithSampleData() override {
+        SetNpcInfo("TovikBlimk", "VillageWellDecor", "BlimkDecorationRequestFTUE_1", false, 0, 0);
+    }
 
     Event<> DoneAction;
 

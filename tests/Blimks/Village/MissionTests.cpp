@@ -48,6 +48,15 @@ TEST_F(CollectionMissions, TheMissionGoesByTheCountUntilItsRewardIsCollected) {
     }
 }
 
+TEST_F(CollectionMissions, ACollectedMissionIsNeverTakenUpAgain) {
+    // A dialogue counts only the characters of the shown location, which can fall back into a collected band.
+    BlimksSaveService::Record().blimkCollectionMissionsCompleted = {"first"};
+    Remembered().clear();
+    EXPECT_EQ(MissionFor(2), "none");
+    EXPECT_EQ(Remembered(), "");
+    EXPECT_EQ(MissionFor(4), "second");
+}
+
 TEST_F(CollectionMissions, TheBuiltInMissionsFollowOneAnother) {
     Restart();
     BlimksSaveService::CreateInstance();

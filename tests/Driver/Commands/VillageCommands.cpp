@@ -1,5 +1,7 @@
+#include "Blimks/Characters/CollectNpcAnimController.h"
 #include "Blimks/Village/Collection/CollectionView.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/Village/PlacematView/PlacematNpcView.h"
 #include "Blimks/Village/Requests/BlimksRequestService.h"
 #include "engine/Core/Scenes.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -18,7 +20,8 @@ std::string Joined(const std::vector<std::string>& words) {
 
 /// What the village shows and holds: "items" and "walkers" on the placemat, the ids of those "giving" coins, the
 /// "location" shown, the "tile.ID" of an item, the "request.ID" of a character as its decoration, with " fulfilled"
-/// once it is placed, and the "blackout" of a location change in whole percent (or "none" without the view).
+/// once it is placed, the "blackout" of a location change in whole percent (or "none" without the view), and the
+/// "strays": figures in the scene that no item of the placemat holds.
 std::string ReadVillage(const std::string& detail) {
     const PlacematViewModel* placemat = Scenes::FindComponent<PlacematViewModel>();
     const auto npcs = placemat != nullptr ? placemat->NpcViewModels() : std::vector<IPlacematNpcViewModel*>();
@@ -39,6 +42,12 @@ std::string ReadVillage(const std::string& detail) {
     }
     if (detail == "giving") {
         return Joined(ids(&IPlacematNpcViewModel::GivingCoins));
+    }
+    if (detail == "strays") {
+        return std::to_string(std::ranges::count_if(
+            Scenes::FindComponents<CollectNpcAnimController>(true), [](const CollectNpcAnimController* figure) {
+                return figure->GetComponentInParent<PlacematNpcView>() == nullptr;
+            }));
     }
     if (detail == "location") {
         return BlimksSaveService::Record().CurrentCollectionLocationId;

@@ -15,7 +15,9 @@ namespace {
 
 using AnimLoaded = CollectionNpcAnimationLoader::AnimLoaded;
 
-/// The template under the parent, or null when the parent has gone meanwhile.
+/// The template under the parent, or null when the parent has gone meanwhile. It stays hidden until it is handed
+/// over: until its user places it, it stands where it was made at its own scale, which for a decoration's picture is
+/// several screens of pixels to draw in each frame of its making.
 template <class T>
 T* InstantiateUnder(const Prefab& prefab, const Ref<Node>& parent, bool hadParent) {
     if (hadParent && !parent) {
@@ -24,8 +26,15 @@ T* InstantiateUnder(const Prefab& prefab, const Ref<Node>& parent, bool hadParen
     auto* instance = Instantiate<T>(prefab, parent.Get());
     if (instance != nullptr) {
         instance->GetNode()->SetLocalPosition(Vec2(0));
+        instance->GetNode()->SetActive(false);
     }
     return instance;
+}
+
+/// Hands a figure over, shown.
+void HandOver(const AnimLoaded& loadedCallback, CollectNpcAnimController* anim) {
+    anim->GetNode()->SetActive(true);
+    loadedCallback(anim);
 }
 
 /// A decoration's picture is drawn at 100 px to a world unit, but its figure stands in the item layer, 130 units to a
@@ -42,7 +51,7 @@ Sprite WorldSprite(const std::string& npcId) {
 }
 
 /// What a load has made and not yet handed over. A load that ends before it calls back, because its runner was
-/// destroyed or stopped its routines, takes what it made with it, rather than leave a figure at the scene root.
+/// destroyed or stopped its routines, takes what it made with it, rather than leave a hidden figure behind for good.
 class Unhanded {
 public:
     Unhanded() = default;
@@ -57,21 +66,12 @@ public:
     }
 
     void Hold(Node* node) { m_nodes.emplace_back(node); }
-    /// Calls back with the figure, which from then on belongs to the caller.
-    void HandOver(const AnimLoaded& loadedCallback, CollectNpcAnimController* figure) {
-        m_nodes.clear();
-        loadedCallback(figure);
-    }
+    /// What it made is handed over, and from then on the caller's.
+    void Release() { m_nodes.clear(); }
 
 private:
     std::vector<Ref<Node>> m_nodes;
 };
-
-void SetAlpha(const std::vector<SpriteRenderer*>& sprites, float alpha) {
-    for (SpriteRenderer* sprite : sprites) {
-        sprite->SetAlpha(alpha);
-    }
-}
 
 Routine LoadGenericNpc(std::string npcId, AnimLoaded loadedCallback, Ref<Node> parent, bool hadParent) {
     auto* anim = InstantiateUnder<CollectNpcAnimController>(
@@ -98,8 +98,6 @@ Routine LoadGenericNpc(std::string npcId, AnimLoaded loadedCallback, Ref<Node> p
         }
     }
     anim->SetViews(normalView, toolboxView);
-    // Unseen until it has been placed, so that it does not flash where it was made.
-    SetAlpha(sprites, 0);
     anim->GetNode()->SetLocalScale(1);
     anim->SetSortingLayer("Default");
     anim->SetSortingOrder(1);
@@ -111,8 +109,8 @@ Routine LoadGenericNpc(std::string npcId, AnimLoaded loadedCallback, Ref<Node> p
         loadedCallback(nullptr);
         co_return;
     }
-    SetAlpha(sprites, 1);
-    made.HandOver(loadedCallback, kept.Get());
+    made.Release();
+    HandOver(loadedCallback, kept.Get());
 }
 
 const DefaultAnimationData* BlockOf(const BlimkDatabase& database, NpcGender gender) {
@@ -222,7 +220,8 @@ Routine LoadSkeletonNpc(std::string npcId, ModelData modelData, AnimLoaded loade
     skeleton->SetSortingLayer("Default");
     // The shared skeleton leaves every character's page empty; this one's comes here.
     skeleton->ReplacePage(page, texture);
-    unhanded.HandOver(loadedCallback, anim.Get());
+    unhanded.Release();
+    HandOver(loadedCallback, anim.Get());
 }
 
 } // namespace

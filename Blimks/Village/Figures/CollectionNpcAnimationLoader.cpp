@@ -50,6 +50,29 @@ Sprite WorldSprite(const std::string& npcId) {
     return ItemArt::StandingSprite(npcId);
 }
 
+/// What a load has made and not yet handed over. A load that ends before it calls back, because its runner was
+/// destroyed or stopped its routines, takes what it made with it, rather than leave a hidden figure behind for good.
+class Unhanded {
+public:
+    Unhanded() = default;
+    Unhanded(const Unhanded&) = delete;
+    Unhanded& operator=(const Unhanded&) = delete;
+    ~Unhanded() {
+        for (const Ref<Node>& node : m_nodes) {
+            if (node) {
+                Destroy(node.Get());
+            }
+        }
+    }
+
+    void Hold(Node* node) { m_nodes.emplace_back(node); }
+    /// What it made is handed over, and from then on the caller's.
+    void Release() { m_nodes.clear(); }
+
+private:
+    std::vector<Ref<Node>> m_nodes;
+};
+
 Routine LoadGenericNpc(std::string npcId, AnimLoaded loadedCallback, Ref<Node> parent, bool hadParent) {
     auto* anim = InstantiateUnder<CollectNpcAnimController>(
         Prefab::Load(CollectionNpcAnimationLoader::GenericNpcPrefabPath), parent, hadParent);
@@ -57,6 +80,8 @@ Routine LoadGenericNpc(std::string npcId, AnimLoaded loadedCallback, Ref<Node> p
         loadedCallback(nullptr);
         co_return;
     }
+    Unhanded made;
+    made.Hold(anim->GetNode());
     Node* normalView = nullptr;
     Node* toolboxView = nullptr;
     std::vector<SpriteRenderer*> sprites = anim->GetNode()->GetComponentsInChildren<SpriteRenderer>(true);
@@ -84,6 +109,7 @@ Routine LoadGenericNpc(std::string npcId, AnimLoaded loadedCallback, Ref<Node> p
         loadedCallback(nullptr);
         co_return;
     }
+    made.Release();
     HandOver(loadedCallback, kept.Get());
 }
 
@@ -152,17 +178,16 @@ Routine LoadSkeletonNpc(std::string npcId, ModelData modelData, AnimLoaded loade
         loadedCallback(nullptr);
         co_return;
     }
+    Unhanded unhanded;
+    unhanded.Hold(anim->GetNode());
 
     auto made = std::make_shared<Skeleton*>(nullptr);
     co_await FindSkeleton(npcId, modelData.gender, made);
     const Ref<Skeleton> skeleton = *made;
+    if (skeleton) {
+        unhanded.Hold(skeleton->GetNode());
+    }
     if (!skeleton || !anim) {
-        if (skeleton) {
-            Destroy(skeleton->GetNode());
-        }
-        if (anim) {
-            Destroy(anim->GetNode());
-        }
         loadedCallback(nullptr);
         co_return;
     }
@@ -195,10 +220,22 @@ Routine LoadSkeletonNpc(std::string npcId, ModelData modelData, AnimLoaded loade
     skeleton->SetSortingLayer("Default");
     // The shared skeleton leaves every character's page empty; this one's comes here.
     skeleton->ReplacePage(page, texture);
+    unhanded.Release();
     HandOver(loadedCallback, anim.Get());
 }
 
 } // namespace
+
+AnimationResourceRequest::~AnimationResourceRequest() {
+    if (!m_taken && Anim() != nullptr) {
+        Destroy(Anim()->GetNode());
+    }
+}
+
+CollectNpcAnimController* AnimationResourceRequest::Take() {
+    m_taken = true;
+    return Anim();
+}
 
 CollectionNpcAnimationLoader::CollectionNpcAnimationLoader(Component* parentCoroutineRunner)
     : m_coroutineRunner(parentCoroutineRunner) {}

@@ -13,18 +13,30 @@ namespace Vektal {
 
 class CollectNpcAnimController;
 
-/// An animated figure being made: `co_await request->Loaded()`, then `Anim()`. A load whose runner is deactivated never
-/// calls back.
+/// An animated figure being made: `co_await request->Loaded()`, then `Take()`. A load whose runner is deactivated never
+/// calls back. A figure that nobody took goes with the last copy of the request, so that a caller that was stopped
+/// while it waited leaves nothing standing.
 class AnimationResourceRequest : public ResourceRequest<CollectNpcAnimController> {
 public:
+    AnimationResourceRequest() = default;
+    AnimationResourceRequest(const AnimationResourceRequest&) = delete;
+    AnimationResourceRequest& operator=(const AnimationResourceRequest&) = delete;
+    ~AnimationResourceRequest();
+
+    /// The figure, still the request's.
     [[nodiscard]] CollectNpcAnimController* Anim() const { return Result(); }
+    /// The figure, which from now on belongs to the caller.
+    [[nodiscard]] CollectNpcAnimController* Take();
+
+private:
+    bool m_taken = false;
 };
 
 /// Makes the animated figure of a character or decoration, for the placemat, the flight from a pane and reward popups:
 /// a new one for each call, which belongs to the caller. A character is its gender's shared skeleton in its own skin,
 /// scale and texture page, driven by the walker's animator; an item whose model uses the item template is that
 /// template with the item's picture, or a clear placeholder when its art is missing. The loads run as routines of the
-/// component that it is given, and end with it.
+/// component that it is given, and end with it; a load that ends before it calls back destroys what it had made.
 class CollectionNpcAnimationLoader {
 public:
     using AnimLoaded = std::function<void(CollectNpcAnimController*)>;

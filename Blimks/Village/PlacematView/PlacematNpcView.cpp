@@ -247,7 +247,7 @@ Routine PlacematNpcView::LoadAnimation() {
         const auto request =
             m_animLoader->GetAnimInstanceAsync(m_npcId, record != nullptr ? record->modelData : ModelData{}, place);
         co_await request->Loaded();
-        m_animController = request->Anim();
+        m_animController = request->Take();
     }
     if (!m_animController) {
         Log::Warning("{} has no figure to show", m_npcId);

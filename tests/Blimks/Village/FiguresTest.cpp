@@ -277,6 +277,53 @@ TEST_F(FiguresTest, AFailedLoadCallsBackOnceWithNothing) {
     EXPECT_EQ(figure, nullptr);
 }
 
+TEST_F(FiguresTest, AStoppedLoadOrAFigureThatNobodyTookLeavesNothingStanding) {
+    const auto standing = [] {
+        return std::pair(Scenes::FindComponents<CollectNpcAnimController>(true).size(),
+                         Scenes::FindComponents<Skeleton>(true).size());
+    };
+    using Counts = std::pair<std::size_t, std::size_t>;
+    // The template is made; the skeleton is still being built when the load's runner goes, or stops its routines.
+    for (const bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "runner destroyed" : "routines stopped");
+        m_builder->SetState(NpcGender::MALE, State::Building);
+        auto* runner = Build("{}")->AddComponent<Collection>();
+        CollectionNpcAnimationLoader loader(runner);
+        const auto request = loader.GetAnimInstanceAsync("BruskBlimk", ModelOf("BruskBlimk"));
+        RunFrames(3);
+        ASSERT_EQ(standing(), Counts(1, 0)) << "the template stands at the root while the skeleton is awaited";
+        if (destroyed) {
+            Destroy(runner->GetNode());
+        } else {
+            runner->StopAllRoutines();
+        }
+        RunFrames(2);
+        EXPECT_EQ(standing(), Counts(0, 0));
+        EXPECT_TRUE(request->KeepWaiting()) << "it never called back";
+        if (!destroyed) {
+            Destroy(runner->GetNode());
+        }
+        m_builder->SetState(NpcGender::MALE, State::NotStarted);
+    }
+
+    // The figure was handed to a request whose waiter was stopped before it took it.
+    auto request = m_loader->GetAnimInstanceAsync("BruskBlimk", ModelOf("BruskBlimk"));
+    ASSERT_TRUE(RunUntil([&] { return !request->KeepWaiting(); }, 1));
+    ASSERT_NE(request->Anim(), nullptr);
+    request.reset();
+    RunFrames(1);
+    EXPECT_EQ(standing(), Counts(0, 0));
+
+    // One that was taken is the caller's.
+    request = m_loader->GetAnimInstanceAsync("BruskBlimk", ModelOf("BruskBlimk"));
+    ASSERT_TRUE(RunUntil([&] { return !request->KeepWaiting(); }, 1));
+    const Ref<CollectNpcAnimController> taken = request->Take();
+    request.reset();
+    RunFrames(1);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(standing(), Counts(1, 1));
+}
+
 TEST_F(FiguresTest, AnItemWithoutArtShowsThePlaceholderAndSaysSoOnce) {
     UseTestCatalogue();
     AllowError("There is no art");

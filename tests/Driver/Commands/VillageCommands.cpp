@@ -1,5 +1,7 @@
+#include "Blimks/Characters/CollectNpcAnimController.h"
 #include "Blimks/Village/Collection/CollectionView.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/Village/PlacematView/PlacematNpcView.h"
 #include "Blimks/Village/Requests/BlimksRequestService.h"
 #include "engine/Core/Scenes.h"
 #include "services/Catalogues/LocationManager.h"
@@ -22,6 +24,7 @@ std::string Joined(const std::vector<std::string>& words) {
 /// "location" shown, the "tile.ID" of an item, the "request.ID" of a character as its decoration, with " fulfilled"
 /// once it is placed, the "blackout" of a location change in whole percent (or "none" without the view), and the
 /// "key.ID" character of a location as its configuration names it.
+/// "strays": figures in the scene that no item of the placemat holds.
 std::string ReadVillage(const std::string& detail) {
     const PlacematViewModel* placemat = Scenes::FindComponent<PlacematViewModel>();
     const auto npcs = placemat != nullptr ? placemat->NpcViewModels() : std::vector<IPlacematNpcViewModel*>();
@@ -42,6 +45,12 @@ std::string ReadVillage(const std::string& detail) {
     }
     if (detail == "giving") {
         return Joined(ids(&IPlacematNpcViewModel::GivingCoins));
+    }
+    if (detail == "strays") {
+        return std::to_string(std::ranges::count_if(
+            Scenes::FindComponents<CollectNpcAnimController>(true), [](const CollectNpcAnimController* figure) {
+                return figure->GetComponentInParent<PlacematNpcView>() == nullptr;
+            }));
     }
     if (detail == "location") {
         return BlimksSaveService::Record().CurrentCollectionLocationId;

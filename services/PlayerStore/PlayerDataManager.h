@@ -63,6 +63,9 @@ public:
     void ShowPendingCoins();
     /// Neither checks the balance nor saves.
     void RemoveCoins(int coinsToRemove);
+    /// Adds to the stock of that booster, or else of that resource, if the inventory has an entry for it. Does not
+    /// save.
+    bool AddToStock(const std::string& id, int amount);
     /// They count once the star chest is unlocked. Does not save.
     void AddStars(int stars);
     /// The stars of all levels together.

@@ -17,6 +17,8 @@ struct NpcPlacematData {
     /// A decoration can be owned many times, so each gets an id of its own. A character's is its catalogue id.
     static std::string NewDecorationId(std::string_view catalogueId);
     static std::string TutorialDecorationId(std::string_view catalogueId);
+    /// The house a new player starts with. It is never bought or given again, so its catalogue id is its own id.
+    static constexpr const char* StartingHouseId = "BlimkHouse";
 
     NpcPlacematData() = default;
     explicit NpcPlacematData(std::string catalogueId);

@@ -37,7 +37,7 @@ BlimksPlayerData BlimksPlayerData::ForNewPlayer() {
     record.highestLevelCompletedIndex = NoLevelCompleted;
     record.UnlockedCollectionLocations = {LocationIds::Village};
     record.placematPositions.npcs = {StartingPlacement("TovikBlimk", TovikTile),
-                                     StartingPlacement("BlimkHouse", HouseTile)};
+                                     StartingPlacement(NpcPlacematData::StartingHouseId, HouseTile)};
     record.unlockedNPCs = {"TovikBlimk", "BlimkHouseBlueDecor"};
     return record;
 }

@@ -218,8 +218,10 @@ std::optional<std::string> Normalise(NpcPlacematData& entry, const IdLists::List
     if (id.empty() || Strings::Contains(id, "GoldBox")) {
         return std::nullopt;
     }
-    if (id == entry.npcId && entry.location != LocationIds::Inventory && IsDecoration(entry)) {
-        // Once any decoration has a suffix, one without is the stale twin of a renamed one.
+    const bool oneOfAKind = id == NpcPlacematData::StartingHouseId;
+    if (id == entry.npcId && !oneOfAKind && entry.location != LocationIds::Inventory && IsDecoration(entry)) {
+        // Once any decoration has a suffix, one without is the stale twin of a renamed one. The starting house
+        // has no twin to be stale against, so it keeps its plain id and both sides' copies meet under it.
         if (uniqueIdsInUse) {
             return std::nullopt;
         }

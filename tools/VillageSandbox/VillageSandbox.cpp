@@ -285,7 +285,7 @@ void VillageSandbox::GrantReward() {
         }
     }
     for (const DecorationData& decoration : catalogue->GetAllDecorations()) {
-        if (decoration.npcUnlockLocation == location) {
+        if (decoration.npcUnlockLocation == location && decoration.isPurchaseable) {
             Grant(decoration.id);
             return;
         }

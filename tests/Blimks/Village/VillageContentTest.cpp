@@ -78,8 +78,11 @@ TEST_F(VillageContent, EveryDecorationHasItsThreePicturesItsNameAndItsLocationsT
         ASSERT_NE(locations.GetLocationData(decoration.npcUnlockLocation), nullptr);
         EXPECT_EQ(decoration.npcThemeType, locations.GetThemeByLocationId(decoration.npcUnlockLocation));
         EXPECT_TRUE(Terms::Has(decoration.nameLocalizationId));
-        EXPECT_GT(decoration.price, 0);
-        EXPECT_GE(decoration.levelUnlock, locations.GetLocationData(decoration.npcUnlockLocation)->RequiredLevelNumber);
+        if (decoration.isPurchaseable) {
+            EXPECT_GT(decoration.price, 0);
+            EXPECT_GE(decoration.levelUnlock,
+                      locations.GetLocationData(decoration.npcUnlockLocation)->RequiredLevelNumber);
+        }
 
         // Standing, it is about as wide as its footprint, and its pivot is the footprint's middle, well inside it.
         const Sprite world = Sprite::Find(ArtOf(decoration, ""));

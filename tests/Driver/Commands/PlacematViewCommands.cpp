@@ -15,6 +15,7 @@
 #include "tools/VillageSandbox/VillageSandbox.h"
 
 #include <fmt/format.h>
+#include <set>
 
 namespace Vektal {
 namespace {
@@ -159,6 +160,7 @@ std::string ReadPlaced(const std::string& npcId) {
 /// What `watch-village` saw.
 struct Watched {
     int mostWalkers = 0;
+    std::set<const IPlacematNpcViewModel*> walked;
     int walks = 0;
     int waves = 0;
     float fastest = 0;
@@ -168,9 +170,9 @@ struct Watched {
 };
 Watched watched;
 
-/// Lets the village live for a while and notes, over every shown character, how many walk at once, how many walks
-/// and waves start, the fastest step, the rests between a walk and the next start, and whether every item further
-/// back is drawn behind every item further forward.
+/// Lets the village live for a while and notes, over every shown character, how many walk at once, which ever walk,
+/// how many walks and waves start, the fastest step, the rests between a walk and the next start, and whether every
+/// item further back is drawn behind every item further forward.
 void WatchVillage(Driver& driver, const Words& words) {
     watched = {};
     PlacematViewModel& placemat = Placemat();
@@ -187,6 +189,9 @@ void WatchVillage(Driver& driver, const Words& words) {
             const bool starts = (name == NpcNotice::IsWalking && npc->IsWalking()) || waves;
             if (starts) {
                 ++(waves ? watched.waves : watched.walks);
+                if (!waves) {
+                    watched.walked.insert(npc);
+                }
                 if (const auto rest = restingSince.find(npc); rest != restingSince.end()) {
                     const double seconds = now - rest->second;
                     watched.shortestRest =
@@ -237,6 +242,7 @@ void WatchVillage(Driver& driver, const Words& words) {
 std::string ReadWatched(const std::string& name) {
     const std::map<std::string, std::string, std::less<>> readings{
         {"most-walkers", std::to_string(watched.mostWalkers)},
+        {"walkers", std::to_string(watched.walked.size())},
         {"walks", std::to_string(watched.walks)},
         {"waves", std::to_string(watched.waves)},
         {"wave-share", fmt::format("{:.2f}", watched.walks + watched.waves > 0

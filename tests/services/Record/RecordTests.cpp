@@ -169,7 +169,8 @@ TEST_F(RecordTest, CharactersArePlacedOnceAndDecorationsAtWill) {
         place("BlimkHousePinkDecor", false);
     }
     EXPECT_EQ(Record().GetNPCInLocation(LocationIds::Village, NpcType::BLIMK, true), (Ids{"TovikBlimk", "Velvina"}));
-    EXPECT_EQ(Record().GetNPCInLocation(LocationIds::Village, NpcType::DECORATION, true).size(), 3);
+    // The starting house, and the pink house twice: once in the tutorial, once at will.
+    EXPECT_EQ(Record().GetNPCInLocation(LocationIds::Village, NpcType::DECORATION, true).size(), 4);
     EXPECT_EQ(Record().unlockedNPCs, (Ids{"TovikBlimk", "BlimkHouseBlueDecor", "Velvina", "BlimkHousePinkDecor"}));
     EXPECT_TRUE(Record().IsDecorationBuiltOnLocation("BlimkHousePinkDecor"));
 }

@@ -89,6 +89,24 @@ TEST_F(RecordMergeTest, TheLongerListOfPlacementsDecides) {
     EXPECT_EQ(MergePlacematPositions({{locked}}, {}, {Village}).npcs.at(0).tilePosition, int2::zero);
 }
 
+// The starting house has no suffix, yet it is no stale twin: both devices' copies of it are one house.
+TEST_F(RecordMergeTest, TheStartingHouseIsNeitherDroppedNorDoubled) {
+    const BlimksPlayerData fresh = BlimksPlayerData::ForNewPlayer();
+    BlimksPlayerData bought = fresh;
+    bought.AddNpcToInventory(House, *BlimkDatabase::Instance(), true, Village, {3, 3});
+    ASSERT_EQ(BlimkDatabase::Instance()->GetNpcType(NpcPlacematData::StartingHouseId), NpcType::DECORATION);
+    for (const auto& [local, remote] : {std::pair{fresh, fresh}, {bought, fresh}, {fresh, bought}, {bought, bought}}) {
+        BlimksPlayerData merged = MergePlayerData(local, remote);
+        merged = MergePlayerData(merged, MergePlayerData(remote, local));
+        const auto& entries = merged.placematPositions.npcs;
+        ASSERT_EQ(std::ranges::count(entries, "BlimkHouse", &NpcPlacematData::npcId), 1);
+        const auto house = std::ranges::find(entries, "BlimkHouse", &NpcPlacematData::npcId);
+        EXPECT_EQ(house->uniqueNpcId, "BlimkHouse");
+        EXPECT_EQ(house->location, Village);
+        EXPECT_EQ(house->tilePosition, int2(33, 23));
+    }
+}
+
 TEST_F(RecordMergeTest, AFullLocationSendsTheRestToStorageButKeepsTheFirstHouse) {
     for (int count = 2; count < 61; ++count) {
         Record().AddNpcToInventory(House, *BlimkDatabase::Instance(), true, Village, {});

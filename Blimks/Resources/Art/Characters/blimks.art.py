@@ -292,7 +292,10 @@ CATALOGUE_IDS = {"Tovik": "TovikBlimk", "Brusk": "BruskBlimk", "Quillo": "Quillo
                  "Thessa": "ThessaBlimk", "Sprig": "SprigBlimk", "Alien": "MoonAlienBlimk",
                  # The characters of the later locations are old friends in the clothes of the place.
                  "Velvina_Winter": "WinterVelvina", "Tovik_Beach": "BeachTovikBlimk",
-                 "Brusk_Jungle": "JungleBruskBlimk", "Tumbel_Theatre": "TheatreTumbelBlimk"}
+                 "Brusk_Jungle": "JungleBruskBlimk", "Tumbel_Theatre": "TheatreTumbelBlimk",
+                 # And some in the clothes of their work and play.
+                 "Brusk_Miner": "MinerBruskBlimk", "Tumbel_Pirate": "PirateTumbelBlimk",
+                 "Quillo_Wizard": "WizardQuilloBlimk"}
 
 
 def pictures():

@@ -13,6 +13,12 @@ def posy(rng, spread, colours=(WHITE, "#ffc4dd", "#fff3a0")):
                    for i, x in enumerate((-spread, -spread * 0.78, spread * 0.8, spread)))
 
 
+def first_house(rng):
+    """The gourd a new player starts with: the warm one, with a fence and a berry bush by the door."""
+    return (put(gourd_house(WARM, HOUSE_LEAVES), 0, 0, 1.45) + put(fence(2), -190, 14, 0.9)
+            + put(bush(rng, LEAF, BERRY), 175, 26, 0.6) + posy(rng, 215, ("#fff3a0", WHITE)), "")
+
+
 def blue_house(rng):
     return put(gourd_house(Tone("#bfe6ff", "#5aa9ec", "#2c62b8"), HOUSE_LEAVES), 0, 0, 1.45) + posy(rng, 215) + put(
         fence(2), 190, 14, 0.9), ""
@@ -80,6 +86,7 @@ def bench(rng):
 
 
 ITEMS = {
+    "BlimkHouse": ((5, 4), first_house),
     "BlimkHouseBlueDecor": ((5, 4), blue_house),
     "BlimkHousePinkDecor": ((5, 4), pink_house),
     "VillageFootbridgeDecor": ((4, 2), footbridge),

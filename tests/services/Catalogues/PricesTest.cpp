@@ -129,8 +129,8 @@ std::string ServedTable() {
     return Files::Read(Resources::ShareFolder() / "content/tables" / NpcItemPriceABTesting::csvFileName).value_or("");
 }
 
-// The download is the built-in copy until live-ops changes it, and both price every decoration as the catalogue does
-// for the control group, with cheaper and dearer cohorts beside it.
+// The download is the built-in copy until live-ops changes it, and both price every decoration that is sold as the
+// catalogue does for the control group, with cheaper and dearer cohorts beside it.
 TEST_F(Prices, TheServedTableIsTheBuiltInOneAndPricesEveryDecoration) {
     const std::string builtIn = Resources::ReadText(NpcItemPriceABTesting::BuiltInTable).value_or("");
     EXPECT_EQ(ServedTable(), builtIn);
@@ -141,11 +141,17 @@ TEST_F(Prices, TheServedTableIsTheBuiltInOneAndPricesEveryDecoration) {
     for (const Csv::Row& row : std::span(rows).subspan(1)) {
         byId[row.front()] = row;
     }
+    std::size_t sold = 0;
     for (const DecorationData& decoration : BlimkDatabase::Instance()->GetAllDecorations()) {
+        if (!decoration.isPurchaseable) {
+            EXPECT_FALSE(byId.contains(decoration.id)) << decoration.id;
+            continue;
+        }
+        ++sold;
         ASSERT_TRUE(byId.contains(decoration.id)) << decoration.id;
         EXPECT_EQ(byId[decoration.id].at(1), std::to_string(decoration.price)) << decoration.id;
     }
-    EXPECT_EQ(byId.size(), BlimkDatabase::Instance()->GetAllDecorations().size());
+    EXPECT_EQ(byId.size(), sold);
 }
 
 } // namespace

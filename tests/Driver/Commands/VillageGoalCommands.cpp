@@ -138,8 +138,34 @@ void BerryTutorial(Driver& driver, const Words& /*words*/) {
     popups->OpenAndGoToFrontOfQueue(overlay);
 }
 
+/// `cinematic ID [KEY]`: plays a dialogue scene on the dialogue popup of that key ("CinematicPopup" unless named), as
+/// the village's callers do, to see a scene that nothing in the village plays yet; the popup closes when it ends.
+void PlayCinematic(Driver& driver, const Words& words) {
+    driver.Game();
+    const CinematicDatabase* catalogue = CinematicDatabase::Instance();
+    const CinematicData* scene = catalogue != nullptr ? catalogue->GetCinematicData(words.Text(0)) : nullptr;
+    if (scene == nullptr) {
+        throw DriverError(fmt::format("there is no dialogue {}", words.Text(0)));
+    }
+    IPopupService* popups = NewPopupService::Instance();
+    const std::string key = words.Count() > 1 ? words.Text(1) : "CinematicPopup";
+    auto* popup = popups->GetPopup<CinematicPopup>(key, true);
+    if (popup == nullptr) {
+        throw DriverError(fmt::format("there is no dialogue popup {}", key));
+    }
+    popup->ResetPopup();
+    popup->DoneEvent.RemoveAll(popup);
+    popup->DoneEvent.Add(popup, [popup, popups] {
+        popup->DoneEvent.RemoveAll(popup);
+        popups->ClosePopup(popup);
+    });
+    popup->RunCinematic(scene);
+    popups->OpenAndCloseOthers(popup);
+}
+
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.commands["berry-tutorial"] = BerryTutorial;
+    vocabulary.commands["cinematic"] = PlayCinematic;
     // `decorate ID COL ROW`: places a decoration as the drawer does, which the location's goal then counts.
     vocabulary.commands["decorate"] = [](Driver& driver, const Words& words) {
         driver.Run(fmt::format("place {} {} {}", words.Text(0), words.Integer(1), words.Integer(2)));

@@ -36,8 +36,8 @@ public:
 
     /// Whether items of the placemat still wait for their views, which come in the frames to follow.
     [[nodiscard]] bool IsMakingViews() const { return m_viewsToMake; }
-    /// Ends once every item has its view and every item's figure has loaded, or failed to, and is on the GPU with all its pictures, or after that
-    /// many frames of each: for a screen that is black while a location's items come in.
+    /// Ends once every item has its view and every item's figure has loaded, or failed to, and is on the GPU with all
+    /// its pictures, or after that many frames of each: for a screen that is black while a location's items come in.
     Routine AwaitNpcsShown(int mostFrames);
     /// The view of an item, or null.
     [[nodiscard]] PlacematNpcView* ViewOf(const IPlacematNpcViewModel* npc) const;

@@ -1,6 +1,7 @@
 #include "Blimks/Village/Collection/CollectionView.h"
 
 #include "Blimks/Village/Collection/CollectionViewModel.h"
+#include "Blimks/Village/PlacematView/PlacematView.h"
 #include "BubbleShooterFramework/Util/ActionExtensions.h"
 #include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
@@ -41,6 +42,7 @@ void CollectionView::Describe(Fields<CollectionView>& fields) {
     fields.Add("m_viewModel", &CollectionView::m_sceneViewModel);
     fields.Add("m_blackoutImage", &CollectionView::m_blackoutImage);
     fields.Add("m_loadingImage", &CollectionView::m_loadingImage);
+    fields.Add("m_placematView", &CollectionView::m_placematView);
     fields.Add("m_blackoutFadeSeconds", &CollectionView::m_blackoutFadeSeconds);
 }
 
@@ -261,8 +263,8 @@ Routine CollectionView::FadeToBlackRoutine(std::optional<float> from) {
 }
 
 Routine CollectionView::FadeFromBlackRoutine(std::optional<float> from) {
-    // The screen opens only on the last background asked for.
-    while (m_backgroundChange.IsRunning()) {
+    // The screen opens only on the last background asked for, with a view for each of the location's items.
+    while (m_backgroundChange.IsRunning() || (m_placematView && m_placematView->IsMakingViews())) {
         co_await NextFrame();
     }
     SetBlackoutAlpha(from.value_or(1));

@@ -11,6 +11,7 @@
 namespace Vektal {
 
 class CollectionViewModel;
+class PlacematView;
 class Image;
 struct LocationParallaxConfigData;
 
@@ -100,6 +101,8 @@ private:
 
     // Set in the scene
     Ref<Node> m_parallaxParent;
+    /// The placemat's items, whose views the fade back from black waits for; optional.
+    Ref<PlacematView> m_placematView;
     /// "m_viewModel" in the scene: the view-model that it binds to when it starts.
     Ref<CollectionViewModel> m_sceneViewModel;
     Ref<Image> m_blackoutImage;

@@ -3,9 +3,11 @@
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
+#include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/PictureWaits.h"
+#include "engine/Render/Rendering.h"
 #include "model/Village/BlimkDatabase.h"
 
 namespace Vektal {
@@ -39,6 +41,9 @@ void PlacematView::Update() {
     if (Input::GetKey(Key::P)) {
         PartyInTheVillage();
     }
+    if (m_viewsToMake) {
+        RefreshNpcs();
+    }
 }
 
 void PlacematView::RefreshView() {
@@ -61,6 +66,9 @@ PlacematNpcView* PlacematView::ViewOf(const IPlacematNpcViewModel* npc) const {
 
 Routine PlacematView::AwaitNpcsShown(int mostFrames) {
     RefreshNpcs();
+    for (int frame = 0; frame < mostFrames && m_viewsToMake; ++frame) {
+        co_await NextFrame();
+    }
     const auto loading = [this] {
         return std::ranges::any_of(m_placematNpcViews,
                                    [](const Shown& pair) { return pair.view && pair.view->IsLoading(); });
@@ -96,14 +104,26 @@ void PlacematView::RemoveNpcs() {
 }
 
 void PlacematView::CreateNpcs() {
+    m_viewsToMake = false;
     const IPlacematViewModel* viewModel = ViewModel();
     if (viewModel == nullptr || !m_placematNpcViewPrefab) {
         return;
+    }
+    // Behind the black screen nothing is seen before the fade back, which waits for the last view.
+    const bool budgeted = Rendering::IsPatient();
+    if (m_madeFrame != Time::Frame()) {
+        m_madeFrame = Time::Frame();
+        m_madeInFrame = 0;
     }
     for (IPlacematNpcViewModel* npc : viewModel->NpcViewModels()) {
         if (ViewOf(npc) != nullptr) {
             continue;
         }
+        if (budgeted && m_madeInFrame >= ViewsPerBlackFrame) {
+            m_viewsToMake = true;
+            return;
+        }
+        ++m_madeInFrame;
         auto* view = Instantiate<PlacematNpcView>(m_placematNpcViewPrefab, m_npcsParent.Get());
         if (view == nullptr) {
             Log::Error("The item template has no PlacematNpcView");

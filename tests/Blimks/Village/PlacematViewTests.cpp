@@ -1,4 +1,5 @@
 #include "Blimks/Characters/CollectNpcAnimController.h"
+#include "Blimks/Village/Collection/CollectionView.h"
 #include "Blimks/Village/PlacematView/IPlacematPanes.h"
 #include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
@@ -219,5 +220,93 @@ TEST_F(PlacematViews, AGrantedCharacterThatIsOwnedMovesInsteadOfBeingOwnedTwice)
     EXPECT_NE(Shown().GetUniqueNpc("B04"), nullptr);
 }
 
+/// The placemat under the village's black screen, as the village sandbox has them.
+class PlacematBehindBlack : public VillageTest {
+protected:
+    PlacematBehindBlack() {
+        AllowError("art is missing");
+        AllowError("was refused");
+        AllowError("null loadedPrefab");
+        for (int index = 0; index < 60; ++index) {
+            Place("Lamp", {index % 20 * 2, index / 20 * 2});
+        }
+        Node* root = Build(fmt::format(R"(
+children:
+  Camera: {{ tag: MainCamera, Camera: {{ size: 8 }} }}
+  Village:
+    WorldPointer: {{}}
+    children:
+      Background: {{}}
+      Placemat:
+        PlacematViewModel: {{ m_npcsParent: Items }}
+        PlacematView: {{ m_placematViewModel: ., m_placematNpcViewPrefab: Village/Placemat/PlacematNpcView, m_npcsParent: Items }}
+        children: {{ Items: {{ scale: {} }} }}
+  View: {{ CollectionView: {{ m_parallaxParent: /Village/Background, m_placematView: /Village/Placemat, m_blackoutImage: /Hud/Blackout }} }}
+  Hud:
+    Canvas: {{}}
+    children: {{ Blackout: {{ anchor: stretch, Image: {{}} }} }}
+)",
+                                       ItemLayerScale));
+        m_placemat = root->Find("Village/Placemat")->GetComponent<PlacematViewModel>();
+        m_view = root->Find("Village/Placemat")->GetComponent<PlacematView>();
+        m_collection = root->Find("View")->GetComponent<CollectionView>();
+        m_placemat->SetModel(std::make_shared<LocalPlayerPlacematModel>());
+    }
+
+    Ref<PlacematViewModel> m_placemat;
+    Ref<PlacematView> m_view;
+    Ref<CollectionView> m_collection;
+};
+
+TEST_F(PlacematBehindBlack, WithoutAFadeEveryItemHasItsViewAtOnce) {
+    RunFrames(1);
+    EXPECT_EQ(m_view->ViewCount(), 60);
+    EXPECT_FALSE(m_view->IsMakingViews());
+}
+
+TEST_F(PlacematBehindBlack, AChangeIntoSixtyItemsMakesAFewViewsAFrameAndOpensOnlyOnAllOfThem) {
+    RunFrames(1);
+    const auto sortingOrders = [this] {
+        std::vector<int> orders;
+        for (IPlacematNpcViewModel* npc : m_placemat->NpcViewModels()) {
+            orders.push_back(m_view->ViewOf(npc) != nullptr ? m_view->ViewOf(npc)->SortingOrder() : -1);
+        }
+        return orders;
+    };
+    const std::vector<int> before = sortingOrders();
+
+    int faded = 0;
+    m_collection->HandleFadeToBlackRequested([&] { ++faded; });
+    for (int frame = 0; frame < 120 && faded == 0; ++frame) {
+        RunFrames(1);
+    }
+    ASSERT_EQ(faded, 1);
+    m_placemat->SetLocationId("");
+    RunFrames(1);
+    EXPECT_EQ(m_view->ViewCount(), 0);
+
+    m_placemat->SetLocationId(Meadow);
+    m_collection->HandleFadeFromBlackRequested([&] { ++faded; });
+    std::size_t shown = m_view->ViewCount();
+    EXPECT_LE(shown, static_cast<std::size_t>(PlacematView::ViewsPerBlackFrame));
+    int frames = 0;
+    while (faded == 1 && frames < 240) {
+        RunFrames(1);
+        ++frames;
+        const std::size_t now = m_view->ViewCount();
+        EXPECT_LE(now - shown, static_cast<std::size_t>(PlacematView::ViewsPerBlackFrame)) << "frame " << frames;
+        // The black screen stays wholly black until the last item has its view.
+        if (now < 60) {
+            EXPECT_EQ(m_collection->BlackoutAlpha(), 1.0f) << "frame " << frames;
+        }
+        shown = now;
+    }
+    EXPECT_EQ(faded, 2);
+    EXPECT_EQ(m_view->ViewCount(), 60);
+    EXPECT_GT(frames, 60 / PlacematView::ViewsPerBlackFrame);
+    EXPECT_EQ(sortingOrders(), before);
+}
+
 } // namespace
+
 } // namespace Vektal

@@ -107,6 +107,14 @@ bool GetBool(std::string_view key) {
     return s_store->Typed(key, Strings::ParseBool);
 }
 
+float GetSeconds(std::string_view key) {
+    const auto number = [](std::string_view text) {
+        const auto seconds = Strings::ParseFloat(text);
+        return seconds && !std::isnan(*seconds) ? seconds : std::nullopt;
+    };
+    return std::clamp(s_store->Typed<float>(key, number), 0.0F, LongestSeconds);
+}
+
 std::vector<std::string> GetList(std::string_view key) {
     return Strings::Split(s_store->Text(key), ',', Strings::EmptyParts::Remove);
 }

@@ -18,6 +18,11 @@ float GetFloat(std::string_view key);
 bool GetBool(std::string_view key);
 std::vector<std::string> GetList(std::string_view key);
 
+/// The longest that a duration setting can make anything wait: a day.
+inline constexpr float LongestSeconds = 24 * 60 * 60;
+/// A duration in seconds, held to between none and `LongestSeconds`, so that no wait can overflow a clock.
+float GetSeconds(std::string_view key);
+
 /// Overrides a setting for the rest of this run. A list is given with commas.
 void Override(std::string_view key, std::string_view value);
 

@@ -7,7 +7,7 @@
 #include "engine/Storage/Files.h"
 #include "engine/Util/Strings.h"
 
-#include <yaml-cpp/yaml.h>
+#include "engine/Data/Data.h"
 
 #include <map>
 
@@ -16,45 +16,55 @@ namespace {
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
-/// Aliases can make a document contain itself.
-constexpr int DeepestNesting = 8;
-
-void Flatten(const YAML::Node& node, const std::string& key, Values& values, int depth = 0) {
-    if (node.IsMap() && depth < DeepestNesting) {
-        for (const auto& entry : node) {
-            Flatten(entry.second, (key.empty() ? "" : key + ".") + entry.first.as<std::string>(), values, depth + 1);
+void Flatten(const Data& node, const std::string& key, Values& values) {
+    if (node.IsMap()) {
+        for (const Data& entry : node.Entries()) {
+            Flatten(entry, (key.empty() ? "" : key + ".") + entry.Key(), values);
         }
-    } else if (node.IsSequence()) {
-        values[key] = Strings::Join(node.as<std::vector<std::string>>(), ",");
+    } else if (node.IsList()) {
+        std::vector<std::string> items;
+        for (const Data& item : node.Items()) {
+            items.push_back(item.Text());
+        }
+        values[key] = Strings::Join(items, ",");
     } else if (!node.IsNull()) {
-        values[key] = node.as<std::string>();
+        values[key] = node.Text();
     }
 }
 
-Values ReadFile(const std::string& name, const std::optional<std::string>& text) {
+/// All of a file, or nothing of it and the reason.
+struct FileValues {
     Values values;
+    std::optional<std::string> problem;
+};
+
+FileValues ReadFile(const std::string& name, const std::optional<std::string>& text) {
+    FileValues file;
     try {
-        Flatten(YAML::Load(text.value_or("")), "", values);
-    } catch (const YAML::Exception& error) {
-        Log::Error("{}:{}: {}", name, error.mark.line + 1, error.msg);
+        Flatten(Data::Parse(text.value_or(""), name), "", file.values);
+    } catch (const DataError& error) {
+        Log::Error("{}; none of its settings are used", error.what());
+        return {{}, error.what()};
     }
-    return values;
+    return file;
 }
 
 class Store {
 public:
     Store() {
         for (const std::string& path : Resources::List("Settings", ".yaml")) {
-            Values values = ReadFile(path, Resources::ReadText(path));
+            Values values = ReadFile(path, Resources::ReadText(path)).values;
             m_defaults.merge(values);
             for (const auto& [key, value] : values) {
                 Log::Error("{}: the setting {} has a default already", path, key);
             }
         }
         const auto userFile = Engine::Options().configFolder / "settings.yaml";
-        for (const auto& [key, value] : ReadFile(userFile.string(), Files::Read(userFile))) {
+        const FileValues user = ReadFile(userFile.string(), Files::Read(userFile));
+        for (const auto& [key, value] : user.values) {
             Override(key, value);
         }
+        m_userFileProblem = user.problem;
         for (const auto& [key, value] : Engine::Options().settings) {
             Override(key, value);
         }
@@ -83,9 +93,12 @@ public:
         return parse(Text(key)).value();
     }
 
+    const std::optional<std::string>& UserFileProblem() const { return m_userFileProblem; }
+
 private:
     Values m_defaults;
     Values m_overrides;
+    std::optional<std::string> m_userFileProblem;
 };
 PerRun<Store> s_store;
 
@@ -121,6 +134,10 @@ std::vector<std::string> GetList(std::string_view key) {
 
 void Override(std::string_view key, std::string_view value) {
     s_store->Override(key, value);
+}
+
+std::optional<std::string> UserFileProblem() {
+    return s_store->UserFileProblem();
 }
 
 } // namespace Vektal::Settings

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +26,9 @@ float GetSeconds(std::string_view key);
 
 /// Overrides a setting for the rest of this run. A list is given with commas.
 void Override(std::string_view key, std::string_view value);
+
+/// Why none of the user's settings.yaml is used, if that is so: "<file>:<line>: <what is wrong>". A file that cannot be
+/// read is refused whole, and so is one whose aliases would repeat too much (`Data::MostCopiedValues`).
+std::optional<std::string> UserFileProblem();
 
 } // namespace Vektal::Settings

@@ -148,7 +148,8 @@ TEST_F(ServicesProgramTest, KeepsASaveAndRefusesForgedAndOversizedOnes) {
 }
 
 TEST_F(ServicesProgramTest, ASlowServerTimesOut) {
-    Files::Write(m_data / "settings.yaml", "standIns: { slowSeconds: 1 }");
+    // Held to a day, which the server's stop cuts short.
+    Files::Write(m_data / "settings.yaml", "standIns: { slowSeconds: 1e30 }");
     Start("--port 0 --mode time=slow");
     EXPECT_EQ(Send({.url = "http://blimks.invalid/time/first", .timeoutSeconds = 0.2f}).error, "Timeout was reached");
     EXPECT_TRUE(Application::IsOnline());

@@ -14,8 +14,6 @@
 namespace Vektal::Settings {
 namespace {
 
-using Values = std::map<std::string, std::string, std::less<>>;
-
 void Flatten(const Data& node, const std::string& key, Values& values) {
     if (node.IsMap()) {
         for (const Data& entry : node.Entries()) {
@@ -41,13 +39,23 @@ struct FileValues {
 FileValues ReadFile(const std::string& name, const std::optional<std::string>& text) {
     FileValues file;
     try {
-        Flatten(Data::Parse(text.value_or(""), name), "", file.values);
+        file.values = Parse(text.value_or(""), name);
     } catch (const DataError& error) {
         Log::Error("{}; none of its settings are used", error.what());
         return {{}, error.what()};
     }
     return file;
 }
+
+} // namespace
+
+Values Parse(std::string_view yaml, const std::string& fileName) {
+    Values values;
+    Flatten(Data::Parse(yaml, fileName), "", values);
+    return values;
+}
+
+namespace {
 
 class Store {
 public:

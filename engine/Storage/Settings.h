@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,5 +31,9 @@ void Override(std::string_view key, std::string_view value);
 /// Why none of the user's settings.yaml is used, if that is so: "<file>:<line>: <what is wrong>". A file that cannot be
 /// read is refused whole, and so is one whose aliases would repeat too much (`Data::MostCopiedValues`).
 std::optional<std::string> UserFileProblem();
+
+using Values = std::map<std::string, std::string, std::less<>>;
+/// What a settings file holds, by dotted keys, lists joined with commas. Throws `DataError` when it cannot be used.
+Values Parse(std::string_view yaml, const std::string& fileName);
 
 } // namespace Vektal::Settings

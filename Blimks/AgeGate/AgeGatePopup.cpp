@@ -1,9 +1,12 @@
 #include "Blimks/AgeGate/AgeGatePopup.h"
 
+#include "Blimks/AgeGate/TargetedAdsConsent.h"
 #include "engine/Data/Fields.h"
+#include "engine/Graph/NamedEvent.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/UI/Widgets/InputField.h"
 #include "engine/Util/Strings.h"
+#include "model/Hub/HubConstants.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 
@@ -61,19 +64,23 @@ void AgeGatePopup::HandleAgeEndEdit(const std::string& ageInputString) {
 }
 
 void AgeGatePopup::HandleOkayClicked() {
-    NamedPopup::Get("NewConsentPopup")->Show();
     const std::optional<int> age = Strings::ParseInt(m_ageInput->GetText());
-    if (!age) {
+    if (!age || *age < 1) {
         return;
     }
     PlayerDataManager& store = *PlayerDataManager::Instance();
     store.IsMinor = *age < YoungestTeenager;
     store.SavePlayerData();
     Log::Debug("Age entered");
-    if (*age >= 1) {
-        CoppaCompliance::RecordAnswer(*age);
-        AgeReceived.Invoke(*age);
+    CoppaCompliance::RecordAnswer(*age);
+    AgeReceived.Invoke(*age);
+    if (!CoppaCompliance::IsMinor()) {
+        NamedPopup::Get("NewConsentPopup")->Show();
+        return;
     }
+    // A child cannot agree to be tracked, and so is not asked: the answer is no, and the title goes on as after one.
+    TargetedAdsConsent::Answer(false);
+    NamedEvent<int>(EventNames::InitSession).InvokeSafely(0);
 }
 
 } // namespace Vektal

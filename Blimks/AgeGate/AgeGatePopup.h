@@ -8,7 +8,7 @@ class Button;
 class InputField;
 
 /// The content of the age gate of both titles. It takes an age from its keypad or the keyboard, hands it to the
-/// publisher's age rules, and leads on to the consent popup.
+/// publisher's age rules, and leads an adult on to the consent popup.
 class AgeGatePopup : public Component {
 public:
     static void Describe(Fields<AgeGatePopup>& fields);

@@ -2,6 +2,7 @@
 
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Text/Terms.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "model/Hub/LevelTables.h"
@@ -14,7 +15,7 @@ void Fill(NamedPopup& popup, const std::string& booster, bool isPrelevel) {
     const auto found = std::ranges::find_if(entries, [&](const auto& entry) { return entry->genericId == booster; });
     const bool isKnown = found != entries.end();
     const GenericInfoData& info = isKnown ? **found : *entries.front();
-    popup.SetTexts({std::to_string(PlayerDataManager::Instance()->CoinsAmount()),
+    popup.SetTexts({Localization::ConvertInt(PlayerDataManager::Instance()->CoinsAmount()),
                     isKnown ? Terms::Get(info.description) : "", isKnown ? Terms::Get(info.title) : ""});
     popup.SetSprites({info.boosterSprite, info.boosterSprite, info.boosterSprite});
 

@@ -20,7 +20,6 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
-#include "engine/Input/Input.h"
 #include "engine/Text/Terms.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/Util/Clock.h"
@@ -154,13 +153,6 @@ void BlimksActualGame::AddPrelevelBooster(BoosterType type) const {
 
 void BlimksActualGame::IncrementUsedBooster(BoosterType type) const {
     BlimkShooter()->IncrementUsedBooster(type);
-}
-
-void BlimksActualGame::Update() {
-    if (Input::GetKeyUp(Key::Escape) && m_bubbleShooter && m_bubbleShooter->InputEnabled() &&
-        !LoadingScreen::IsLoading() && m_gameplayHud && m_gameplayHud->IsOn()) {
-        Pause();
-    }
 }
 
 LevelClassData* BlimksActualGame::LevelClass() const {

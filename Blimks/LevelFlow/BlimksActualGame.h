@@ -34,7 +34,6 @@ public:
     [[nodiscard]] static BlimksActualGame* Current();
 
     void Awake() override;
-    void Update() override;
 
     using Game::Init;
     /// Without level data nothing starts, and only the ways out are of use.

@@ -1,7 +1,7 @@
 #include "Blimks/LevelFlow/HeartsOffer.h"
 
-#include "Blimks/LevelFlow/LevelFlowStep.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Text/Terms.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "model/Hub/LevelTables.h"
@@ -14,7 +14,7 @@ namespace Vektal::HeartsOffer {
 namespace {
 
 std::string CoinsText() {
-    return std::to_string(PlayerDataManager::Instance()->CoinsAmount());
+    return Localization::ConvertInt(PlayerDataManager::Instance()->CoinsAmount());
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void BuyRefill() {
 NamedPopup* GetNoHeartsPopup() {
     NamedPopup* popup = NamedPopup::Get("NewNoHeartsPopup");
     if (popup != nullptr) {
-        popup->SetTexts({CoinsText(), LevelFlowStep::PriceText(RefillPrice())});
+        popup->SetTexts({CoinsText(), Localization::ConvertCoinPrice(RefillPrice())});
     }
     return popup;
 }

@@ -6,9 +6,6 @@ namespace Vektal {
 
 /// One stretch of a level's popups. It sits on the level controller's node, and lives as long.
 class LevelFlowStep : public Component {
-public:
-    [[nodiscard]] static std::string PriceText(int coins) { return fmt::format("<sprite name=Coin>{}", coins); }
-
 protected:
     [[nodiscard]] BlimksActualGame& Controller() const { return *GetComponent<BlimksActualGame>(); }
 

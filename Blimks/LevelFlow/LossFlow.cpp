@@ -1,5 +1,6 @@
 #include "Blimks/LevelFlow/LossFlow.h"
 
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "model/Hub/EconomyTables.h"
 #include "publisher/LevelStats/UserLevelStats.h"
@@ -33,7 +34,7 @@ void LossFlow::OpenLoseResume() {
         return;
     }
     Controller().PauseWhileShown(*m_continuePopup);
-    m_continuePopup->SetTexts({Controller().Title(), PriceText(ContinuePrice())});
+    m_continuePopup->SetTexts({Controller().Title(), Localization::ConvertCoinPrice(ContinuePrice())});
     m_continuePopup->SetButtonActions(
         {Calling(this, &LossFlow::OnContinueButtonClicked), Calling(this, &LossFlow::OnLoseCloseButtonClicked),
          Calling(this, &LossFlow::OnCoinsButtonClicked), Calling(this, &LossFlow::OnWatchAdClicked)});

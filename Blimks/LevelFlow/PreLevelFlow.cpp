@@ -2,6 +2,7 @@
 
 #include "Blimks/LevelFlow/LevelPopupContent.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Text/Terms.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/Util/Random.h"
@@ -54,7 +55,7 @@ void PreLevelFlow::OpenLoseRetry() {
     Controller().PauseWhileShown(*popup);
     popup->SetTexts({Stock(InventoryKeys::AimLineBooster), Stock(InventoryKeys::DragonflyBooster),
                      Stock(InventoryKeys::ExtraBubblesBooster), Controller().Title(),
-                     std::to_string(progress != nullptr ? progress->HighScore : 0)});
+                     Localization::ConvertInt(progress != nullptr ? progress->HighScore : 0)});
     Show(*popup,
          {Calling(this, &PreLevelFlow::OnPlayClicked), Calling(this, &PreLevelFlow::OnCancelClicked),
           Calling(this, &PreLevelFlow::OnHeartsButtonClicked)},

@@ -3,6 +3,7 @@
 #include "Blimks/LevelFlow/LevelPopupContent.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/IPopupService.h"
 #include "engine/UI/Containers/NamedPopup.h"
@@ -29,7 +30,7 @@ struct PopupSlots {
         const std::size_t textsEnd = texts.size() + count;
         const std::size_t spritesEnd = sprites.size() + count;
         for (const auto& [kind, amount] : rewards) {
-            texts.push_back(std::to_string(amount));
+            texts.push_back(Localization::ConvertInt(amount));
             sprites.push_back(kind->Icon);
         }
         texts.resize(textsEnd);
@@ -175,7 +176,7 @@ void VictoryFlow::FillTally(NamedPopup& popup, const RewardAmounts& rewards) con
     PopupSlots slots;
     slots.AddRewards(rewards, FewRewardSlots);
     slots.AddRewards(rewards, ManyRewardSlots);
-    slots.texts.insert(slots.texts.end(), {std::to_string(highScore), title, title});
+    slots.texts.insert(slots.texts.end(), {Localization::ConvertInt(highScore), title, title});
     slots.sprites.insert(slots.sprites.end(), {mission.HeaderBackground, mission.DifficultyFlag});
     slots.Fill(popup);
 

@@ -4,17 +4,28 @@
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Engine.h"
+#include "engine/Data/Fields.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "engine/UI/Widgets/Toggle.h"
 
 namespace Vektal {
+
+void ExitOnBackKey::Describe(Fields<ExitOnBackKey>& fields) {
+    fields.Add("home", &ExitOnBackKey::m_home);
+}
 
 void ExitOnBackKey::Update() {
     if (!Input::GetKeyUp(Key::Escape) || LoadingScreen::IsLoading()) {
         return;
     }
     const NewPopupService& popups = *NewPopupService::Instance();
-    if (popups.ActivePopup() == nullptr && !popups.IsTransitioning() && NamedPopup::Top() == nullptr) {
+    if (popups.ActivePopup() != nullptr || popups.IsTransitioning() || NamedPopup::Top() != nullptr) {
+        return;
+    }
+    if (m_home && !m_home->IsOn()) {
+        m_home->SetIsOn(true);
+    } else {
         OpenExitPopup();
     }
 }

@@ -4,6 +4,7 @@
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
+#include "engine/Input/Input.h"
 
 namespace Vektal {
 
@@ -32,6 +33,13 @@ void BaseGame::Unbind() {
     }
     if (m_gameplayHud) {
         m_gameplayHud->PauseButtonClickEvent.Remove(this, &BaseGame::Pause);
+    }
+}
+
+void BaseGame::Update() {
+    if (Input::GetKeyUp(Key::Escape) && m_bubbleShooter && m_bubbleShooter->InputEnabled() &&
+        !LoadingScreen::IsLoading() && m_gameplayHud && m_gameplayHud->IsOn()) {
+        Pause();
     }
 }
 

@@ -14,6 +14,8 @@ public:
     /// Makes the shooter and the HUD, binds to them and starts play.
     virtual void Init(const LevelDataPtr& levelData);
     void OnDestroy() override { Unbind(); }
+    /// The back key does what the HUD's pause button does, while a shot may be taken.
+    void Update() override;
 
     virtual void Pause() {}
     virtual void GoToWorldMap();

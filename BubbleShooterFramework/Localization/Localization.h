@@ -24,8 +24,11 @@ public:
     [[nodiscard]] static std::string GetText(std::string_view id, std::string_view selectedLanguage = {});
     [[nodiscard]] static bool HasTextId(std::string_view id) { return !id.empty() && Terms::Has(id); }
 
-    /// "1,234,567".
+    /// "1,234,567". Every count of coins, stars or score that the player reads is written by this, unless its place
+    /// has a form of its own.
     [[nodiscard]] static std::string ConvertInt(int amount);
+    /// A price in coins, after the coin's picture: "<sprite name=Coin>1,100".
+    [[nodiscard]] static std::string ConvertCoinPrice(int coins) { return "<sprite name=Coin>" + ConvertInt(coins); }
     /// In a numeric format such as "N2".
     [[nodiscard]] static std::string ConvertFloat(float amount, std::string_view format);
     /// From 100,000 on, a short form: "150.00K", "1,234.5K", "123.46M".

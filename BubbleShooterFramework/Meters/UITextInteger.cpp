@@ -3,7 +3,6 @@
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
-#include "engine/Util/Format.h"
 
 namespace Vektal {
 
@@ -18,7 +17,8 @@ void UITextInteger::Display(double value) {
 }
 
 void UITextInteger::DisplayAtOnce(double value) {
-    m_text->SetText(Format("{0:" + m_format + "}", static_cast<int>(value)));
+    // In the language's culture, as while it glides: the invariant one would write a German 2.045 as "2,045".
+    m_text->SetText(Localization::ConvertFloat(static_cast<float>(static_cast<int>(value)), m_format));
 }
 
 } // namespace Vektal

@@ -1,5 +1,7 @@
 #include "app/Boot/ServiceInitializer.h"
 
+#include "Blimks/Village/Missions/BlimksCollectionMissionManager.h"
+#include "Blimks/Village/Requests/BlimksRequestService.h"
 #include "BubbleShooterFramework/Device/QualitySettingsManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
@@ -49,9 +51,9 @@ void ServiceInitializer::Initialize() {
     // TODO(events): StreakEventsManager::CreateInstance(saveService, downloadManager).
     // TODO(events): ChooseOneEventManager::CreateInstance(saveService, downloadManager).
     // TODO(tutorial): FtueManager::CreateInstance(saveService, popupService).
-    // TODO(village): BlimksRequestService::CreateInstance(saveService).
+    BlimksRequestService::CreateInstance(BlimksSaveService::Instance());
     // TODO(store): StoreItemManager::CreateInstance(downloadManager).
-    // TODO(village): BlimksCollectionMissionManager::CreateInstance().
+    BlimksCollectionMissionManager::CreateInstance();
     // TODO(village): CostumesManager::CreateInstance(saveService).
     LocationManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     PublisherServices::Create(downloadManager);

@@ -2,6 +2,7 @@
 
 #include "model/Player/Dictionaries.h"
 #include "model/Player/LevelProgress.h"
+#include "model/Store/GrantedTransactions.h"
 
 namespace Vektal {
 
@@ -62,6 +63,7 @@ struct PlayerClassData {
         visit("normalOfferEndDate", normalOfferEndDate);
         visit("normalOfferGraceTime", normalOfferGraceTime);
         visit("PlayerName", PlayerName);
+        visit("GrantedTransactions", GrantedTransactions);
     }
 
     /// The number of the next level to win, from 1.
@@ -98,6 +100,7 @@ struct PlayerClassData {
     DateTime normalOfferEndDate;
     DateTime normalOfferGraceTime;
     std::string PlayerName;
+    Vektal::GrantedTransactions GrantedTransactions;
 };
 
 } // namespace Vektal

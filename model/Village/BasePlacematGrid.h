@@ -16,6 +16,8 @@ using TileSet = std::unordered_set<int2, TileHash>;
 /// position and rotation, but not the scale, of the node that holds the items. Tile (0, 0) is at the bottom left.
 class BasePlacematGrid : public Component {
 public:
+    static constexpr int2 DefaultGridSize{40, 28};
+
     static void Describe(Fields<BasePlacematGrid>& fields);
 
     /// Refills `tiles` with those that a location's items cover. An empty location id counts every location.
@@ -46,7 +48,7 @@ public:
 private:
     [[nodiscard]] Affine GridFrame() const;
 
-    int2 m_gridSize{40, 28};
+    int2 m_gridSize = DefaultGridSize;
     Vec2 m_gridUnitSize{0.5f};
     Vec2 m_gridOffset{0};
     Ref<Node> m_npcsParent;

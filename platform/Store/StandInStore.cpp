@@ -1,6 +1,9 @@
 #include "platform/Store/StandInStore.h"
 
+#include "engine/Core/Log.h"
+#include "engine/Storage/Files.h"
 #include "engine/System/Application.h"
+#include "engine/System/Device.h"
 #include "engine/Util/Format.h"
 #include "engine/Util/Guid.h"
 #include "engine/Util/JsonRecord.h"
@@ -12,6 +15,7 @@ namespace Vektal {
 namespace {
 
 constexpr std::string_view DialogName = "TestPurchase";
+constexpr const char* HoldPendingSql = "REPLACE INTO pending_purchases VALUES (?, ?)";
 
 /// The transaction of a product that is paid and not yet confirmed.
 std::optional<std::string> PendingTransaction(const std::string& productId) {
@@ -19,10 +23,34 @@ std::optional<std::string> PendingTransaction(const std::string& productId) {
     return rows.empty() ? std::nullopt : std::optional(rows.front().Text(0));
 }
 
+/// A change to the store's own records. Like any other, it fails on a full disk.
+bool Record(const char* sql, const std::vector<Database::Value>& parameters) {
+    try {
+        if (Files::TakeInjectedFailure()) {
+            throw DatabaseError("the disk is full");
+        }
+        StandInData::Tables().Run(sql, parameters);
+        return true;
+    } catch (const DatabaseError& error) {
+        Log::Warning("The test store cannot keep its purchases: {}", error.what());
+        return false;
+    }
+}
+
 std::string Receipt(const std::string& productId, const std::string& transactionId) {
     const Json order{{"orderId", transactionId}, {"packageName", Application::Identifier()}, {"productId", productId}};
     const Json payload{{"json", ToJsonText(order)}, {"signature", "test purchase"}};
     return ToJsonText({{"Store", "StandIn"}, {"TransactionID", transactionId}, {"Payload", ToJsonText(payload)}});
+}
+
+/// A store names its products in the device's language: a listing's title is one text, or one for each language
+/// code, of which English stands in for a language that has none.
+std::string LocalizedTitle(const Json& listing, const std::string& productId) {
+    const Json& title = Member(listing, "title");
+    if (!title.is_object()) {
+        return MemberOr(listing, "title", productId);
+    }
+    return MemberOr(title, Device::Language(), MemberOr(title, "en", productId));
 }
 
 /// Its tasks end with it, which is how a listener that has gone is never called.
@@ -40,8 +68,9 @@ public:
     void FetchAdditionalProducts(std::vector<ProductDefinition> products) override { Fetch(std::move(products)); }
     void InitiatePurchase(std::string productId) override { Purchase(std::move(productId)); }
 
+    /// One that is not forgotten is handed over again.
     void ConfirmPendingPurchase(const Product& product) override {
-        StandInData::Tables().Run("DELETE FROM pending_purchases WHERE product = ?", {product.id});
+        Record("DELETE FROM pending_purchases WHERE product = ?", {product.id});
     }
 
     Task<> Open(std::vector<ProductDefinition> wanted) {
@@ -76,7 +105,7 @@ private:
             const Json& listing = Member(catalogue, definition.id);
             if (listing.is_object() && FindProduct(definition.id) == nullptr) {
                 const double price = MemberOr(listing, "price", 0.0);
-                m_products.push_back({definition.id, MemberOr(listing, "title", definition.id),
+                m_products.push_back({definition.id, LocalizedTitle(listing, definition.id),
                                       MemberOr(listing, "description", ""), "$" + FormatNumber(price, "N2"), price,
                                       "USD"});
             }
@@ -90,10 +119,10 @@ private:
         const auto outcome = co_await ServiceSwitch::Reach(Service::Store);
         if (const auto refusal = Refuse(productId, outcome.mode)) {
             m_listener.OnPurchaseFailed(product, *refusal);
-        } else if (const auto transaction = co_await AskToPay(product)) {
-            HandOver(product, *transaction);
+        } else if (const Payment payment = co_await AskToPay(product); payment.transaction) {
+            HandOver(product, *payment.transaction);
         } else {
-            m_listener.OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled);
+            m_listener.OnPurchaseFailed(product, payment.failure);
         }
     }
 
@@ -114,25 +143,34 @@ private:
         return PendingTransaction(productId) ? std::optional(DuplicateTransaction) : std::nullopt;
     }
 
+    /// The transaction of what was paid, or why nothing was.
+    struct Payment {
+        std::optional<std::string> transaction;
+        PurchaseFailureReason failure = PurchaseFailureReason::UserCancelled;
+    };
+
     /// Static, so that it outlives the connection: what is paid after that is handed over to the next one.
-    static Task<std::optional<std::string>> AskToPay(Product product) {
+    static Task<Payment> AskToPay(Product product) {
         const Ref<StandInScreen> dialog = StandInScreen::Open(DialogName);
         dialog->Fill({.title = product.localizedTitle, .text = product.localizedPriceString});
         const int choice = co_await dialog->Choice();
         StandInScreen::Close(dialog);
         if (choice != StandInStore::Buy) {
-            co_return std::nullopt;
+            co_return Payment{};
         }
+        // Nothing is paid that the store could not keep.
         const std::string transaction = "TEST." + Guid::New();
-        StandInData::Tables().Run("REPLACE INTO pending_purchases VALUES (?, ?)", {product.id, transaction});
-        co_return transaction;
+        if (!Record(HoldPendingSql, {product.id, transaction})) {
+            co_return Payment{.failure = PurchaseFailureReason::Unknown};
+        }
+        co_return Payment{.transaction = transaction};
     }
 
     void HandOver(Product product, const std::string& transaction) {
         product.transactionId = transaction;
         product.receipt = Receipt(product.id, transaction);
         if (m_listener.ProcessPurchase(product) == PurchaseProcessingResult::Complete) {
-            StandInData::Tables().Run("DELETE FROM pending_purchases WHERE id = ?", {transaction});
+            Record("DELETE FROM pending_purchases WHERE id = ?", {transaction});
         }
     }
 
@@ -151,6 +189,18 @@ std::shared_ptr<IStoreController> StandInStore::Initialize(IStoreListener& liste
     auto connection = std::make_shared<Connection>(listener);
     connection->Open(std::move(products));
     return connection;
+}
+
+std::map<std::string, std::string> StandInStore::PendingPurchases() {
+    std::map<std::string, std::string> pending;
+    for (const Database::Row& row : StandInData::Tables().Run("SELECT product, id FROM pending_purchases")) {
+        pending.emplace(row.Text(0), row.Text(1));
+    }
+    return pending;
+}
+
+void StandInStore::HoldPending(const std::string& productId, const std::string& transactionId) {
+    StandInData::Tables().Run(HoldPendingSql, {productId, transactionId});
 }
 
 } // namespace Vektal

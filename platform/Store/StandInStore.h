@@ -2,6 +2,8 @@
 
 #include "platform/Store/IStore.h"
 
+#include <map>
+
 namespace Vektal {
 
 /// Sells the products of content/store for nothing, through a dialog that says so. A paid purchase is kept in the
@@ -15,6 +17,11 @@ public:
 
     std::shared_ptr<IStoreController> Initialize(IStoreListener& listener,
                                                  std::vector<ProductDefinition> products) override;
+
+    /// What is paid and not yet confirmed: the transaction of each product.
+    static std::map<std::string, std::string> PendingPurchases();
+    /// Holds a purchase as paid and unconfirmed, as a crash after its goods were saved leaves it.
+    static void HoldPending(const std::string& productId, const std::string& transactionId);
 };
 
 } // namespace Vektal

@@ -66,6 +66,7 @@ void ChestController::SaveRewards(const RewardVector2Dictionary& rewards) {
     }
     player.SendEvent_ResourceBalance();
     player.SavePlayerData();
+    player.ShowPendingCoins();
 }
 
 } // namespace Vektal

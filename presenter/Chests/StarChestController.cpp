@@ -1,5 +1,6 @@
 #include "presenter/Chests/StarChestController.h"
 
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Data/Fields.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/UI/Containers/NamedPopup.h"
@@ -25,7 +26,7 @@ void FillChestPopup(NamedPopup& popup, const ChestRewardAmounts& rewards, const 
     std::vector<std::string> amounts;
     std::vector<Sprite> icons;
     for (const auto& [kind, amount] : rewards) {
-        amounts.push_back(std::to_string(amount));
+        amounts.push_back(Localization::ConvertInt(amount));
         icons.push_back(kind->Icon);
     }
     amounts.resize(ChestController::MaxRewards);
@@ -120,7 +121,7 @@ void StarChestController::OpenChest() {
     popup.GetComponent<ChestController>()->SetChestRewardsAmounts(std::move(rewards));
     // In the frame in which the popup pays, so that quitting cannot keep both the stars and the rewards.
     popup.HideEvent.Add(this, &StarChestController::ClearStars);
-    popup.Show();
+    popup.AddToQueue();
 }
 
 void StarChestController::ClearStars() {

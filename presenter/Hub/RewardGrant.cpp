@@ -1,5 +1,6 @@
 #include "presenter/Hub/RewardGrant.h"
 
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Core/Scenes.h"
 #include "presenter/Hub/HubNavigation.h"
 #include "presenter/Panels/CoinsPanelController.h"
@@ -14,12 +15,12 @@ namespace {
 void GrantCoins(PlayerDataManager& player, int amount) {
     if (Scenes::ActiveName() != HubNavigation::GameplayScene) {
         player.amountCoinsPending += amount;
-        player.AddCoins(amount);
+        player.CreditCoins(amount);
         return;
     }
-    player.AddCoins(amount);
+    player.CreditCoins(amount);
     for (auto* counter : Scenes::FindComponents<CoinsPanelController>()) {
-        counter->UpdateCoinsAmount(std::to_string(player.CoinsAmount()), false);
+        counter->UpdateCoinsAmount(Localization::ConvertInt(player.CoinsAmount()), false);
     }
 }
 

@@ -11,8 +11,9 @@ struct CoinOrigin {
     std::optional<std::string> chest = {};
 };
 
-/// Adds a booster, coins or another resource to the core player store; the caller saves. On the map the coins fly into
-/// their counter. False for a kind that the store does not count.
+/// Adds a booster, coins or another resource to the core player store. The caller saves, and then has the coins fly
+/// into their counter on the map with `PlayerDataManager::ShowPendingCoins`. False for a kind that the store does not
+/// count.
 bool GrantReward(const MissionRewardData& kind, int amount, const CoinOrigin& origin = {});
 
 } // namespace Vektal

@@ -4,6 +4,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
 #include "engine/Util/Strings.h"
+#include "model/Hub/WardrobeTables.h"
 #include "services/CloudServices/LeaderboardController.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 
@@ -24,6 +25,12 @@ Task<std::string> DisplayName(LeaderboardEntry entry) {
         co_return chosen;
     }
     co_return (co_await LeaderboardController::Instance()->GetPlayerNameScore()).value_or("");
+}
+
+/// The costume that the player wears, as the wardrobe pictures it. Null for one that the list does not know.
+const BlimksCostumeData* WornCostume() {
+    const std::string& costume = PlayerDataManager::Instance()->CurrentCharacterSkin;
+    return HubScriptableObject::Get<BlimksCostumeList>()->LoadBlimksCostumeDataById(costume);
 }
 
 std::string LocalScore(const LeaderboardEntry& entry) {
@@ -69,12 +76,24 @@ void LeaderboardRow::Refresh(const LeaderboardEntry* entry) const {
 void LeaderboardPodiumItem::Describe(Fields<LeaderboardPodiumItem>& fields) {
     fields.Add("playerName", &LeaderboardPodiumItem::m_playerName);
     fields.Add("score", &LeaderboardPodiumItem::m_score);
+    fields.Add("figure", &LeaderboardPodiumItem::m_figure);
+}
+
+void LeaderboardPodiumItem::Awake() {
+    if (m_figure) {
+        m_placeFigure = m_figure->GetSprite();
+    }
 }
 
 void LeaderboardPodiumItem::Refresh(const LeaderboardEntry* entry) {
-    if (entry != nullptr) {
-        m_score->SetText(LocalScore(*entry));
-        ShowName(*entry);
+    if (entry == nullptr) {
+        return;
+    }
+    m_score->SetText(LocalScore(*entry));
+    ShowName(*entry);
+    if (m_figure) {
+        const BlimksCostumeData* worn = IsPlayer(*entry) ? WornCostume() : nullptr;
+        m_figure->SetSprite(worn != nullptr ? worn->costumeThumbnail : m_placeFigure);
     }
 }
 

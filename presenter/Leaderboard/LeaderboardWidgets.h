@@ -33,10 +33,12 @@ private:
     Color m_normalColor{1, 1, 1};
 };
 
-/// One of the first three places.
+/// One of the first three places. Its figure is a character of its own, or the player's look when the place is theirs.
 class LeaderboardPodiumItem : public Component {
 public:
     static void Describe(Fields<LeaderboardPodiumItem>& fields);
+
+    void Awake() override;
 
     /// Null changes nothing.
     void Refresh(const LeaderboardEntry* entry);
@@ -46,6 +48,8 @@ private:
 
     Ref<Text> m_playerName;
     Ref<Text> m_score;
+    Ref<Image> m_figure;
+    Sprite m_placeFigure;
 };
 
 /// Fetches the first places and shows them, the winner first. Fails with a `ServiceError`.

@@ -7,6 +7,7 @@
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
@@ -78,7 +79,7 @@ void GenericInfoPopupController::SetSprites(const std::string& booster) {
     m_boosterIcon->SetActive(m_mode != Mode::BuySuperFill);
     m_buttonAds->GetNode()->SetActive(HasVideo());
     m_buttonPrice->GetNode()->SetActive(m_price.has_value());
-    m_priceText->SetText(fmt::format("<sprite name=Coin>{}", m_price.value_or(0)));
+    m_priceText->SetText(Localization::ConvertCoinPrice(m_price.value_or(0)));
 }
 
 void GenericInfoPopupController::FillWithSampleData() {

@@ -75,7 +75,8 @@ void OpenPopUp(const Offer& offer) {
                                      item->Purchase();
                                  })});
     }
-    popup->Show();
+    // After whatever else the map has to show, such as a star chest.
+    popup->AddToQueue();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "presenter/Panels/CoinsPanelController.h"
 
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
@@ -85,7 +86,7 @@ void CoinsPanelController::ShowBalance() {
     const PlayerDataManager& player = *m_playerDataManager;
     const int heldBack = player.earnedCoinsLastLevel && IsMapSceneActive() ? player.amountCoinsPending : 0;
     if (amountText) {
-        amountText->SetText(std::to_string(player.CoinsAmount() - heldBack));
+        amountText->SetText(Localization::ConvertInt(player.CoinsAmount() - heldBack));
     }
 }
 

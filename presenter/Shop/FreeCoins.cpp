@@ -43,8 +43,10 @@ void FreeCoins::ProvideReward() {
             Log::Info("Add item from shop::: {}", granted ? amount : 0);
         }
     }
-    PlayerDataManager::Instance()->SendEvent_ResourceBalance();
-    PlayerDataManager::Instance()->SavePlayerData();
+    PlayerDataManager& player = *PlayerDataManager::Instance();
+    player.SendEvent_ResourceBalance();
+    player.SavePlayerData();
+    player.ShowPendingCoins();
     SetOnOffer(false);
 }
 

@@ -127,10 +127,36 @@ PurchaseProcessingResult ShopStorePage::ProcessPurchase(const Product& product) 
         return PurchaseProcessingResult::Pending;
     }
     Log::Info("Successfully purchased {}", product.id);
-    RecordPurchase(product);
-    const bool saved = SaveRewards(rewards, product.id);
+    PlayerDataManager& player = *PlayerDataManager::Instance();
+    const PlayerClassData before = player.Snapshot();
+    const int coinsPending = player.amountCoinsPending;
+    using Outcome = GrantedTransactions::Outcome;
+    const Outcome outcome = player.GrantedTransactions.GrantOnce(
+        product.transactionId, {.goods =
+                                    [&] {
+                                        RecordPurchase(product);
+                                        GrantRewards(rewards, product.id);
+                                    },
+                                .save = [&] { return player.SavePlayerData(); },
+                                .undo = [&] { player.Restore(before, coinsPending); }});
+    if (outcome == Outcome::NotSaved) {
+        Log::Warning("The goods of {} cannot be saved, so it stays pending and comes again", product.id);
+        if (m_popupProcessing) {
+            NamedPopup::Get("PurchaseFail")->Show();
+        }
+        FinishPurchase(false);
+        return PurchaseProcessingResult::Pending;
+    }
+    if (outcome == Outcome::Granted) {
+        AnalyticsManager::SendEvent_SpendRealCurrency(product.isoCurrencyCode, product.localizedPrice,
+                                                      player.CurrentPlayerLevel, product.id);
+        player.SendEvent_ResourceBalance();
+        player.ShowPendingCoins();
+    } else {
+        Log::Info("The transaction {} of {} was granted before", product.transactionId, product.id);
+    }
     FinishPurchase(true);
-    return saved ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+    return PurchaseProcessingResult::Complete;
 }
 
 void ShopStorePage::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
@@ -161,20 +187,15 @@ void ShopStorePage::RecordPurchase(const Product& product) const {
         Log::Info("PurchaseHistory::: {}", line);
     }
     Log::Info("Total Real Currency Spent::: {}", player.TotalRealCurrencySpent);
-    AnalyticsManager::SendEvent_SpendRealCurrency(product.isoCurrencyCode, product.localizedPrice,
-                                                  player.CurrentPlayerLevel, product.id);
 }
 
-bool ShopStorePage::SaveRewards(const std::vector<RewardVector2List>& rewards, const std::string& bundleId) {
+void ShopStorePage::GrantRewards(const std::vector<RewardVector2List>& rewards, const std::string& bundleId) {
     for (const auto& [kind, range] : rewards) {
         const int amount = RollRewardAmount(range);
         Log::Info("SHOP::: {}", kind->dataName);
         Grant(*kind, amount, bundleId);
         Log::Info("Add item from shop::: {}", amount);
     }
-    PlayerDataManager& player = *PlayerDataManager::Instance();
-    player.SendEvent_ResourceBalance();
-    return player.SavePlayerData();
 }
 
 void ShopStorePage::Grant(const MissionRewardData& kind, int amount, const std::string& bundleId) {
@@ -190,7 +211,7 @@ void ShopStorePage::Grant(const MissionRewardData& kind, int amount, const std::
         }
     } else if (const auto* costume =
                    HubScriptableObject::Get<BlimksCostumeList>()->LoadBlimksCostumeDataById(kind.rewardId)) {
-        player.AddCharacter(costume->costumeName, costume->npcId);
+        player.PlayerInventory.characters.TryAdd(costume->costumeName, costume->npcId);
     }
 }
 

@@ -47,9 +47,9 @@ private:
     void ConnectToStore();
     /// Lets the cards sell.
     void HandleAllIconsLoaded();
+    // These change the core player store, and leave the saving to `ProcessPurchase`.
     void RecordPurchase(const Product& product) const;
-    /// False if the player could not be saved.
-    bool SaveRewards(const std::vector<RewardVector2List>& rewards, const std::string& bundleId);
+    void GrantRewards(const std::vector<RewardVector2List>& rewards, const std::string& bundleId);
     void Grant(const MissionRewardData& kind, int amount, const std::string& bundleId);
     void FinishPurchase(bool success);
     Routine FillRow(Ref<LinearLayout> row, std::string idPart);

@@ -5,6 +5,7 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Terms.h"
@@ -48,9 +49,14 @@ const GenericInfoData* GameplayTutorials::DueCard() const {
 Routine GameplayTutorials::OpenFTUE() {
     // The level is set up in this same frame.
     co_await EndOfFrame();
-    if (const GenericInfoData* card = DueCard()) {
-        OpenGenericInfoPopup(*card);
+    const GenericInfoData* card = DueCard();
+    if (card == nullptr) {
+        co_return;
     }
+    // The card belongs on the board, which the loading screen may still cover; nothing is played meanwhile.
+    InputLocker::SetAllowedInputs(InputLocker::Inputs::NONE);
+    co_await Until([] { return !LoadingScreen::IsLoading(); });
+    OpenGenericInfoPopup(*card);
 }
 
 void GameplayTutorials::OpenGenericInfoPopup(const GenericInfoData& card) {

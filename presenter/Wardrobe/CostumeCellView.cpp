@@ -1,5 +1,6 @@
 #include "presenter/Wardrobe/CostumeCellView.h"
 
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
@@ -84,7 +85,7 @@ void CostumeCellView::ShowCostume() {
 }
 
 void CostumeCellView::ShowPrice() const {
-    m_cost->SetText(fmt::format("<sprite name=Coin>{}", m_data->price));
+    m_cost->SetText(Localization::ConvertCoinPrice(m_data->price));
 }
 
 void CostumeCellView::EquipChanged(bool equiped, Component* /*cell*/) {

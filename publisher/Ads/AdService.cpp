@@ -1,8 +1,7 @@
 #include "publisher/Ads/AdService.h"
 
 #include "engine/Storage/Settings.h"
-#include "platform/Platform.h"
-#include "publisher/Privacy/AdTargeting.h"
+#include "publisher/Ads/AdAudience.h"
 #include "publisher/Sdk/HalvexLog.h"
 
 namespace Vektal::Halvex {
@@ -21,7 +20,7 @@ void AdService::InitSDK() {
     if (m_ads) {
         return;
     }
-    m_ads = Platform::Ads().Connect(Settings::GetString("keys.adsApp"));
+    m_ads = AdAudience::Connect(Settings::GetString("keys.adsApp"));
     m_ads->LoadedEvent.Add(this, [this](AdKind kind) { OnLoadEnded(kind, true); });
     m_ads->LoadFailedEvent.Add(this, [this](AdKind kind, const std::string& /*reason*/) { OnLoadEnded(kind, false); });
     m_ads->OpenedEvent.Add(this, &AdService::OnOpened);
@@ -44,7 +43,6 @@ AdService::LoadState AdService::StateOf(AdKind kind) const {
 void AdService::Request(AdKind kind) {
     if (m_ads && StateOf(kind) == LoadState::Idle) {
         m_states[kind] = LoadState::Loading;
-        m_ads->SetTargetingAllowed(AdTargeting::IsAllowed());
         m_ads->Load(kind);
     }
 }
@@ -60,7 +58,6 @@ bool AdService::HasRewardedVideo() const {
 
 void AdService::PlayRewardedVideo(RewardedCallbacks callbacks) {
     m_rewardedView = std::move(callbacks);
-    m_ads->SetTargetingAllowed(AdTargeting::IsAllowed());
     m_ads->Show(AdKind::Rewarded);
 }
 
@@ -68,7 +65,6 @@ void AdService::DisplayInterstitial(std::function<void()> onClosed) {
     m_onInterstitialClosed = std::move(onClosed);
     // Used up, and no other is to be loaded until this one has gone.
     m_states[AdKind::Interstitial] = LoadState::Loading;
-    m_ads->SetTargetingAllowed(AdTargeting::IsAllowed());
     m_ads->Show(AdKind::Interstitial);
 }
 

@@ -7,10 +7,10 @@
 #include "engine/Util/Strings.h"
 #include "platform/LiveOps/ILiveOps.h"
 #include "platform/Platform.h"
+#include "publisher/Ads/AdAudience.h"
 #include "publisher/Ads/AdLimits.h"
 #include "publisher/Ads/AdService.h"
 #include "publisher/Analytics/Analytics.h"
-#include "publisher/Privacy/AgeCompliance.h"
 #include "publisher/Sdk/HalvexLog.h"
 #include "publisher/Sdk/PlayerRecord.h"
 #include "services/Constants/GameConstants.h"
@@ -38,10 +38,6 @@ void RestoreMusic() {
         AudioManager::Instance()->SetBackgroundMusicVolume(Preferences::GetFloat(SavedVolumeKey));
         Preferences::DeleteKey(SavedVolumeKey);
     }
-}
-
-bool IsChildLocked(const char* constant) {
-    return GameConstants::GetInt(constant) == 1 && CoppaCompliance::IsMinor();
 }
 
 } // namespace
@@ -91,12 +87,13 @@ void Advertising::OnSwrveResourcesUpdated() {
 }
 
 void Advertising::StartLoadingAds() {
-    if (IsChildLocked(ConstantKeys::ChildLockInterstitials)) {
+    // The connection refuses them in any case; here they are not even kept loaded.
+    if (AdAudience::IsLocked(AdKind::Interstitial)) {
         Log::Info("\nCannot show interstitial ads to minors.");
     } else {
         StartRoutine(KeepInterstitialLoaded());
     }
-    if (IsChildLocked(ConstantKeys::ChildLockRewarded)) {
+    if (AdAudience::IsLocked(AdKind::Rewarded)) {
         Log::Info("\nCannot show rewarded ads to minors.");
     } else {
         StartRoutine(KeepRewardedAdLoaded());

@@ -5,8 +5,8 @@
 #include "engine/Storage/Settings.h"
 #include "engine/Util/Clock.h"
 #include "platform/Platform.h"
+#include "publisher/Ads/AdAudience.h"
 #include "publisher/MapHub/AnalyticsManager.h"
-#include "publisher/Privacy/AdTargeting.h"
 #include "services/CloudServices/ConfigData.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 
@@ -74,7 +74,7 @@ Task<> AdManager::Init() {
         Log::Warning("There will be no ads: the setting keys.adsApp is empty.");
         co_return;
     }
-    m_ads = Platform::Ads().Connect(appKey);
+    m_ads = AdAudience::Connect(appKey);
     m_ads->LoadedEvent.Add(this, &AdManager::OnLoaded);
     m_ads->LoadFailedEvent.Add(this, &AdManager::OnLoadFailed);
     m_ads->OpenedEvent.Add(this, &AdManager::OnOpened);
@@ -138,14 +138,12 @@ bool AdManager::CheckNoAdsActive() {
 
 void AdManager::Show(AdKind kind) {
     ++m_adsShowing;
-    m_ads->SetTargetingAllowed(AdTargeting::IsAllowed());
     m_ads->Show(kind);
 }
 
 Task<> AdManager::RequestInterstitial() {
     co_await NextFrame();
     if (m_ads && !std::exchange(m_isLoadingInterstitial, true)) {
-        m_ads->SetTargetingAllowed(AdTargeting::IsAllowed());
         m_ads->Load(AdKind::Interstitial);
     }
 }

@@ -80,12 +80,23 @@ int PlayerDataManager::CoinsAmount() const {
 }
 
 void PlayerDataManager::AddCoins(int coinsToAdd) {
-    if (int* coins = PlayerInventory.resources.Find(InventoryKeys::Coins)) {
-        *coins += coinsToAdd;
-        if (amountCoinsPending > 0) {
-            OnAddCoins.InvokeSafely();
-        }
+    if (CreditCoins(coinsToAdd)) {
+        ShowPendingCoins();
         SavePlayerData();
+    }
+}
+
+bool PlayerDataManager::CreditCoins(int coinsToAdd) {
+    int* coins = PlayerInventory.resources.Find(InventoryKeys::Coins);
+    if (coins != nullptr) {
+        *coins += coinsToAdd;
+    }
+    return coins != nullptr;
+}
+
+void PlayerDataManager::ShowPendingCoins() {
+    if (amountCoinsPending > 0) {
+        OnAddCoins.InvokeSafely();
     }
 }
 

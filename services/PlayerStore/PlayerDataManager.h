@@ -43,6 +43,10 @@ public:
     bool SavePlayerData();
     /// Writes the record that was last read, whatever has changed since.
     bool ForceSavePlayerData();
+    /// All that a save holds, to put back with `Restore` when a change could not be saved.
+    [[nodiscard]] PlayerClassData Snapshot() const { return ToRecord(); }
+    /// The coins that the panels have still to count up go too.
+    void Restore(const PlayerClassData& snapshot, int coinsPending);
     bool SaveInventoryData();
     void LoadInventoryData();
     void CreatePlacementDictionary();
@@ -52,6 +56,10 @@ public:
     [[nodiscard]] int CoinsAmount() const;
     /// Saves.
     void AddCoins(int coinsToAdd);
+    /// Only adds them: neither tells the coin panels nor saves. False without a balance to add to.
+    bool CreditCoins(int coinsToAdd);
+    /// Has the coin panels count up the coins pending, if there are any.
+    void ShowPendingCoins();
     /// Neither checks the balance nor saves.
     void RemoveCoins(int coinsToRemove);
     /// They count once the star chest is unlocked. Does not save.
@@ -128,6 +136,8 @@ public:
     std::string PlayerId;
     std::string ServicesPlayerName;
     std::vector<std::string> PurchaseHistory;
+    /// Of the purchases whose goods this store holds; see `GrantedTransactions`.
+    Vektal::GrantedTransactions GrantedTransactions;
     std::vector<std::string> OffersSeenHistory;
     float TotalRealCurrencySpent = 0;
     DateTime RegisterDate;

@@ -22,6 +22,7 @@ void PlayerDataManager::PairFields(Record& record, Store& store, Pair pair) {
     pair(record.IsMusicOn, store.m_isMusicOn);
     pair(record.IsSfxOn, store.m_isSfxOn);
     pair(record.PurchaseHistory, store.PurchaseHistory);
+    pair(record.GrantedTransactions, store.GrantedTransactions);
     pair(record.OffersSeenHistory, store.OffersSeenHistory);
     pair(record.TotalRealCurrencySpent, store.TotalRealCurrencySpent);
     pair(record.RegisterDate, store.RegisterDate);
@@ -139,6 +140,12 @@ bool PlayerDataManager::SavePlayerData() {
 
 bool PlayerDataManager::ForceSavePlayerData() {
     return m_lastRead && WriteSave(*m_lastRead);
+}
+
+void PlayerDataManager::Restore(const PlayerClassData& snapshot, int coinsPending) {
+    Adopt(snapshot);
+    amountCoinsPending = coinsPending;
+    OnRemoveCoins.InvokeSafely();
 }
 
 bool PlayerDataManager::WriteSave(const PlayerClassData& record) {

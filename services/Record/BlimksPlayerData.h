@@ -10,6 +10,7 @@
 #include "model/Quests/MissionRecords.h"
 #include "model/Quests/QuestData.h"
 #include "model/Rewards/BoosterType.h"
+#include "model/Store/GrantedTransactions.h"
 #include "model/Store/SpecialSaleData.h"
 #include "model/Village/BlimkDatabase.h"
 #include "services/Record/Ledger.h"
@@ -229,6 +230,8 @@ public:
     std::vector<SpecialSaleData> temporalSpecialSales;
     std::vector<std::string> boughtSpecialSales;
     std::vector<IapPurchaseInfo> iapPurchaseHistory;
+    /// Of the store purchases whose goods this record holds; see `GrantedTransactions`.
+    GrantedTransactions grantedTransactions;
 
     // Advertising
     int rvViewsToday = 0;

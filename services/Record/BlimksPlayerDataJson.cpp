@@ -151,6 +151,7 @@ struct StoredLayout {
         visit("owCos", record.ownedCostumes);
         visit("pP", record.placematPositions);
         visit("iapPH", record.iapPurchaseHistory);
+        visit("grT", record.grantedTransactions);
         visit("uNPC", record.unlockedNPCs);
         visit("sIds", record.swrveIds);
         visit("pL", record.playerLanguage);

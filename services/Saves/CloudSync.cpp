@@ -109,6 +109,7 @@ BlimksPlayerData CloudSync::MergeForUpload() {
         m_remote->CorrectUnlockedLocations(*CollectionLocationDatabase::Instance());
         m_remote->CorrectRewardedDecorationLocation();
         FixUnlockedNpcData(*m_remote);
+        RepairPlacements(m_remote->placematPositions);
     }
     BlimksPlayerData merged = MergePlayerData(m_live, m_remote ? *m_remote : m_live);
     merged.playerId = merged.facebookId.empty() ? merged.appleId : merged.facebookId;

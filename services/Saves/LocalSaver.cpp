@@ -5,6 +5,7 @@
 #include "engine/Util/Version.h"
 #include "services/Encryption/Encryption.h"
 #include "services/Record/BlimksPlayerDataConversor.h"
+#include "services/Saves/RecordRepair.h"
 
 namespace Vektal {
 namespace {
@@ -75,6 +76,8 @@ std::optional<BlimksPlayerData> LocalSaver::Load(const std::string& userId) {
     auto record = BlimksPlayerDataConversor::ConvertToBlimksPlayerData(json.value_or(""));
     if (!record) {
         SetAside(userId, slot, json ? "holds no record" : "does not decrypt");
+    } else {
+        RepairPlacements(record->placematPositions);
     }
     return record;
 }

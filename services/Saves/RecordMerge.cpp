@@ -140,6 +140,9 @@ private:
         m_merged.temporalSpecialSales.clear();
         Longer(&R::activeSpecialSales);
         Union(&R::boughtSpecialSales);
+        // A purchase granted on either device is granted to the player.
+        m_merged.grantedTransactions =
+            GrantedTransactions::Union(m_local.grantedTransactions, m_remote.grantedTransactions);
         MergeLocationSale();
 
         const auto second = [](const IapPurchaseInfo& purchase) { return purchase.date.ToString(); };

@@ -1,5 +1,6 @@
 #include "services/Saves/RecordRepair.h"
 
+#include "model/Village/BasePlacematGrid.h"
 #include "services/Record/IdLists.h"
 
 namespace Vektal {
@@ -70,6 +71,19 @@ void CorrectPlacematData(PlacematPlayerData& placements, const std::vector<std::
         if (IdLists::Has(unlockedLocations, entry.location) &&
             ++counts[entry.location] > PlacematPlayerData::MaxItemsPerLocation) {
             entry.location = LocationIds::Inventory;
+        }
+    }
+}
+
+void RepairPlacements(PlacematPlayerData& placements) {
+    const int2 last = BasePlacematGrid::DefaultGridSize - int2::one;
+    for (NpcPlacematData& entry : placements.npcs) {
+        const int2 tile = entry.location == LocationIds::Inventory ? int2::zero
+                                                                   : int2(std::clamp(entry.tilePosition.x, 0, last.x),
+                                                                          std::clamp(entry.tilePosition.y, 0, last.y));
+        if (tile != entry.tilePosition) {
+            Log::Warning("The placement {} stood off the grid at {}", entry.ToString(), entry.tilePosition.ToString());
+            entry.tilePosition = tile;
         }
     }
 }

@@ -157,7 +157,22 @@ class Bench:
         assert row[4] == "ms", row
         return float(row[2])
 
+    def bench_counters(self, name):
+        """The user counters of one of the micro-benchmarks, by name."""
+        result = subprocess.run([PROGRAMS / "blimks-bench", f"--benchmark_filter={name}", "--benchmark_format=csv"],
+                                env=self.environment, capture_output=True, text=True, check=True)
+        lines = [line for line in result.stdout.splitlines() if line.startswith(("name,", f'"{name}'))]
+        header, row = (line.split(",") for line in lines[:2])
+        return {key.strip('"'): value for key, value in zip(header, row)}
+
+    def report_placemat(self):
+        """A village location full to its sixty items, with about ten characters walking at any time."""
+        counters = self.bench_counters("FrameOfAFullPlacemat")
+        self.report("Logic in a frame at the 99th percentile, full placemat", float(counters["p99_ms"]), 1, "ms",
+                    note=f"{float(counters['walkers']):.3g} walking on average")
+
     def run(self):
+        self.report_placemat()
         returning = self.returning_player()
 
         floor = self.first_frame_seconds([PROGRAMS / "blimks-floor"])

@@ -1,4 +1,5 @@
 #include "engine/Render/Sprite.h"
+#include "engine/Storage/Files.h"
 #include "engine/Util/Clock.h"
 #include "engine/Util/JsonRecord.h"
 #include "platform/Ads/IAds.h"
@@ -92,6 +93,16 @@ TEST_F(StoreTest, EveryFailureIsReported) {
     EXPECT_EQ(News(), (Heard{"UserCancelled", "UserCancelled", "ProductUnavailable", "PurchasingUnavailable"}));
     Connect();
     EXPECT_EQ(News(), Heard{"PurchasingUnavailable"});
+
+    // What the store cannot keep is not paid.
+    ServiceSwitch::Set(Service::Store, ServiceMode::Ok);
+    Connect();
+    News();
+    Files::FailOperation(1, 1000);
+    Buy("pouch", StandInStore::Buy);
+    EXPECT_EQ(News(), Heard{"Unknown"});
+    Files::FailOperation(1, 0);
+    EXPECT_TRUE(StandInStore::PendingPurchases().empty());
 }
 
 class AdsTest : public OnScreenTest {

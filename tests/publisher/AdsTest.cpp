@@ -1,7 +1,9 @@
 #include "BubbleShooterFramework/Audio/AudioManager.h"
+#include "publisher/Ads/AdAudience.h"
 #include "publisher/Ads/Advertising.h"
 #include "publisher/MapHub/AdManager.h"
 #include "services/CloudServices/ConfigData.h"
+#include "services/Constants/GameConstants.h"
 #include "tests/publisher/PublisherTest.h"
 
 namespace Vektal {
@@ -171,6 +173,53 @@ TEST_F(MapAdsTest, TheFlowGoesOnWhateverFails) {
     EXPECT_FALSE(Ads().CheckRequirements(AdPlacement::LevelWin));
     Ads().ShowInterstitial(AdPlacement::LevelWin, m_end);
     EXPECT_EQ(m_ended, 3);
+}
+
+/// Both hubs, for a player of nine.
+class MinorAdsTest : public PublisherTest {
+protected:
+    void SetUp() override {
+        StandIns::SetLiveOpsResources("{}");
+        Preferences::SetInt(Advertising::TargetedAdsConsentPopupShownPlayerprefsKey, 1);
+        Launch();
+        Record().lastLevelCompleted = 25;
+        AnswerAgeGate(9);
+        Await(AdManager::Instance()->Init());
+        Player().CurrentPlayerLevel = 30;
+        Clock::Advance(TimeSpan::FromDays(2));
+        RunSeconds(2);
+    }
+};
+
+TEST_F(MinorAdsTest, NoHubOffersOrShowsWhatTheRulesForMinorsLock) {
+    AdManager& map = *AdManager::Instance();
+    EXPECT_FALSE(map.CheckRequirements(AdPlacement::ShortViewStore));
+    EXPECT_FALSE(map.ShowRewardedVideo(AdPlacement::ShortViewStore, {}, [] { ADD_FAILURE() << "paid"; }));
+    EXPECT_FALSE(Advertising::IsPlacementReady(AdLocation::OUTOFHEARTS));
+    EXPECT_FALSE(Advertising::PlayRewardedVideo(AdLocation::OUTOFHEARTS, "coins", {}));
+    EXPECT_EQ(Logged("Cannot show rewarded ads to minors."), 1);
+
+    // Interstitials are not locked unless live-ops says so.
+    EXPECT_TRUE(map.CheckRequirements(AdPlacement::LevelWin));
+    GameConstants::Tables().ints[ConstantKeys::ChildLockInterstitials] = 1;
+    EXPECT_FALSE(map.CheckRequirements(AdPlacement::LevelWin));
+    int ended = 0;
+    map.ShowInterstitial(AdPlacement::LevelWin, [&] { ++ended; });
+    RunSeconds(AdSeconds);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(StandIns::IsShowing("TestAd"));
+    EXPECT_EQ(Count("ad_impression"), 0U);
+}
+
+TEST_F(MinorAdsTest, TheConnectionRefusesToShowALockedKindInALaterFrame) {
+    const std::shared_ptr<IAdClient> ads = AdAudience::Connect("");
+    std::vector<std::string> failures;
+    ads->ShowFailedEvent.Add([&](AdKind /*kind*/, const std::string& reason) { failures.push_back(reason); });
+    ads->Show(AdKind::Rewarded);
+    EXPECT_TRUE(failures.empty());
+    RunFrames(2);
+    EXPECT_EQ(failures, (std::vector<std::string>{"Ads of this kind are not shown to minors"}));
+    EXPECT_FALSE(StandIns::IsShowing("TestAd"));
 }
 
 } // namespace

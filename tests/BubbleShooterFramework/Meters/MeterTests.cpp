@@ -1,3 +1,4 @@
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Meters/AnimatorOneShotAnimation.h"
 #include "BubbleShooterFramework/Meters/AnimatorSwitches.h"
 #include "BubbleShooterFramework/Meters/FillMeters.h"
@@ -53,6 +54,9 @@ children: { A: { Image: {} }, B: { Image: {} }, C: { Image: {} }, Label: { Text:
     for (const auto& [name, fill] : {std::pair{"A", 1.0f}, {"B", 0.5f}, {"C", 0.0f}}) {
         EXPECT_EQ(node->Find(name)->GetComponent<Image>()->FillAmount(), fill);
     }
+    Localization::SetLanguage(Localization::Language::German);
+    number->SetInitialValue(4200);
+    EXPECT_EQ(label->GetText(), "4.200") << "at once as while gliding";
 }
 
 TEST_F(MeterTest, StarsStandAtTheirThresholdsAndStayLit) {

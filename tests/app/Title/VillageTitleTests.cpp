@@ -10,6 +10,7 @@
 #include "engine/Storage/Preferences.h"
 #include "engine/System/Application.h"
 #include "engine/Text/Text.h"
+#include "engine/UI/Containers/NamedPopup.h"
 #include "engine/UI/Widgets/Button.h"
 #include "engine/UI/Widgets/InputField.h"
 #include "publisher/Privacy/AgeCompliance.h"
@@ -64,30 +65,38 @@ TEST_F(VillageTitleTest, TheKeypadTakesOnlyPlausibleAges) {
 
 struct ConsentCase {
     const char* age;
+    /// None for a minor, who is not asked.
     const char* button;
-    bool isMinor;
+    bool isUnderThirteen;
     bool optsIn;
 };
 
 class AgeAndConsentTest : public VillageTitleTest, public testing::WithParamInterface<ConsentCase> {};
 
-TEST_P(AgeAndConsentTest, OnlyAnAdultsYesOptsIn) {
+TEST_P(AgeAndConsentTest, OnlyAnAdultIsAskedAndOnlyTheirYesOptsIn) {
     StartTitle();
     Scenes::FindComponent<AgeGatePopup>()->HandleAgeEndEdit(GetParam().age);
     TapAndWait("Panel/Okay");
-    EXPECT_EQ(PlayerDataManager::Instance()->IsMinor, GetParam().isMinor);
+    EXPECT_EQ(PlayerDataManager::Instance()->IsMinor, GetParam().isUnderThirteen);
     EXPECT_FALSE(IsOptedIn());
-    TapAndWait(std::string("NewConsentPopup(Clone)/Panel/") + GetParam().button);
+    if (GetParam().button != nullptr) {
+        TapAndWait(std::string("NewConsentPopup(Clone)/Panel/") + GetParam().button);
+    } else {
+        EXPECT_EQ(NamedPopup::Top(), nullptr);
+        EXPECT_TRUE(TargetedAdsConsent::IsAnswered());
+        EXPECT_FALSE(PlayerDataManager::Instance()->AcceptConsent);
+    }
     EXPECT_EQ(IsOptedIn(), GetParam().optsIn);
     EXPECT_EQ(BlimksSaveService::Record().hasOptedInForTargetedAds, GetParam().optsIn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, AgeAndConsentTest,
-                         testing::Values(ConsentCase{"12", "Accept", true, false},
-                                         ConsentCase{"13", "Accept", false, false},
-                                         ConsentCase{"30", "Decline", false, false},
-                                         ConsentCase{"30", "Accept", false, true}),
-                         [](const auto& test) { return std::string(test.param.button) + test.param.age; });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AgeAndConsentTest,
+    testing::Values(ConsentCase{"12", nullptr, true, false}, ConsentCase{"13", nullptr, false, false},
+                    ConsentCase{"30", "Decline", false, false}, ConsentCase{"30", "Accept", false, true}),
+    [](const auto& test) {
+        return std::string(test.param.button != nullptr ? test.param.button : "NotAsked") + test.param.age;
+    });
 
 TEST_F(VillageTitleTest, AnAdultInTheEuIsAskedUntilThereIsAnAnswer) {
     m_options.settings["device.locale"] = "de_DE";

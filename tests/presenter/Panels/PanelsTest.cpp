@@ -1,3 +1,4 @@
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Data/Resources.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
@@ -53,11 +54,15 @@ TEST_F(Panels, ALevelsCoinsAreHeldBackFromViewUntilTheAvatarAppears) {
     RunSeconds(0.2);
     EXPECT_EQ(Shown("Coins/Value"), "880");
     RunSeconds(1);
-    EXPECT_EQ(Shown("Coins/Value"), "1000");
+    EXPECT_EQ(Shown("Coins/Value"), "1,000");
     EXPECT_EQ(m_player->amountCoinsPending, 0);
 
     m_player->RemoveCoins(300);
     EXPECT_EQ(Shown("Coins/Value"), "700");
+    Localization::SetLanguage(Localization::Language::German);
+    m_player->AddCoins(12'300);
+    m_player->RemoveCoins(0);
+    EXPECT_EQ(Shown("Coins/Value"), "13.000");
     Tap(m_ui->Find("Coins"));
     EXPECT_TRUE(At<Toggle>("Shop")->IsOn());
 }

@@ -1,12 +1,16 @@
+#include "engine/Storage/Files.h"
 #include "engine/Text/Text.h"
+#include "engine/UI/Containers/NamedPopup.h"
 #include "engine/UI/Widgets/Button.h"
 #include "engine/Util/Clock.h"
+#include "platform/Store/StandInStore.h"
 #include "presenter/Economy/EconomyViews.h"
 #include "presenter/Offers/OfferManager.h"
 #include "presenter/Shop/ShopStorePage.h"
 #include "presenter/Wardrobe/CostumeCellView.h"
 #include "services/CloudServices/CoreServices.h"
 #include "tests/Driver/ReadyPlayer.h"
+#include "tests/Support/StandIns.h"
 #include "tests/Support/UiTest.h"
 
 namespace Vektal {
@@ -16,6 +20,27 @@ namespace {
 class HubShop : public UiTest {
 protected:
     void SetUp() override { m_player = &ReadyPlayer(); }
+
+    /// The page, once its store is open.
+    ShopStorePage& OpenShop() {
+        auto* page = BuildUi("Shop: { base: Shop/Shelves }")->GetComponentInChildren<ShopStorePage>();
+        RunSeconds(2);
+        return *page;
+    }
+
+    /// What the game would find after a kill now.
+    void RestartOnTheSameProfile() {
+        Restart();
+        m_player = &ReadyPlayer();
+    }
+
+    [[nodiscard]] static std::vector<std::string> VisiblePopups() {
+        std::vector<std::string> names;
+        for (const NamedPopup* popup : NamedPopup::VisiblePopups()) {
+            names.push_back(popup->PopupName());
+        }
+        return names;
+    }
 
     Ref<PlayerDataManager> m_player;
 };
@@ -41,6 +66,74 @@ TEST_F(HubShop, AnEarlyPressIsIgnoredAndAnUnknownPurchaseStaysPending) {
     AllowError("stays pending");
     EXPECT_EQ(page->ProcessPurchase({.id = "mystery"}), PurchaseProcessingResult::Pending);
     EXPECT_TRUE(m_player->PurchaseHistory.empty());
+}
+
+TEST_F(HubShop, ATransactionThatIsHandedOverAgainGrantsNothing) {
+    Product pack = *OpenShop().GetProductById("coinpack2");
+    pack.transactionId = "GPA.1";
+    EXPECT_EQ(OpenShop().ProcessPurchase(pack), PurchaseProcessingResult::Complete);
+    const int paid = m_player->CoinsAmount();
+    EXPECT_EQ(paid, 1000 + 1100);
+
+    RestartOnTheSameProfile();
+    ShopStorePage& page = OpenShop();
+    const PlayerClassData saved = m_player->Snapshot();
+    EXPECT_EQ(page.ProcessPurchase(pack), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(m_player->Snapshot(), saved);
+
+    pack.transactionId = "GPA.2";
+    page.ProcessPurchase(pack);
+    EXPECT_EQ(m_player->CoinsAmount(), paid + 1100);
+    EXPECT_EQ(m_player->PurchaseHistory.size(), 2);
+}
+
+TEST_F(HubShop, APurchaseSavedButNotConfirmedIsConfirmedAtTheNextStartWithoutPayingAgain) {
+    ShopStorePage& page = OpenShop();
+    Product pack = *page.GetProductById("coinpack2");
+    pack.transactionId = "TEST.killed";
+    page.ProcessPurchase(pack);
+    // The game was killed after the save, before the store heard of it.
+    StandInStore::HoldPending(pack.id, pack.transactionId);
+    RestartOnTheSameProfile();
+    const PlayerClassData saved = m_player->Snapshot();
+    OpenShop();
+    EXPECT_TRUE(StandInStore::PendingPurchases().empty());
+    EXPECT_EQ(m_player->CoinsAmount(), saved.PlayerInventory.resources.GetOr("Coins", 0));
+    EXPECT_EQ(m_player->PurchaseHistory.size(), 1);
+}
+
+TEST_F(HubShop, OnAFullDiskAPurchaseFailsAndNothingIsGrantedOrCharged) {
+    ShopStorePage& page = OpenShop();
+    const PlayerClassData before = m_player->Snapshot();
+    std::vector<bool> heard;
+    const auto buy = [&] {
+        page.HandlePurchase(*page.GetProductById("coinpack2"), [&](bool success) { heard.push_back(success); });
+        RunSeconds(1);
+        StandIns::Press("TestPurchase", StandInStore::Buy);
+        RunSeconds(1);
+        EXPECT_EQ(VisiblePopups(), std::vector<std::string>{"PurchaseFail"});
+        NamedPopup::Top()->Hide();
+        RunSeconds(1);
+        EXPECT_EQ(m_player->Snapshot(), before);
+    };
+
+    // The store cannot keep the payment.
+    Files::FailOperation(1, 1000);
+    buy();
+    EXPECT_TRUE(StandInStore::PendingPurchases().empty());
+
+    // The store has taken it, but the goods cannot be saved: it is left unconfirmed, to be granted when they can.
+    Files::FailOperation(2, 1000);
+    AllowError("cannot be saved");
+    buy();
+    Files::FailOperation(1, 0);
+    EXPECT_EQ(StandInStore::PendingPurchases().size(), 1);
+    EXPECT_EQ(heard, (std::vector{false, false}));
+    RestartOnTheSameProfile();
+    OpenShop();
+    EXPECT_TRUE(StandInStore::PendingPurchases().empty());
+    EXPECT_EQ(m_player->CoinsAmount(), 1000 + 1100);
+    EXPECT_EQ(m_player->PurchaseHistory.size(), 1);
 }
 
 TEST_F(HubShop, TheNoAdsBundleGivesWayOnceBought) {

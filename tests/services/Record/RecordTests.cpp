@@ -14,14 +14,14 @@ using namespace BlimksPlayerDataConversor;
 TEST_F(RecordTest, KeepsItsStoredForm) {
     const Json given = ParseJson(R"({"rvLVTC\t":"2027-01-02T03:04:05.1234567+02:00","nLSET":639000000000000001,
         "bI":{"items":{"Aimline":2,"ColorClear":3}},"iLP":{"Hard":[4]},"lS":{"12":{"s":900}},"cMId":"a b","bSS":["x"],
-        "adFPA":0.1,"bD":{"hLI":3,"npcs":[],"placematData":{"n":[],"tSHBA":true}},"rDL":null})")
+        "adFPA":0.1,"grT":["GPA.1"],"bD":{"hLI":3,"npcs":[],"placematData":{"n":[],"tSHBA":true}},"rDL":null})")
                            .value();
     const BlimksPlayerData record = RecordOf(ToJsonText(given));
     const Json written = record.ToJson();
     for (const auto& [key, value] : given.items()) {
         EXPECT_EQ(written.at(key), value) << key;
     }
-    EXPECT_EQ(written.size(), 135) << "two fields share a key";
+    EXPECT_EQ(written.size(), 136) << "two fields share a key";
     EXPECT_TRUE(written.at("facebookId").is_null());
     EXPECT_EQ(written.at("aCId"), "");
     EXPECT_EQ(record.hearts, 0);

@@ -38,8 +38,9 @@ TEST_F(RecordMergeTest, ConditionalRules) {
     const std::vector<Case> cases{
         {R"({"playerId":"a","appleId":"a","tSS":[{}]})", R"({"appleId":"b","facebookId":"f"})",
          R"({"playerId":null,"appleId":"a","facebookId":"f","tSS":null,"pL":"English","sCS":true})"},
-        {R"({"owCos":["a"],"bSS":["a","b"],"smC":["a"]})", R"({"owCos":["b"],"bSS":["c"],"smC":["b","a"]})",
-         R"({"owCos":["a","b"],"bSS":["a","b","c"],"smC":["a","b"]})"},
+        {R"({"owCos":["a"],"bSS":["a","b"],"smC":["a"],"grT":["T.1"]})",
+         R"({"owCos":["b"],"bSS":["c"],"smC":["b","a"],"grT":["T.2","T.1"]})",
+         R"({"owCos":["a","b"],"bSS":["a","b","c"],"smC":["a","b"],"grT":["T.1","T.2"]})"},
         {R"({"cT":{"other":80,"order":5}})", R"({"cT":{"other":120,"order":5}})", R"({"cT":{"other":120,"order":5}})"},
         {R"({"lS":{"1":{"s":9},"2":{"s":1}}})", R"({"lS":{"1":{"s":3},"2":{"s":4},"3":{"s":5}}})",
          R"({"lS":{"1":{"s":9},"2":{"s":4},"3":{"s":5}}})"},

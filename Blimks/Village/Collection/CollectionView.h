@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Blimks/Village/Collection/ICollectionViewModel.h"
+#include "BubbleShooterFramework/Views/BaseView.h"
+#include "engine/Core/Routine.h"
+#include "engine/Data/Prefab.h"
+
+#include <string_view>
+
+namespace Vektal {
+
+class CollectionViewModel;
+class Image;
+struct LocationParallaxConfigData;
+
+/// The village's layered background behind the placemat, and the black screen that a location change fades through.
+/// The background of a location is the prefab "CollectionParallaxPrefabs/<PrefabResPath>" of its catalogue record,
+/// made under `m_parallaxParent`.
+///
+/// One change at a time is shown: a fade that is asked for while another runs takes over from the alpha that the
+/// other had reached, and a background that is asked for while another loads replaces it; the callbacks of what was
+/// overtaken are still called. A fade back from black waits for a background that is still loading, so that the
+/// screen opens on the last location asked for.
+class CollectionView : public BaseView<ICollectionViewModel> {
+public:
+    using Action = ICollectionViewModel::Action;
+
+    static constexpr std::string_view COLLECTION_PARALLAX_RES_PATH_PREFIX = "CollectionParallaxPrefabs/";
+    static constexpr std::string_view COLLECTION_PARALLAX_ASSET_BUNDLE_BASENAME = "cdn_collection_parallax";
+    static constexpr std::string_view OLD_COLLECTION_PARALLAX_ASSET_BUNDLE_BASENAME = "cdn_collection_parallax";
+    /// Base name, variant, platform.
+    static constexpr std::string_view COLLECTION_PARALLAX_ASSET_BUNDLE_NAME_FORMAT = "{0}_{1}.{2}";
+    /// Base name, variant.
+    static constexpr std::string_view COLLECTION_LOCAL_PARALLAX_ASSET_BUNDLE_NAME_FORMAT = "{0}_{1}";
+
+    /// Raised when a fade back from black has ended: the new location is in view and takes input.
+    static inline Event<> OnZoneChange;
+
+    static void Describe(Fields<CollectionView>& fields);
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void HandleNewBackgroundRequest(const std::string& newLocationId, bool isInstant, const Action& finishedCallback);
+    void HandleFadeToBlackRequested(const Action& finishedCallback);
+    void HandleFadeFromBlackRequested(const Action& finishedCallback);
+
+    /// Shows the location's background at once; nothing for a location that the catalogue does not have.
+    void ChangeParallax(std::string_view newLocationId);
+    /// Empties the background parent bit by bit and loads the new background, freeing what nothing uses unless
+    /// `isInstant`. Ends at once, with the callback, for a location that the catalogue does not have.
+    Routine ParallaxChangeRoutine(std::string newLocationId, bool isInstant, Action finishedCallback);
+
+    /// "cdn_collection_parallax_<variant>" when local, else "cdn_collection_parallax_<variant>.<platform>".
+    [[nodiscard]] static std::string
+    GetPlatformSpecificParallaxAssetBundleFileName(const LocationParallaxConfigData& parallaxConfigData,
+                                                   std::string_view platform, bool isLocal);
+    /// Where the background's bundle is: built in for the village, downloaded for every other variant.
+    [[nodiscard]] static std::string
+    GetPlatforSpecificParallaxAssetBundlePath(const LocationParallaxConfigData& parallaxConfigData,
+                                              std::string_view platform, bool useOldName);
+
+    /// The background prefab last loaded; empty when there is none.
+    [[nodiscard]] const Prefab& CurrentParallaxPrefab() const { return m_currentParallaxPrefab; }
+    /// Whether a fade or a background change is under way.
+    [[nodiscard]] bool IsChanging() const;
+    /// The black screen's alpha now.
+    [[nodiscard]] float BlackoutAlpha() const;
+
+protected:
+    void BindToView(ICollectionViewModel* viewModel) override;
+    void UnbindFromView(ICollectionViewModel* viewModel) override;
+    void RefreshView() override {}
+    void RefreshProperty(const std::string& /*propertyName*/) override {}
+
+private:
+    Routine FadeToBlackRoutine(Action finishedCallback);
+    Routine FadeFromBlackRoutine(Action finishedCallback);
+    /// Ends the fade that runs, if any, calling its callback.
+    void InterruptFade();
+    void SetBlackoutAlpha(float alpha) const;
+    void ShowLoading(bool show) const;
+
+    Routine LoadParallaxAsync(const LocationParallaxConfigData& parallaxConfigData);
+    void LoadParallax(const LocationParallaxConfigData& parallaxConfigData);
+    void ClearParallaxParentImmediate() const;
+    Routine ClearParallaxParentGradual();
+
+    // Set in the scene
+    Ref<Node> m_parallaxParent;
+    /// "m_viewModel" in the scene: the view-model that it binds to when it starts.
+    Ref<CollectionViewModel> m_sceneViewModel;
+    Ref<Image> m_blackoutImage;
+    Ref<Node> m_loadingImage;
+    float m_blackoutFadeSeconds = 0.25f;
+
+    Prefab m_currentParallaxPrefab;
+    RoutineHandle m_fade;
+    Action m_fadeCallback;
+    RoutineHandle m_backgroundChange;
+    Action m_backgroundCallback;
+};
+
+} // namespace Vektal

@@ -1,0 +1,330 @@
+#include "Blimks/Village/Placemat/PlacematAiManager.h"
+
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/Village/Requests/BlimksRequestService.h"
+#include "engine/Core/Time.h"
+#include "engine/Util/Clock.h"
+#include "engine/Util/Random.h"
+#include "model/Village/BlimkDatabase.h"
+#include "services/Catalogues/LocationManager.h"
+#include "services/Record/IdLists.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+namespace {
+
+/// A walk ends once the walker is this close to its target, squared.
+constexpr float ArrivalDistanceSquared = 0.1f;
+
+RandomSource& Dice() {
+    return Random::Cosmetic();
+}
+
+/// Towards zero, as the walk targets are kept.
+int2 Truncated(Vec2 position) {
+    return {static_cast<int>(position.x), static_cast<int>(position.y)};
+}
+
+} // namespace
+
+void PlacematAiManager::RunWalkingAiInData(bool walkingEnabled,
+                                           const std::vector<IPlacematNpcViewModel*>& placematViewModels,
+                                           float walkSpeed, float minIdleTime, float maxIdleTime) {
+    if (placematViewModels.empty()) {
+        return;
+    }
+    const double now = Time::Now();
+    if (walkingEnabled) {
+        Walk(placematViewModels, now, walkSpeed, minIdleTime, maxIdleTime);
+    } else {
+        IdleEveryone(placematViewModels, now, minIdleTime);
+    }
+    OfferCoinGifts(placematViewModels);
+}
+
+void PlacematAiManager::IdleEveryone(const std::vector<IPlacematNpcViewModel*>& npcs, double now, float minIdleTime) {
+    for (IPlacematNpcViewModel* npc : npcs) {
+        npc->SetIsWalking(false);
+        npc->SetShouldNotWalk(false);
+        npc->SetDirection(Vec2(0));
+        if (npc->DecorationRequestComplete()) {
+            npc->SetEarliestWalkTime(IPlacematNpcViewModel::AtOnce);
+        } else if (now >= npc->EarliestWalkTime()) {
+            npc->SetEarliestWalkTime(now + Dice().Range(0.0f, minIdleTime));
+        }
+    }
+}
+
+void PlacematAiManager::Walk(const std::vector<IPlacematNpcViewModel*>& npcs, double now, float walkSpeed,
+                             float minIdleTime, float maxIdleTime) {
+    m_walkingNpcs.clear();
+    m_availableToWalkNpcs.clear();
+    m_npcsToStartWalking.clear();
+    m_candidateForRequest.clear();
+
+    for (IPlacematNpcViewModel* npc : npcs) {
+        const BlimkData* character = CharacterOf(*npc);
+        if (character == nullptr || !character->canWalk) {
+            continue;
+        }
+        if (!npc->HasDecorationRequest()) {
+            m_candidateForRequest.push_back(npc);
+        }
+        if (!npc->IsInteractingWithDecor() && npc->DecorationRequestComplete()) {
+            npc->SetShouldNotWalk(false);
+            npc->SetIsWalking(false);
+            npc->SetEarliestWalkTime(IPlacematNpcViewModel::AtOnce);
+        }
+        if (now < npc->EarliestWalkTime() || npc->ShouldNotWalk()) {
+            continue;
+        }
+        if (npc->IsWalking()) {
+            m_walkingNpcs.Add(npc);
+        } else if (npc->IsInteractingWithDecor() || !npc->DecorationRequestComplete()) {
+            m_availableToWalkNpcs.push_back(npc);
+        } else {
+            m_npcsToStartWalking.Add(npc);
+        }
+    }
+
+    const int room = MaxWalkers - static_cast<int>(m_walkingNpcs.size());
+    const int newWalkers = std::clamp(std::min(room, static_cast<int>(m_availableToWalkNpcs.size())), 0, MaxWalkers);
+    for (int index = 0; index < newWalkers; ++index) {
+        const auto drawn =
+            m_availableToWalkNpcs.begin() + static_cast<std::ptrdiff_t>(Dice().Index(m_availableToWalkNpcs.size()));
+        m_npcsToStartWalking.Add(*drawn);
+        m_availableToWalkNpcs.erase(drawn);
+    }
+
+    HandOutRequest();
+    BeginWalksAndWaves(now, minIdleTime, maxIdleTime);
+    BeginDecorationVisits();
+    MoveWalkers(now, walkSpeed, minIdleTime, maxIdleTime);
+
+    for (IPlacematNpcViewModel* npc : m_availableToWalkNpcs) {
+        npc->SetIsWalking(false);
+        npc->SetDirection(Vec2(0));
+        if (npc->DecorationRequestComplete()) {
+            npc->SetEarliestWalkTime(IPlacematNpcViewModel::AtOnce);
+        }
+    }
+}
+
+void PlacematAiManager::MoveWalkers(double now, float walkSpeed, float minIdleTime, float maxIdleTime) {
+    for (IPlacematNpcViewModel* npc : m_walkingNpcs) {
+        const int2 size = FootprintOf(*npc);
+        if (CharacterOf(*npc) == nullptr || size == int2::zero) {
+            continue;
+        }
+        const float speed = npc->IsInteractingWithDecor() ? walkSpeed * DecorationVisitSpeedFactor : walkSpeed;
+        const Vec2 target = npc->TargetPosition();
+        const Vec2 position = MoveTowards(npc->PlacematLocalPosition(), target, speed * Time::Delta());
+        npc->SetPlacematLocalPosition(position);
+        npc->SetTilePosition(m_parentPlacematViewModel.GetTilePositionFromLocalPosition(position, size));
+        npc->SetDirection(target - position);
+        npc->SetIsWalking(true);
+
+        const Vec2 left = target - position;
+        if (glm::dot(left, left) >= ArrivalDistanceSquared) {
+            continue;
+        }
+        npc->SetPlacematLocalPosition(target);
+        npc->SetIsWalking(false);
+        npc->SetDirection(Vec2(0));
+        if (npc->IsInteractingWithDecor()) {
+            npc->SetEarliestWalkTime(IPlacematNpcViewModel::AtOnce);
+            npc->SetHasReachedDecor(true);
+        } else {
+            npc->SetEarliestWalkTime(now + Dice().Range(minIdleTime, maxIdleTime));
+        }
+    }
+}
+
+void PlacematAiManager::BeginWalksAndWaves(double now, float minIdleTime, float maxIdleTime) {
+    for (IPlacematNpcViewModel* npc : m_npcsToStartWalking) {
+        if (npc->DecorationRequestComplete()) {
+            continue;
+        }
+        if (Dice().Value() < WaveChance) {
+            npc->SetShouldNotWalk(true);
+            npc->SetDoAnimationName("Wave");
+            npc->SetEarliestWalkTime(now + Dice().Range(minIdleTime, maxIdleTime));
+            continue;
+        }
+        const int2 size = FootprintOf(*npc);
+        if (size == int2::zero) {
+            continue;
+        }
+        const int2 start = npc->TilePosition();
+        const auto destination = PickWalkDestination(start, size);
+        if (!destination) {
+            continue;
+        }
+        npc->SetIsWalking(true);
+        npc->SetDirection(Vec2(*destination - start));
+        npc->SetTargetTilePosition(*destination);
+        npc->SetTargetPosition(
+            Truncated(m_parentPlacematViewModel.GetLocalCenterPositionFromTilePosition(*destination, size)));
+    }
+}
+
+void PlacematAiManager::BeginDecorationVisits() {
+    for (IPlacematNpcViewModel* npc : m_npcsToStartWalking) {
+        if (!npc->DecorationRequestComplete() || FootprintOf(*npc) == int2::zero) {
+            continue;
+        }
+        if (const IPlacematNpcViewModel* decoration =
+                m_parentPlacematViewModel.GetNpcOfType(npc->DecorationRequest())) {
+            npc->SetIsInteractingWithDecor(true);
+            MakeNpcFollowAnotherNpc(npc->UniqueNpcId(), decoration->UniqueNpcId(), DecorationVisitOffset.x,
+                                    DecorationVisitOffset.y);
+        }
+    }
+}
+
+void PlacematAiManager::MakeNpcFollowAnotherNpc(std::string_view followerId, std::string_view targetId, int xOffset,
+                                                int yOffset) {
+    IPlacematNpcViewModel* follower = m_parentPlacematViewModel.GetUniqueNpc(followerId);
+    IPlacematNpcViewModel* target = m_parentPlacematViewModel.GetUniqueNpc(targetId);
+    if (follower == nullptr || target == nullptr) {
+        return;
+    }
+    const int2 goal = target->TilePosition() + int2(xOffset, yOffset);
+    target->SetInteractedByUniqueNpc(std::string(followerId));
+    follower->SetIsWalking(true);
+    follower->SetTargetTilePosition(goal);
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    if (const BasePlaceableData* record =
+            catalogue != nullptr ? catalogue->TryGetBasePlaceableData(target->NpcTypeId()) : nullptr) {
+        follower->SetTargetPosition(
+            Truncated(m_parentPlacematViewModel.GetLocalCenterPositionFromTilePosition(goal, record->tileSize)));
+    }
+    follower->SetDirection(Vec2(goal - follower->TilePosition()));
+}
+
+std::optional<int2> PlacematAiManager::PickWalkDestination(int2 startPosition, int2 npcSize) {
+    m_parentPlacematViewModel.EvaluateVisibleTiles(npcSize);
+    const std::vector<int2>& visible = m_parentPlacematViewModel.visibleTiles();
+    const int2 goal = visible.empty() ? int2::zero : Dice().Pick(visible);
+
+    const IPlacematModel* model = m_parentPlacematViewModel.Model().get();
+    BasePlacematGrid::FillBlockedTilePositions(m_blockedPositions, model != nullptr ? model->Placemat() : nullptr,
+                                               m_parentPlacematViewModel.LocationId(), {}, true);
+    // Where the others' walks end.
+    for (const IPlacematNpcViewModel* npc : m_parentPlacematViewModel.NpcViewModels()) {
+        if (npc->IsWalking()) {
+            const int2 size = FootprintOf(*npc);
+            for (int column = 0; column < size.x; ++column) {
+                for (int row = 0; row < size.y; ++row) {
+                    m_blockedPositions.insert(npc->TargetTilePosition() + int2(column, row));
+                }
+            }
+        }
+    }
+
+    std::optional<int2> reached;
+    for (const int2 tile : LineOverlapCheck::GetSquaresInPath(startPosition, goal)) {
+        if (tile != startPosition && m_blockedPositions.contains(tile)) {
+            break;
+        }
+        reached = tile;
+    }
+    return reached;
+}
+
+void PlacematAiManager::HandOutRequest() {
+    BlimksRequestService* requests = BlimksRequestService::Instance();
+    BlimksSaveService* saveService = BlimksSaveService::Instance();
+    // A friend's village shows the friend's characters, who take no part in the player's own requests.
+    if (requests == nullptr || saveService == nullptr || !IsOwnVillage()) {
+        return;
+    }
+    const auto request = requests->TryRunBlimkDecorationRequest();
+    if (!request || request->locationId != saveService->GetPlayerData().CurrentCollectionLocationId) {
+        return;
+    }
+    const auto asker = std::ranges::find(m_candidateForRequest, request->blimkId, &IPlacematNpcViewModel::UniqueNpcId);
+    if (asker != m_candidateForRequest.end()) {
+        // The request that the record holds: a character that had one already keeps it.
+        (*asker)->SetDecorationRequest(
+            requests->TryGetBlimkDecorRequest(request->blimkId).value_or(request->requestDecorId));
+    }
+}
+
+void PlacematAiManager::OfferCoinGifts(const std::vector<IPlacematNpcViewModel*>& npcs) {
+    m_candidateForGiveCoins.clear();
+    extraNpcCoin = 0;
+    for (IPlacematNpcViewModel* npc : npcs) {
+        if (CharacterOf(*npc) == nullptr) {
+            continue;
+        }
+        if (npc->GivingCoins()) {
+            ++extraNpcCoin;
+        } else {
+            m_candidateForGiveCoins.push_back(npc);
+        }
+    }
+    BlimksSaveService* saveService = BlimksSaveService::Instance();
+    LocationManager* locations = LocationManager::Instance();
+    // The gifts are the player's own, also when a friend's characters are shown.
+    if (m_candidateForGiveCoins.empty() || saveService == nullptr || locations == nullptr || !IsOwnVillage()) {
+        return;
+    }
+    BlimksPlayerData& record = saveService->GetPlayerData();
+    const std::string locationId = record.CurrentCollectionLocationId;
+    const PlayerRequestLocationData* state = record.GetPlayerLocation(locationId);
+    if (state == nullptr || !state->isRequested) {
+        return;
+    }
+    const auto config = locations->GetLocationConfigData(locationId);
+    if (!config || !config->rewardConfig) {
+        return;
+    }
+    const int extra = config->rewardConfig->maxExtraBlimks;
+    if (state->lastTimeRequested != PlayerRequestLocationData::NotStarted) {
+        const DateTime cycleEnd = DateTime(state->lastTimeRequested).AddHours(config->rewardConfig->collectCooldown);
+        if (cycleEnd <= Clock::Now()) {
+            record.ResetPlayerLocationRequest(locationId);
+            state = record.GetPlayerLocation(locationId);
+        } else if (state->mainBlimkCollected && state->extraBlimkCollected >= extra) {
+            return;
+        }
+    }
+    const int collected = state->extraBlimkCollected;
+    const bool mainCollected = state->mainBlimkCollected;
+    const std::string keyBlimkId = config->keyBlimk ? config->keyBlimk->id : std::string();
+    m_blimksInLocation = record.GetNPCInLocation(locationId, NpcType::BLIMK, false);
+    for (IPlacematNpcViewModel* npc : m_candidateForGiveCoins) {
+        if (!IdLists::Has(m_blimksInLocation, npc->NpcTypeId())) {
+            continue;
+        }
+        if (npc->UniqueNpcId() != keyBlimkId) {
+            if (extraNpcCoin < std::max(0, extra - collected)) {
+                ++extraNpcCoin;
+                npc->SetGivingCoins(true);
+            }
+        } else if (!mainCollected) {
+            npc->SetGivingCoins(true);
+        }
+    }
+}
+
+const BlimkData* PlacematAiManager::CharacterOf(const IPlacematNpcViewModel& npc) {
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    return catalogue != nullptr ? catalogue->TryGetBlimkData(npc.NpcTypeId()) : nullptr;
+}
+
+int2 PlacematAiManager::FootprintOf(const IPlacematNpcViewModel& npc) {
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    const BasePlaceableData* record =
+        catalogue != nullptr ? catalogue->TryGetBasePlaceableData(npc.NpcTypeId()) : nullptr;
+    return record != nullptr ? record->tileSize : int2::zero;
+}
+
+bool PlacematAiManager::IsOwnVillage() const {
+    const IPlacematModel* model = m_parentPlacematViewModel.Model().get();
+    return model != nullptr && model->PickUpAndStorageAllowed();
+}
+
+} // namespace Vektal

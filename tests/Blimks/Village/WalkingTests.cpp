@@ -1,0 +1,222 @@
+#include "Blimks/Village/Placemat/PlacematAiManager.h"
+#include "engine/Core/Time.h"
+#include "engine/Util/Clock.h"
+#include "engine/Util/Random.h"
+#include "tests/Blimks/Village/VillageTest.h"
+
+#include <fmt/format.h>
+
+namespace Vektal {
+
+namespace {
+
+using Walking = VillageTest;
+
+std::string Walker(int index) {
+    return index == 0 ? "Key" : fmt::format("B{:02}", index);
+}
+
+TEST_F(Walking, FifteenCharactersLiveInTheView) {
+    Random::Seed(21);
+    for (int index = 0; index < 15; ++index) {
+        Place(Walker(index), {14 + 3 * (index % 5), 5 + 6 * (index / 5)});
+    }
+    Show();
+
+    struct Seen {
+        Vec2 position{0};
+        bool walking = false;
+        int waves = 0;
+        std::optional<double> restFrom;
+    };
+    std::map<std::string, Seen> seen;
+    std::vector<double> rests;
+    std::vector<float> steps;
+    int walks = 0;
+    int waves = 0;
+    std::size_t mostWalking = 0;
+    for (IPlacematNpcViewModel* npc : Placemat().NpcViewModels()) {
+        npc->PropertyChanged.Add(&Placemat(), [&, npc](PropertyNotifier* /*sender*/, const std::string& name) {
+            if (name == NpcNotice::DoAnimationName && npc->DoAnimationName() == "Wave") {
+                ++waves;
+                ++seen[npc->UniqueNpcId()].waves;
+            }
+        });
+    }
+    PlayAnimationsAsTheViewsDo();
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        std::map<std::string, int> wavesBefore;
+        for (const auto& [id, npc] : seen) {
+            wavesBefore[id] = npc.waves;
+        }
+        RunFrames();
+        std::size_t walking = 0;
+        for (IPlacematNpcViewModel* npc : Placemat().NpcViewModels()) {
+            Seen& before = seen[npc->UniqueNpcId()];
+            const bool started = npc->IsWalking() && !before.walking;
+            const bool waved = before.waves > wavesBefore[npc->UniqueNpcId()];
+            if (before.walking && npc->IsWalking() && npc->PlacematLocalPosition() != Vec2(npc->TargetPosition())) {
+                steps.push_back(glm::distance(before.position, npc->PlacematLocalPosition()));
+            }
+            if (before.walking && !npc->IsWalking()) {
+                before.restFrom = Time::Now();
+            }
+            walks += started ? 1 : 0;
+            if ((started || waved) && before.restFrom) {
+                rests.push_back(Time::Now() - *before.restFrom);
+                before.restFrom.reset();
+            }
+            if (waved) {
+                // A wave is a rest of its own.
+                before.restFrom = Time::Now();
+            }
+            walking += npc->IsWalking() ? 1 : 0;
+            before.position = npc->PlacematLocalPosition();
+            before.walking = npc->IsWalking();
+        }
+        ASSERT_LE(walking, PlacematAiManager::MaxWalkers);
+        mostWalking = std::max(mostWalking, walking);
+    }
+
+    EXPECT_GE(mostWalking, 6);
+    ASSERT_GT(steps.size(), 1000);
+    for (const float step : steps) {
+        ASSERT_NEAR(step, 150.0f / 60, 0.01f);
+    }
+    ASSERT_GT(rests.size(), 50);
+    EXPECT_GE(*std::ranges::min_element(rests), 5 - 1.0 / 60);
+    const auto rested = std::ranges::count_if(rests, [](double rest) { return rest <= 7 + 1.5 / 60; });
+    EXPECT_GE(static_cast<double>(rested) / static_cast<double>(rests.size()), 0.9);
+    const double waveShare = static_cast<double>(waves) / (waves + walks);
+    EXPECT_NEAR(waveShare, 0.25, 0.08) << waves << " waves and " << walks << " walks";
+}
+
+TEST_F(Walking, AWalkThatEndsWithinReachLandsOnItsTarget) {
+    Place("Key", {20, 10});
+    Show();
+    IPlacematNpcViewModel& key = Npc("Key");
+    key.SetPlacematLocalPosition({100.2f, 200});
+    key.SetTargetPosition({103, 200});
+    key.SetIsWalking(true);
+    RunFrames();
+    EXPECT_EQ(key.PlacematLocalPosition(), Vec2(103, 200));
+    EXPECT_FALSE(key.IsWalking());
+    EXPECT_EQ(key.Direction(), Vec2(0));
+    EXPECT_GE(key.EarliestWalkTime(), Time::Now() + 5);
+    EXPECT_LE(key.EarliestWalkTime(), Time::Now() + 7);
+}
+
+TEST_F(Walking, AFulfilledRequestSendsItsCharacterBesideTheDecoration) {
+    Place("Well", {20, 12});
+    Place("Key", {14, 6});
+    Requests().AddBlimkDecorRequest("Key", "Well", Meadow);
+    Requests().FulfillBlimkDecorRequest("Key");
+    Show();
+    IPlacematNpcViewModel& key = Npc("Key");
+    RunFrames(2);
+    EXPECT_TRUE(key.IsInteractingWithDecor());
+    EXPECT_EQ(key.TargetTilePosition(), int2(18, 11));
+    const Vec2 before = key.PlacematLocalPosition();
+    RunFrames();
+    EXPECT_NEAR(glm::distance(before, key.PlacematLocalPosition()), 180.0f / 60, 0.01f);
+    ASSERT_TRUE(RunUntil([&] { return key.HasReachedDecor(); }, 10));
+    EXPECT_EQ(key.TilePosition(), int2(18, 11));
+    EXPECT_EQ(Vec2(key.TargetPosition()), key.PlacematLocalPosition());
+    EXPECT_EQ(key.EarliestWalkTime(), IPlacematNpcViewModel::AtOnce);
+    EXPECT_EQ(Placemat().GetUniqueNpc(Record().placematPositions.npcs[0].uniqueNpcId)->InteractedByUniqueNpc(), "Key");
+}
+
+TEST_F(Walking, EveryoneStopsWhileAnItemIsHeld) {
+    Random::Seed(3);
+    for (int index = 0; index < 6; ++index) {
+        Place(Walker(index), {14 + 2 * index, 8});
+    }
+    Place("Well", {16, 16});
+    Show();
+    RunSeconds(1);
+    Placemat().ForceWaveNpc("B01");
+    Npc("B02").SetEarliestWalkTime(0);
+    Npc(Record().placematPositions.npcs.back().uniqueNpcId).SetIsPickedUp(true);
+    RunFrames();
+    for (const IPlacematNpcViewModel* npc : Placemat().NpcViewModels()) {
+        EXPECT_FALSE(npc->IsWalking());
+        EXPECT_FALSE(npc->ShouldNotWalk());
+    }
+    EXPECT_GT(Npc("B02").EarliestWalkTime(), 0);
+    EXPECT_LE(Npc("B02").EarliestWalkTime(), Time::Now() + 5);
+}
+
+TEST_F(Walking, AWalkGoesStraightUntilADecorationIsInTheWay) {
+    Place("Bench", {2, 0});
+    Place("B01", {4, 0});
+    Placemat({1000, 1000});
+    Show();
+    PlacematAiManager walking(Placemat());
+    EXPECT_EQ(walking.PickWalkDestination({0, 0}, {2, 2}), std::nullopt);
+    EXPECT_EQ(walking.PickWalkDestination({3, 0}, {2, 2}), std::nullopt);
+    EXPECT_EQ(walking.PickWalkDestination({5, 0}, {2, 2}), int2(3, 0));
+    EXPECT_EQ(walking.PickWalkDestination({0, 6}, {2, 2}), int2(0, 0));
+}
+
+TEST_F(Walking, ACompletedLocationsCharactersOfferGiftsOncePerCycle) {
+    for (const char* blimk : {"Key", "B01", "B02", "B03"}) {
+        Place(blimk, {14 + 3 * static_cast<int>(Record().placematPositions.npcs.size()), 8});
+    }
+    Show();
+    const auto givers = [&] {
+        std::vector<std::string> ids;
+        for (const IPlacematNpcViewModel* npc : Placemat().NpcViewModels()) {
+            if (npc->GivingCoins()) {
+                ids.push_back(npc->UniqueNpcId());
+            }
+        }
+        return ids;
+    };
+    const auto collect = [&] {
+        for (IPlacematNpcViewModel* npc : Placemat().NpcViewModels()) {
+            if (npc->GivingCoins()) {
+                npc->SetGivingCoins(false);
+                Record().SetCoinsCollectedPlayerLocation(Meadow, npc->UniqueNpcId() == "Key");
+            }
+        }
+    };
+    RunFrames();
+    EXPECT_TRUE(givers().empty());
+
+    PlayerRequestLocationData& state = *Record().GetPlayerLocation(Meadow);
+    state.isRequested = true;
+    state.extraBlimkCollected = 1;
+    RunFrames();
+    const auto first = givers();
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first[0], "Key");
+    collect();
+    RunFrames(5);
+    EXPECT_TRUE(givers().empty());
+
+    Clock::Advance(DateTime(state.lastTimeRequested).AddHours(24) - Clock::Now() - TimeSpan::FromMinutes(1));
+    RunFrames();
+    EXPECT_TRUE(givers().empty());
+    Clock::Advance(TimeSpan::FromMinutes(2));
+    RunFrames();
+    EXPECT_EQ(givers().size(), 3);
+    EXPECT_EQ(Record().GetPlayerLocation(Meadow)->lastTimeRequested, PlayerRequestLocationData::NotStarted);
+}
+
+TEST_F(Walking, AFriendsCharactersNeitherAskNorGive) {
+    AllowRequests();
+    Place("Key", {20, 10});
+    Record().GetPlayerLocation(Meadow)->isRequested = false;
+    auto friendRecord = std::make_shared<BlimksPlayerData>(Record());
+    friendRecord->GetPlayerLocation(Meadow)->isRequested = true;
+    Record().GetPlayerLocation(Meadow)->isRequested = true;
+    Placemat().SetModel(std::make_shared<CachedPlacematModel>(friendRecord, false));
+    RunSeconds(2);
+    EXPECT_FALSE(Npc("Key").GivingCoins());
+    EXPECT_FALSE(Npc("Key").HasDecorationRequest());
+    EXPECT_TRUE(Record().blimkDecorRequests.empty());
+}
+
+} // namespace
+
+} // namespace Vektal

@@ -1,0 +1,71 @@
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/Village/Requests/BlimksRequestService.h"
+#include "engine/Core/Scenes.h"
+#include "services/Saves/BlimksSaveService.h"
+#include "tests/Driver/Driver.h"
+
+#include <fmt/format.h>
+
+namespace Vektal {
+namespace {
+
+std::string Joined(const std::vector<std::string>& words) {
+    return words.empty() ? "none" : fmt::format("{}", fmt::join(words, ","));
+}
+
+/// What the village shows and holds: "items" and "walkers" on the placemat, the ids of those "giving" coins, the
+/// "location" shown, the "tile.ID" of an item, and the "request.ID" of a character as its decoration, with
+/// " fulfilled" once it is placed.
+std::string ReadVillage(const std::string& detail) {
+    const PlacematViewModel* placemat = Scenes::FindComponent<PlacematViewModel>();
+    const auto npcs = placemat != nullptr ? placemat->NpcViewModels() : std::vector<IPlacematNpcViewModel*>();
+    const auto ids = [&](bool (IPlacematNpcViewModel::*test)() const) {
+        std::vector<std::string> found;
+        for (const IPlacematNpcViewModel* npc : npcs) {
+            if ((npc->*test)()) {
+                found.push_back(npc->UniqueNpcId());
+            }
+        }
+        return found;
+    };
+    if (detail == "items") {
+        return std::to_string(npcs.size());
+    }
+    if (detail == "walkers") {
+        return std::to_string(ids(&IPlacematNpcViewModel::IsWalking).size());
+    }
+    if (detail == "giving") {
+        return Joined(ids(&IPlacematNpcViewModel::GivingCoins));
+    }
+    if (detail == "location") {
+        return BlimksSaveService::Record().CurrentCollectionLocationId;
+    }
+    if (detail.starts_with("tile.")) {
+        const IPlacematNpcViewModel* npc = placemat != nullptr ? placemat->GetUniqueNpc(detail.substr(5)) : nullptr;
+        return npc != nullptr ? fmt::format("{},{}", npc->TilePosition().x, npc->TilePosition().y) : "none";
+    }
+    if (detail.starts_with("request.")) {
+        const BlimkDecorRequest* request = BlimksSaveService::Record().blimkDecorRequests.Find(detail.substr(8));
+        return request == nullptr ? "none" : request->requestedDecorId + (request->isFulfilled ? " fulfilled" : "");
+    }
+    throw std::invalid_argument("no such reading of the village: " + detail);
+}
+
+/// `set village.requests due`: the request tutorial has been seen and the pause after the last request is over, so
+/// that a timed request comes within a few frames.
+void SetVillage(Driver& /*driver*/, const std::string& detail, const std::string& value) {
+    if (detail != "requests" || value != "due") {
+        throw std::invalid_argument("the village can only have its requests due");
+    }
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    record.blimkRequestFTUEShown = true;
+    record.blimkLastRequestTime = {};
+}
+
+const DriverExtension extension([](Vocabulary& vocabulary) {
+    vocabulary.readings["village"] = ReadVillage;
+    vocabulary.settings["village"] = SetVillage;
+});
+
+} // namespace
+} // namespace Vektal

@@ -17,6 +17,7 @@
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "presenter/Hub/HubNavigation.h"
+#include "presenter/Title/SettingsNotice.h"
 #include "presenter/Title/TitleScreenManager.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/MapHub/AnalyticsManager.h"
@@ -113,6 +114,7 @@ void TitleScreenController::ShowTheme() {
 
 Routine TitleScreenController::StartUp() {
     m_buttonsContent->SetActive(false);
+    co_await TellOfUnusedSettings();
     BlimksSaveService::Instance()->SyncPlayerData();
     BlimksSaveService::Record().temporalSpecialSales.clear();
 

@@ -42,14 +42,29 @@ inline constexpr int SuperDrainBubble = 109;
 inline constexpr int BubbleSpawnerBubble = 110;
 inline constexpr int DragonflyBubble = 111;
 
-/// The kinds that a pop-the-bubbles level counts as its goal.
+constexpr bool IsSuper(int type) {
+    return type >= SuperBubble && type <= VSplit;
+}
+
+// The lists of kinds that the rules name. Each is kept here alone; whatever else needs one asks it.
+
+/// The kinds that a level which is no collection cannot be won with on the board.
+constexpr bool MustBeCleared(int type) {
+    return type == NormalColored || type == CoverBubble || type == IceBubble || type == ButterflyBubble ||
+           type == GhostBubble || type == DuplicatorBubble || type == DoubleColorBubble || type == FloatingFlower;
+}
+
+/// The kinds that a pop-the-bubbles level counts as its goal: on the HUD, which adds a ghost while it is hidden, in
+/// the level's popup on the map, and in the level editor's test play, which adds every ghost.
 constexpr bool IsTracked(int type) {
     return type == NormalColored || type == IceBubble || type == ButterflyBubble || type == DoubleColorBubble ||
            type == FloatingFlower || type == DuplicatorBubble;
 }
 
-constexpr bool IsSuper(int type) {
-    return type >= SuperBubble && type <= VSplit;
+/// The kinds that are only ever a shot, loaded by a super or a booster: no level places one, so the level editor has
+/// no tool for them.
+constexpr bool IsOnlyAShot(int type) {
+    return IsSuper(type) || type == ColorClearBooster;
 }
 
 } // namespace Vektal::BubbleType

@@ -36,7 +36,6 @@ namespace Vektal {
 namespace {
 
 constexpr const char* MinimapSceneName = "BlimksMiniMap";
-constexpr const char* MapHubSceneName = "NewCollection";
 /// Whoever wins it is past the step tutorial, however much of that they have seen.
 constexpr int LastTutorialLevelIndex = 28;
 
@@ -401,8 +400,7 @@ void BlimksActualGame::GoToCollectionScene() {
     InputLocker::Reset();
     UserLevelStats::Current().retryAmount = 0;
     StartRoutine(LevelReports::CheckSpecialSalesOnLiveOps());
-    // TODO(village): once the village has its scene, a level started there always returns to it.
-    LoadingScreen::LoadLevel(Scenes::Exists(m_collectionSceneName) ? m_collectionSceneName : MapHubSceneName);
+    LoadingScreen::LoadLevel(m_collectionSceneName);
     Halvex::Analytics::BeginTrackLoadTime(LoadTimeTrackType::GAME_COLLECTION);
 }
 

@@ -7,7 +7,8 @@
 
 namespace Vektal {
 
-// TODO(village): its play button and its friends' button start this flow, and its "MissionTallyPopup" calls
+// The village's play button starts this flow.
+// TODO(village): the village's friends' button starts it too, and its "MissionTallyPopup" calls
 // EssentialCDNFilesManager::RequestDownloadOutdatedFilesIfAny when it opens.
 
 /// Holds the player up until the essential files are there: a prompt to connect, then a loading bar, and the prompt

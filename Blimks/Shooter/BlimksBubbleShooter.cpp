@@ -31,11 +31,6 @@ namespace Vektal {
 
 namespace {
 
-/// A level that is not a collection is won when none of these is left.
-constexpr std::array TypesToClear{
-    BubbleType::NormalColored, BubbleType::CoverBubble,      BubbleType::IceBubble,         BubbleType::ButterflyBubble,
-    BubbleType::GhostBubble,   BubbleType::DuplicatorBubble, BubbleType::DoubleColorBubble, BubbleType::FloatingFlower};
-
 constexpr int BubblesForFireworks = 10;
 constexpr int PlusBubbleShots = 3;
 constexpr float PlusFlightSeconds = 0.5f;
@@ -312,7 +307,7 @@ bool BlimksBubbleShooter::IsGameWon() {
     }
     GetBoard()->GetAllCellsNonAlloc(m_allBubblesForIsGameWonCheck);
     return std::ranges::none_of(m_allBubblesForIsGameWonCheck, [](const IBubble* bubble) {
-        return std::ranges::count(TypesToClear, bubble->GetBubbleType()) > 0;
+        return BubbleType::MustBeCleared(bubble->GetBubbleType());
     });
 }
 

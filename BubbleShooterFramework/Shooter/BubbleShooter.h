@@ -88,6 +88,9 @@ public:
     /// The cell in which a shot that ends its flight at that point comes to rest, unless the place is too crowded.
     [[nodiscard]] std::optional<VectorHex> FindLandingCell(const IBubble& shot, Vec2 point,
                                                            const IBubble* hitBubble) const;
+    /// The direction from the launcher, in degrees (90 is straight up), in which the front shot comes to rest in that
+    /// cell: the middle of the run of such directions nearest to the straight line. None if no path ends there.
+    [[nodiscard]] std::optional<float> FindAngleTo(VectorHex cell) const;
 
     /// A shooter has given its queue the shots of a level, and is about to fill the board.
     static inline Event<BubbleShooter*, const ILevelData*> LevelLoadingEvent;

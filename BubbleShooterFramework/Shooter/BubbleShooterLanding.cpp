@@ -36,6 +36,38 @@ std::optional<VectorHex> BubbleShooter::FindLandingCell(const IBubble& shot, Vec
     return m_board->GetNearestAvailableIndexFromWorldPoint(point);
 }
 
+std::optional<float> BubbleShooter::FindAngleTo(VectorHex cell) const {
+    constexpr float Step = 0.25f;
+    const IBubble* shot = m_bubbleQueue->ActiveBubble();
+    if (shot == nullptr) {
+        return std::nullopt;
+    }
+    const Vec2 origin = shot->GetNode()->Position();
+    const auto landsThere = [&](float degrees) {
+        const auto path = m_bubbleLauncher->GetTrajectory(origin, Direction(degrees), false);
+        return path && shot->CanBeFiredAt(path->HitBubble, static_cast<int>(path->WayPoints.size())) &&
+               FindLandingCell(*shot, path->WayPoints.back(), path->HitBubble) == cell;
+    };
+    const float straight = AngleOf(m_board->GetWorldPosition(cell) - origin);
+    // Outwards from the straight line, to either side in turn; then the middle of the run of angles that land there,
+    // so that a hand a little off still does.
+    for (int i = 0; i < static_cast<int>(360 / Step); ++i) {
+        const float degrees = straight + static_cast<float>(i % 2 == 0 ? i / 2 : -i / 2) * Step;
+        if (landsThere(degrees)) {
+            float from = degrees;
+            float to = degrees;
+            while (from - Step > 0 && landsThere(from - Step)) {
+                from -= Step;
+            }
+            while (to + Step < 180 && landsThere(to + Step)) {
+                to += Step;
+            }
+            return (from + to) / 2;
+        }
+    }
+    return std::nullopt;
+}
+
 void BubbleShooter::OnBubbleLauncherFinishedThrow(IBubble* thrownBubble, IBubble* hitBubble) {
     const Vec2 point = thrownBubble->GetNode()->Position();
     const std::optional<VectorHex> freeCell = FindLandingCell(*thrownBubble, point, hitBubble);

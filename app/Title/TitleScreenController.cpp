@@ -2,7 +2,10 @@
 
 #include "Blimks/AgeGate/AgeGatePopup.h"
 #include "Blimks/AgeGate/TargetedAdsConsent.h"
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Shell/MetaLogicController.h"
+#include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
@@ -16,9 +19,7 @@
 #include "engine/Storage/Preferences.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
-#include "presenter/Hub/HubNavigation.h"
 #include "presenter/Title/SettingsNotice.h"
-#include "presenter/Title/TitleScreenManager.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/MapHub/AnalyticsManager.h"
 #include "publisher/Messages/IAM.h"
@@ -52,15 +53,10 @@ ClosePopup* SelfClosingPopup(std::string_view key, const Object* opener) {
     return popup;
 }
 
-/// Goes on as the hub's own title would.
-void GoToMapHub() {
-    const PlayerDataManager& player = *PlayerDataManager::Instance();
-    AnalyticsManager::Initialize(player.AcceptConsent);
-    if (player.CurrentPlayerLevel == 1) {
-        TitleScreenManager::PlayFirstLevel();
-    } else {
-        LoadingScreen::LoadLevel(HubNavigation::HubScene);
-    }
+/// The village's first level, which a new player plays before seeing the village.
+void PlayIntroLevel() {
+    BlimkGameInitializer::ConfigureRegularLevel(BlimksActualGame::IntroLevelIndex);
+    BlimkGameInitializer::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
 }
 
 bool MustShowConsent() {
@@ -220,6 +216,8 @@ void TitleScreenController::GoToGameplay() {
     Analytics::Basic_Event("blimkstitle_playButon");
     Analytics::BeginTrackLoadTime(LoadTimeTrackType::TITLE_COLLECTION);
     Preferences::SetString("LASTTIMEPAUSE", "");
+    // The map hub, one tap from the village, collects under the same consent.
+    AnalyticsManager::Initialize(PlayerDataManager::Instance()->AcceptConsent);
     StartRoutine(RequestStoreLayoutMessages());
 
     const bool hasFinishedIntro = BlimksSaveService::Record().highestLevelCompletedIndex >= -1;
@@ -228,11 +226,11 @@ void TitleScreenController::GoToGameplay() {
     } else {
         AudioManager::Instance()->StopBackgroundMusic(MusicFadeSeconds);
     }
-    // TODO(village): once both scenes exist, load this one without asking.
-    if (const std::string scene = hasFinishedIntro ? m_collectionSceneName : "IntroCutscene"; Scenes::Exists(scene)) {
-        LoadingScreen::LoadLevel(scene);
+    if (hasFinishedIntro) {
+        LoadingScreen::LoadLevel(m_collectionSceneName);
     } else {
-        GoToMapHub();
+        // TODO(tutorial): the intro cutscene, "IntroCutscene", comes first and leads to this level.
+        PlayIntroLevel();
     }
 }
 

@@ -3,6 +3,7 @@
 
 import argparse
 import io
+import os
 import sys
 from concurrent.futures import ProcessPoolExecutor
 from dataclasses import dataclass, field
@@ -160,7 +161,7 @@ def build(art_dir, atlas_dir):
     stamp.unlink(missing_ok=True)
 
     aliases = {}
-    with ProcessPoolExecutor() as pool:
+    with ProcessPoolExecutor(int(os.environ.get("BLIMKS_JOBS") or os.cpu_count())) as pool:
         pictures = find_pictures(art_dir, pool, aliases)
         list(pool.map(Picture.render, pictures))
         pages = lay_out(pictures)

@@ -65,7 +65,7 @@ def main(resources, built):
     output.mkdir(parents=True, exist_ok=True)
     cache.mkdir(parents=True, exist_ok=True)
     errors = []
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    with ThreadPoolExecutor(int(os.environ.get("BLIMKS_JOBS") or os.cpu_count())) as pool:
         for sound, job in [(sound, pool.submit(build, sound, output, cache)) for sound in stale]:
             try:
                 index[sound.id] = job.result()

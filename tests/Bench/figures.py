@@ -89,6 +89,14 @@ class Bench:
         self.drive(profile, "new-player\nset level 10\ntap Ready/Pulse/Play\nwait-map\n")
         return profile
 
+    def returning_villager(self):
+        """A profile that has played a few of the village's levels and stands on the village's title."""
+        profile = self.folder / "villager"
+        self.drive(profile, "scene BlimksTitle\nwait-for NewAgeGatePopup\ntap Key3\ntap Key0\n"
+                            "tap NewAgeGatePopup/Panel/Okay\ntap NewConsentPopup/Panel/Decline\nwait-for Pulse/Play\n"
+                            "set tutorial-step 28\nset record.level 8\n")
+        return profile
+
     def copy(self, profile, name):
         shutil.copytree(profile, self.folder / name)
         return self.folder / name
@@ -236,7 +244,37 @@ class Bench:
         self.report("Memory over the bare window, on the map", game_megabytes - window, 150, "MB", window)
         self.report(f"Memory growth over {LEVELS_FOR_GROWTH} levels", self.growth(self.copy(returning, "growth")), 5,
                     "MB")
+        villager = self.returning_villager()
+        self.report_village_trip(self.copy(villager, "village"))
+        self.report(f"Memory growth over {LEVELS_FOR_GROWTH} levels from the village",
+                    self.village_growth(self.copy(villager, "village-growth")), 5, "MB")
         self.report_ci()
+
+    def report_village_trip(self, profile):
+        """The village's scene changes, beside the map's: its title to the village, the village to a level, and the
+        level's win back to the village."""
+        script = ("scene BlimksTitle\nwait-for Pulse/Play\nframes 120 Pulse/Play\nwait-scene Collection\n"
+                  "wait-until collection.state Idle\nframes 240 Bottom/Play\nwait-turn\n"
+                  "win\nwait-for New_MissionTallyPopup\nframes 240 New_MissionTallyPopup/Panel/Actions/Continue\n"
+                  "print scene\n")
+        to_village, into_level, to_village_again = self.frames(profile, script, expect=("scene", "Collection"))
+        self.report_work("a scene change, title to village", to_village, 100)
+        self.report_work("a scene change, village to level", into_level, 100)
+        self.report_work("a scene change, level to village", to_village_again, 100)
+
+    def village_growth(self, profile):
+        def rounds(count):
+            # The same level each time: the record goes back a level before the way home.
+            return ("set hearts 5\ntap Bottom/Play\nwait-turn\nwin\nwait-for New_MissionTallyPopup\n"
+                    "set record.level 8\ntap New_MissionTallyPopup/Panel/Actions/Continue\nwait-scene Collection\n"
+                    "wait-until collection.state Idle\n") * count
+
+        warm_up = 10
+        script = (f"scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene Collection\n"
+                  f"wait-until collection.state Idle\n{rounds(warm_up)}frames 240\n"
+                  f"{rounds(LEVELS_FOR_GROWTH)}frames 240\n")
+        before, after = self.frames(profile, script)
+        return after["rss_mb"] - before["rss_mb"]
 
     def report_fling(self, profile):
         """The longest frame while the map is flung again and again, up across several kinds of ground and back."""

@@ -1,4 +1,5 @@
 #include "tests/Driver/Driver.h"
+#include "engine/Data/Resources.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +35,15 @@ TEST(Driver, FailsWithTheLineOfTheScript) {
     EXPECT_THAT(Drive("wait-for Nothing"), HasSubstr("waited 120 s in vain"));
     EXPECT_THAT(Drive("wait 1\nscene Missing"), HasSubstr("the game logged"));
     EXPECT_THAT(Drive("dance"), HasSubstr("no command 'dance'"));
+}
+
+TEST(Driver, AimsAtACellAndNamesTheColors) {
+    const std::string level = (Resources::ShareFolder() / "tests/Journeys/Levels/TwoPairs.level").string();
+    const std::string start = "level-file " + level + " LevelSandbox\n";
+    // The blue shot comes to rest beside the two blue bubbles, and the three pop.
+    EXPECT_THAT(Drive(start + "board\naim-at 8 0\nrelease\nwait-turn\nexpect bubbles 2"),
+                testing::StartsWith("4 0 0 1 1 red\n5 0 0 1 1 red\n9 0 0 1 8 blue\n10 0 0 1 8 blue\n7"));
+    EXPECT_THAT(Drive(start + "aim-at 5 9"), HasSubstr("no shot comes to rest in column 5 of row 9"));
 }
 
 } // namespace

@@ -46,18 +46,8 @@ void LevelTest::Shoot(float degrees) {
 }
 
 float LevelTest::AngleTo(int col, int row) const {
-    constexpr float Step = 0.25f;
-    const VectorHex target = VectorHex::FromColumnRowCoordinates(col, row);
-    const IBubble& shot = *Queue().ActiveBubble();
-    const Vec2 origin = shot.GetNode()->Position();
-    const float straight = AngleOf(GetBoard().GetWorldPosition(target) - origin);
-    // Outwards from the straight line, to either side in turn.
-    for (int i = 0; i < static_cast<int>(360 / Step); ++i) {
-        const float degrees = straight + static_cast<float>(i % 2 == 0 ? i / 2 : -i / 2) * Step;
-        const auto path = Launcher().GetTrajectory(origin, Direction(degrees), false);
-        if (path && m_shooter->FindLandingCell(shot, path->WayPoints.back(), path->HitBubble) == target) {
-            return degrees;
-        }
+    if (const auto degrees = m_shooter->FindAngleTo(VectorHex::FromColumnRowCoordinates(col, row))) {
+        return *degrees;
     }
     throw std::runtime_error(fmt::format("no shot reaches column {} of row {}", col, row));
 }

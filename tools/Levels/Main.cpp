@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <iostream>
 #include <regex>
 
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     app.fallthrough();
     LevelMaker::Options options;
     app.add_option("--root", options.root, "The checkout whose levels these are")->capture_default_str();
-    app.add_option("--jobs", options.jobs, "How many games play at once")->capture_default_str();
+    app.add_option("--jobs", options.jobs, "How many games play at once; BLIMKS_JOBS caps it")->capture_default_str();
 
     auto* generate = app.add_subcommand("generate", "Lays out the levels of the recipe, measures them and writes them");
     generate->add_option("--plays", options.plays, "Plays of each level by the bot")->capture_default_str();
@@ -25,6 +26,15 @@ int main(int argc, char** argv) {
     auto* report = app.add_subcommand("report", "Prints the win rates, and draws the curve and the contact sheets");
     report->add_option("--out", folder, "Where the pictures go")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    // As for every script that runs jobs side by side, so that a shared machine can hold them all back at once.
+    if (const char* cap = std::getenv("BLIMKS_JOBS"); cap != nullptr && *cap != '\0') {
+        try {
+            options.jobs = std::min(options.jobs, std::max(1, std::stoi(cap)));
+        } catch (const std::exception&) {
+            std::cerr << "BLIMKS_JOBS is a number of jobs, not '" << cap << "'.\n";
+            return 2;
+        }
+    }
 
     try {
         if (*generate) {

@@ -6,6 +6,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
 #include "engine/Render/PictureWaits.h"
+#include "engine/Render/Rendering.h"
 #include "engine/Tween/Ease.h"
 #include "model/Village/CollectionLocationDatabase.h"
 #include "services/AssetBundles/AssetBundleManagerSettings.h"
@@ -53,6 +54,7 @@ void CollectionView::Start() {
 }
 
 void CollectionView::OnDestroy() {
+    SetBlack(false);
     m_currentParallaxPrefab = {};
 }
 
@@ -233,6 +235,7 @@ std::optional<float> CollectionView::InterruptFade() {
         return std::nullopt;
     }
     m_fade.Stop();
+    SetBlack(false);
     Finish(std::exchange(m_fadeCallback, {}));
     return BlackoutAlpha();
 }
@@ -248,6 +251,7 @@ Routine CollectionView::FadeToBlackRoutine(std::optional<float> from) {
         const bool done = elapsed >= m_blackoutFadeSeconds;
         SetBlackoutAlpha(done ? 1 : Eased(Ease::InOutSine, static_cast<float>(elapsed / m_blackoutFadeSeconds)));
         ShowLoading(done);
+        SetBlack(done);
         co_await NextFrame();
         if (done) {
             break;
@@ -263,6 +267,7 @@ Routine CollectionView::FadeFromBlackRoutine(std::optional<float> from) {
     }
     SetBlackoutAlpha(from.value_or(1));
     ShowLoading(false);
+    SetBlack(false);
     co_await NextFrame();
     const double start = Time::RealSinceStartup() - SecondsToAlpha(1 - from.value_or(1), m_blackoutFadeSeconds);
     while (true) {
@@ -287,6 +292,13 @@ void CollectionView::SetBlackoutAlpha(float alpha) const {
     if (m_blackoutImage) {
         m_blackoutImage->SetColor(Color::Black().WithAlpha(alpha));
         m_blackoutImage->SetEnabled(true);
+    }
+}
+
+void CollectionView::SetBlack(bool black) {
+    if (black != m_black) {
+        m_black = black;
+        Rendering::SetPatient(black);
     }
 }
 

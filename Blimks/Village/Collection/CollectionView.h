@@ -95,6 +95,8 @@ private:
     /// Also shows the black screen, which takes the taps meanwhile.
     void SetBlackoutAlpha(float alpha) const;
     void ShowLoading(bool show) const;
+    /// While the screen is wholly black, frames wait for no page: what changes behind it comes in the background.
+    void SetBlack(bool black);
 
     // Set in the scene
     Ref<Node> m_parallaxParent;
@@ -109,6 +111,7 @@ private:
     Action m_fadeCallback;
     RoutineHandle m_backgroundChange;
     Action m_backgroundCallback;
+    bool m_black = false;
 };
 
 } // namespace Vektal

@@ -15,7 +15,9 @@ namespace {
 
 using AnimLoaded = CollectionNpcAnimationLoader::AnimLoaded;
 
-/// The template under the parent, or null when the parent has gone meanwhile.
+/// The template under the parent, or null when the parent has gone meanwhile. It stays hidden until it is handed
+/// over: until its user places it, it stands where it was made at its own scale, which for a decoration's picture is
+/// several screens of pixels to draw in each frame of its making.
 template <class T>
 T* InstantiateUnder(const Prefab& prefab, const Ref<Node>& parent, bool hadParent) {
     if (hadParent && !parent) {
@@ -24,8 +26,15 @@ T* InstantiateUnder(const Prefab& prefab, const Ref<Node>& parent, bool hadParen
     auto* instance = Instantiate<T>(prefab, parent.Get());
     if (instance != nullptr) {
         instance->GetNode()->SetLocalPosition(Vec2(0));
+        instance->GetNode()->SetActive(false);
     }
     return instance;
+}
+
+/// Hands a figure over, shown.
+void HandOver(const AnimLoaded& loadedCallback, CollectNpcAnimController* anim) {
+    anim->GetNode()->SetActive(true);
+    loadedCallback(anim);
 }
 
 /// A decoration's picture is drawn at 100 px to a world unit, but its figure stands in the item layer, 130 units to a
@@ -39,12 +48,6 @@ Sprite WorldSprite(const std::string& npcId) {
         return ItemArt::DecorationSprite(*decoration, ItemArt::Look::World);
     }
     return ItemArt::StandingSprite(npcId);
-}
-
-void SetAlpha(const std::vector<SpriteRenderer*>& sprites, float alpha) {
-    for (SpriteRenderer* sprite : sprites) {
-        sprite->SetAlpha(alpha);
-    }
 }
 
 Routine LoadGenericNpc(std::string npcId, AnimLoaded loadedCallback, Ref<Node> parent, bool hadParent) {
@@ -70,8 +73,6 @@ Routine LoadGenericNpc(std::string npcId, AnimLoaded loadedCallback, Ref<Node> p
         }
     }
     anim->SetViews(normalView, toolboxView);
-    // Unseen until it has been placed, so that it does not flash where it was made.
-    SetAlpha(sprites, 0);
     anim->GetNode()->SetLocalScale(1);
     anim->SetSortingLayer("Default");
     anim->SetSortingOrder(1);
@@ -83,8 +84,7 @@ Routine LoadGenericNpc(std::string npcId, AnimLoaded loadedCallback, Ref<Node> p
         loadedCallback(nullptr);
         co_return;
     }
-    SetAlpha(sprites, 1);
-    loadedCallback(kept.Get());
+    HandOver(loadedCallback, kept.Get());
 }
 
 const DefaultAnimationData* BlockOf(const BlimkDatabase& database, NpcGender gender) {
@@ -195,7 +195,7 @@ Routine LoadSkeletonNpc(std::string npcId, ModelData modelData, AnimLoaded loade
     skeleton->SetSortingLayer("Default");
     // The shared skeleton leaves every character's page empty; this one's comes here.
     skeleton->ReplacePage(page, texture);
-    loadedCallback(anim.Get());
+    HandOver(loadedCallback, anim.Get());
 }
 
 } // namespace

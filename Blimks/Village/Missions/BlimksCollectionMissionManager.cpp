@@ -36,11 +36,18 @@ const BlimkCollectionMissionData* BlimksCollectionMissionManager::GetBlimkMissio
     }
     BlimksPlayerData& record = saveService->GetPlayerData();
     const auto& missions = dataBase->blimksMissions;
+    // A mission whose reward has been collected is never taken up again, whatever count asks: else it would pay
+    // twice.
+    const auto collected = [&](const BlimkCollectionMissionData& mission) {
+        return std::ranges::find(record.blimkCollectionMissionsCompleted, mission.missionId) !=
+               record.blimkCollectionMissionsCompleted.end();
+    };
     const auto found =
         record.activeBlimkCollectionMissions.empty()
             ? std::ranges::find_if(missions,
                                    [&](const BlimkCollectionMissionData& mission) {
-                                       return mission.minAmount <= blimkAmount && blimkAmount < mission.maxAmount;
+                                       return mission.minAmount <= blimkAmount && blimkAmount < mission.maxAmount &&
+                                              !collected(mission);
                                    })
             : std::ranges::find(missions, record.activeBlimkCollectionMissions, &BlimkCollectionMissionData::missionId);
     if (found == missions.end()) {

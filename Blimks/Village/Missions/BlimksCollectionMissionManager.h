@@ -34,8 +34,8 @@ public:
     static void Describe(Fields<BlimksCollectionMissionManager>& fields);
     static void CreateInstance();
 
-    /// The remembered mission, whatever the count; else the first whose band holds the count, which is then
-    /// remembered. Null when there is none.
+    /// The remembered mission, whatever the count; else the first whose band holds the count and whose reward has
+    /// not been collected, which is then remembered. Null when there is none.
     const BlimkCollectionMissionData* GetBlimkMission(float blimkAmount);
 
 private:

@@ -194,11 +194,10 @@ void PlacematAiManager::MakeNpcFollowAnotherNpc(std::string_view followerId, std
     target->SetInteractedByUniqueNpc(std::string(followerId));
     follower->SetIsWalking(true);
     follower->SetTargetTilePosition(goal);
-    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
-    if (const BasePlaceableData* record =
-            catalogue != nullptr ? catalogue->TryGetBasePlaceableData(target->NpcTypeId()) : nullptr) {
+    // The middle of the follower's own footprint on the goal: the decoration's would put it beside another tile.
+    if (const int2 size = FootprintOf(*follower); size != int2::zero) {
         follower->SetTargetPosition(
-            Truncated(m_parentPlacematViewModel.GetLocalCenterPositionFromTilePosition(goal, record->tileSize)));
+            Truncated(m_parentPlacematViewModel.GetLocalCenterPositionFromTilePosition(goal, size)));
     }
     follower->SetDirection(Vec2(goal - follower->TilePosition()));
 }

@@ -74,6 +74,13 @@ void PlacematViewModel::Update() {
 
 void PlacematViewModel::SetModel(std::shared_ptr<IPlacematModel> model) {
     const bool changed = model != m_model;
+    if (changed) {
+        // Another record: what the old one showed goes, even where the new one has the same unique ids, or a friend's
+        // village would keep the player's items, and their picking up.
+        while (!m_npcViewModels.empty()) {
+            DestroyNpcViewModel(std::string(m_npcViewModels.begin()->first));
+        }
+    }
     m_model = std::move(model);
     if (changed) {
         OnPropertyChanged(PlacematNotice::Model);

@@ -33,6 +33,7 @@ namespace {
 constexpr std::string_view RestingLayer = "BubbleQueueMiddle";
 constexpr std::string_view HeldLayer = "OnTop";
 constexpr float PopInSeconds = 0.33f;
+constexpr float PopInFirstScale = 0.00001f;
 constexpr float GrowSeconds = 0.33f;
 constexpr float ShrinkSeconds = 0.25f;
 constexpr float HeldScale = 1.25f;
@@ -237,8 +238,14 @@ Routine PlacematNpcView::LoadAnimation() {
     if (!m_animController) {
         const BlimkDatabase* catalogue = BlimkDatabase::Instance();
         const BasePlaceableData* record = catalogue != nullptr ? catalogue->TryGetBasePlaceableData(m_npcId) : nullptr;
+        // Made in its place, with its pop-in's first scale: this routine sees it a frame after it is handed over,
+        // and until then it is drawn where it was made.
+        Node* place = m_npcAnimParentTransform ? m_npcAnimParentTransform.Get() : GetNode();
+        if (m_npcAnimParentTransform) {
+            m_npcAnimParentTransform->SetLocalScale(PopInFirstScale);
+        }
         const auto request =
-            m_animLoader->GetAnimInstanceAsync(m_npcId, record != nullptr ? record->modelData : ModelData{});
+            m_animLoader->GetAnimInstanceAsync(m_npcId, record != nullptr ? record->modelData : ModelData{}, place);
         co_await request->Loaded();
         m_animController = request->Anim();
     }
@@ -278,7 +285,7 @@ void PlacematNpcView::PopIn() {
         FitHitArea();
         return;
     }
-    m_npcAnimParentTransform->SetLocalScale(0.00001f);
+    m_npcAnimParentTransform->SetLocalScale(PopInFirstScale);
     Tweens::Scale(m_npcAnimParentTransform.Get(), m_figureScale, PopInSeconds)
         .SetEase(Ease::OutBack)
         .OnComplete(this, [this] {

@@ -4,6 +4,7 @@
 #include "Blimks/Village/Figures/CollectionNpcAnimationLoader.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "engine/Animation/Animator.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Render/Image.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Skeleton/Skeleton.h"
@@ -309,6 +310,30 @@ TEST_F(FiguresTest, ADecorationStandsOnItsFootprint) {
         static_cast<float>(BlimkDatabase::Instance()->TryGetDecorationData("VillageWindmillDecor")->tileSize.x) / 2;
     EXPECT_GT(width, footprint * 0.6f);
     EXPECT_LT(width, footprint * 1.9f);
+}
+
+TEST_F(FiguresTest, AFigureIsDrawnOnlyOnceItIsHandedOver) {
+    // Until then it stands where it was made, at its own size: for a decoration, screens of pixels a frame.
+    m_collection->CacheSkeletonData();
+    for (const std::string id : {"VillageWindmillDecor", "BruskBlimk"}) {
+        const auto before = Scenes::FindComponents<CollectNpcAnimController>(true);
+        int frames = 0;
+        bool shownWhenHanded = false;
+        m_loader->GetAnimInstance(id, ModelOf(id), [&](CollectNpcAnimController* loaded) {
+            shownWhenHanded = loaded != nullptr && loaded->GetNode()->IsActiveInHierarchy();
+        });
+        for (; frames < 5 && !shownWhenHanded; ++frames) {
+            const auto made = Scenes::FindComponents<CollectNpcAnimController>(true);
+            EXPECT_TRUE(std::ranges::none_of(made,
+                                             [&](auto* figure) {
+                                                 return std::ranges::find(before, figure) == before.end() &&
+                                                        figure->GetNode()->IsActiveInHierarchy();
+                                             }))
+                << id << " is drawn in frame " << frames << " of its making";
+            RunFrames(1);
+        }
+        EXPECT_TRUE(shownWhenHanded) << id;
+    }
 }
 
 TEST_F(FiguresTest, AStillPictureIsMadeAtOnce) {

@@ -259,6 +259,25 @@ TEST_F(Placemats, AnItemCarriesItsRequestButNotInAFriendsVillage) {
     EXPECT_FALSE(Npc("Key").PickUpAndStorageEnabled());
 }
 
+TEST_F(Placemats, AnotherModelShowsItsOwnItemsEvenWhereTheIdsAreTheSame) {
+    Place("Key", {20, 10});
+    Show();
+    const IPlacematNpcViewModel* mine = &Npc("Key");
+    auto friendRecord = std::make_shared<BlimksPlayerData>(Record());
+    for (NpcPlacematData& placement : friendRecord->placematPositions.npcs) {
+        placement.tilePosition = {30, 12};
+    }
+    Placemat().SetModel(std::make_shared<CachedPlacematModel>(friendRecord, false));
+    EXPECT_TRUE(mine->TriggerDestroy()) << "the player's item goes";
+    EXPECT_FALSE(Npc("Key").PickUpAndStorageEnabled());
+    EXPECT_EQ(Npc("Key").TilePosition(), int2(30, 12));
+    EXPECT_EQ(Placemat().NpcViewModels().size(), 1);
+
+    Placemat().SetModel(std::make_shared<LocalPlayerPlacematModel>());
+    EXPECT_TRUE(Npc("Key").PickUpAndStorageEnabled()) << "and comes back with the player's own";
+    EXPECT_EQ(Npc("Key").TilePosition(), int2(20, 10));
+}
+
 TEST_F(Placemats, CommandsActOnOneItem) {
     Place("Key", {20, 10});
     Show();

@@ -126,6 +126,27 @@ TEST_F(Walking, AFulfilledRequestSendsItsCharacterBesideTheDecoration) {
     EXPECT_EQ(Placemat().GetUniqueNpc(Record().placematPositions.npcs[0].uniqueNpcId)->InteractedByUniqueNpc(), "Key");
 }
 
+TEST_F(Walking, ARequesterStopsBesideADecorationOfAnySize) {
+    // Its goal is a tile for its own footprint, not for the decoration's: two left of it and one below.
+    const struct {
+        const char* requester;
+        const char* decoration;
+        int2 decorationTile;
+    } cases[] = {{"Key", "Well", {20, 12}}, {"B01", "Bench", {30, 6}}};
+    for (const auto& each : cases) {
+        Place(each.decoration, each.decorationTile);
+        Place(each.requester, each.decorationTile - int2(6, 6));
+        Requests().AddBlimkDecorRequest(each.requester, each.decoration, Meadow);
+        Requests().FulfillBlimkDecorRequest(each.requester);
+    }
+    Show();
+    for (const auto& each : cases) {
+        IPlacematNpcViewModel& npc = Npc(each.requester);
+        ASSERT_TRUE(RunUntil([&] { return npc.HasReachedDecor(); }, 10)) << each.decoration;
+        EXPECT_EQ(npc.TilePosition(), each.decorationTile + int2(-2, -1)) << each.decoration;
+    }
+}
+
 TEST_F(Walking, EveryoneStopsWhileAnItemIsHeld) {
     Random::Seed(3);
     for (int index = 0; index < 6; ++index) {

@@ -5,6 +5,12 @@
 namespace Vektal {
 namespace {
 
+/// The record's flags of the tutorials that hold features back, which `set` can raise before that tutorial exists.
+const std::map<std::string, bool BlimksPlayerData::*, std::less<>> Flags{
+    {"shopFTUEPopupShown", &BlimksPlayerData::shopFTUEPopupShown},
+    {"blimkRequestFTUEShown", &BlimksPlayerData::blimkRequestFTUEShown},
+};
+
 BlimksPlayerData& Record(Driver& driver) {
     driver.Game();
     return BlimksSaveService::Record();
@@ -27,6 +33,9 @@ std::string ReadRecord(const std::string& name) {
              return Preferences::HasKey(user) ? user : std::string("none");
          }},
     };
+    if (const auto flag = Flags.find(name); flag != Flags.end()) {
+        return record.*flag->second ? "true" : "false";
+    }
     const auto reading = readings.find(name);
     if (reading == readings.end()) {
         throw DriverError(fmt::format("the record has no reading '{}'", name));
@@ -35,7 +44,7 @@ std::string ReadRecord(const std::string& name) {
 }
 
 /// Coins book the difference as one grant or one expense, as a reward or a purchase would, and save with a sync. The
-/// level is the highest completed level index, as a win would leave it.
+/// level is the highest completed level index, as a win would leave it. A flag is `true` or `false`.
 void SetRecord(Driver& driver, const std::string& name, const std::string& value) {
     BlimksPlayerData& record = Record(driver);
     const int number = Words::Parse(value).Integer(0);
@@ -45,8 +54,11 @@ void SetRecord(Driver& driver, const std::string& name, const std::string& value
     } else if (name == "level") {
         record.highestLevelCompletedIndex = number;
         BlimksSaveService::Instance()->Save(false);
+    } else if (const auto flag = Flags.find(name); flag != Flags.end() && (value == "true" || value == "false")) {
+        record.*flag->second = value == "true";
+        BlimksSaveService::Instance()->Save(false);
     } else {
-        throw DriverError(fmt::format("only record.coins and record.level can be set, not '{}'", name));
+        throw DriverError(fmt::format("record.{} cannot be set to '{}'", name, value));
     }
 }
 

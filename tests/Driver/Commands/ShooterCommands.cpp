@@ -39,11 +39,37 @@ void PlayLevelFile(Driver& driver, const Words& words) {
                [&] { BaseGameInitializer::SetGymLevel([&] { return LevelText::ReadFile(file); }); });
 }
 
+/// "red+blue", or "colorless".
+std::string ColorNames(BubbleColorMask mask) {
+    if (!HasColor(mask)) {
+        return std::string(EnumName(BubbleColorMask::colorless));
+    }
+    std::string names;
+    for (const BubbleColorMask color : GetEnumerable(mask)) {
+        names += (names.empty() ? "" : "+") + std::string(EnumName(color));
+    }
+    return names;
+}
+
 void PrintBoard(Driver& driver, const Words& /*words*/) {
     for (const IBubble* bubble : CurrentShooter().GetBoard()->Cells()) {
-        fmt::print(driver.Output(), "{} {} {} {} {}\n", bubble->Col(), bubble->Row(), bubble->Layer(),
-                   bubble->GetBubbleType(), static_cast<int>(bubble->GetBubbleColorMask()));
+        const BubbleColorMask mask = bubble->GetBubbleColorMask();
+        fmt::print(driver.Output(), "{} {} {} {} {} {}\n", bubble->Col(), bubble->Row(), bubble->Layer(),
+                   bubble->GetBubbleType(), static_cast<int>(mask), ColorNames(mask));
     }
+}
+
+/// Holds the aim in the direction whose path brings the front shot to rest in that cell, and prints it.
+void AimAt(Driver& driver, const Words& words) {
+    WaitForTurn(driver);
+    const int col = words.Integer(0);
+    const int row = words.Integer(1);
+    const auto degrees = CurrentShooter().FindAngleTo(VectorHex::FromColumnRowCoordinates(col, row));
+    if (!degrees) {
+        throw DriverError(fmt::format("no shot comes to rest in column {} of row {}", col, row));
+    }
+    fmt::print(driver.Output(), "{:.2f}\n", *degrees);
+    Aim(driver, *degrees);
 }
 
 std::string Outcome(const std::string& /*detail*/) {
@@ -57,6 +83,7 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
     commands["board"] = PrintBoard;
     commands["wait-turn"] = [](Driver& driver, const Words& /*words*/) { WaitForTurn(driver); };
     commands["aim"] = [](Driver& driver, const Words& words) { Aim(driver, static_cast<float>(words.Number(0))); };
+    commands["aim-at"] = AimAt;
     commands["shoot"] = [](Driver& driver, const Words& words) {
         ShootWithPointer(driver, static_cast<float>(words.Number(0)));
         WaitForTurn(driver);

@@ -1,5 +1,7 @@
 #include "Blimks/AgeGate/AgeGatePopup.h"
 #include "Blimks/AgeGate/TargetedAdsConsent.h"
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Shell/LoadingScreenTips.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -122,8 +124,8 @@ TEST_F(VillageTitleTest, OfflinePlayAppearsAndANetworkFeatureSaysWhyItCannotWork
     EXPECT_EQ(ActivePopup(), "FbNoInternetPopup");
 }
 
-TEST_F(VillageTitleTest, PlayLeadsToTheIntroUntilThatIsFinished) {
-    for (const auto& [progress, scene] : {std::pair{-2, "IntroCutscene"}, {-1, "Collection"}}) {
+TEST_F(VillageTitleTest, PlayLeadsToTheFirstLevelUntilThatIsWonAndThenToTheVillage) {
+    for (const auto& [progress, scene] : {std::pair{-2, "BlimksGameplay"}, {-1, "Collection"}}) {
         Restart();
         Resources::AddText(fmt::format("Scenes/{}.scene.yaml", scene), "children: {}");
         StartAsAdult();
@@ -132,6 +134,10 @@ TEST_F(VillageTitleTest, PlayLeadsToTheIntroUntilThatIsFinished) {
         PressKey(Key::Escape);
         EXPECT_FALSE(NewPopupService::Instance()->ActivePopup());
         EXPECT_TRUE(RunUntil([&] { return Scenes::ActiveName() == scene; }));
+        if (progress == -2) {
+            EXPECT_EQ(BlimkGameInitializer::GetLevelConfiguration<int>(BlimkGameInitializer::levelIndexKey),
+                      BlimksActualGame::IntroLevelIndex);
+        }
     }
 }
 

@@ -117,13 +117,14 @@ TEST_F(LevelEditorTest, EveryTypeIsPaintedSavedOpenedAgainAndPlayed) {
         EXPECT_EQ(Board().GetSize(), size) << tool->DebugName();
         EXPECT_EQ(std::ranges::count(Board().GetCells(cell), bubbleTool->GetBubbleType(), &IBubble::GetBubbleType), 1)
             << tool->DebugName();
-        painted.insert(bubbleTool->GetBubbleType());
+    }
+    // What a tool places along with its own kind counts too, such as the far end of a pad.
+    for (const IBubble* bubble : Board().Cells()) {
+        painted.insert(bubble->GetBubbleType());
     }
     for (const int type : BubbleDatabase::Instance()->BubbleTypes()) {
-        const bool isOnlyAShot = BubbleType::IsSuper(type) || type == BubbleType::ColorClearBooster;
-        EXPECT_TRUE(painted.contains(type) || isOnlyAShot || type == UnsupportedBubbleType ||
-                    type == BubbleType::LillyPadBubbleDummy)
-            << type;
+        EXPECT_TRUE(painted.contains(type) || BubbleType::IsOnlyAShot(type) || type == UnsupportedBubbleType)
+            << "no tool of the level editor places the bubble type " << type;
     }
     RunFrames(2);
     EXPECT_EQ(std::ssize(Scenes::FindComponents<IBubble>()), Board().GetSize()) << "a bubble was left off the board";

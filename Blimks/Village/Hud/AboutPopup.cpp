@@ -1,0 +1,72 @@
+#include "Blimks/Village/Hud/AboutPopup.h"
+
+#include "engine/Data/Fields.h"
+#include "engine/Storage/Settings.h"
+#include "engine/System/Application.h"
+#include "engine/UI/Widgets/Button.h"
+
+namespace Vektal {
+
+void AboutPopup::Describe(Fields<AboutPopup>& fields) {
+    fields.Base<ClosePopup>();
+    fields.Add("m_supportButton", &AboutPopup::m_supportButton);
+    fields.Add("m_abTestingButton", &AboutPopup::m_abTestingButton);
+    fields.Add("m_gymLevelsButton", &AboutPopup::m_gymLevelsButton);
+    fields.Add("m_goToTitleButton", &AboutPopup::m_goToTitleButton);
+    fields.Add("m_resetCollectionButton", &AboutPopup::m_resetCollectionButton);
+    fields.Add("m_developerEntries", &AboutPopup::m_developerEntries);
+}
+
+void AboutPopup::Awake() {
+    ClosePopup::Awake();
+    if (m_developerEntries) {
+        m_developerEntries->SetActive(Settings::GetBool("application.developer"));
+    }
+}
+
+void AboutPopup::OnEnable() {
+    ClosePopup::OnEnable();
+    Listen(m_supportButton, &AboutPopup::OnSupportClicked);
+    Listen(m_abTestingButton, &AboutPopup::OnABTestingCheatClicked);
+    Listen(m_gymLevelsButton, &AboutPopup::OnGymLevelsClicked);
+    Listen(m_goToTitleButton, &AboutPopup::OnGoToTitleClicked);
+    Listen(m_resetCollectionButton, &AboutPopup::OnResetCollectionScreenClicked);
+}
+
+void AboutPopup::OnDisable() {
+    ClosePopup::OnDisable();
+    StopListening(m_supportButton, &AboutPopup::OnSupportClicked);
+    StopListening(m_abTestingButton, &AboutPopup::OnABTestingCheatClicked);
+    StopListening(m_gymLevelsButton, &AboutPopup::OnGymLevelsClicked);
+    StopListening(m_goToTitleButton, &AboutPopup::OnGoToTitleClicked);
+    StopListening(m_resetCollectionButton, &AboutPopup::OnResetCollectionScreenClicked);
+}
+
+void AllLevelsCompletedPopup::Describe(Fields<AllLevelsCompletedPopup>& fields) {
+    fields.Base<ClosePopup>();
+    fields.Add("m_challengeButton", &AllLevelsCompletedPopup::m_challengeButton);
+    fields.Add("m_linkButton", &AllLevelsCompletedPopup::m_linkButton);
+    fields.Add("m_urlSetting", &AllLevelsCompletedPopup::m_urlSetting);
+}
+
+void AllLevelsCompletedPopup::OnEnable() {
+    ClosePopup::OnEnable();
+    // TODO(challenges): the challenge button shows once the level-cap challenge exists.
+    if (m_challengeButton) {
+        m_challengeButton->GetNode()->SetActive(false);
+    }
+    Listen(m_challengeButton, &AllLevelsCompletedPopup::OnChallengeClicked);
+    Listen(m_linkButton, &AllLevelsCompletedPopup::OnLinkClicked);
+}
+
+void AllLevelsCompletedPopup::OnDisable() {
+    ClosePopup::OnDisable();
+    StopListening(m_challengeButton, &AllLevelsCompletedPopup::OnChallengeClicked);
+    StopListening(m_linkButton, &AllLevelsCompletedPopup::OnLinkClicked);
+}
+
+void AllLevelsCompletedPopup::OnLinkClicked() {
+    OpenUrl.Invoke(Settings::GetString(m_urlSetting));
+}
+
+} // namespace Vektal

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
+
+namespace Vektal {
+
+/// Reached from the village's settings: the game's version and the ways out that support and developers use. The
+/// developer entries show only in a developer build.
+class AboutPopup : public ClosePopup {
+public:
+    static void Describe(Fields<AboutPopup>& fields);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Event<> NewDailyGiftRequested;
+    Event<> SupportClickEvent;
+    Event<> ABTestingCheatClickedEvent;
+    Event<> GymLevelsClickedEvent;
+    Event<> GoToTitleClickedEvent;
+    Event<> ResetCollectionScreenClickedEvent;
+
+private:
+    void OnSupportClicked() { SupportClickEvent.Invoke(); }
+    void OnABTestingCheatClicked() { ABTestingCheatClickedEvent.Invoke(); }
+    void OnGymLevelsClicked() { GymLevelsClickedEvent.Invoke(); }
+    void OnGoToTitleClicked() { GoToTitleClickedEvent.Invoke(); }
+    void OnResetCollectionScreenClicked() { ResetCollectionScreenClickedEvent.Invoke(); }
+
+    Ref<Button> m_supportButton;
+    Ref<Button> m_abTestingButton;
+    Ref<Button> m_gymLevelsButton;
+    Ref<Button> m_goToTitleButton;
+    Ref<Button> m_resetCollectionButton;
+    /// What only developers see.
+    Ref<Node> m_developerEntries;
+};
+
+/// Says that the next levels are still being made.
+class BlimksComingSoonPopup : public ClosePopup {};
+
+/// Shown once every level is won: the level-cap challenge, and a link to the game's page for news of more levels.
+class AllLevelsCompletedPopup : public ClosePopup {
+public:
+    static void Describe(Fields<AllLevelsCompletedPopup>& fields);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static inline Event<> OpenBruskChallenge;
+    static inline Event<std::string> OpenUrl;
+
+private:
+    void OnChallengeClicked() { OpenBruskChallenge.Invoke(); }
+    void OnLinkClicked();
+
+    Ref<Button> m_challengeButton;
+    Ref<Button> m_linkButton;
+    /// The name of the setting that holds the address.
+    std::string m_urlSetting = "rating.storePageUrl";
+};
+
+} // namespace Vektal

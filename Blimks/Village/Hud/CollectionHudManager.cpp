@@ -1,0 +1,222 @@
+#include "Blimks/Village/Hud/CollectionHudManager.h"
+
+#include "Blimks/BasePopups/HeartCounter.h"
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
+#include "Blimks/Village/Goals/LocationGoalHud.h"
+#include "Blimks/Village/Goals/MissionHuds.h"
+#include "Blimks/Village/Hud/AboutPopup.h"
+#include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Panes/CollectionPanesController.h"
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/Village/Social/CollectionHudFriends.h"
+#include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Popups/ConfirmPopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
+#include "engine/Data/Fields.h"
+#include "engine/Input/Input.h"
+#include "engine/Render/Canvas.h"
+#include "engine/System/Application.h"
+#include "engine/Text/Text.h"
+#include "engine/UI/Scrolling/ScrollView.h"
+#include "engine/UI/Widgets/Button.h"
+#include "model/Rewards/IconDatabase.h"
+#include "model/Village/BlimkDatabase.h"
+#include "publisher/Analytics/Analytics.h"
+#include "publisher/Messages/IAM.h"
+#include "services/Downloads/EssentialCDNFilesManager.h"
+#include "services/Hearts/HeartService.h"
+#include "services/Quests/MissionService.h"
+#include "services/Saves/BlimkInventory.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+using Halvex::Analytics;
+
+void CollectionHudManager::ButtonDestination::Describe(Fields<ButtonDestination>& fields) {
+    fields.Add("button", &ButtonDestination::button);
+    fields.Add("popup", &ButtonDestination::popup);
+}
+
+void CollectionHudManager::Describe(Fields<CollectionHudManager>& fields) {
+    fields.Add("m_heartService", &CollectionHudManager::m_heartService);
+    fields.Add("m_coinCountPrefab", &CollectionHudManager::m_coinCountPrefab);
+    fields.Add("m_berryCountPrefab", &CollectionHudManager::m_berryCountPrefab);
+    fields.Add("m_floaterParent", &CollectionHudManager::m_floaterParent);
+    fields.Add("m_heartCounter", &CollectionHudManager::m_heartCounter);
+    fields.Add("m_playButtonHud", &CollectionHudManager::m_playButtonHud);
+    fields.Add("m_allLevelsCompletedButton", &CollectionHudManager::m_allLevelsCompletedButton);
+    fields.Add("m_mailButton", &CollectionHudManager::m_mailButton);
+    fields.Add("m_missionGoalHud", &CollectionHudManager::m_missionGoalHud);
+    fields.Add("m_locationGoalHud", &CollectionHudManager::m_locationGoalHud);
+    fields.Add("m_missionCompleteHud", &CollectionHudManager::m_missionCompleteHud);
+    fields.Add("m_iconDatabase", &CollectionHudManager::m_iconDatabase);
+    fields.Add("m_blimkDatabase", &CollectionHudManager::m_blimkDatabase);
+    fields.Add("m_placematViewModel", &CollectionHudManager::m_placematViewModel);
+    fields.Add("m_placematScrollView", &CollectionHudManager::m_placematScrollView);
+    fields.Add("m_shopButton", &CollectionHudManager::m_shopButton);
+    fields.Add("m_graphicRaycaster", &CollectionHudManager::m_graphicRaycaster);
+    fields.Add("m_eventWallButton", &CollectionHudManager::m_eventWallButton);
+    fields.Add("m_buttonsParent", &CollectionHudManager::m_buttonsParent);
+    fields.Add("m_buttonWimboEvent", &CollectionHudManager::m_buttonWimboEvent);
+    fields.Add("m_buttonDailyGift", &CollectionHudManager::m_buttonDailyGift);
+    fields.Add("m_streakEventHud", &CollectionHudManager::m_streakEventHud);
+    fields.Add("m_leaderboardButton", &CollectionHudManager::m_leaderboardButton);
+    fields.Add("m_settingsButton", &CollectionHudManager::m_settingsButton);
+    fields.Add("m_mapButton", &CollectionHudManager::m_mapButton);
+    fields.Add("m_buttonDestinations", &CollectionHudManager::m_buttonDestinations);
+    fields.Method("HandleGameplayRequested",
+                  static_cast<void (CollectionHudManager::*)()>(&CollectionHudManager::HandleGameplayRequested));
+    fields.Method("HandleAllLevelsCompletedButtonPressed",
+                  &CollectionHudManager::HandleAllLevelsCompletedButtonPressed);
+    fields.Method("PlayCoinCollectAnim", &CollectionHudManager::PlayCoinCollectAnim);
+    fields.Method("DisableMissionsPlayButton", &CollectionHudManager::DisableMissionsPlayButton);
+    fields.Method("OpenMapHub", &CollectionHudManager::OpenMapHub);
+    fields.Method("OpenEventsCalendar", &CollectionHudManager::OpenEventsCalendar);
+    fields.Method("OpenDailyGiftPopUp", &CollectionHudManager::OpenDailyGiftPopUp);
+    fields.Method("HandleLeaderboardButtonClicked", &CollectionHudManager::HandleLeaderboardButtonClicked);
+    fields.Method("HandleSettingsButtonClicked", &CollectionHudManager::HandleSettingsButtonClicked);
+    fields.Method("OpenAboutPopup", &CollectionHudManager::OpenAboutPopup);
+}
+
+BlimksSaveService* CollectionHudManager::saveService() {
+    return BlimksSaveService::Instance();
+}
+
+IPopupService* CollectionHudManager::popupService() {
+    return NewPopupService::Instance();
+}
+
+void CollectionHudManager::Awake() {
+    m_missionService = MissionService::Instance();
+    SetInteractable(true);
+    m_coinCountHud = m_coinCountPrefab;
+    m_berryCountHud = m_berryCountPrefab;
+}
+
+void CollectionHudManager::OnEnable() {
+    BlimkInventory::CoinCountChanged.Add(this, &CollectionHudManager::HandleCoinUpdate);
+    BlimkInventory::BlimkBerryCountChanged.Add(this, &CollectionHudManager::HandleBerryUpdate);
+    CollectionShopButton::OnOpenShopSelected.Add(this, &CollectionHudManager::HandleCoinShopRequested);
+    if (m_coinCountHud) {
+        m_coinCountHud->ShopButtonClickAction.Add(this, &CollectionHudManager::HandleCoinShopRequested);
+    }
+    if (m_berryCountHud) {
+        m_berryCountHud->ShopButtonClickAction.Add(this, &CollectionHudManager::HandleCoinConversionShop);
+    }
+    if (m_heartCounter) {
+        m_heartCounter->PlusClickEvent.Add(this, &CollectionHudManager::OnHeartCounterPlusClicked);
+    }
+    if (m_playButtonHud) {
+        m_playButtonHud->PlayGameplayRequested.Add(this, &CollectionHudManager::HandlePlayButtonClick);
+    }
+    if (m_mailButton) {
+        m_mailButton->ClickEvent.Add(this, &CollectionHudManager::OnMailButtonClicked);
+    }
+    AllLevelsCompletedPopup::OpenBruskChallenge.Add(this, &CollectionHudManager::HandleOpenBruskChallenge);
+    AllLevelsCompletedPopup::OpenUrl.Add(this, &CollectionHudManager::HandleOpenUrl);
+    // TODO(store): SpecialSaleHomeButton::OnOpenShopSelected, CollectBlimkBerriesShop::OnBerriesFXEnd,
+    // CollectBlimkBerries::OnBerriesButtonClick and the coin and berry fly-ins' CoinFloatUpdate.
+    // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, DailyGiftAction::OnDailyActive,
+    // the streak HUD's ClickEvent and EventsCalendarUiElement's four notifications.
+    CollectionPanesController::OnLocationChange.Add(this,
+                                                    &CollectionHudManager::CollectionPanesControllerOnOnLocationChange);
+    if (m_missionGoalHud) {
+        m_missionGoalHud->ClickEvent.Add(this, &CollectionHudManager::OnMissionGoalHudClicked);
+    }
+    if (auto* friends = GetNode()->GetComponent<CollectionHudFriends>()) {
+        friends->AboutRequested.Add(this, &CollectionHudManager::OpenAboutPopup);
+    }
+    // TODO(rewards): RewardedAdFreeCoins::RewardedVideoFinished.
+}
+
+void CollectionHudManager::OnDisable() {
+    BlimkInventory::CoinCountChanged.RemoveAll(this);
+    BlimkInventory::BlimkBerryCountChanged.RemoveAll(this);
+    CollectionShopButton::OnOpenShopSelected.RemoveAll(this);
+    for (CoinCountHud* counter : {m_coinCountHud.Get(), m_berryCountHud.Get()}) {
+        if (counter != nullptr) {
+            counter->ShopButtonClickAction.RemoveAll(this);
+        }
+    }
+    if (m_heartCounter) {
+        m_heartCounter->PlusClickEvent.RemoveAll(this);
+    }
+    if (m_playButtonHud) {
+        m_playButtonHud->PlayGameplayRequested.RemoveAll(this);
+    }
+    if (m_mailButton) {
+        m_mailButton->ClickEvent.RemoveAll(this);
+    }
+    AllLevelsCompletedPopup::OpenBruskChallenge.RemoveAll(this);
+    AllLevelsCompletedPopup::OpenUrl.RemoveAll(this);
+    CollectionPanesController::OnLocationChange.RemoveAll(this);
+    if (m_missionGoalHud) {
+        m_missionGoalHud->ClickEvent.RemoveAll(this);
+    }
+    if (auto* friends = GetNode()->GetComponent<CollectionHudFriends>()) {
+        friends->AboutRequested.RemoveAll(this);
+    }
+}
+
+void CollectionHudManager::Start() {
+    // The friends' side reopens the leaderboard after a friend's village, and fetches the mail.
+    if (m_coinCountHud) {
+        m_coinCountHud->Init(BlimkInventory::GetCoinCount());
+    }
+    if (m_berryCountHud) {
+        m_berryCountHud->Init(BlimkInventory::GetBlimkBerryCount());
+    }
+    if (m_playButtonHud) {
+        const int highest = BlimksSaveService::Record().highestLevelCompletedIndex;
+        m_playButtonHud->SetLevel(highest + 2);
+        m_playButtonHud->vorraskLevel = LevelMetaDatabase::IsMissionLevel(highest + 1);
+        m_playButtonHud->SetButtonArt();
+    }
+    if (m_missionGoalHud) {
+        m_missionGoalHud->GetNode()->SetActive(false);
+    }
+    if (m_missionCompleteHud) {
+        m_missionCompleteHud->GetNode()->SetActive(false);
+    }
+    // TODO(store): the special-sale buttons, by priority, under m_buttonsParent.
+    if (m_locationGoalHud) {
+        m_locationGoalHud->SetElement(false);
+    }
+    // TODO(events): the choose-one event button shows while ChooseOneEventManager says the event is on.
+    if (m_buttonWimboEvent) {
+        m_buttonWimboEvent->SetActive(false);
+    }
+    if (m_shopButton) {
+        if (auto* shop = m_shopButton->GetComponent<CollectionShopButton>()) {
+            shop->Init();
+        }
+    }
+    if (m_eventWallButton) {
+        if (auto* events = m_eventWallButton->GetComponent<EventWallButton>()) {
+            events->Init();
+        }
+    }
+    ShowButtonsWithDestinations();
+}
+
+void CollectionHudManager::ShowButtonsWithDestinations() {
+    const std::vector<std::string> keys = popupService()->GetKeys();
+    for (const ButtonDestination& destination : m_buttonDestinations) {
+        if (destination.button && std::ranges::find(keys, destination.popup) == keys.end()) {
+            destination.button->SetActive(false);
+        }
+    }
+}
+
+void CollectionHudManager::Update() {
+    if (Input::GetKeyUp(Key::Escape)) {
+        OnBackButton();
+    }
+}
+
+} // namespace Vektal

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "Blimks/Village/PlacematView/IPlacematPanes.h"
+#include "engine/Core/Node.h"
+#include "engine/Core/Routine.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vektal {
+
+class AboutPopup;
+class BlimkDatabase;
+class BlimksSaveService;
+class Button;
+class Canvas;
+class ClosePopup;
+class CoinCountHud;
+class ConfirmCancelPopup;
+class ConfirmPopup;
+class HeartCounter;
+class HeartService;
+class IconDatabase;
+class LocationGoalHud;
+class MissionCompleteHud;
+class MissionGoalHud;
+class IPopup;
+class IPopupService;
+class MissionService;
+class PlacematViewModel;
+class PlayButtonHud;
+class ScrollView;
+class Text;
+
+/// The village screen's heads-up display: the coin and berry counters, the hearts, the play button and its gate, and
+/// the buttons round the edge. It owns no widget; the scene hands it each one, and those that a scene leaves out are
+/// skipped. The popups it opens are fetched from the popup service by key; a button whose popup no feature has
+/// registered yet hides, so that nothing on the screen is a button that does nothing.
+class CollectionHudManager : public Component, public IPlacematHud {
+public:
+    /// A button and the popup that it opens.
+    struct ButtonDestination {
+        static void Describe(Fields<ButtonDestination>& fields);
+
+        Ref<Node> button;
+        std::string popup;
+    };
+
+    static constexpr std::string_view gameplaySceneName = "BlimksGameplay";
+    static constexpr std::string_view mapHubSceneName = "NewCollection";
+    static constexpr std::string_view titleSceneName = "BlimksTitle";
+    static constexpr std::string_view collectionSceneName = "Collection";
+
+    static void Describe(Fields<CollectionHudManager>& fields);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+    // The play gate
+    /// Starts the village's next level unless something holds it: a placement under way, the last level passed, an
+    /// in-app message on screen, no hearts.
+    void HandleGameplayRequested(bool checkAreaChallenges);
+    void HandleGameplayRequested() { HandleGameplayRequested(false); }
+    void HandleBrusksChallengeGameplayRequested();
+    void ShowPlayMissionButton();
+    void ShowAllLevelsCompletedButton();
+    void DisableMissionsPlayButton();
+    void HandleAllLevelsCompletedButtonPressed();
+    void OpenFTUEPlayButtonPopup();
+    void PlayCoinCollectAnim();
+
+    // Widgets the scene's flow shows
+    void UpdateMissionGoalHud();
+    void ShowMissionCompleteHud(std::function<void()> callback);
+    void HideMissionCompleteHud();
+
+    // The other hub
+    /// Leaves for the map hub; the hearts go with the player, the coins and levels stay with each hub.
+    void OpenMapHub();
+
+    // Store, sales and events
+    void HandleCoinShopRequested();
+    void HandleCoinConversionShop();
+    void OpenEventsCalendar();
+    void OpenDailyGiftPopUp();
+    void CheckDailyGift();
+    void OnStreakEventHudClicked();
+
+    // Hearts, mail, friends and settings: the popups are their features'
+    void OnHeartCounterPlusClicked();
+    void OpenNoHeartsPopup();
+    void OnMailButtonClicked();
+    void HandleLeaderboardButtonClicked();
+    void HandleSettingsButtonClicked();
+
+    // Back key, exit and about
+    void OnBackButton();
+    void OpenAboutPopup();
+    void ModifyScrollInput(bool isEnabled) override;
+    [[nodiscard]] bool IsScrollEnabled() const;
+    [[nodiscard]] bool isInteractable() const { return m_isInteractable; }
+    void SetInteractable(bool interactable);
+    void RewardedAdFreeCoinsOnRewardedVideoFinished() { ModifyScrollInput(true); }
+
+    // For the scene's flow
+    [[nodiscard]] bool IsGameLaunching() const { return m_isGameLaunching; }
+    [[nodiscard]] PlayButtonHud* PlayButton() const { return m_playButtonHud; }
+    [[nodiscard]] PlacematViewModel* GetPlacematViewModel() const { return m_placematViewModel; }
+    [[nodiscard]] MissionGoalHud* MissionGoalRef() const { return m_missionGoalHud; }
+    [[nodiscard]] LocationGoalHud* LocationGoalRef() const { return m_locationGoalHud; }
+    [[nodiscard]] const IconDatabase* IconDB() const { return m_iconDatabase; }
+    [[nodiscard]] const BlimkDatabase* BlimkDB() const { return m_blimkDatabase; }
+    [[nodiscard]] static BlimksSaveService* saveService();
+    [[nodiscard]] static IPopupService* popupService();
+
+private:
+    void HandleCoinUpdate(int delta, int newBalance, bool showFloaters, Vec2 worldPosition);
+    void HandleBerryUpdate(int delta, int newBalance, bool showFloaters, Vec2 worldPosition);
+    void HandlePlayButtonClick() { HandleGameplayRequested(true); }
+    void TryPlayLevel();
+    void PlayLevel();
+    void OnMissionGoalHudClicked();
+    void HandleOpenUrl(const std::string& url);
+    void HandleOpenBruskChallenge();
+    void CollectionPanesControllerOnOnLocationChange();
+    /// Hides each button whose popup no feature has registered.
+    void ShowButtonsWithDestinations();
+    /// Unsubscribes the HUD from the popup and closes it.
+    void CloseOwnPopup(IPopup* popup);
+    Routine ProcessBackButton();
+    void HandleConfirmExitPopup();
+    void HandleCancelExitPopup();
+    void CloseAboutPopup();
+    void UnsubscribeFrom(AboutPopup& about);
+    /// The play button or the all-levels button in its place; with only the play button, whether it takes taps.
+    void ShowPlayButton(bool shown);
+
+    // Set in the scene
+    Ref<HeartService> m_heartService;
+    Ref<CoinCountHud> m_coinCountPrefab;
+    Ref<CoinCountHud> m_berryCountPrefab;
+    Ref<Node> m_floaterParent;
+    Ref<HeartCounter> m_heartCounter;
+    Ref<PlayButtonHud> m_playButtonHud;
+    Ref<Button> m_allLevelsCompletedButton;
+    Ref<Button> m_mailButton;
+    Ref<MissionGoalHud> m_missionGoalHud;
+    Ref<LocationGoalHud> m_locationGoalHud;
+    Ref<MissionCompleteHud> m_missionCompleteHud;
+    Ref<const IconDatabase> m_iconDatabase;
+    Ref<const BlimkDatabase> m_blimkDatabase;
+    Ref<PlacematViewModel> m_placematViewModel;
+    Ref<ScrollView> m_placematScrollView;
+    Ref<Node> m_shopButton;
+    Ref<Canvas> m_graphicRaycaster;
+    Ref<Node> m_eventWallButton;
+    Ref<Node> m_buttonsParent;
+    Ref<Node> m_buttonWimboEvent;
+    Ref<Node> m_buttonDailyGift;
+    Ref<Node> m_streakEventHud;
+    Ref<Button> m_leaderboardButton;
+    Ref<Button> m_settingsButton;
+    Ref<Button> m_mapButton;
+    std::vector<ButtonDestination> m_buttonDestinations;
+
+    // Working state
+    Ref<CoinCountHud> m_coinCountHud;
+    Ref<CoinCountHud> m_berryCountHud;
+    MissionService* m_missionService = nullptr;
+    bool m_isGameLaunching = false;
+    bool m_isInteractable = true;
+    bool backButtonProcessing = false;
+    Ref<ClosePopup> m_comingSoonPopup;
+    Ref<ConfirmPopup> m_ftuePlayPopup;
+    Ref<ConfirmCancelPopup> m_exitPopup;
+};
+
+} // namespace Vektal

@@ -1,0 +1,251 @@
+// The counters, the play gate, the play and all-levels buttons and the mission widgets.
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
+#include "Blimks/Village/Goals/LocationGoalHud.h"
+#include "Blimks/Village/Goals/MissionHuds.h"
+#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Hud/MissionGoalPopup.h"
+#include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/ConfirmPopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
+#include "engine/System/Application.h"
+#include "engine/Text/Text.h"
+#include "engine/UI/Scrolling/ScrollView.h"
+#include "engine/UI/Widgets/Button.h"
+#include "model/Village/BlimkDatabase.h"
+#include "publisher/Analytics/Analytics.h"
+#include "publisher/Messages/IAM.h"
+#include "services/Downloads/EssentialCDNFilesManager.h"
+#include "services/Hearts/HeartService.h"
+#include "services/Quests/MissionService.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+using Halvex::Analytics;
+
+void CollectionHudManager::HandleCoinUpdate(int delta, int newBalance, bool /*showFloaters*/, Vec2 /*worldPosition*/) {
+    // TODO(store): a gain with floaters flies in through the coin CoinFloatHud, which then moves the counter.
+    if (m_coinCountHud) {
+        m_coinCountHud->HandleNewCoinCount(newBalance, delta > 0);
+    }
+}
+
+void CollectionHudManager::HandleBerryUpdate(int delta, int newBalance, bool /*showFloaters*/, Vec2 /*worldPosition*/) {
+    // TODO(store): a gain with floaters flies in through the berry CoinFloatHud, which then moves the counter.
+    if (m_berryCountHud) {
+        m_berryCountHud->HandleNewCoinCount(newBalance, delta > 0);
+    }
+}
+
+void CollectionHudManager::PlayCoinCollectAnim() {
+    if (m_coinCountHud) {
+        m_coinCountHud->PlayCoinCollectAnim();
+    }
+}
+
+void CollectionHudManager::HandleGameplayRequested(bool checkAreaChallenges) {
+    if (InputLocker::IsLocked(InputLocker::Inputs::PLAY_LEVEL) || !IsScrollEnabled() || !m_playButtonHud) {
+        return;
+    }
+    IPopupService* popups = popupService();
+    const int level = m_playButtonHud->level();
+    if (level > MaxPlayableLevel::MaxLevelNumber) {
+        if (auto* popup = popups->GetPopup<ClosePopup>("ComingSoonPopup")) {
+            m_comingSoonPopup = popup;
+            popup->CloseEvent.RemoveAll(this);
+            popup->CloseEvent.Add(this, [this, popup] { CloseOwnPopup(popup); });
+            popups->OpenAndCloseOthers(popup);
+        }
+        return;
+    }
+    if (Halvex::IAM::InAppMessageStatus() != Halvex::IAMState::IDLE) {
+        return;
+    }
+    if (m_ftuePlayPopup) {
+        m_ftuePlayPopup->ConfirmEvent.RemoveAll(this);
+    }
+    if (m_heartService && !m_heartService->HasHearts()) {
+        OpenNoHeartsPopup();
+        Analytics::Basic_Event("collection_play_noHearts");
+        return;
+    }
+    // TODO(challenges): with checkAreaChallenges, the first time at an area challenge shows only its notice
+    // (AreaChallengeModeHUD::OpenAreaChallengeAdvise) and records it as shown.
+    static_cast<void>(checkAreaChallenges);
+    m_isGameLaunching = true;
+    BlimkGameInitializer::ConfigureRegularLevel(level - 1);
+    TryPlayLevel();
+    Analytics::BeginTrackLoadTime(LoadTimeTrackType::COLLECTION_GAME);
+}
+
+void CollectionHudManager::HandleBrusksChallengeGameplayRequested() {
+    if (InputLocker::IsLocked(InputLocker::Inputs::PLAY_LEVEL)) {
+        return;
+    }
+    if (m_ftuePlayPopup) {
+        m_ftuePlayPopup->ConfirmEvent.RemoveAll(this);
+    }
+    // TODO(challenges): InfinityModeLevelDatabase::GetInfinityLevel gives the next endless level, which is stored in
+    // currentInfinityLevelInfo and saved; with no hearts the no-hearts popup opens; else "isInfinity" is set, with
+    // "levelIndex" the highest completed index, and TryPlayLevel.
+}
+
+void CollectionHudManager::TryPlayLevel() {
+    if (!EssentialCDNFilesPopupFlowController::AreDecorationAssetBundlesRequired() ||
+        EssentialCDNFilesManager::AreAllFilesDownloaded()) {
+        PlayLevel();
+        return;
+    }
+    std::make_shared<EssentialCDNFilesPopupFlowController>()->StartFlow(WhileAlive(this, [this] { PlayLevel(); }));
+}
+
+void CollectionHudManager::PlayLevel() {
+    if (BlimksSaveService* service = saveService()) {
+        service->Save(true);
+    }
+    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::isReplayKey, false);
+    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::customSuperType, "");
+    BlimkGameInitializer::PlayLevel(std::string(gameplaySceneName));
+    Analytics::Basic_Event("collection_play");
+}
+
+void CollectionHudManager::ShowPlayMissionButton() {
+    ShowPlayButton(true);
+}
+
+void CollectionHudManager::ShowAllLevelsCompletedButton() {
+    ShowPlayButton(false);
+}
+
+void CollectionHudManager::ShowPlayButton(bool shown) {
+    if (!m_playButtonHud) {
+        return;
+    }
+    if (m_allLevelsCompletedButton) {
+        m_playButtonHud->GetNode()->SetActive(shown);
+        m_allLevelsCompletedButton->GetNode()->SetActive(!shown);
+    } else {
+        shown ? m_playButtonHud->EnableButton() : m_playButtonHud->DisableButton();
+    }
+}
+
+void CollectionHudManager::DisableMissionsPlayButton() {
+    if (m_playButtonHud) {
+        m_playButtonHud->DisableButton();
+    }
+}
+
+void CollectionHudManager::HandleAllLevelsCompletedButtonPressed() {
+    IPopupService* popups = popupService();
+    auto* popup = popups->GetPopup<ClosePopup>("AllLevelsCompletedPopup");
+    if (popup == nullptr) {
+        return;
+    }
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, [this, popup] { CloseOwnPopup(popup); });
+    popups->OpenAndCloseOthers(popup);
+    Analytics::Custom_Event("uiInteraction",
+                            {{"UIAction", std::string("AllLevelsCompletedButton")},
+                             {"UIName", popup->GameObject()->Name()},
+                             {"UIType", std::string("popUp")},
+                             {"userLevel", int64_t{BlimksSaveService::Record().lastLevelCompleted + 1}}});
+}
+
+void CollectionHudManager::HandleOpenUrl(const std::string& url) {
+    // Only web and mail addresses, and never through a shell.
+    Application::OpenUrl(url);
+}
+
+void CollectionHudManager::HandleOpenBruskChallenge() {
+    // TODO(challenges): ChallengeModeHUD::OpenBrusksChallengeLeaderboard, with no close callback.
+}
+
+void CollectionHudManager::OpenFTUEPlayButtonPopup() {
+    IPopupService* popups = popupService();
+    auto* popup = popups->GetPopup<ConfirmPopup>("PressPlayFTUE");
+    if (popup == nullptr) {
+        return;
+    }
+    m_ftuePlayPopup = popup;
+    popup->ConfirmEvent.RemoveAll(this);
+    popup->ConfirmEvent.Add(
+        this, static_cast<void (CollectionHudManager::*)()>(&CollectionHudManager::HandleGameplayRequested));
+    popups->OpenAndCloseOthers(popup);
+}
+
+void CollectionHudManager::UpdateMissionGoalHud() {
+    if (!m_missionGoalHud) {
+        return;
+    }
+    const std::optional<int> next =
+        m_missionService != nullptr ? m_missionService->GetNextMissionLevelIndex() : std::nullopt;
+    m_missionGoalHud->GetNode()->SetActive(next.has_value());
+    if (next) {
+        m_missionGoalHud->SetUI(*next + 1, m_missionService->GetMissionRewardIcon());
+    }
+}
+
+void CollectionHudManager::OnMissionGoalHudClicked() {
+    const std::optional<int> next =
+        m_missionService != nullptr ? m_missionService->GetNextMissionLevelIndex() : std::nullopt;
+    IPopupService* popups = popupService();
+    auto* popup = next ? popups->GetPopup<MissionGoalPopup>("MissionGoalPopup") : nullptr;
+    if (popup == nullptr) {
+        return;
+    }
+    const std::string reward = m_missionService->GetNpcRewardForMission(*next);
+    const bool rewardIsCharacter = m_blimkDatabase && m_blimkDatabase->GetNpcType(reward) == NpcType::BLIMK;
+    popup->SetGoal(*next + 1, m_missionService->GetMissionRewardIcon(), !rewardIsCharacter);
+    popup->ConfirmEvent.RemoveAll(this);
+    popup->CancelEvent.RemoveAll(this);
+    popup->ConfirmEvent.Add(this, [this, popup] {
+        CloseOwnPopup(popup);
+        HandleGameplayRequested(false);
+    });
+    popup->CancelEvent.Add(this, [this, popup] { CloseOwnPopup(popup); });
+    popups->OpenAndGoToFrontOfQueue(popup);
+}
+
+void CollectionHudManager::CollectionPanesControllerOnOnLocationChange() {
+    if (m_locationGoalHud) {
+        m_locationGoalHud->SetElement(false);
+    }
+}
+
+void CollectionHudManager::ShowMissionCompleteHud(std::function<void()> callback) {
+    if (!m_missionCompleteHud) {
+        return;
+    }
+    m_missionCompleteHud->GetNode()->SetActive(true);
+    m_missionCompleteHud->ClickEvent.RemoveAll(this);
+    m_missionCompleteHud->ClickEvent.Add(this, [callback = std::move(callback)] {
+        if (callback) {
+            callback();
+        }
+    });
+}
+
+void CollectionHudManager::HideMissionCompleteHud() {
+    if (m_missionCompleteHud) {
+        m_missionCompleteHud->GetNode()->SetActive(false);
+    }
+}
+
+void CollectionHudManager::CloseOwnPopup(IPopup* popup) {
+    if (auto* closable = dynamic_cast<ClosePopup*>(popup)) {
+        closable->CloseEvent.RemoveAll(this);
+    }
+    if (auto* confirmable = dynamic_cast<ConfirmPopup*>(popup)) {
+        confirmable->ConfirmEvent.RemoveAll(this);
+    }
+    if (auto* cancellable = dynamic_cast<ConfirmCancelPopup*>(popup)) {
+        cancellable->CancelEvent.RemoveAll(this);
+    }
+    popupService()->ClosePopup(popup);
+}
+
+} // namespace Vektal

@@ -1,0 +1,68 @@
+// The entries into the store, the sales and the timed events.
+#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/System/Application.h"
+#include "publisher/Analytics/Analytics.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+using Halvex::Analytics;
+
+void CollectionHudManager::HandleCoinShopRequested() {
+    if (InputLocker::IsLocked(InputLocker::Inputs::OTHER)) {
+        return;
+    }
+    // TODO(store): with the network and purchases on, a CoinStoreFlowController made with the panes controller opens
+    // the coin store on ViewLocation::Normal; otherwise the generic no-internet notice.
+}
+
+void CollectionHudManager::HandleCoinConversionShop() {
+    if (InputLocker::IsLocked(InputLocker::Inputs::OTHER)) {
+        return;
+    }
+    // TODO(store): as HandleCoinShopRequested, on ViewLocation::CoinConversion.
+}
+
+void CollectionHudManager::OpenEventsCalendar() {
+    if (!Application::IsOnline()) {
+        NetworkServiceErrorHandler::CallGenericNoInternetEvent({});
+        return;
+    }
+    IPopupService* popups = popupService();
+    auto* popup = popups->GetPopup<ClosePopup>("EventsCalendarPopup");
+    if (popup == nullptr) {
+        return;
+    }
+    if (m_eventWallButton) {
+        if (auto* button = m_eventWallButton->GetComponent<EventWallButton>()) {
+            button->DisableIndicator();
+        }
+    }
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, [this, popup] { CloseOwnPopup(popup); });
+    popups->OpenAndCloseOthers(popup);
+    Analytics::Custom_Event("uiInteraction",
+                            {{"UIAction", std::string("EventCalendarOpen")},
+                             {"UIName", popup->GameObject()->Name()},
+                             {"UIType", std::string("popUp")},
+                             {"userLevel", int64_t{BlimksSaveService::Record().lastLevelCompleted + 1}}});
+}
+
+void CollectionHudManager::CheckDailyGift() {
+    // TODO(events): the daily-gift button shows unless the constant "FTUE_ABTEST_GROUP" is "CONTROL".
+}
+
+void CollectionHudManager::OpenDailyGiftPopUp() {
+    // TODO(events): "DailyGiftCalendarPopup", not opened for the first time, on the record's GetDailyGiftActualDay.
+}
+
+void CollectionHudManager::OnStreakEventHudClicked() {
+    // TODO(events): the active streak event's popup while it has time left, else the streak-ended popup.
+}
+
+} // namespace Vektal

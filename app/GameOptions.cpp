@@ -24,17 +24,23 @@ Vec2 ParseSize(const std::string& text) {
     return {side(0), side(1)};
 }
 
-/// The version is a setting, and settings need an engine; this one leaves the player's folders alone.
+/// The version is a setting, and settings need an engine.
 std::string VersionLine() {
+    std::string line;
+    WithBareEngine([&] { line = "Blimks " + Application::Version(); });
+    return line;
+}
+
+} // namespace
+
+void WithBareEngine(const std::function<void()>& work) {
     const TemporaryFolder profile;
     const Registry noFeatures;
     EngineOptions options;
     options.UseProfile(profile.Path());
     const Engine engine(noFeatures, options);
-    return "Blimks " + Application::Version();
+    work();
 }
-
-} // namespace
 
 void GameOptions::AddTo(CLI::App& commandLine) {
     commandLine.add_option("--profile", profile, "Keep saves, settings and logs in this folder")->type_name("DIR");

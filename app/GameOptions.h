@@ -3,6 +3,8 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/Math.h"
 
+#include <functional>
+
 namespace CLI {
 class App;
 }
@@ -23,5 +25,9 @@ struct GameOptions {
     std::optional<Vec2> size;
     bool developer = false;
 };
+
+/// Runs `work` with an engine of no features on a temporary profile: for settings and texts, where the player's own
+/// folders must be left alone or cannot be used.
+void WithBareEngine(const std::function<void()>& work);
 
 } // namespace Vektal

@@ -25,7 +25,7 @@ public:
     /// An endless or minimap level has no number, and is just "Paused".
     void SetLevelIndex(int levelIndex);
 
-    // The core player store's flags. Setting one saves.
+    // The core player store's flags, which every sound switch of the game sets. Setting one saves.
     [[nodiscard]] static bool IsSfxOn();
     static void SetSfxOn(bool on);
     [[nodiscard]] static bool IsMusicOn();

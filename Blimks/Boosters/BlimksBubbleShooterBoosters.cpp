@@ -12,6 +12,7 @@
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/Signals.h"
 #include "engine/Util/Random.h"
+#include "engine/Util/Saturating.h"
 #include "model/Quests/QuestEventBus.h"
 #include "services/CloudServices/ConfigData.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -41,7 +42,7 @@ bool TakeFlag(const char* flag) {
 /// A streak's gift is activated whatever the stock, which must not go below nothing for it.
 void ChangeStock(const InLevelBooster& booster, int change) {
     int& stock = PlayerDataManager::Instance()->PlayerInventory.boosters[booster.storeKey];
-    stock = std::max(stock + change, 0);
+    stock = std::max(SaturatingAdd(stock, change), 0);
 }
 
 /// The plain bubbles of the lowest rows that have nothing on them, lowest first.

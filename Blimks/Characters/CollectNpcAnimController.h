@@ -72,7 +72,7 @@ public:
     [[nodiscard]] Node* NormalView() const;
     [[nodiscard]] Node* ToolboxView() const;
     void ShowNormalView();
-    /// Also shows the normal look when there is no toolbox look.
+    /// Shows the toolbox look, or the normal look when there is none; it hides neither.
     void ShowToolboxView();
 
     void SetSortingLayer(std::string_view sortingLayer) override;

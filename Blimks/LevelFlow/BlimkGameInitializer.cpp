@@ -102,7 +102,7 @@ void BlimkGameInitializer::ShowUnavailable() const {
     if (Hud() != nullptr) {
         Hud()->GetNode()->SetActive(false);
     }
-    m_unavailablePanel->SetActive(true);
+    BaseGameInitializer::ShowUnavailable(*m_unavailablePanel);
 }
 
 void BlimkGameInitializer::Leave() {

@@ -7,6 +7,7 @@
 #include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "engine/Util/Saturating.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -131,11 +132,11 @@ void HeartsFlow::ReturnStake() {
     if (!stake || player == nullptr) {
         return;
     }
-    player->SetExtraHearts(player->ExtraHearts() + stake->extraHearts);
+    player->SetExtraHearts(SaturatingAdd(player->ExtraHearts(), stake->extraHearts));
     player->ModifyHeartCount(stake->hearts);
     // TODO(minimap): on a minimap level, MinimapEventManager::ResetLevelWinStatus.
     if (stake->streakProgress != 0) {
-        BlimksSaveService::Record().currentStreakProgress += stake->streakProgress;
+        AddSaturating(BlimksSaveService::Record().currentStreakProgress, stake->streakProgress);
         BlimksSaveService::Instance()->Save(false);
     }
 }

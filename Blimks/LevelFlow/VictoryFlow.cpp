@@ -7,6 +7,7 @@
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/IPopupService.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "engine/Util/Saturating.h"
 #include "model/Hub/LevelTables.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/MapHub/AdManager.h"
@@ -97,7 +98,7 @@ void VictoryFlow::OpenBossBeatenPopup() {
         return;
     }
     for (const auto& [kind, range] : chest->rewards) {
-        m_chestRewardAmounts[kind] += RollRewardAmount(range);
+        AddSaturating(m_chestRewardAmounts[kind], RollRewardAmount(range));
     }
     // Now, and not with the tally: the level is won already, and quitting in between would forfeit its chest.
     Pay(m_chestRewardAmounts);
@@ -137,11 +138,11 @@ void VictoryFlow::OpenWinResume() {
 
     RewardAmounts unpaid;
     for (const auto& [kind, range] : Controller().LevelClass()->MissionType->RewardsList) {
-        unpaid[kind] += RollRewardAmount(range);
+        AddSaturating(unpaid[kind], RollRewardAmount(range));
     }
     RewardAmounts rewards = unpaid;
     for (const auto& [kind, amount] : m_chestRewardAmounts) {
-        rewards[kind] += amount;
+        AddSaturating(rewards[kind], amount);
     }
     using enum BlimksActualGame::GameResume;
     if (IsLevelExhausted()) {
@@ -187,11 +188,7 @@ void VictoryFlow::FillTally(NamedPopup& popup, const RewardAmounts& rewards) con
 void VictoryFlow::Pay(const RewardAmounts& rewards) {
     PlayerDataManager& player = *PlayerDataManager::Instance();
     for (const auto& [kind, amount] : rewards) {
-        if (int* booster = player.PlayerInventory.boosters.Find(kind->rewardId)) {
-            *booster += amount;
-        } else if (int* resource = player.PlayerInventory.resources.Find(kind->rewardId)) {
-            *resource += amount;
-        }
+        player.AddToStock(kind->rewardId, amount);
     }
     player.SavePlayerData();
 }

@@ -14,9 +14,7 @@ namespace Vektal {
 namespace {
 
 LevelDataPtr ReadLevel(const std::string& path) {
-    const std::string contents = Resources::ReadText(path).value_or("");
-    return path.ends_with(LevelText::FileExtension) ? LevelText::Parse(contents, path)
-                                                    : LevelLoader::Instance()->TryLoad(contents);
+    return LevelText::Read(Resources::ReadText(path).value_or(""), path);
 }
 
 } // namespace
@@ -45,14 +43,9 @@ void GymLevelsPopup::InitPopup() {
 }
 
 void GymLevelsPopup::HandleGymButtonClick(std::size_t index) const {
-    const LevelDataPtr level = ReadLevel(m_gymLevels.at(index));
-    if (!level) {
-        return;
-    }
     using Configuration = BlimkGameInitializer;
     Configuration::ConfigureRegularLevel(PracticeLevelIndex);
-    Configuration::SetLevelConfiguration(Configuration::gymDataKey, level);
-    Configuration::SetLevelConfiguration(Configuration::isGymLevel, true);
+    Configuration::SetGymLevel([&] { return ReadLevel(m_gymLevels.at(index)); });
     Configuration::PlayLevel("BlimksGameplay");
     Halvex::Analytics::BeginTrackLoadTime(LoadTimeTrackType::MINIMAP_GAME);
 }

@@ -3,6 +3,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
+#include "engine/Storage/Preferences.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
 #include "model/Player/LevelProgress.h"
@@ -17,7 +18,37 @@ std::string Initial(const std::string& name) {
     return {name.begin(), std::find_if_not(name.begin() + 1, name.end(), continues)};
 }
 
+constexpr std::string_view FriendIdKey = "Pref_FacebookFriendsID";
+constexpr std::string_view FriendNameKey = "Pref_FacebookFriendsName";
+constexpr std::string_view FriendRankKey = "Pref_FacebookFriendsRank";
+constexpr std::string_view FriendLevelKey = "Pref_FacebookFriendsLevel";
+constexpr std::string_view ReopenLeaderboardKey = "CollectionOpenLoaderboardsPref";
+
 } // namespace
+
+void LeaderboardUserInfoData::SaveDataToPref(const LeaderboardUserInfoData& data) {
+    Preferences::SetString(FriendIdKey, data.facebookId);
+    Preferences::SetString(FriendNameKey, data.userName);
+    Preferences::SetInt(FriendRankKey, data.rank);
+    Preferences::SetInt(FriendLevelKey, data.level);
+}
+
+LeaderboardUserInfoData LeaderboardUserInfoData::LoadDataFromPref() {
+    return {Preferences::GetString(FriendIdKey), Preferences::GetString(FriendNameKey),
+            Preferences::GetInt(FriendRankKey), Preferences::GetInt(FriendLevelKey)};
+}
+
+void LeaderboardUserInfoData::SavePrefForSceneChange() {
+    Preferences::SetInt(ReopenLeaderboardKey, 1);
+}
+
+bool LeaderboardUserInfoData::PrefSetForSceneChange() {
+    return Preferences::GetInt(ReopenLeaderboardKey) == 1;
+}
+
+void LeaderboardUserInfoData::ClearPrefForSceneChange() {
+    Preferences::SetInt(ReopenLeaderboardKey, 0);
+}
 
 void LeaderboardItem::Describe(Fields<LeaderboardItem>& fields) {
     fields.Add("m_rankText", &LeaderboardItem::m_rankText);

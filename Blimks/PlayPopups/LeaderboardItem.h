@@ -11,11 +11,21 @@ class Sprite;
 class Text;
 class BlimksPlayerData;
 
+/// A friend of the leaderboard, as their info popup and a visit to their village know them.
 struct LeaderboardUserInfoData {
     std::string facebookId;
     std::string userName;
     int rank = 0;
     int level = 0;
+
+    /// Kept for the friend's village, which reads it when it opens.
+    static void SaveDataToPref(const LeaderboardUserInfoData& data);
+    /// Empty and 0 where nothing was kept.
+    [[nodiscard]] static LeaderboardUserInfoData LoadDataFromPref();
+    /// Asks the village to open the friends leaderboard again when it is next shown.
+    static void SavePrefForSceneChange();
+    [[nodiscard]] static bool PrefSetForSceneChange();
+    static void ClearPrefForSceneChange();
 };
 
 /// One friend's row in the leaderboard. The leaderboard makes, fills, sorts and clears them.

@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view isGymLevel = "isGymLevel";
     /// A `LevelDataPtr`: the practice level itself.
     static constexpr std::string_view gymDataKey = "gymDataKey";
+    /// A text: why the practice level was refused, where there is none.
+    static constexpr std::string_view gymRefusalKey = "gymRefusal";
 
     static void Describe(Fields<BaseGameInitializer>& fields);
 
@@ -38,12 +40,20 @@ public:
     }
     /// The practice level, once; null if there is none.
     static LevelDataPtr TakeGymLevel();
+    /// Makes the next level a practice level: the one that `read` gives, or none and the reason of the `DataError` that
+    /// it throws.
+    static void SetGymLevel(const std::function<LevelDataPtr()>& read);
 
     /// A level that cannot be played is logged and passed on as null.
     void Start() override;
     [[nodiscard]] BaseGameplayHUD* Hud() const { return m_hud; }
+    /// Why the level was refused; empty if it was not, or if it could not even be read.
+    [[nodiscard]] const std::string& Refusal() const { return m_refusal; }
 
 protected:
+    /// Shows `panel`, the scene's word that it has no level, with the reason at "Panel/Reason".
+    void ShowUnavailable(Node& panel) const;
+
     virtual LevelDataPtr GetLevelData() = 0;
     /// With null, these must say so on screen and offer a way back.
     virtual void InitializeGame(const LevelDataPtr& levelData) = 0;
@@ -62,6 +72,7 @@ private:
     static std::unique_ptr<AnyValue>& Slot(std::string_view key);
 
     Ref<BaseGameplayHUD> m_hud;
+    std::string m_refusal;
 };
 
 } // namespace Vektal

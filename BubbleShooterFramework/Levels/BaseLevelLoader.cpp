@@ -16,6 +16,11 @@ void BaseLevelLoader::SetDownloadLocator(DownloadLocator locator) {
 }
 
 LevelDataPtr BaseLevelLoader::TryLoadFromAbsolutePath(const std::filesystem::path& file) const {
+    std::error_code unreadable;
+    if (const auto size = std::filesystem::file_size(file, unreadable); !unreadable && size > MostLevelFileBytes) {
+        Log::Warning("The level file {} is {} bytes long, more than a level can be.", file.string(), size);
+        return nullptr;
+    }
     const auto bytes = Files::Exists(file) ? Files::Read(file) : std::nullopt;
     return bytes ? TryLoad(*bytes) : nullptr;
 }

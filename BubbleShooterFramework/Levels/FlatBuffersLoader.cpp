@@ -69,6 +69,10 @@ LevelDataPtr FlatBuffersLoader::TryLoad(std::string_view bytes) const {
     if (bytes.empty()) {
         return nullptr;
     }
+    if (bytes.size() > MostLevelFileBytes) {
+        Log::Warning("A level file of {} bytes is more than a level can be.", bytes.size());
+        return nullptr;
+    }
     // A copy, because the caller's bytes need not be aligned.
     const std::vector<std::uint8_t> buffer(bytes.begin(), bytes.end());
     flatbuffers::Verifier verifier(buffer.data(), buffer.size(), DeepestNesting, MostTables);

@@ -6,6 +6,9 @@
 
 namespace Vektal {
 
+/// Far more than any level needs, of either kind; a larger file is refused unread.
+inline constexpr std::uintmax_t MostLevelFileBytes = 1 << 20;
+
 /// Reads and writes one format of level file. A file that is missing or cannot be understood gives null.
 class ILevelLoader {
 public:

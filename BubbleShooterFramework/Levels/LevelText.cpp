@@ -6,6 +6,7 @@
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
+#include "engine/Storage/Files.h"
 #include "engine/Util/Strings.h"
 
 namespace Vektal::LevelText {
@@ -19,6 +20,16 @@ constexpr std::string_view ColorLetters = "RYGBPT";
 constexpr char EmptyCell = '.';
 constexpr int DefaultShots = 30;
 constexpr std::array DefaultStarScores{1000, 2000, 3000};
+
+/// What a number field of the file can hold, and what makes sense in it.
+struct Range {
+    std::int64_t least;
+    std::int64_t most;
+};
+constexpr Range AnyShort{std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()};
+constexpr Range Count{0, std::numeric_limits<std::int16_t>::max()};
+constexpr Range Percent{0, 100};
+constexpr Range Score{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
 
 Words SplitWords(std::string_view text) {
     return Strings::Split(text, ' ', Strings::EmptyParts::Remove);
@@ -65,6 +76,9 @@ public:
     }
 
     LevelDataPtr Parse(std::string_view text) {
+        if (text.size() > MostLevelFileBytes) {
+            Fail(fmt::format("it is {} bytes long, and a level is at most {}", text.size(), MostLevelFileBytes));
+        }
         for (const std::string& written : Strings::Split(text, '\n')) {
             ++m_line;
             const std::string line = Strings::Trim(std::string_view(written).substr(0, written.find('#')));
@@ -100,16 +114,29 @@ private:
         return *value;
     }
 
-    [[nodiscard]] int Number(std::string_view word) const {
-        return Require(Strings::ParseInt(word), word, "a whole number");
+    /// Checked before it is narrowed to what the file keeps, so that a number out of range is refused as written.
+    [[nodiscard]] int Number(std::string_view word, Range range) const {
+        const auto number = Strings::ParseLong(word);
+        if (!number || *number < range.least || *number > range.most) {
+            Fail(fmt::format("{} is not a whole number from {} to {}", word, range.least, range.most));
+        }
+        return static_cast<int>(*number);
     }
     [[nodiscard]] BubbleColorMask Colors(std::string_view word) const {
         return Require(ParseColors(word), word, "a colour");
+    }
+    /// Of the shots, which are one colour each.
+    [[nodiscard]] BubbleColorMask SingleColor(std::string_view word) const {
+        const auto color = ParseColors(word);
+        return Require(color && IsSingleColor(*color) ? color : std::nullopt, word, "one colour");
     }
 
     void ReadRow(std::string_view line) {
         if (line.empty()) {
             return;
+        }
+        if (m_row >= Count.most) {
+            Fail(fmt::format("a level has at most {} rows", Count.most));
         }
         int col = 0;
         for (const char letter : Strings::Replace(line, " ", "")) {
@@ -155,8 +182,8 @@ private:
             } else if (const auto randomType = ParseRandomType(word)) {
                 bubble.bubbleData["isRandomizable"] = true;
                 bubble.bubbleData["randomType"] = *randomType;
-            } else if (const auto number = Strings::ParseInt(word)) {
-                bubble.bubbleType = *number;
+            } else if (Strings::ParseLong(word)) {
+                bubble.bubbleType = Number(word, Count);
             } else {
                 bubble.bubbleType = Require(BubbleDatabase::Instance()->FindBubbleType(word), word, "a bubble type");
             }
@@ -174,26 +201,26 @@ private:
         if (const auto colors = ParseColors(value)) {
             return *colors;
         }
-        return Number(value);
+        return Number(value, AnyShort);
     }
 
     void ReadSetting(std::string_view name, const std::string& value) {
         const Words words = SplitWords(value);
         BlimksLevelData& game = m_level.blimksData;
         const OrderedMap<std::string_view, std::function<void()>> settings{
-            {"shots", [&] { m_level.SetBubbleCount(Number(value)); }},
+            {"shots", [&] { m_level.SetBubbleCount(Number(value, Count)); }},
             {"mode", [&] { m_level.gameMode = EnumName(Require(ParseEnum<GameMode>(value), value, "a game mode")); }},
             {"stars", [&] { ReadStars(words); }},
             {"start", [&] { ReadStart(words); }},
             {"weights", [&] { m_level.colorWeights = ReadWeights(words); }},
-            {"rows", [&] { m_level.rowCount = Number(value); }},
-            {"win-rate", [&] { m_level.SetTargetWinRate(Number(value)); }},
+            {"rows", [&] { m_level.rowCount = Number(value, Count); }},
+            {"win-rate", [&] { m_level.SetTargetWinRate(Number(value, Percent)); }},
             {"version", [&] { m_level.version = value; }},
             {"location", [&] { game.Location = value; }},
             {"super", [&] { game.SuperType = value; }},
-            {"super-color", [&] { game.SuperColor = EnumName(Colors(value)); }},
-            {"super-bubbles", [&] { game.SuperBubblesRequired = Number(value); }},
-            {"freeze-balls", [&] { game.FreezeBallsRequired = Number(value); }},
+            {"super-color", [&] { game.SuperColor = EnumName(SingleColor(value)); }},
+            {"super-bubbles", [&] { game.SuperBubblesRequired = Number(value, Count); }},
+            {"freeze-balls", [&] { game.FreezeBallsRequired = Number(value, Count); }},
             {"counter-attack", [&] { game.BossCounterAttacks.push_back(ReadCounterAttack(words)); }},
         };
         if (const auto* read = settings.Find(name)) {
@@ -207,14 +234,14 @@ private:
         if (words.size() != DefaultStarScores.size()) {
             Fail("there are three star scores");
         }
-        m_level.starScore1 = Number(words[0]);
-        m_level.starScore2 = Number(words[1]);
-        m_level.starScore3 = Number(words[2]);
+        m_level.starScore1 = Number(words[0], Score);
+        m_level.starScore2 = Number(words[1], Score);
+        m_level.starScore3 = Number(words[2], Score);
     }
 
     void ReadStart(const Words& words) {
         for (const std::string& word : words) {
-            m_level.startingBubbles.push_back(word == "." ? BubbleColorMask::colorless : Colors(word));
+            m_level.startingBubbles.push_back(word == "." ? BubbleColorMask::colorless : SingleColor(word));
         }
     }
 
@@ -223,8 +250,9 @@ private:
         std::vector<ColorWeightPair> weights;
         for (const std::string& word : words) {
             const auto [color, weight] = SplitPair(word);
-            weights.emplace_back(Colors(color),
-                                 weight.empty() ? 1 : Require(Strings::ParseFloat(weight), weight, "a weight"));
+            const auto written = weight.empty() ? std::optional(1.0f) : Strings::ParseFloat(weight);
+            weights.emplace_back(SingleColor(color),
+                                 Require(written >= 0.0f ? written : std::nullopt, weight, "a weight of 0 or more"));
         }
         return weights;
     }
@@ -260,7 +288,7 @@ private:
             if (!fields.contains(name)) {
                 Fail(fmt::format("a counter-attack has no \"{}\"", name));
             }
-            setting.*fields.at(name) = static_cast<std::int16_t>(Number(value));
+            setting.*fields.at(name) = static_cast<std::int16_t>(Number(value, Count));
         }
         return setting;
     }
@@ -277,6 +305,35 @@ private:
 
 LevelDataPtr Parse(std::string_view text, std::string_view sourceName) {
     return Parser(sourceName).Parse(text);
+}
+
+LevelDataPtr Read(std::string_view contents, std::string_view sourceName) {
+    if (contents.find('\0') == std::string_view::npos) {
+        return Parse(contents, sourceName);
+    }
+    LevelDataPtr level = LevelLoader::Instance()->TryLoad(contents);
+    if (!level) {
+        throw DataError(fmt::format("{}: it is damaged, or no level file", sourceName));
+    }
+    return level;
+}
+
+LevelDataPtr ReadFile(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    std::error_code unreadable;
+    const std::uintmax_t size = std::filesystem::file_size(file, unreadable);
+    if (unreadable) {
+        throw DataError(fmt::format("{}: it cannot be read", name));
+    }
+    if (size > MostLevelFileBytes) {
+        throw DataError(
+            fmt::format("{}: it is {} bytes long, and a level is at most {}", name, size, MostLevelFileBytes));
+    }
+    const auto contents = Files::Read(file);
+    if (!contents) {
+        throw DataError(fmt::format("{}: it cannot be read", name));
+    }
+    return Read(*contents, name);
 }
 
 } // namespace Vektal::LevelText

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/OrderedMap.h"
+#include "engine/Util/Saturating.h"
 
 #include <functional>
 
@@ -16,12 +17,12 @@ struct Inventory {
     [[nodiscard]] int GetQuantity(const T& itemType) const { return items.GetOr(itemType); }
 
     void Add(const T& itemType, int quantity) {
-        items[itemType] += quantity;
+        AddSaturating(items[itemType], quantity);
         Announce();
     }
     void Remove(const T& itemType, int quantity) {
         if (int* count = items.Find(itemType)) {
-            *count -= quantity;
+            SubtractSaturating(*count, quantity);
             if (*count < 1) {
                 RemoveAll(itemType);
             }

@@ -8,7 +8,7 @@ void QueueColorRules::SetBubbleWeights(std::span<const ColorWeightPair> pairs) {
         const auto earlier = std::ranges::find(m_bubbleWeights, pair.GetColor(), &ColorWeight::color);
         if (earlier != m_bubbleWeights.end()) {
             earlier->weight = pair.Weight();
-        } else if (HasColor(pair.GetColor())) {
+        } else if (IsSingleColor(pair.GetColor()) && IsColor(EveryColor, pair.GetColor())) {
             m_bubbleWeights.push_back({pair.GetColor(), pair.Weight()});
         }
     }
@@ -30,8 +30,9 @@ BubbleColorMask QueueColorRules::GetNextColor(BubbleColorMask pool, BubbleColorM
 }
 
 BubbleColorMask QueueColorRules::ScriptedColor(BubbleColorMask pool) const {
-    const bool isAvailable =
-        m_bubblesGenerated < m_startingBubbles.size() && IsColor(pool, m_startingBubbles[m_bubblesGenerated]);
+    const bool isAvailable = m_bubblesGenerated < m_startingBubbles.size() &&
+                             IsSingleColor(m_startingBubbles[m_bubblesGenerated]) &&
+                             IsColor(pool, m_startingBubbles[m_bubblesGenerated]);
     return isAvailable ? m_startingBubbles[m_bubblesGenerated] : BubbleColorMask::colorless;
 }
 
@@ -52,7 +53,16 @@ BubbleColorMask QueueColorRules::DrawnColor(BubbleColorMask pool, BubbleColorMas
     if (IsSingleColor(candidates)) {
         return candidates;
     }
-    return DrawColor(m_bubbleWeights, HasColor(candidates) ? candidates : levelColors);
+    const BubbleColorMask choices = HasColor(candidates) ? candidates : levelColors;
+    if (const BubbleColorMask drawn = DrawColor(m_bubbleWeights, choices); HasColor(drawn)) {
+        return drawn;
+    }
+    // None of them has a weight. A colourless shot would be invisible, so each is as likely as the others.
+    std::vector<ColorWeight> even;
+    for (const BubbleColorMask color : GetEnumerable(choices)) {
+        even.push_back({color, 1});
+    }
+    return DrawColor(even, choices);
 }
 
 } // namespace Vektal

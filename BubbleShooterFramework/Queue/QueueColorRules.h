@@ -19,7 +19,8 @@ public:
     /// Goes back to the first scripted colour. What has been drawn so far is still remembered.
     void RestartScript() { m_bubblesGenerated = 0; }
 
-    /// One of `pool`, or of `levelColors` when that is empty. Colourless if none of several has a weight.
+    /// One of `pool`, or of `levelColors` when that is empty; colourless only if both are empty. Where none of several
+    /// has a weight, each is as likely. A weight or scripted colour of several colours at once is passed over.
     BubbleColorMask GetNextColor(BubbleColorMask pool, BubbleColorMask levelColors);
 
 private:

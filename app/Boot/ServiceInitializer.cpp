@@ -1,5 +1,7 @@
 #include "app/Boot/ServiceInitializer.h"
 
+#include "Blimks/Village/Costumes/CostumesManager.h"
+#include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Missions/BlimksCollectionMissionManager.h"
 #include "Blimks/Village/Requests/BlimksRequestService.h"
 #include "BubbleShooterFramework/Device/QualitySettingsManager.h"
@@ -11,6 +13,7 @@
 #include "publisher/Sdk/PublisherServices.h"
 #include "services/Backend/FirebaseManager.h"
 #include "services/Catalogues/LocationManager.h"
+#include "services/Catalogues/NpcItemPriceABTesting.h"
 #include "services/Downloads/ContentDownloadManager.h"
 #include "services/Downloads/DownloadManager.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
@@ -30,11 +33,11 @@ void ServiceInitializer::Initialize() {
 
     NewPopupService::CreateInstance();
     ToolTipService::CreateInstance();
-    // TODO(village): CollectionNpcGraphicLoader::CreateInstance().
+    CollectionNpcGraphicLoader::CreateInstance();
     // TODO(store): IAMSaleManager::CreateInstance().
 
     MissionService::CreateInstance(BlimksSaveService::Instance());
-    // TODO(village): NpcItemPriceABTesting::CreateInstance(downloadManager).
+    NpcItemPriceABTesting::CreateInstance(*downloadManager);
     ContentDownloadManager::CreateInstance(*downloadManager);
     // TODO(store): IAPBundleManager::CreateInstance(downloadManager).
     // TODO(events): UnlimitedHeartsEventManager::CreateInstance(downloadManager).
@@ -54,7 +57,7 @@ void ServiceInitializer::Initialize() {
     BlimksRequestService::CreateInstance(BlimksSaveService::Instance());
     // TODO(store): StoreItemManager::CreateInstance(downloadManager).
     BlimksCollectionMissionManager::CreateInstance();
-    // TODO(village): CostumesManager::CreateInstance(saveService).
+    CostumesManager::CreateInstance(BlimksSaveService::Instance());
     LocationManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     PublisherServices::Create(downloadManager);
 }

@@ -1,8 +1,11 @@
+#include "app/Boot/CannotStart.h"
 #include "app/GameOptions.h"
 #include "engine/Core/Registry.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Storage/ProfileLock.h"
+#include "engine/System/Application.h"
+#include "engine/Window/SdlHost.h"
 #include "engine/Window/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -10,17 +13,34 @@
 namespace Vektal {
 namespace {
 
+/// A failure that the player has been shown already.
+struct Told {};
+
+constexpr std::string_view CannotRun = "Blimks cannot run.";
+
 void Play(const GameOptions& options) {
     Window window("Blimks", options.size);
-    const EngineOptions engineOptions = options.ForEngine();
-    const ProfileLock lock(engineOptions.dataFolder);
-    Engine engine(AllFeatures(), engineOptions);
-    if (!Scenes::Exists(options.scene)) {
-        throw std::runtime_error(fmt::format("There is no scene called \"{}\".", options.scene));
+    try {
+        const EngineOptions engineOptions = options.ForEngine();
+        const ProfileLock lock(engineOptions.dataFolder);
+        Engine engine(AllFeatures(), engineOptions);
+        if (!Scenes::Exists(options.scene)) {
+            throw std::runtime_error(fmt::format("There is no scene called \"{}\".", options.scene));
+        }
+        window.Open(Sprite::Get("Title/AppIcon"));
+        engine.Boot(options.scene);
+        window.Run(engine);
+    } catch (const std::exception& error) {
+        // There is a display, and a player who started the game from it may never see standard error.
+        fmt::print(stderr, "{} {}\n", CannotRun, error.what());
+        CannotStart text;
+        WithBareEngine([&] {
+            Application::SetHost(std::make_unique<SdlHost>());
+            text = Explain(error);
+        });
+        Window::Tell(text.title, text.message);
+        throw Told();
     }
-    window.Open(Sprite::Get("Title/AppIcon"));
-    engine.Boot(options.scene);
-    window.Run(engine);
 }
 
 } // namespace
@@ -36,8 +56,10 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error);
+    } catch (const Vektal::Told&) {
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "Blimks cannot run. {}\n", error.what());
+        fmt::print(stderr, "{} {}\n", Vektal::CannotRun, error.what());
         return EXIT_FAILURE;
     }
 }

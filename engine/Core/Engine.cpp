@@ -118,6 +118,10 @@ void Engine::SetFocused(bool focused) {
     }
 }
 
+Engine& Engine::Current() {
+    return Running();
+}
+
 bool Engine::IsRunning() {
     return running != nullptr;
 }

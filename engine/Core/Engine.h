@@ -47,6 +47,8 @@ public:
     void SetFocused(bool focused);
 
     [[nodiscard]] static bool IsRunning();
+    /// The one that is running; throws if there is none.
+    [[nodiscard]] static Engine& Current();
     [[nodiscard]] static const EngineOptions& Options();
     [[nodiscard]] static const Registry& Features();
     [[nodiscard]] static bool IsPaused();

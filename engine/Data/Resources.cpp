@@ -21,7 +21,7 @@ struct Cache {
 };
 PerRun<Cache> cache;
 
-bool StaysInside(const fs::path& path) {
+bool PathStaysInside(const fs::path& path) {
     return path.is_relative() && path.native().find('\0') == std::string::npos &&
            std::find(path.begin(), path.end(), "..") == path.end();
 }
@@ -85,12 +85,16 @@ const fs::path& ShareFolder() {
     return folder;
 }
 
+bool StaysInside(std::string_view path) {
+    return !path.empty() && PathStaysInside(fs::path(path));
+}
+
 bool Exists(std::string_view path) {
     return cache->addedTexts.contains(path) || Locate(path).has_value();
 }
 
 std::optional<fs::path> Locate(std::string_view path) {
-    if (StaysInside(path)) {
+    if (PathStaysInside(path)) {
         for (const fs::path& folder : Folders()) {
             if (std::error_code ignored; fs::is_regular_file(folder / path, ignored)) {
                 return folder / path;
@@ -122,7 +126,7 @@ std::function<std::optional<std::string>()> Reader(std::string_view path) {
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view suffix) {
-    if (!StaysInside(folder)) {
+    if (!PathStaysInside(folder)) {
         return {};
     }
     std::set<std::string> paths;

@@ -33,6 +33,8 @@ namespace Resources {
 /// The folder beside the program's that holds "Resources", "Built" and "content".
 [[nodiscard]] const std::filesystem::path& ShareFolder();
 
+/// Relative, without "..": a path that cannot lead outside the resources. Every lookup here refuses the others.
+[[nodiscard]] bool StaysInside(std::string_view path);
 [[nodiscard]] bool Exists(std::string_view path);
 /// Where the file is on disk, for libraries that open files themselves.
 [[nodiscard]] std::optional<std::filesystem::path> Locate(std::string_view path);

@@ -75,6 +75,10 @@ private:
 /// Clips what is below its node, for drawing and for the pointer, to the node's upright rectangle on the screen.
 class Mask final : public Component {};
 
+/// Lets the pointer hit the graphics below its node that stand in the world, as it hits those under a canvas: for
+/// things that are touched where they stand in a scene, and drawn in its sorting, such as figures that are dragged.
+class WorldPointer final : public Component {};
+
 /// Lets the screen fill a window of any shape while its node lives: for sheets and tools, not for the game's screens.
 class WideScreen final : public Component {
 public:

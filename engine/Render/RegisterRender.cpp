@@ -8,8 +8,8 @@
 namespace Vektal {
 
 void RegisterRender(Registry& registry) {
-    registry.Add<Camera, Canvas, CanvasGroup, Image, LineRenderer, Mask, OnScreenWatcher, SortingGroup, SortingLayers,
-                 SpriteRenderer, WideScreen>();
+    registry.Add<Camera, Canvas, CanvasGroup, Image, LineRenderer, Mask, WorldPointer, OnScreenWatcher, SortingGroup,
+                 SortingLayers, SpriteRenderer, WideScreen>();
     registry.EachFrame(FramePhase::Layout, &Canvas::FitAll);
 }
 

@@ -32,6 +32,16 @@ struct Sprite::Catalog {
 
     Sprite Parse(std::string_view line) {
         const AtlasLine read = AtlasLine::Parse(line);
+        return Sprite(Info{.id = read.id,
+                           .texture = PageTexture(read),
+                           .uvOrigin = {read.region.min.x, read.region.max.y},
+                           .uvSpan = read.region.Size() * Vec2(1, -1),
+                           .size = read.size,
+                           .pivot = read.pivot,
+                           .border = read.border});
+    }
+
+    std::shared_ptr<Texture>& PageTexture(const AtlasLine& read) {
         std::shared_ptr<Texture>& texture = pages[read.page];
         if (!texture) {
             texture = std::make_shared<Texture>();
@@ -39,13 +49,19 @@ struct Sprite::Catalog {
             texture->repeats = read.tile;
             texture->still = read.still;
         }
-        return Sprite(Info{.id = read.id,
-                           .texture = texture,
-                           .uvOrigin = {read.region.min.x, read.region.max.y},
-                           .uvSpan = read.region.Size() * Vec2(1, -1),
-                           .size = read.size,
-                           .pivot = read.pivot,
-                           .border = read.border});
+        return texture;
+    }
+
+    Sprite Page(std::string_view name) {
+        for (const auto& [id, entry] : entries) {
+            const std::size_t tab = entry.line.find('\t');
+            if (entry.line.substr(tab + 1, entry.line.find('\t', tab + 1) - tab - 1) == name) {
+                const AtlasLine read = AtlasLine::Parse(entry.line);
+                return Sprite(
+                    Info{.id = read.page, .texture = PageTexture(read), .size = read.size / read.region.Size()});
+            }
+        }
+        return {};
     }
 
     struct Entry {
@@ -58,9 +74,17 @@ struct Sprite::Catalog {
     std::map<std::string, std::shared_ptr<Texture>> pages;
 };
 
-Sprite Sprite::Find(std::string_view id) {
+Sprite::Catalog& Sprite::TheCatalog() {
     static PerRun<Catalog> catalog;
-    return catalog->Find(id);
+    return *catalog;
+}
+
+Sprite Sprite::Find(std::string_view id) {
+    return TheCatalog().Find(id);
+}
+
+Sprite Sprite::Page(std::string_view name) {
+    return TheCatalog().Page(name);
 }
 
 Sprite Sprite::Get(std::string_view id) {

@@ -21,6 +21,9 @@ public:
     [[nodiscard]] static Sprite Find(std::string_view id);
     /// The same, but a missing picture is logged as an error.
     [[nodiscard]] static Sprite Get(std::string_view id);
+    /// The whole of a page of the built atlases, by the name that their index gives it; empty if no picture lies on
+    /// it. It shares its pixels with the pictures on it.
+    [[nodiscard]] static Sprite Page(std::string_view name);
     /// From the bytes of a PNG or JPEG file; empty if they are neither. Its pixels go with its last handle.
     [[nodiscard]] static Sprite FromImage(std::string_view bytes, std::string id = {}, Vec2 pivot = Vec2(0.5f));
     [[nodiscard]] static Sprite FromBitmap(Bitmap bitmap, std::string id = {}, Vec2 pivot = Vec2(0.5f));
@@ -58,6 +61,7 @@ private:
         Vec4 border{0};
     };
     struct Catalog;
+    static Catalog& TheCatalog();
 
     explicit Sprite(Info info) : m_info(std::make_shared<const Info>(std::move(info))) {}
     [[nodiscard]] const Info& GetInfo() const { return m_info ? *m_info : NoInfo; }

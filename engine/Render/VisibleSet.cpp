@@ -57,6 +57,8 @@ void VisibleSet::Visit(const Node& node, Scope scope) {
             sortingGroup = static_cast<const SortingGroup*>(component);
         } else if (type == typeid(Mask)) {
             masks = true;
+        } else if (type == typeid(WorldPointer)) {
+            scope.worldPointer = true;
         }
     }
     for (Entry& entry : std::span(m_entries).subspan(first)) {
@@ -125,7 +127,7 @@ void VisibleSet::AddView(const Camera* camera, const View& view) {
             clip = clip.Intersection((view.worldToScreen * node.WorldTransform()).Bounds(node.LocalRect()));
         }
         m_items.push_back({entry.renderer, camera, scope.canvas, view.worldToScreen, clip, scope.alpha,
-                           scope.interactable, scope.blocksRaycasts});
+                           scope.interactable, scope.blocksRaycasts, scope.canvas != nullptr || scope.worldPointer});
     }
 }
 

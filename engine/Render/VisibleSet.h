@@ -28,6 +28,8 @@ struct VisibleItem {
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    /// Under a canvas, or in the world below a `WorldPointer`.
+    bool takesPointer = false;
 };
 
 /// Lists the enabled renderers of all scenes in drawing order, with no GPU involved. Transparent and off-screen ones
@@ -48,6 +50,7 @@ private:
         float alpha = 1;
         bool interactable = true;
         bool blocksRaycasts = true;
+        bool worldPointer = false;
     };
     struct Entry {
         Renderer* renderer = nullptr;

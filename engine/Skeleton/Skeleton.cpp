@@ -39,11 +39,11 @@ void Skeleton::Draw(DrawList& list) const {
         return;
     }
     m_tracks.Evaluate(m_pose);
-    m_data->Place(m_pose, m_bones);
+    const SkeletonData::Skin& skin = CurrentSkin();
+    m_data->Place(m_pose, m_bones, &skin);
 
     const Affine toUnits = Affine::From(Vec2(0), 0, Vec2(list.UnitsPerPixel()));
     const auto& slots = m_data->Rig().Slots();
-    const SkeletonData::Skin& skin = CurrentSkin();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const SlotPose& slot = m_pose.slots[i];
         const SkeletonData::Picture& picture = skin.pictures[i][slot.picture];

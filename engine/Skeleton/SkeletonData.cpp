@@ -64,8 +64,9 @@ const SkeletonData::Skin* SkeletonData::FindSkin(std::string_view name) const {
     return found != m_skins.end() ? &*found : nullptr;
 }
 
-void SkeletonData::Place(const SkeletonPose& pose, std::vector<Affine>& bones) const {
+void SkeletonData::Place(const SkeletonPose& pose, std::vector<Affine>& bones, const Skin* skin) const {
     const auto& rigBones = m_rig->Bones();
+    const std::vector<Vec2>& joints = skin != nullptr && !skin->joints.empty() ? skin->joints : m_joints;
     const auto side = [&](std::size_t bone) { return rigBones[bone].mirror ? -1.0f : 1.0f; };
     const auto turn = [&](std::size_t bone) { return pose.bones[bone].turn * side(bone); };
 
@@ -73,8 +74,8 @@ void SkeletonData::Place(const SkeletonPose& pose, std::vector<Affine>& bones) c
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const auto parent = rigBones[i].parent;
         const float degrees = turn(i) - (rigBones[i].level && parent ? turn(*parent) : 0);
-        const Vec2 joint = m_joints[i] + pose.bones[i].move * Vec2(side(i), 1);
-        const Affine aboutJoint = Affine::From(joint, degrees, pose.bones[i].scale) * Affine::From(-m_joints[i]);
+        const Vec2 joint = joints[i] + pose.bones[i].move * Vec2(side(i), 1);
+        const Affine aboutJoint = Affine::From(joint, degrees, pose.bones[i].scale) * Affine::From(-joints[i]);
         bones[i] = parent ? bones[*parent] * aboutJoint : aboutJoint;
     }
 }
@@ -86,9 +87,7 @@ void SkeletonData::Assemble(const Data& source, const PictureFinder& findPicture
     for (const SkeletonRig::Bone& bone : m_rig->Bones()) {
         m_joints.push_back(bone.at);
     }
-    for (const Data& entry : m_jointSource.Entries()) {
-        m_joints[m_rig->BoneIndex(entry.Key(), entry)] = ReadAs<Vec2>(entry);
-    }
+    ReadJoints(m_jointSource, m_joints);
     for (const Data& entry : m_skinSource.Entries()) {
         m_skins.push_back(ReadSkin(entry, findPicture));
     }
@@ -96,7 +95,15 @@ void SkeletonData::Assemble(const Data& source, const PictureFinder& findPicture
     SkeletonClip::ReadAll(m_clipSource, *m_rig, m_clips);
 }
 
-SkeletonData::Skin SkeletonData::ReadSkin(const Data& folders, const PictureFinder& findPicture) const {
+void SkeletonData::ReadJoints(const Data& source, std::vector<Vec2>& joints) const {
+    for (const Data& entry : source.Entries()) {
+        joints[m_rig->BoneIndex(entry.Key(), entry)] = ReadAs<Vec2>(entry);
+    }
+}
+
+SkeletonData::Skin SkeletonData::ReadSkin(const Data& source, const PictureFinder& findPicture) const {
+    // A list of folders, or a map of them and the joints where this character differs from the others.
+    const Data& folders = source.IsMap() ? source.At("folders") : source;
     std::set<const Data*> used;
     const auto firstMatch = [&](const std::string& name) {
         for (const Data& folder : folders.Items()) {
@@ -108,7 +115,11 @@ SkeletonData::Skin SkeletonData::ReadSkin(const Data& folders, const PictureFind
         return Picture{};
     };
 
-    Skin skin{folders.Key(), {}};
+    Skin skin{source.Key(), {}, {}};
+    if (const Data* joints = source.IsMap() ? source.Find("joints") : nullptr) {
+        skin.joints = m_joints;
+        ReadJoints(*joints, skin.joints);
+    }
     for (const SkeletonRig::Slot& slot : m_rig->Slots()) {
         std::ranges::transform(slot.pictures, std::back_inserter(skin.pictures.emplace_back()), firstMatch);
     }

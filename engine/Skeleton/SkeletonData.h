@@ -27,6 +27,8 @@ public:
         std::string name;
         /// By slot, then by the slot's picture.
         std::vector<std::vector<Picture>> pictures;
+        /// By bone, where the skin is of a character whose joints differ; empty where it is not.
+        std::vector<Vec2> joints;
     };
 
     static void Describe(Fields<SkeletonData>& fields);
@@ -46,14 +48,16 @@ public:
     /// Never empty; the first is the default.
     [[nodiscard]] const std::vector<Skin>& Skins() const { return m_skins; }
 
-    /// For each bone, the transform that takes its pictures from where they were drawn to where `pose` has them.
-    void Place(const SkeletonPose& pose, std::vector<Affine>& bones) const;
+    /// For each bone, the transform that takes its pictures from where they were drawn to where `pose` has them, with
+    /// the joints of `skin` where it has its own.
+    void Place(const SkeletonPose& pose, std::vector<Affine>& bones, const Skin* skin = nullptr) const;
 
 private:
     using PictureFinder = std::function<std::optional<Picture>(const std::string& id)>;
 
     void Assemble(const Data& source, const PictureFinder& findPicture);
-    [[nodiscard]] Skin ReadSkin(const Data& folders, const PictureFinder& findPicture) const;
+    [[nodiscard]] Skin ReadSkin(const Data& source, const PictureFinder& findPicture) const;
+    void ReadJoints(const Data& source, std::vector<Vec2>& joints) const;
 
     Ref<const SkeletonRig> m_rig;
     Data m_jointSource;

@@ -10,6 +10,15 @@ namespace Vektal {
 namespace {
 
 constexpr int BusyTimeoutMilliseconds = 2000;
+// In a database file's header, the versions of the format to write and to read: 1 for a rollback journal, 2 for WAL.
+constexpr sqlite3_int64 HeaderSize = 100;
+constexpr size_t WriteVersionOffset = 18;
+constexpr size_t ReadVersionOffset = 19;
+constexpr unsigned char RollbackJournal = 1;
+
+std::filesystem::path Journal(const std::filesystem::path& file) {
+    return std::filesystem::path(file) += "-wal";
+}
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
     if (const auto* integer = std::get_if<int64_t>(&value)) {
@@ -36,19 +45,62 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
 
 } // namespace
 
-Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close) {
+Database::Database() : m_connection(nullptr, sqlite3_close) {}
+
+Database::Database(const std::filesystem::path& file)
+    : m_connection(nullptr, sqlite3_close), m_file(file), m_copy(std::filesystem::path(file) += ".previous") {
     std::error_code reportedByTheOpen;
     std::filesystem::create_directories(file.parent_path(), reportedByTheOpen);
-    Opened opened = Open(file);
-    if (opened == Opened::Damaged) {
-        m_connection.reset();
-        opened = Files::SetAside(file) ? Open(file) : Opened::Unavailable;
-    }
+    const Opened opened = OpenOrRestore(file);
     m_onDisk = opened == Opened::Sound;
     if (!m_onDisk) {
         Log::Error("Cannot open {}: nothing stored there will outlast this run", file.string());
         Open(":memory:");
     }
+}
+
+Database::Opened Database::OpenOrRestore(const std::filesystem::path& file) {
+    if (Files::Present(file)) {
+        // An empty file would open as an empty database; but this one was never left without its table.
+        std::error_code error;
+        const bool holdsSomething = Files::Exists(file) && std::filesystem::file_size(file, error) > 0;
+        const Opened opened = holdsSomething ? Open(file) : Opened::Damaged;
+        if (opened != Opened::Damaged) {
+            return opened;
+        }
+        m_connection.reset();
+        const auto aside = Files::SetAside(file);
+        if (!aside) {
+            return Opened::Unavailable;
+        }
+        // The journal holds the latest of what was set aside, and belongs with it.
+        if (Files::Present(Journal(file))) {
+            Files::Rename(Journal(file), Journal(*aside));
+        }
+        m_lost = true;
+    }
+    // Without their file the journal and its index describe nothing that is there.
+    for (const std::filesystem::path& leftover : {Journal(file), std::filesystem::path(file) += "-shm"}) {
+        if (Files::Present(leftover)) {
+            Files::Delete(leftover);
+        }
+    }
+    if (Files::Exists(m_copy)) {
+        if (!Files::Copy(m_copy, file)) {
+            return Opened::Unavailable;
+        }
+        const Opened opened = Open(file);
+        if (opened != Opened::Damaged) {
+            m_restored = opened == Opened::Sound;
+            m_lost = m_lost && !m_restored;
+            return opened;
+        }
+        m_connection.reset();
+        Files::Delete(file);
+        Files::SetAside(m_copy);
+        m_lost = true;
+    }
+    return Open(file);
 }
 
 Database::Opened Database::Open(const std::filesystem::path& file) {
@@ -102,6 +154,39 @@ void Database::Transaction(const std::function<void()>& work) {
 
 void Database::Flush() {
     Run("PRAGMA wal_checkpoint(PASSIVE)");
+}
+
+std::unique_ptr<Database> Database::OpenCopy() const {
+    if (!Files::Exists(m_copy)) {
+        return nullptr;
+    }
+    std::unique_ptr<Database> copy(new Database());
+    sqlite3* connection = nullptr;
+    sqlite3_open_v2(m_copy.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    copy->m_connection.reset(connection);
+    return copy;
+}
+
+void Database::Reconnect() {
+    if (m_onDisk && sqlite3_db_readonly(m_connection.get(), "main") == 1) {
+        auto readOnly = std::move(m_connection);
+        if (Open(m_file) != Opened::Sound || sqlite3_db_readonly(m_connection.get(), "main") == 1) {
+            m_connection = std::move(readOnly);
+        }
+    }
+}
+
+bool Database::KeepCopy() {
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(m_connection.get(), "main", &size, 0),
+                                                                sqlite3_free);
+    if (!m_onDisk || !bytes || size < HeaderSize) {
+        return false;
+    }
+    // The copy is one file: its header says that it keeps no journal beside it, as the main file's says it does.
+    bytes.get()[WriteVersionOffset] = bytes.get()[ReadVersionOffset] = RollbackJournal;
+    return Files::Write(m_copy,
+                        std::string_view(reinterpret_cast<const char*>(bytes.get()), static_cast<size_t>(size)));
 }
 
 } // namespace Vektal

@@ -32,10 +32,23 @@ public:
         const std::string& Text(size_t column) const { return std::get<std::string>(columns.at(column)); }
     };
 
-    /// A damaged file is set aside and begun anew. Where no file can be kept, the data lives in memory for this run.
+    /// A damaged file, or a folder in its place, is set aside. Then, or when there is no file, the copy that `KeepCopy`
+    /// made last stands in for it if it is sound; else the file is begun anew. Where no file can be kept, the data
+    /// lives in memory for this run.
     explicit Database(const std::filesystem::path& file);
 
     bool IsOnDisk() const { return m_onDisk; }
+    /// Whether the copy stood in for a file that was missing or damaged.
+    bool WasRestored() const { return m_restored; }
+    /// Whether a damaged file was begun anew, with no sound copy to stand in for it.
+    bool WasLost() const { return m_lost; }
+    /// Replaces the copy, "<file>.previous", with all that the database holds now. False when it cannot be written.
+    bool KeepCopy();
+    /// The copy, opened only to be read; none when there is none.
+    [[nodiscard]] std::unique_ptr<Database> OpenCopy() const;
+    /// After a failed write: a file that could only be opened for reading, such as one that was immutable then, is
+    /// opened again, so that the next write may succeed.
+    void Reconnect();
 
     /// Runs one statement, with a "?" for each parameter. Throws DatabaseError.
     std::vector<Row> Run(const char* sql, const std::vector<Value>& parameters = {});
@@ -44,11 +57,19 @@ public:
     void Flush();
 
 private:
+    Database();
+
     enum class Opened { Sound, Damaged, Unavailable };
+    /// The file, else its copy, else a new file.
+    Opened OpenOrRestore(const std::filesystem::path& file);
     Opened Open(const std::filesystem::path& file);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    std::filesystem::path m_file;
+    std::filesystem::path m_copy;
     bool m_onDisk = false;
+    bool m_restored = false;
+    bool m_lost = false;
 };
 
 } // namespace Vektal

@@ -85,6 +85,11 @@ bool FolderExists(const Path& folder) {
     return fs::is_directory(folder, error);
 }
 
+bool Present(const Path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 std::optional<std::string> Read(const Path& file) {
     if (!Exists(file)) {
         return std::nullopt;
@@ -162,7 +167,7 @@ bool CreateFolder(const Path& folder) {
 std::optional<Path> SetAside(const Path& file) {
     const std::string stem = file.string() + ".unreadable";
     Path target = stem;
-    for (int number = 2; Exists(target); ++number) {
+    for (int number = 2; Present(target); ++number) {
         target = stem + "-" + std::to_string(number);
     }
     if (!Rename(file, target)) {

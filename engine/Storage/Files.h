@@ -17,6 +17,8 @@ Path DataFolder();
 /// Whether a plain file is there.
 bool Exists(const Path& file);
 bool FolderExists(const Path& folder);
+/// Whether anything at all is there: a file, a folder or a link.
+bool Present(const Path& path);
 /// None when the file is missing or cannot be read.
 std::optional<std::string> Read(const Path& file);
 
@@ -34,8 +36,8 @@ bool Delete(const Path& file);
 bool DeleteFolder(const Path& folder);
 bool CreateFolder(const Path& folder);
 
-/// Moves a file that cannot be understood to "<name>.unreadable", or "<name>.unreadable-2" and so on, so that the next
-/// save does not destroy it. Gives the new path.
+/// Moves a file, or whatever else is in a file's place, that cannot be understood to "<name>.unreadable", or
+/// "<name>.unreadable-2" and so on, so that the next save does not destroy it. Gives the new path.
 std::optional<Path> SetAside(const Path& file);
 
 /// `folder / name` for a name that comes from outside. None when it is empty, absolute, or could lead out of the

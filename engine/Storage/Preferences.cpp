@@ -4,6 +4,7 @@
 #include "engine/Core/PerRun.h"
 #include "engine/Storage/Database.h"
 #include "engine/Storage/Files.h"
+#include "engine/Storage/SaveHealth.h"
 
 #include <map>
 #include <set>
@@ -11,17 +12,40 @@
 namespace Vektal::Preferences {
 namespace {
 
+constexpr std::string_view FileName = "Preferences.db";
+
 /// All entries in memory, and the file behind them. Opened by the first use in a run.
 class Store {
 public:
-    Store() : m_database(Files::DataFolder() / "Preferences.db") {
+    Store() : m_database(Files::DataFolder() / FileName) {
         m_database.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
         for (const Database::Row& row : m_database.Run("SELECT key, value FROM preferences")) {
             m_values.emplace(row.Text(0), row.columns[1]);
         }
+        if (m_database.WasRestored()) {
+            SaveHealth::Restored(FileName);
+        } else if (m_database.WasLost()) {
+            SaveHealth::Lost(FileName);
+        }
     }
 
     bool Has(std::string_view key) const { return m_values.contains(key); }
+
+    std::optional<std::string> Kept(std::string_view key) const {
+        try {
+            const auto copy = m_database.OpenCopy();
+            const auto rows = copy ? copy->Run("SELECT value FROM preferences WHERE key = ?", {std::string(key)})
+                                   : std::vector<Database::Row>{};
+            if (!rows.empty()) {
+                if (const auto* text = std::get_if<std::string>(&rows[0].columns[0])) {
+                    return *text;
+                }
+            }
+        } catch (const DatabaseError& error) {
+            Log::Warning("Cannot read the copy of the preferences: {}", error.what());
+        }
+        return std::nullopt;
+    }
 
     template <class Stored>
     Stored Get(std::string_view key, Stored fallback) const {
@@ -53,8 +77,12 @@ public:
         WriteChanges();
     }
 
+    /// Then keeps a copy of the whole, if anything has changed since the last.
     bool Save() {
-        return WriteChanges() && Attempt([this] { m_database.Flush(); }) && m_database.IsOnDisk();
+        const bool saved = WriteChanges() && Attempt([this] { m_database.Flush(); }) && m_database.IsOnDisk();
+        Report(saved);
+        m_changedSinceCopy = m_changedSinceCopy && !(saved && m_database.KeepCopy());
+        return saved;
     }
 
 private:
@@ -69,13 +97,30 @@ private:
     }
 
     bool WriteChanges() {
-        return m_unwritten.empty() || Attempt([this] {
-                   if (Files::TakeInjectedFailure()) {
-                       throw DatabaseError("the disk is full");
-                   }
-                   m_database.Transaction([this] { WriteUnwritten(); });
-                   m_unwritten.clear();
-               });
+        if (m_unwritten.empty()) {
+            return true;
+        }
+        const bool written = Attempt([this] {
+            if (Files::TakeInjectedFailure()) {
+                throw DatabaseError("the disk is full");
+            }
+            m_database.Transaction([this] { WriteUnwritten(); });
+            m_unwritten.clear();
+            m_changedSinceCopy = true;
+        });
+        if (!written) {
+            m_database.Reconnect();
+        }
+        Report(written && m_database.IsOnDisk());
+        return written;
+    }
+
+    static void Report(bool written) {
+        if (written) {
+            SaveHealth::Written(FileName);
+        } else {
+            SaveHealth::WriteFailed(FileName);
+        }
     }
 
     void WriteUnwritten() {
@@ -91,6 +136,7 @@ private:
     Database m_database;
     std::map<std::string, Database::Value, std::less<>> m_values;
     std::set<std::string> m_unwritten;
+    bool m_changedSinceCopy = false;
 };
 PerRun<Store> s_store;
 
@@ -110,6 +156,10 @@ float GetFloat(std::string_view key, float defaultValue) {
 
 std::string GetString(std::string_view key, std::string_view defaultValue) {
     return s_store->Get(key, std::string(defaultValue));
+}
+
+std::optional<std::string> GetKeptString(std::string_view key) {
+    return s_store->Kept(key);
 }
 
 void SetInt(std::string_view key, int value) {

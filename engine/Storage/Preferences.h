@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,9 @@ bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int defaultValue = 0);
 float GetFloat(std::string_view key, float defaultValue = 0);
 std::string GetString(std::string_view key, std::string_view defaultValue = {});
+/// The text that the copy made at the last `Save` holds for the key, for when what the key holds now makes no sense.
+/// None without a copy, or a text there.
+std::optional<std::string> GetKeptString(std::string_view key);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
@@ -20,8 +24,9 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Makes the changes safe against a power cut too. False when some could not be written: they still hold for this run
-/// and are tried again with the next change.
+/// Makes the changes safe against a power cut too, and then keeps a copy of all the preferences beside their file,
+/// which stands in for it when it is lost or damaged. False when some could not be written: they still hold for this
+/// run and are tried again with the next change.
 bool Save();
 
 } // namespace Vektal::Preferences

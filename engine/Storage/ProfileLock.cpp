@@ -2,8 +2,6 @@
 
 #include <sys/file.h>
 
-#include <stdexcept>
-
 namespace Vektal {
 namespace {
 
@@ -13,15 +11,23 @@ std::filesystem::path PrepareLockFile(const std::filesystem::path& folder) {
     return folder / ".lock";
 }
 
+std::string Sentence(ProfileError::Reason reason, const std::filesystem::path& folder) {
+    return reason == ProfileError::Reason::InUse ? "Another copy is already running on " + folder.string() + "."
+                                                 : "The folder " + folder.string() + " cannot be written to.";
+}
+
 } // namespace
+
+ProfileError::ProfileError(Reason reason, std::filesystem::path folder)
+    : std::runtime_error(Sentence(reason, folder)), reason(reason), folder(std::move(folder)) {}
 
 ProfileLock::ProfileLock(const std::filesystem::path& dataFolder)
     : m_file(PrepareLockFile(dataFolder), O_RDWR | O_CREAT) {
     if (!m_file.IsOpen()) {
-        throw std::runtime_error("The folder " + dataFolder.string() + " cannot be written to.");
+        throw ProfileError(ProfileError::Reason::ReadOnly, dataFolder);
     }
     if (::flock(m_file.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("Another copy is already running on " + dataFolder.string() + ".");
+        throw ProfileError(ProfileError::Reason::InUse, dataFolder);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Render/Screen.h"
 #include "engine/Render/Sprite.h"
 #include "engine/System/Application.h"
+#include "engine/Util/Strings.h"
 #include "engine/Window/SdlHost.h"
 #include "engine/Window/SdlInput.h"
 
@@ -21,6 +22,8 @@ constexpr double LimiterShare = 0.97;
 constexpr float DisplayShare = 0.92f;
 constexpr glm::ivec2 SmallestSize{216, 384};
 constexpr int PausedPollMilliseconds = 100;
+/// In characters, which are bytes for most of the game's languages.
+constexpr size_t DialogLineLength = 60;
 
 constexpr Vec2 WideShape{16, 9};
 
@@ -54,6 +57,24 @@ void Window::Open(const Sprite& icon) {
     SDL_ShowWindow(m_context.Window());
     UpdateScreenSize();
     UpdateFrameRate();
+}
+
+void Window::Tell(const std::string& title, const std::string& message) {
+    // Some desktops' dialogs break no lines of their own.
+    std::string wrapped;
+    size_t lineLength = 0;
+    for (const std::string& word : Strings::Split(message, ' ', Strings::EmptyParts::Remove)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > DialogLineLength) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped += word;
+        lineLength += word.size();
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped.c_str(), nullptr);
 }
 
 void Window::Run(Engine& engine) {

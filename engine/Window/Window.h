@@ -23,6 +23,10 @@ public:
     /// Steps and draws until the window is closed, the process is told to end, or the game asks to quit.
     void Run(Engine& engine);
 
+    /// Shows a message in a dialog of its own, and waits until the player closes it. For why the game cannot go on,
+    /// where no one may see its standard error.
+    static void Tell(const std::string& title, const std::string& message);
+
 private:
     using Clock = std::chrono::steady_clock;
 

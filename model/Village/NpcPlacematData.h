@@ -10,7 +10,6 @@ namespace LocationIds {
 inline constexpr const char* Inventory = "INVENTORY";
 inline constexpr const char* Village = "villageLocation";
 inline constexpr const char* Gym = "gymLocation";
-inline constexpr const char* Workshop = "workshopLocation";
 } // namespace LocationIds
 
 /// One character or decoration that the player owns, and where it stands.

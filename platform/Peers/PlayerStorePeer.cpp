@@ -64,6 +64,11 @@ PlayerStorePeer::PlayerStorePeer(Database& database, ContentFolder content)
     m_database.Run("CREATE TABLE IF NOT EXISTS challenge_scores "
                    "(challenge TEXT, player TEXT, facebook TEXT, score INTEGER, PRIMARY KEY (challenge, player))");
     m_database.Run("CREATE TABLE IF NOT EXISTS gifts (player TEXT, unit TEXT, quantity INTEGER)");
+    m_database.Run("CREATE TABLE IF NOT EXISTS inbox "
+                   "(player TEXT, id TEXT, type TEXT, sender TEXT, name TEXT, PRIMARY KEY (player, id))");
+    m_database.Run("CREATE TABLE IF NOT EXISTS inbox_seeded (player TEXT PRIMARY KEY)");
+    m_database.Run("CREATE TABLE IF NOT EXISTS lives_sent (player TEXT, friend TEXT, message TEXT, "
+                   "PRIMARY KEY (player, message))");
 }
 
 HttpResponse PlayerStorePeer::Handle(const PeerRequest& request) {
@@ -81,6 +86,8 @@ HttpResponse PlayerStorePeer::Handle(const PeerRequest& request) {
         {"GetChallengeRankForPlayer", &PlayerStorePeer::Rank},
         {"GivePlayerGifts", &PlayerStorePeer::GiveGift},
         {"GetPlayerGifts", &PlayerStorePeer::TakeGifts},
+        {"GetPlayerInbox", &PlayerStorePeer::Inbox},
+        {"AnswerPlayerInbox", &PlayerStorePeer::AnswerInbox},
     };
     for (const auto& [name, operation] : operations) {
         if (request.Is("POST", name)) {
@@ -220,6 +227,40 @@ Json PlayerStorePeer::TakeGifts(const Json& body) {
     }
     m_database.Run("DELETE FROM gifts WHERE player = ?", {id});
     return {{"gifts", gifts}};
+}
+
+Json PlayerStorePeer::Inbox(const Json& body) {
+    const std::string id = SignedId(body, "playerid");
+    if (m_database.Run("INSERT OR IGNORE INTO inbox_seeded VALUES (?) RETURNING player", {id}).size() == 1) {
+        const Json friends = m_content.Joined("friends");
+        for (const auto& [messageId, message] : Member(friends, "inbox").items()) {
+            m_database.Run("INSERT OR IGNORE INTO inbox VALUES (?, ?, ?, ?, ?)",
+                           {id, messageId, OptionalText(message, "type"), OptionalText(message, "from"),
+                            OptionalText(message, "name")});
+        }
+    }
+    Json messages = Json::array();
+    for (const auto& row :
+         m_database.Run("SELECT id, type, sender, name FROM inbox WHERE player = ? ORDER BY rowid", {id})) {
+        messages.push_back(
+            {{"id", row.Text(0)}, {"type", row.Text(1)}, {"senderId", row.Text(2)}, {"senderName", row.Text(3)}});
+    }
+    return {{"messages", messages}};
+}
+
+Json PlayerStorePeer::AnswerInbox(const Json& body) {
+    const std::string id = SignedId(body, "playerid");
+    const Json& data = Member(body, "playerData");
+    const std::string messageId = RequiredText(data, "messageid");
+    const auto sender =
+        m_database.Run("DELETE FROM inbox WHERE player = ? AND id = ? RETURNING sender", {id, messageId});
+    if (sender.empty()) {
+        return NotFound();
+    }
+    if (MemberOr(data, "sendLife", false)) {
+        m_database.Run("INSERT OR IGNORE INTO lives_sent VALUES (?, ?, ?)", {id, sender[0].Text(0), messageId});
+    }
+    return {{"result", true}};
 }
 
 std::string PlayerStorePeer::SignedId(const Json& body, std::string_view idName, TimeUnit unit) const {

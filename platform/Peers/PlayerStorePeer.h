@@ -6,8 +6,8 @@
 
 namespace Vektal {
 
-/// The cloud player store: one saved record for each player id, the challenge leaderboards, and gifts. Every request is
-/// a signed POST to the name of its operation.
+/// The cloud player store: one saved record for each player id, the challenge leaderboards, gifts and the friends'
+/// mail. Every request is a signed POST to the name of its operation.
 class PlayerStorePeer : public IPeer {
 public:
     PlayerStorePeer(Database& database, ContentFolder content);
@@ -33,6 +33,12 @@ private:
 
     Json GiveGift(const Json& body);
     Json TakeGifts(const Json& body);
+
+    /// The messages that friends have left: gifts of lives and asks for one. A player's first look finds those that
+    /// the content's "friends" hold; they stay until answered.
+    Json Inbox(const Json& body);
+    /// Takes a message away, and with "sendLife" gives its sender a life.
+    Json AnswerInbox(const Json& body);
 
     std::vector<Database::Row> Records(Lookup by, const std::string& id);
     /// The rows of a challenge, best first, as the top list shows them.

@@ -6,6 +6,7 @@
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/UI/Signals.h"
 #include "engine/UI/Widgets/ProgressBar.h"
+#include "engine/Util/Saturating.h"
 #include "model/Hub/ChestTables.h"
 #include "model/Hub/HubConstants.h"
 #include "presenter/Map/EhSagaMap.h"
@@ -114,7 +115,7 @@ void StarChestController::OpenChest() {
         *HubScriptableObject::Get<ChestPlacementList>()->LoadChestPlacementDataById(m_placementDataName);
     ChestRewardAmounts rewards;
     for (const RewardVector2List& reward : placement.DrawRewards()) {
-        rewards[reward.Key] += RollRewardAmount(reward.Value);
+        AddSaturating(rewards[reward.Key], RollRewardAmount(reward.Value));
     }
     NamedPopup& popup = *NamedPopup::Get(m_popupName);
     FillChestPopup(popup, rewards, *placement.placementPool.at(0).Key);
@@ -126,7 +127,7 @@ void StarChestController::OpenChest() {
 
 void StarChestController::ClearStars() {
     PlayerDataManager& player = *PlayerDataManager::Instance();
-    Stars() -= Goal();
+    SubtractSaturating(Stars(), Goal());
     m_progressBar->AnimateTo(static_cast<float>(Stars()));
     player.SaveInventoryData();
     player.SavePlayerData();

@@ -2,6 +2,7 @@
 
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Core/Scenes.h"
+#include "engine/Util/Saturating.h"
 #include "presenter/Hub/HubNavigation.h"
 #include "presenter/Panels/CoinsPanelController.h"
 #include "publisher/MapHub/AnalyticsManager.h"
@@ -14,7 +15,7 @@ namespace {
 
 void GrantCoins(PlayerDataManager& player, int amount) {
     if (Scenes::ActiveName() != HubNavigation::GameplayScene) {
-        player.amountCoinsPending += amount;
+        AddSaturating(player.amountCoinsPending, amount);
         player.CreditCoins(amount);
         return;
     }
@@ -28,16 +29,14 @@ void GrantCoins(PlayerDataManager& player, int amount) {
 
 bool GrantReward(const MissionRewardData& kind, int amount, const CoinOrigin& origin) {
     PlayerDataManager& player = *PlayerDataManager::Instance();
-    if (int* boosters = player.PlayerInventory.boosters.Find(kind.rewardId)) {
-        *boosters += amount;
+    if (player.PlayerInventory.boosters.contains(kind.rewardId)) {
+        player.AddToStock(kind.rewardId, amount);
     } else if (kind.IsCoins()) {
         GrantCoins(player, amount);
         AnalyticsManager::SendEvent_EarnVirtualCurrency(InventoryKeys::Coins, amount, origin.productId, {},
                                                         player.CurrentPlayerLevel, origin.chestPlacement, origin.chest);
-    } else if (int* resource = player.PlayerInventory.resources.Find(kind.rewardId)) {
-        *resource += amount;
     } else {
-        return false;
+        return player.AddToStock(kind.rewardId, amount);
     }
     return true;
 }

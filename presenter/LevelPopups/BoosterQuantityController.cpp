@@ -7,6 +7,7 @@
 #include "engine/Storage/Preferences.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "engine/Util/Saturating.h"
 #include "presenter/LevelPopups/BoosterChoiceView.h"
 #include "presenter/Map/MapController.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -104,7 +105,7 @@ void BoosterQuantityController::GiveBack() {
 
 void BoosterQuantityController::ChangeStock(int change) {
     PlayerDataManager& player = *PlayerDataManager::Instance();
-    player.PlayerInventory.boosters[Key()] += change;
+    AddSaturating(player.PlayerInventory.boosters[Key()], change);
     player.SaveInventoryData();
 }
 

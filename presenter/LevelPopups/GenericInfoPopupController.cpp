@@ -12,6 +12,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "engine/Util/Saturating.h"
 #include "model/Hub/EconomyTables.h"
 #include "presenter/Hub/HubNavigation.h"
 #include "publisher/MapHub/AdManager.h"
@@ -136,7 +137,7 @@ void GenericInfoPopupController::Deliver() {
     const bool isInLevel = Prices().iBoosters.contains(m_booster);
     const bool isForNextLevel = !isInLevel && Prices().pBoosters.contains(m_booster);
     if (isInLevel || isForNextLevel) {
-        ++player.PlayerInventory.boosters[m_booster];
+        AddSaturating(player.PlayerInventory.boosters[m_booster], 1);
     }
     player.SendEvent_ResourceBalance();
     if (m_hud) {

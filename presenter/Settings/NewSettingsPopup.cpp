@@ -1,14 +1,12 @@
 #include "presenter/Settings/NewSettingsPopup.h"
 
-#include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
+#include "Blimks/BasePopups/PausePopup.h"
+#include "Blimks/BasePopups/SupportMail.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
-#include "engine/Storage/Settings.h"
 #include "engine/System/Application.h"
-#include "engine/System/Device.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
-#include "engine/Util/Strings.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 
 namespace Vektal {
@@ -43,16 +41,12 @@ void NewSettingsPopup::UpdateButtonImages() {
 }
 
 void NewSettingsPopup::ToggleSfx() {
-    PlayerDataManager& player = *PlayerDataManager::Instance();
-    player.SetSfxOn(!player.IsSfxOn());
-    player.SavePlayerData();
+    Framework::PausePopup::SetSfxOn(!Framework::PausePopup::IsSfxOn());
     UpdateButtonImages();
 }
 
 void NewSettingsPopup::ToggleMusic() {
-    PlayerDataManager& player = *PlayerDataManager::Instance();
-    player.SetMusicOn(!player.IsMusicOn());
-    player.SavePlayerData();
+    Framework::PausePopup::SetMusicOn(!Framework::PausePopup::IsMusicOn());
     UpdateButtonImages();
 }
 
@@ -68,19 +62,7 @@ void NewSettingsPopup::OpenLanguageMenu() {
 }
 
 void NewSettingsPopup::HelpButton() {
-    if (!Application::IsOnline()) {
-        NetworkServiceErrorHandler::CallGenericNoInternetEvent();
-        return;
-    }
-    constexpr std::string_view warning = "PLEASE DO NOT DELETE THIS INFORMATION!";
-    const std::string body =
-        fmt::format("Add any additional details of the issue here\n\n\n{0}\nDevice ID: {1}\nPlayer ID: {2}\n"
-                    "Device Version: {3}\nOS: {4}\nApp Version: {5}\n{0}",
-                    warning, Device::UniqueIdentifier(), PlayerDataManager::Instance()->PlayerId, Device::Model(),
-                    Device::OperatingSystem(), Application::Version());
-    Application::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Settings::GetString("support.email"),
-                                     Strings::EscapeUrl(Settings::GetString("support.subject")),
-                                     Strings::EscapeUrl(body)));
+    SupportMail::Open(SupportMail::StandardDetails({{"Player ID", PlayerDataManager::Instance()->PlayerId}}));
 }
 
 } // namespace Vektal

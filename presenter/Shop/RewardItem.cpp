@@ -18,6 +18,7 @@ void RewardItem::Setup(std::string_view key, Vec2 range) {
         return;
     }
     m_icon->SetSprite(kind->Icon);
+    // A pack's amount has a form of its own, written plainly in every language ("14000"), unlike balances and scores.
     m_amountText->SetText(Strings::FromFloat(range.y));
 }
 

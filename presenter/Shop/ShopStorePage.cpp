@@ -88,6 +88,8 @@ void ShopStorePage::OnInitialized(IStoreController& /*controller*/) {
 
 void ShopStorePage::HandleAllIconsLoaded() {
     for (const auto& item : m_bundleItems) {
+        // Once, also when the store is opened again.
+        item->OnPurchase.Remove(this, &ShopStorePage::HandlePurchase);
         item->OnPurchase.Add(this, &ShopStorePage::HandlePurchase);
     }
 }
@@ -97,6 +99,11 @@ void ShopStorePage::OnInitializeFailed(InitializationFailureReason reason, const
     m_storeState = StoreState::Failed;
     Log::Warning("Error initializing IAP because of {}.\r\n{}.", EnumName(reason),
                  message.empty() ? "Show a message to the player depending on the error" : message);
+    // A purchase that waited for the store to open again ends here.
+    if (m_popupProcessing) {
+        NamedPopup::Get("PurchaseFail")->Show();
+        FinishPurchase(false);
+    }
 }
 
 const Product* ShopStorePage::GetProductById(std::string_view id) const {
@@ -160,6 +167,13 @@ PurchaseProcessingResult ShopStorePage::ProcessPurchase(const Product& product) 
 }
 
 void ShopStorePage::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {
+    // Paid before and not yet granted, as when its goods could not be saved: the store takes no second payment, and
+    // hands the first over again when it is opened anew.
+    if (reason == PurchaseFailureReason::DuplicateTransaction && m_popupProcessing) {
+        Log::Info("{} is paid and not yet granted; it is asked for again", product.id);
+        ConnectToStore();
+        return;
+    }
     NamedPopup::Get("PurchaseFail")->Show();
     Log::Info("Failed to purchase {} because {}", product.id, EnumName(reason));
     FinishPurchase(false);

@@ -3,6 +3,7 @@
 #include "BubbleShooterFramework/Util/CurrentBundleVersion.h"
 #include "engine/Data/Fields.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Util/Saturating.h"
 #include "model/Village/CollectionLocationDatabase.h"
 #include "platform/Store/IStore.h"
 #include "publisher/Analytics/AnalyticsNames.h"
@@ -266,7 +267,7 @@ AnalyticsParameters Analytics::ModifyStandardPayload(const AnalyticsParameters& 
     const auto* reward = std::get_if<int64_t>(FindValue(event, "coinsReward"));
     auto* coins = std::get_if<int64_t>(FindValue(payload, "userCoins"));
     if (name != nullptr && *name == "chestEvent" && reward != nullptr && coins != nullptr) {
-        *coins += *reward;
+        AddSaturating(*coins, *reward);
     }
     return payload;
 }

@@ -27,16 +27,8 @@ ABTesting* ABTesting::Instance() {
 }
 
 std::optional<int> ABTesting::GetBubbles(int levelNumber) const {
-    const auto row = m_levels.find(levelNumber);
-    if (row == m_levels.end()) {
-        return std::nullopt;
-    }
-    for (const std::string& cohort : {PlayersCohort(), std::string(DefaultCohort)}) {
-        if (const auto cell = row->second.find(cohort); cell != row->second.end()) {
-            return Strings::ParseInt(cell->second);
-        }
-    }
-    return std::nullopt;
+    const auto cell = m_levels.Find(std::to_string(levelNumber), PlayersCohort(), DefaultCohort);
+    return cell ? Strings::ParseInt(*cell) : std::nullopt;
 }
 
 void ABTesting::CheckCdnForUpdatedBubbleCounts(IDownloadManager* downloads) {
@@ -71,21 +63,12 @@ void ABTesting::LoadDownloadedFile() {
 }
 
 void ABTesting::Load(std::string_view fileText) {
-    const auto lines = Csv::Parse(Encryption::TryDecrypt(fileText).value_or(std::string(fileText)));
-    for (std::size_t index = 1; index < lines.size(); ++index) {
-        const Csv::Row& header = lines.front();
-        const Csv::Row& line = lines[index];
-        const auto level = line.empty() ? std::nullopt : Strings::ParseInt(line.front());
-        if (!level) {
-            continue;
-        }
-        auto& cells = m_levels[*level] = {};
-        for (std::size_t column = 1; column < std::min(line.size(), header.size()); ++column) {
-            if (!line[column].empty() && !header[column].empty()) {
-                cells[header[column]] = line[column];
-            }
-        }
-    }
+    // Rows go by the level's number, so that "07" is level 7.
+    m_levels.Lay(Csv::Parse(Encryption::TryDecrypt(fileText).value_or(std::string(fileText))),
+                 [](const std::string& first) -> std::optional<std::string> {
+                     const auto level = Strings::ParseInt(first);
+                     return level ? std::optional(std::to_string(*level)) : std::nullopt;
+                 });
 }
 
 Routine ABDebugDisplay::KeepClearing() {

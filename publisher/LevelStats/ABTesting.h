@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "services/Downloads/CohortTable.h"
 
 #include <map>
 #include <optional>
@@ -32,7 +33,7 @@ private:
 
     Ref<IDownloadManager> m_downloads;
     /// Cells by level number and cohort.
-    std::map<int, std::map<std::string, std::string>> m_levels;
+    CohortTable m_levels;
 };
 
 /// A developer's label for A/B notes, which it wipes every few seconds.

@@ -5,6 +5,7 @@
 #include "BubbleShooterFramework/Shooter/BubbleShooter.h"
 #include "BubbleShooterFramework/Shooter/TurnActions.h"
 #include "engine/Data/Prefab.h"
+#include "engine/Util/Saturating.h"
 #include "publisher/Ads/Advertising.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Analytics/FirebaseConstants.h"
@@ -73,7 +74,8 @@ void FollowCollectionRecord(const Object* owner) {
     BlimkInventory::BerriesReported.Add(owner, Analytics::Blimkberries_Event);
     BlimkInventory::CoinBalanceReported.Add(owner, Analytics::UpdateCoinCurrency);
     BlimkInventory::BerryBalanceReported.Add(owner, Analytics::UpdateBlimkberryCurrency);
-    BlimkInventory::CoinsSpent.Add(owner, [](int amount) { UserLevelStats::Current().currencySpentSoft += amount; });
+    BlimkInventory::CoinsSpent.Add(
+        owner, [](int amount) { AddSaturating(UserLevelStats::Current().currencySpentSoft, amount); });
     BlimkInventory::MessageRequested.Add(owner, [](const std::string& trigger) { Halvex::IAM::Request(trigger); });
     BlimksPlayerData::OnNpcUnlocked.Add(owner, Analytics::UpdatePlayerInventory);
 }

@@ -42,12 +42,17 @@ def cell_size(picture):
 
 # Atlases whose folders each hold the parts of one rigged figure, which is drawn whole or not at all, or pictures of one
 # kind that a screen shows few of: a screen that shows a coin and a chest then holds two pages and not every icon.
-GROUPED_ATLASES = {"Characters", "Icons"}
+GROUPED_ATLASES = {"Characters", "Icons", "Decorations"}
+# Atlases whose every folder, at any depth, has pages of its own: a location's decorations standing in it, their
+# pictures and their thumbnails are each shown without the others.
+NESTED_ATLASES = {"Decorations"}
 
 
 def group_of(picture):
     """The folder below the atlas's, where that atlas keeps its folders together."""
     atlas, *folders = picture.id.split("/")
+    if atlas in NESTED_ATLASES:
+        return "/".join(folders[:-1])
     return folders[0] if atlas in GROUPED_ATLASES and len(folders) > 1 else ""
 
 
@@ -57,17 +62,27 @@ def pack_shelves(atlas, pictures):
     tallest = {}
     for picture in pictures:
         tallest[group_of(picture)] = max(tallest.get(group_of(picture), 0), picture.texels[1])
-    pages = [Page(f"{atlas}-0")]
-    size = GROUPED_PAGE_SIZE if atlas in GROUPED_ATLASES else PAGE_SIZE
+    grouped = atlas in GROUPED_ATLASES
+    size = GROUPED_PAGE_SIZE if grouped else PAGE_SIZE
+    names = {}
+
+    def page_for(group):
+        # A folder's pages are named after it, so that a figure can ask for its own page by name.
+        key = group if grouped else ""
+        count = names[key] = names.get(key, -1) + 1
+        stem = f"{atlas}-{group}" if grouped and group else atlas
+        return Page(stem if grouped and group and count == 0 else f"{stem}-{count}")
+
+    first = sorted(pictures, key=lambda picture: (-tallest[group_of(picture)], group_of(picture), -picture.texels[1]))
+    pages = [page_for(group_of(first[0]))] if first else []
     x = y = 0
     group = None
-    for picture in sorted(pictures, key=lambda picture: (-tallest[group_of(picture)], group_of(picture),
-                                                         -picture.texels[1])):
+    for picture in first:
         width, height = cell_size(picture)
         if x + width > size:
             x, y = 0, pages[-1].height
         if y + height > size or (pages[-1].placed and group_of(picture) != group):
-            pages.append(Page(f"{atlas}-{len(pages)}"))
+            pages.append(page_for(group_of(picture)))
             x = y = 0
         pages[-1].place(picture, x, y, width, height)
         group = group_of(picture)
@@ -124,6 +139,19 @@ def index_lines(pages):
             yield "\t".join([picture.id, page.name, *(f"{number:g}" for number in numbers)]) + "\n"
 
 
+def figure_indexes(art_dir, lines):
+    """For each "<name>.atlas" of the art, which lists folders one to a line, the index lines of the pictures in them:
+    a figure that is built at run time reads only its own pictures' lines."""
+    indexes = {}
+    for listing in sorted(art_dir.rglob("*.atlas")):
+        folders = [f"{line.strip()}/" for line in listing.read_text("utf-8").splitlines() if line.strip()]
+        chosen = [line for line in lines if line.startswith(tuple(folders))]
+        if not chosen:
+            raise ArtError(f"{listing}: no picture lies in its folders")
+        indexes[f"{listing.stem}.atlas.tsv"] = "".join(chosen)
+    return indexes
+
+
 def build(art_dir, atlas_dir):
     stamp = atlas_dir / ".stamp"
     state = digest(*((path, path.stat().st_mtime_ns, path.stat().st_size) for path in source_files(art_dir)))
@@ -131,8 +159,9 @@ def build(art_dir, atlas_dir):
         return
     stamp.unlink(missing_ok=True)
 
+    aliases = {}
     with ProcessPoolExecutor() as pool:
-        pictures = find_pictures(art_dir, pool)
+        pictures = find_pictures(art_dir, pool, aliases)
         list(pool.map(Picture.render, pictures))
         pages = lay_out(pictures)
         files = {atlas_dir / f"{page.name}.png": png for page, png in zip(pages, pool.map(compose, pages))}
@@ -143,7 +172,15 @@ def build(art_dir, atlas_dir):
             replace_file(target, data)
     for stale in set(atlas_dir.glob("*.png")) - set(files):
         stale.unlink()
-    replace_file(atlas_dir / "sprites.tsv", "".join(sorted(index_lines(pages))).encode())
+    lines = list(index_lines(pages))
+    by_id = {line.split("\t", 1)[0]: line for line in lines}
+    lines = sorted(lines + [alias + by_id[target][len(target):] for alias, target in aliases.items()])
+    replace_file(atlas_dir / "sprites.tsv", "".join(lines).encode())
+    indexes = figure_indexes(art_dir, lines)
+    for name, text in indexes.items():
+        replace_file(atlas_dir / name, text.encode())
+    for stale in {path.name for path in atlas_dir.glob("*.atlas.tsv")} - set(indexes):
+        (atlas_dir / stale).unlink()
     replace_file(stamp, state.encode())
 
 

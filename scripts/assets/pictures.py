@@ -120,8 +120,12 @@ def run_family(script, helpers_key):
     return json.loads(cached(f"{digest(script.read_bytes(), helpers_key)}.json", run).read_bytes())
 
 
-def find_pictures(art_dir, pool):
-    """Every picture, drawn by hand or by a family, in the order of their ids."""
+ALIAS = "alias:"
+
+
+def find_pictures(art_dir, pool, aliases=None):
+    """Every picture, drawn by hand or by a family, in the order of their ids. A family may yield a second id for a
+    picture as (id, "alias:" + its id): that goes into `aliases`, and costs no pixels."""
     files = source_files(art_dir)
     families = [path for path in files if path.name.endswith(FAMILY_SUFFIX)]
     drawings = [path for path in files if path.suffix == ".svg"]
@@ -132,9 +136,17 @@ def find_pictures(art_dir, pool):
     for pairs in pool.map(run_family, families, [helpers_key] * len(families)):
         sources += pairs
 
-    found = {}
+    found, named = {}, {}
     for sprite_id, svg in sources:
-        if sprite_id in found:
+        if sprite_id in found or sprite_id in named:
             raise ArtError(f"{sprite_id}: two pictures have this id")
-        found[sprite_id] = Picture.parse(sprite_id, svg)
+        if svg.startswith(ALIAS):
+            named[sprite_id] = svg.removeprefix(ALIAS)
+        else:
+            found[sprite_id] = Picture.parse(sprite_id, svg)
+    for sprite_id, target in named.items():
+        if target not in found:
+            raise ArtError(f"{sprite_id}: there is no picture {target} for it to name")
+    if aliases is not None:
+        aliases.update(named)
     return [found[sprite_id] for sprite_id in sorted(found)]

@@ -293,3 +293,9 @@ def cloud(rng, tone=FROST):
     puffs = "".join(disc(x + rng.uniform(-10, 10), -radius, radius)
                     for x, radius in ((-120, 30), (-66, 50), (4, 70), (76, 46), (128, 28)))
     return shaded(puffs + box(-130, -40, 260, 40, 20), tone, shift=(-6, -14))
+
+
+def moon(x, y, radius, tone):
+    craters = disc(-0.35 * radius, -0.2 * radius, 0.2 * radius) + disc(0.3 * radius, 0.35 * radius, 0.26 * radius)
+    return put(glow(0, 0, radius * 3, tone.base, 0.6) + fill(disc(0, 0, radius), ball(tone))
+               + fill(craters + disc(0.35 * radius, -0.45 * radius, 0.11 * radius), tone.dark, opacity=0.3), x, y)

@@ -1,6 +1,8 @@
 #include "services/Catalogues/LocationConfigDatabase.h"
 
 #include "engine/Data/Fields.h"
+#include "model/Village/BlimkDatabase.h"
+#include "model/Village/CollectionLocationDatabase.h"
 #include "services/Catalogues/EncryptedTable.h"
 
 namespace Vektal {
@@ -26,6 +28,28 @@ bool LocationConfigDatabase::LoadFromJsonString(std::string_view encrypted) {
     }
     data = std::move(*rows);
     return true;
+}
+
+std::optional<std::string> LocationConfigDatabase::FindUnknownId() const {
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    const CollectionLocationDatabase& locations = *CollectionLocationDatabase::Instance();
+    for (const LocationConfigData& config : data) {
+        if (locations.GetLocationData(config.locationId) == nullptr) {
+            return fmt::format("there is no location \"{}\"", config.locationId);
+        }
+        for (const auto& blimk : {config.keyBlimk, config.storyBlimk}) {
+            if (blimk && !blimk->id.empty() && (catalogue == nullptr || !catalogue->HasBlimkData(blimk->id))) {
+                return fmt::format("{} has no character \"{}\"", config.locationId, blimk->id);
+            }
+        }
+        for (const std::string& id :
+             config.decorationSet ? config.decorationSet->mandatoryDecorations : std::vector<std::string>()) {
+            if (catalogue == nullptr || !catalogue->HasDecorationData(id)) {
+                return fmt::format("{} has no decoration \"{}\"", config.locationId, id);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool LocationConfigDatabase::SaveToJson(const std::string& fileName) const {

@@ -18,6 +18,9 @@ public:
     bool LoadFromJsonString(std::string_view encrypted);
     /// Adds ".json" to the name.
     bool SaveToJson(const std::string& fileName) const;
+    /// The first id that names no location, character or decoration of the catalogues, worded for the log; none when
+    /// every one is known.
+    [[nodiscard]] std::optional<std::string> FindUnknownId() const;
 
     std::vector<LocationConfigData> data;
 };

@@ -71,12 +71,16 @@ void LocationManager::LoadJsonFileFromCDN() {
         return;
     }
     const auto path = m_downloadManager->GetDownloadedFilePath(jsonFileName);
-    if (path && m_downloadedDatabase.LoadFromJsonFile(*path)) {
-        m_locationConfig = &m_downloadedDatabase;
-    } else {
-        Log::Warning("{} is damaged; using the built-in locations", jsonFileName);
+    LocationConfigDatabase downloaded;
+    const std::optional<std::string> fault =
+        path && downloaded.LoadFromJsonFile(*path) ? downloaded.FindUnknownId() : "it is damaged or cut short";
+    if (fault) {
+        Log::Warning("{} was refused, since {}; the built-in locations serve", jsonFileName, *fault);
         LoadLocalJsonFile();
+        return;
     }
+    m_downloadedDatabase.data = std::move(downloaded.data);
+    m_locationConfig = &m_downloadedDatabase;
 }
 
 void LocationManager::TryDownloadFromCDN() {

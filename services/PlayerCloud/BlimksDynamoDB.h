@@ -47,6 +47,14 @@ struct PlayerGift {
     int amount = 0;
 };
 
+/// A friend's message in the player's inbox: "SentLife" gives a life, "RequestLife" asks for one.
+struct InboxMessageData {
+    std::string id;
+    std::string type;
+    std::string senderId;
+    std::string senderName;
+};
+
 /// The client of the cloud player store, which keeps collection records, challenge leaderboards and gifts. It sits on
 /// the save service's node. Every task ends with a result, false or empty after a failure; nothing is tried twice.
 class BlimksDynamoDB : public Component, public Singleton<BlimksDynamoDB> {
@@ -93,6 +101,12 @@ public:
     /// None, too, when no gift is waiting. `debug` gives a sample without asking the store.
     Task<std::optional<std::vector<PlayerGift>>> GetGiftsForPlayer(std::string playerId, bool debug = false);
     Task<bool> GiveGiftsToPlayer(std::string playerId, PlayerGift gift);
+
+    // Friends' mail
+    /// What friends have left for the player, oldest first. None after a failure.
+    Task<std::optional<std::vector<InboxMessageData>>> GetInboxForPlayer(std::string playerId);
+    /// Takes the message out of the player's inbox; with `sendLife`, its sender is given a life.
+    Task<bool> AnswerInboxMessage(std::string playerId, std::string messageId, bool sendLife);
 
 private:
     /// The body of most requests: a signature over the id and the time, then the time and `members` as "playerData".

@@ -27,12 +27,14 @@ enum class BlimksDynamoDBEndpoint {
     SetChallengeScoreForPlayer,
     RemovePlayerData,
     GetPlayerDataApple = 11,
-    GetMultiplePlayerDataApple
+    GetMultiplePlayerDataApple,
+    GetPlayerInbox,
+    AnswerPlayerInbox
 };
 DESCRIBE_ENUM(BlimksDynamoDBEndpoint, GetPlayerData, SetPlayerData, GetPlayerDataFacebook,
               GetMultiplePlayerDataFacebook, GetPlayerGifts, GivePlayerGifts, GetChallengeTopNPlayers,
               GetChallengeRankForPlayer, SetChallengeScoreForPlayer, RemovePlayerData, GetPlayerDataApple,
-              GetMultiplePlayerDataApple);
+              GetMultiplePlayerDataApple, GetPlayerInbox, AnswerPlayerInbox);
 
 struct BlimksDynamoDBEndpointData {
     BlimksDynamoDBEndpoint endpoint{};

@@ -121,4 +121,33 @@ Task<bool> BlimksDynamoDB::GiveGiftsToPlayer(std::string playerId, PlayerGift gi
     co_return response.Ok() && answer.is_object() && !answer.contains("errorMessage");
 }
 
+Task<std::optional<std::vector<InboxMessageData>>> BlimksDynamoDB::GetInboxForPlayer(std::string playerId) {
+    if (playerId.empty()) {
+        co_return std::nullopt;
+    }
+    const Json members = Json::object({{"playerid", playerId}});
+    const Json answer = BodyOf(co_await Post(Endpoint::GetPlayerInbox, SignedBody(playerId, members)));
+    const Json& entries = Member(answer, "messages");
+    if (!entries.is_array()) {
+        co_return std::nullopt;
+    }
+    std::vector<InboxMessageData> messages;
+    for (const Json& entry : entries) {
+        messages.push_back({.id = MemberOr(entry, "id", ""),
+                            .type = MemberOr(entry, "type", ""),
+                            .senderId = MemberOr(entry, "senderId", ""),
+                            .senderName = MemberOr(entry, "senderName", "")});
+    }
+    co_return messages;
+}
+
+Task<bool> BlimksDynamoDB::AnswerInboxMessage(std::string playerId, std::string messageId, bool sendLife) {
+    if (playerId.empty() || messageId.empty()) {
+        co_return false;
+    }
+    const Json members = Json::object({{"playerid", playerId}, {"messageid", messageId}, {"sendLife", sendLife}});
+    const Json answer = BodyOf(co_await Post(Endpoint::AnswerPlayerInbox, SignedBody(playerId, members)));
+    co_return answer.contains("result");
+}
+
 } // namespace Vektal

@@ -2,9 +2,12 @@
 
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Shooter/BubbleShooter.h"
+#include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Storage/SaveHealth.h"
 #include "engine/Util/Clock.h"
+#include "engine/Util/Saturating.h"
 #include "model/Hub/EconomyTables.h"
 #include "model/Hub/HubConstants.h"
 #include "services/CloudServices/LeaderboardController.h"
@@ -41,6 +44,9 @@ void PlayerDataManager::Awake() {
 void PlayerDataManager::Update() {
     if (!m_isGameplay && !IsBetweenScenes()) {
         StepHearts();
+    }
+    if (m_fileIsBehind && Time::RealSinceStartup() - m_lastTry >= SaveHealth::RetrySeconds) {
+        SavePlayerData();
     }
 }
 
@@ -89,7 +95,7 @@ void PlayerDataManager::AddCoins(int coinsToAdd) {
 bool PlayerDataManager::CreditCoins(int coinsToAdd) {
     int* coins = PlayerInventory.resources.Find(InventoryKeys::Coins);
     if (coins != nullptr) {
-        *coins += coinsToAdd;
+        AddSaturating(*coins, coinsToAdd);
     }
     return coins != nullptr;
 }
@@ -102,9 +108,18 @@ void PlayerDataManager::ShowPendingCoins() {
 
 void PlayerDataManager::RemoveCoins(int coinsToRemove) {
     if (int* coins = PlayerInventory.resources.Find(InventoryKeys::Coins)) {
-        *coins -= coinsToRemove;
+        SubtractSaturating(*coins, coinsToRemove);
         OnRemoveCoins.InvokeSafely();
     }
+}
+
+bool PlayerDataManager::AddToStock(const std::string& id, int amount) {
+    int* stock = PlayerInventory.boosters.Find(id);
+    stock = stock != nullptr ? stock : PlayerInventory.resources.Find(id);
+    if (stock != nullptr) {
+        AddSaturating(*stock, amount);
+    }
+    return stock != nullptr;
 }
 
 bool PlayerDataManager::DoStarsCount() const {
@@ -117,9 +132,9 @@ bool PlayerDataManager::DoStarsCount() const {
 
 void PlayerDataManager::AddStars(int stars) {
     if (DoStarsCount()) {
-        PlayerInventory.resources[InventoryKeys::Stars] += stars;
-        PlayerInventory.resources[InventoryKeys::GlobalStars] += stars;
-        Preferences::SetInt(Constants::AddedStars, Preferences::GetInt(Constants::AddedStars) + stars);
+        AddSaturating(PlayerInventory.resources[InventoryKeys::Stars], stars);
+        AddSaturating(PlayerInventory.resources[InventoryKeys::GlobalStars], stars);
+        Preferences::SetInt(Constants::AddedStars, SaturatingAdd(Preferences::GetInt(Constants::AddedStars), stars));
         SendEvent_StarBalance();
     }
     UpdateStarScore();

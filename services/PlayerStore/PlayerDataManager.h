@@ -30,13 +30,14 @@ public:
     void OnApplicationQuit() override;
 
     // Loading and saving. A save gives false when it failed, or when there is no player yet. The file is then as it
-    // was, and what the store holds goes out with the next save.
+    // was, and what the store holds goes out with the next save, which the store itself tries every few seconds.
 
     /// Whether a player has been loaded or created.
     [[nodiscard]] bool HasPlayer() const { return m_hasPlayer; }
     /// The safe way to get a player: a new one is made only when there is none to load.
     void LoadOrCreatePlayer();
     /// Without a readable file the store keeps what it holds, as it does when the file is behind after a failed save.
+    /// Before the first player of a run, the copy kept beside the file stands in for it.
     void LoadPlayerData();
     /// Wipes all progress, and saves.
     void CreateNewPlayerData();
@@ -62,6 +63,9 @@ public:
     void ShowPendingCoins();
     /// Neither checks the balance nor saves.
     void RemoveCoins(int coinsToRemove);
+    /// Adds to the stock of that booster, or else of that resource, if the inventory has an entry for it. Does not
+    /// save.
+    bool AddToStock(const std::string& id, int amount);
     /// They count once the star chest is unlocked. Does not save.
     void AddStars(int stars);
     /// The stars of all levels together.
@@ -203,6 +207,8 @@ private:
     bool m_isSfxOn = false;
     bool m_hasPlayer = false;
     bool m_fileIsBehind = false;
+    /// When the last save was tried, in real seconds.
+    double m_lastTry = 0;
     bool m_isGameplay = false;
 };
 

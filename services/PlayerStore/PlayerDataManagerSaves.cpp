@@ -1,4 +1,5 @@
 // The core player store's loading and saving.
+#include "engine/Core/Time.h"
 #include "engine/System/Device.h"
 #include "engine/Util/Clock.h"
 #include "model/Hub/MapTables.h"
@@ -82,10 +83,14 @@ void PlayerDataManager::LoadPlayerData() {
     if (m_fileIsBehind && !SavePlayerData()) {
         return;
     }
-    if (auto record = m_saveFile.Read()) {
+    // Once there is a player, what is in memory is newer than any copy.
+    auto record = m_hasPlayer ? m_saveFile.Read() : m_saveFile.ReadOrRestore();
+    const bool restored = record && !m_saveFile.Exists();
+    if (record) {
         m_lastRead = std::move(record);
         Adopt(*m_lastRead);
-    } else {
+    }
+    if (!record || restored) {
         SavePlayerData();
     }
 }
@@ -135,6 +140,7 @@ bool PlayerDataManager::SavePlayerData() {
         return false;
     }
     m_fileIsBehind = !WriteSave(ToRecord());
+    m_lastTry = Time::RealSinceStartup();
     return !m_fileIsBehind;
 }
 

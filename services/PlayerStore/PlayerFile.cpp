@@ -1,6 +1,7 @@
 #include "services/PlayerStore/PlayerFile.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Storage/SaveHealth.h"
 #include "services/PlayerStore/CompressionClass.h"
 
 namespace Vektal {
@@ -59,31 +60,73 @@ PlayerClassData PlayerFile::Decode(std::string_view bytes) {
     return *std::move(record);
 }
 
-std::optional<PlayerClassData> PlayerFile::Read() {
-    m_holdsUnreadable = false;
-    if (!Exists()) {
+std::optional<PlayerFile::Contents> PlayerFile::ReadFrom(const Files::Path& path, bool& unreadable) {
+    unreadable = false;
+    if (!Files::Present(path)) {
         return std::nullopt;
     }
     try {
-        const auto bytes = Files::Read(Path());
+        const auto bytes = Files::Read(path);
         if (!bytes) {
-            throw std::runtime_error("it does not open");
+            throw std::runtime_error(Files::FolderExists(path) ? "a folder is in its place" : "it does not open");
         }
-        return Decode(*bytes);
+        return Contents{Decode(*bytes), *bytes};
     } catch (const std::runtime_error& error) {
-        Log::Warning("The save {} cannot be read and is set aside: {}", m_name, error.what());
-        m_holdsUnreadable = true;
-        ClearWay();
+        Log::Warning("The save {} cannot be read and is set aside: {}", path.filename().string(), error.what());
+        unreadable = true;
         return std::nullopt;
     }
 }
 
+std::optional<PlayerClassData> PlayerFile::Read() {
+    auto contents = ReadFrom(Path(), m_holdsUnreadable);
+    if (!contents) {
+        m_lastGood.reset();
+        ClearWay();
+        return std::nullopt;
+    }
+    m_lastGood = std::move(contents->bytes);
+    return std::move(contents->record);
+}
+
+std::optional<PlayerClassData> PlayerFile::ReadOrRestore() {
+    if (auto record = Read()) {
+        return record;
+    }
+    const bool newestWasThere = m_holdsUnreadable || Files::Present(Path());
+    bool copyIsUnreadable = false;
+    auto copy = ReadFrom(PreviousPath(), copyIsUnreadable);
+    if (copyIsUnreadable) {
+        Files::SetAside(PreviousPath());
+    }
+    if (copy) {
+        SaveHealth::Restored(m_name);
+        return std::move(copy->record);
+    }
+    if (newestWasThere || copyIsUnreadable) {
+        SaveHealth::Lost(m_name);
+    }
+    return std::nullopt;
+}
+
 bool PlayerFile::Write(const PlayerClassData& record) {
-    return ClearWay() && Files::Write(Path(), Encode(record));
+    std::string bytes = Encode(record);
+    // The copy may fail on a full disk, and leaves the older one; the newest is what counts.
+    if (ClearWay() && m_lastGood && Files::Exists(Path())) {
+        Files::Write(PreviousPath(), *m_lastGood);
+    }
+    const bool written = !m_holdsUnreadable && Files::Write(Path(), bytes);
+    if (written) {
+        m_lastGood = std::move(bytes);
+        SaveHealth::Written(m_name);
+    } else {
+        SaveHealth::WriteFailed(m_name);
+    }
+    return written;
 }
 
 bool PlayerFile::ClearWay() {
-    m_holdsUnreadable = m_holdsUnreadable && Exists() && !Files::SetAside(Path());
+    m_holdsUnreadable = m_holdsUnreadable && Files::Present(Path()) && !Files::SetAside(Path());
     return !m_holdsUnreadable;
 }
 

@@ -1,6 +1,7 @@
 #include "services/Record/BlimksPlayerData.h"
 
 #include "engine/System/Application.h"
+#include "engine/Util/Saturating.h"
 #include "services/Constants/GameConstants.h"
 
 #include <cmath>
@@ -78,7 +79,7 @@ int BlimksPlayerData::GetTotalBoosters() const {
     using enum BoosterType;
     int total = 0;
     for (const auto type : {MoreBubbles, Aimline, RainbowBubble, SuperFill, VerticalZap, HorizontalZap, ColorClear}) {
-        total += boosterInventory.GetQuantity(type);
+        AddSaturating(total, boosterInventory.GetQuantity(type));
     }
     return total;
 }

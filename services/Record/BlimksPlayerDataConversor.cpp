@@ -249,11 +249,12 @@ Layout LayoutOf(const Json& record) {
     for (const auto& [key, value] : record.items()) {
         if (Strings::EqualsIgnoreCase(key, "version")) {
             const auto version = value.is_string() ? Version::Parse(value.get<std::string>()) : std::nullopt;
-            if (!version) {
-                return Layout::Unknown;
-            }
-            // The game's version is a setting. Lowering it must not make the game misread its own saves.
+            // The game's version is a setting. Lowering it, or setting it to no number at all, must not make the game
+            // misread its own saves.
             const bool hasShortKeys = record.contains("cT") && record.contains("pP");
+            if (!version) {
+                return hasShortKeys ? Layout::Current : Layout::Unknown;
+            }
             return *version >= FirstWithShortKeys || hasShortKeys ? Layout::Current : Layout::Older;
         }
     }

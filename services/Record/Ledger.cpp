@@ -2,22 +2,15 @@
 
 #include "engine/System/Device.h"
 #include "engine/Util/Clock.h"
+#include "engine/Util/Saturating.h"
 #include "engine/Util/Strings.h"
-
-#include <limits>
 
 namespace Vektal::Ledgers {
 namespace {
 
 /// A fortune that wrapped round would show as nothing, and then be pardoned as a debt.
-int Saturate(int64_t amount) {
-    constexpr int64_t Largest = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(amount, -Largest, Largest));
-}
-
-void AddTo(Ledger& ledger, const std::string& key, int amount) {
-    int& entry = ledger[key];
-    entry = Saturate(int64_t{entry} + amount);
+void AddTo(Ledger& ledger, const std::string& key, int64_t amount) {
+    AddSaturating(ledger[key], amount);
 }
 
 } // namespace
@@ -35,7 +28,7 @@ int Sum(const Ledger& ledger) {
     for (const auto& [id, amount] : ledger) {
         sum += amount;
     }
-    return Saturate(sum);
+    return Saturated<int>(sum);
 }
 
 void Book(Ledger& ledger, int amount, std::string_view transactionId, std::string_view pardonSuffix) {
@@ -43,7 +36,7 @@ void Book(Ledger& ledger, int amount, std::string_view transactionId, std::strin
         return;
     }
     if (const int sum = Sum(ledger); amount > 0 && sum < 0) {
-        AddTo(ledger, std::to_string(Clock::UtcNow().Ticks()).append(pardonSuffix), -sum);
+        AddTo(ledger, std::to_string(Clock::UtcNow().Ticks()).append(pardonSuffix), -int64_t{sum});
     }
     if (transactionId.empty()) {
         AddTo(ledger, amount < 0 ? SpentKey() : EarnedKey(), amount);

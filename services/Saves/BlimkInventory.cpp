@@ -1,5 +1,6 @@
 #include "services/Saves/BlimkInventory.h"
 
+#include "engine/Util/Saturating.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -33,12 +34,13 @@ int BlimkInventory::AddCoins(int amount, CoinEffector effector, const std::strin
 int BlimkInventory::RemoveCoins(int amount, CoinEffector effector, const std::string& details) {
     const int lowCoins = GameConstants::GetInt(ConstantKeys::LowCoinThreshold);
     const int before = GetCoinCount();
-    BlimksSaveService::Record().AddCoins(-amount);
+    const int change = SaturatingSubtract(0, amount);
+    BlimksSaveService::Record().AddCoins(change);
     const int after = GetCoinCount();
 
-    CoinCountChanged.InvokeSafely(-amount, after, false, {});
+    CoinCountChanged.InvokeSafely(change, after, false, {});
     if (effector != CoinEffector::IGNORE) {
-        CoinsReported.InvokeSafely(effector, -amount, details);
+        CoinsReported.InvokeSafely(effector, change, details);
     }
     if (before >= ComfortableCoins && after < ComfortableCoins) {
         CoinsReported.InvokeSafely(CoinEffector::BELOW_1000, after, EnumName(effector));
@@ -65,10 +67,11 @@ int BlimkInventory::AddBerries(int amount, BerryEffector effector, const std::st
 }
 
 int BlimkInventory::RemoveBerries(int amount, BerryEffector effector, const std::string& details) {
-    BlimksSaveService::Record().AddBlimkBerries(-amount);
-    BlimkBerryCountChanged.InvokeSafely(-amount, GetBlimkBerryCount(), false, {});
+    const int change = SaturatingSubtract(0, amount);
+    BlimksSaveService::Record().AddBlimkBerries(change);
+    BlimkBerryCountChanged.InvokeSafely(change, GetBlimkBerryCount(), false, {});
     if (effector != BerryEffector::IGNORE) {
-        BerriesReported.InvokeSafely(effector, -amount, details);
+        BerriesReported.InvokeSafely(effector, change, details);
     }
     BerryBalanceReported.InvokeSafely();
     return GetBlimkBerryCount();

@@ -1,7 +1,9 @@
 #include "services/Saves/BlimksSaveService.h"
 
+#include "engine/Core/Time.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Storage/SaveHealth.h"
 #include "engine/System/Device.h"
 #include "engine/Util/Crypto.h"
 #include "engine/Util/Strings.h"
@@ -58,19 +60,27 @@ void BlimksSaveService::InitDynamo(IDownloadManager& downloadManager) {
     GetComponent<BlimksDynamoDB>()->Init(downloadManager);
 }
 
-void BlimksSaveService::Save(bool shouldSync) {
+bool BlimksSaveService::Save(bool shouldSync) {
     // No user means that loading broke off, and the record is not the player's.
     if (m_userId.empty()) {
-        return;
+        return false;
     }
     // The slot first: after a crash between the two, the next start must not look for a slot that is not there.
-    LocalSaver::Save(m_userId, m_playerData);
+    m_saved = LocalSaver::Save(m_userId, m_playerData);
     if (Preferences::GetString(CurrentUserIdKey) != m_userId && LocalSaver::HasSaveData(m_userId)) {
         Preferences::SetString(CurrentUserIdKey, m_userId);
-        Preferences::Save();
+        m_saved = Preferences::Save() && m_saved;
     }
+    m_lastTry = Time::RealSinceStartup();
     if (shouldSync) {
         SyncAndLog();
+    }
+    return m_saved;
+}
+
+void BlimksSaveService::Update() {
+    if (!m_saved && Time::RealSinceStartup() - m_lastTry >= SaveHealth::RetrySeconds) {
+        Save(false);
     }
 }
 

@@ -31,6 +31,7 @@ public:
     static void AddLocalSwrveID(BlimksPlayerData& record);
 
     void Awake() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { Save(false); }
 
@@ -42,8 +43,9 @@ public:
     [[nodiscard]] BlimksPlayerData& GetPlayerData() { return m_playerData; }
     [[nodiscard]] const std::string& GetUserId() const { return m_userId; }
 
-    /// Writes at once. Ask for a sync after anything of value: rewards, purchases, progress.
-    void Save(bool shouldSync);
+    /// Writes at once. Ask for a sync after anything of value: rewards, purchases, progress. False when the record
+    /// could not be written: it is kept in memory, and the service tries again every few seconds.
+    bool Save(bool shouldSync);
     /// Does not save.
     void ClearLocalPlayerData() { m_playerData = GetNewSave(); }
 
@@ -67,6 +69,9 @@ private:
     std::string m_userId;
     BlimksPlayerData m_playerData;
     bool m_isSyncingPlayerData = false;
+    /// Whether the last save was written, and when it was tried, in real seconds.
+    bool m_saved = true;
+    double m_lastTry = 0;
 };
 
 } // namespace Vektal

@@ -1,11 +1,14 @@
 #include "services/Saves/LocalSaver.h"
 
 #include "engine/Storage/Preferences.h"
+#include "engine/Storage/SaveHealth.h"
 #include "engine/Util/JsonRecord.h"
 #include "engine/Util/Version.h"
 #include "services/Encryption/Encryption.h"
 #include "services/Record/BlimksPlayerDataConversor.h"
 #include "services/Saves/RecordRepair.h"
+
+#include <variant>
 
 namespace Vektal {
 namespace {
@@ -26,16 +29,13 @@ void SetAside(const std::string& userId, const std::string& slot, std::string_vi
 
 } // namespace
 
-std::optional<SaveEntry> SaveEntry::Pack(const std::string& version, const std::string& recordJson) {
+SaveEntry SaveEntry::Pack(const std::string& version, const std::string& recordJson) {
     const auto number = Version::Parse(version);
-    if (!number) {
-        return std::nullopt;
-    }
-    if (*number < FirstEncrypted) {
+    if (number && *number < FirstEncrypted) {
         return SaveEntry{version, recordJson};
     }
-    return SaveEntry{
-        version, Encryption::Encrypt(*number < FirstUncompressed ? StringCompression::Zip(recordJson) : recordJson)};
+    const bool compressed = number && *number < FirstUncompressed;
+    return SaveEntry{version, Encryption::Encrypt(compressed ? StringCompression::Zip(recordJson) : recordJson)};
 }
 
 std::optional<std::string> SaveEntry::Unpack() const {
@@ -50,36 +50,53 @@ std::optional<std::string> SaveEntry::Unpack() const {
     return bytes && number && *number < FirstUncompressed ? StringCompression::Unzip(*bytes) : std::move(bytes);
 }
 
-void LocalSaver::Save(const std::string& userId, const BlimksPlayerData& playerData) {
-    const std::string version = BlimksPlayerData::GetVersion();
-    const auto entry = SaveEntry::Pack(version, ToJsonText(playerData.ToJson()));
-    if (!entry) {
-        Log::Error("Cannot save: \"{}\" is not a version.", version);
-        return;
-    }
-    Preferences::SetString(userId, ToJsonText(ToJson(*entry)));
-    Preferences::Save();
+bool LocalSaver::Save(const std::string& userId, const BlimksPlayerData& playerData) {
+    // A version that is no number is a fault of the build, and must not cost the player their progress.
+    const SaveEntry entry = SaveEntry::Pack(BlimksPlayerData::GetVersion(), ToJsonText(playerData.ToJson()));
+    Preferences::SetString(userId, ToJsonText(ToJson(entry)));
+    return Preferences::Save();
 }
+
+namespace {
+
+/// The record in a slot; else why there is none.
+std::variant<BlimksPlayerData, std::string_view> Read(const std::string& slot) {
+    const auto entry = FromJsonText<SaveEntry>(slot);
+    if (!entry) {
+        return "is not a save entry";
+    }
+    // The entry's version plays no part: this game has only ever written the encrypted form.
+    const auto json = Encryption::TryDecrypt(entry->playerDataString);
+    if (auto record = BlimksPlayerDataConversor::ConvertToBlimksPlayerData(json.value_or(""))) {
+        RepairPlacements(record->placematPositions);
+        return *std::move(record);
+    }
+    return json ? "holds no record" : "does not decrypt";
+}
+
+} // namespace
 
 std::optional<BlimksPlayerData> LocalSaver::Load(const std::string& userId) {
     const std::string slot = Preferences::GetString(userId);
     if (slot.empty()) {
         return std::nullopt;
     }
-    const auto entry = FromJsonText<SaveEntry>(slot);
-    if (!entry) {
-        SetAside(userId, slot, "is not a save entry");
-        return std::nullopt;
+    auto read = Read(slot);
+    if (auto* record = std::get_if<BlimksPlayerData>(&read)) {
+        return std::move(*record);
     }
-    // The entry's version plays no part: this game has only ever written the encrypted form.
-    const auto json = Encryption::TryDecrypt(entry->playerDataString);
-    auto record = BlimksPlayerDataConversor::ConvertToBlimksPlayerData(json.value_or(""));
-    if (!record) {
-        SetAside(userId, slot, json ? "holds no record" : "does not decrypt");
-    } else {
-        RepairPlacements(record->placematPositions);
+    // The copy of the preferences may hold the slot as it was before it went bad. Setting this one aside saves them.
+    const auto kept = Preferences::GetKeptString(userId);
+    SetAside(userId, slot, std::get<std::string_view>(read));
+    auto restored = kept && *kept != slot ? Read(*kept) : read;
+    if (auto* record = std::get_if<BlimksPlayerData>(&restored)) {
+        SaveHealth::Restored(fmt::format("The collection record of {}", userId));
+        Preferences::SetString(userId, *kept);
+        Preferences::Save();
+        return std::move(*record);
     }
-    return record;
+    SaveHealth::Lost(fmt::format("The collection record of {}", userId));
+    return std::nullopt;
 }
 
 bool LocalSaver::HasSaveData(const std::string& userId) {

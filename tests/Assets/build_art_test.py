@@ -81,15 +81,35 @@ class BuildArtTest(unittest.TestCase):
             self.write(f"Characters/F/{index}.svg", plain("blue", 1000, 900))
         sprites = self.build()
         pages = {figure: {sprites[f"Characters/{figure}/{index}"][0] for index in range(2)} for figure in heights}
-        # F is the tallest, so its pages come first.
-        self.assertEqual(pages, {figure: {f"Characters-{index + 3}"} for index, figure in enumerate(heights)})
+        # Each page is named after its figure, so that the figure's page can be asked for by name.
+        self.assertEqual(pages, {figure: {f"Characters-{figure}"} for figure in heights})
         big = {sprites[f"Characters/F/{index}"][0] for index in range(3)}
-        self.assertEqual(len(big), 3)
+        self.assertEqual(big, {"Characters-F", "Characters-F-1", "Characters-F-2"})
         self.assertFalse(big & set().union(*pages.values()))
         # A page is only as large as its figure, and a figure's pages are small enough to come to the GPU in a frame.
         self.assertEqual(sprites["Characters/E/0"][1:3], ["1016", "88"])
         self.assertTrue(all(int(size) <= 1536 for row in sprites.values() if row[0].startswith("Characters")
                             for size in row[1:3]))
+
+    def test_a_figure_listing_gets_the_index_lines_of_its_folders_alone(self):
+        for name in ("Blimk/Shadow", "A/Body", "A/Chef/Hat", "B/Body"):
+            self.write(f"Characters/{name}.svg", plain("red"))
+        self.write("Characters/Boys.atlas", "Characters/Blimk\nCharacters/A\n")
+        sprites = self.build()
+        lines = (self.atlases / "Boys.atlas.tsv").read_text().splitlines()
+        self.assertEqual([line.split("\t")[0] for line in lines], ["Characters/A/Body", "Characters/A/Chef/Hat",
+                                                                  "Characters/Blimk/Shadow"])
+        self.assertEqual(lines[0].split("\t")[1:], sprites["Characters/A/Body"])
+
+        self.write("Characters/Boys.atlas", "Characters/Nobody\n")
+        self.assertIn("no picture lies in its folders", self.run_build().stderr)
+
+    def test_an_alias_is_a_second_id_for_the_same_pixels(self):
+        self.write("A/family.art.py", f"def pictures():\n    yield 'A/One', {plain('red')!r}\n    yield 'A/Two', 'alias:A/One'\n")
+        sprites = self.build()
+        self.assertEqual(sprites["A/Two"], sprites["A/One"])
+        self.write("A/family.art.py", "def pictures():\n    yield 'A/Two', 'alias:A/None'\n")
+        self.assertIn("no picture A/None", self.run_build().stderr)
 
     def test_each_folder_of_icons_has_pages_of_its_own(self):
         names = ("Coin", "Heart", "Chests/Wood", "Chests/Gold", "Boosters/Zap")

@@ -171,8 +171,37 @@ class Bench:
         self.report("Logic in a frame at the 99th percentile, full placemat", float(counters["p99_ms"]), 1, "ms",
                     note=f"{float(counters['walkers']):.3g} walking on average")
 
+    def report_village(self):
+        """The village sandbox with a location full to its sixty items, every character of the catalogue walking about,
+        beside the same location bare; and a change of location, which fades through black to the full one."""
+        walkers = ["TovikBlimk", "Velvina", "BruskBlimk", "QuilloBlimk", "TumbelBlimk", "SprigBlimk", "ThessaBlimk"]
+        places = "".join(f"place {npc} {14 + 2 * index} {4 + index % 3 * 3} winterLocation\n"
+                         for index, npc in enumerate(walkers))
+        script = ("set level 80\nset record.level 78\nrestart\nscene VillageSandbox\nvillage-ready\n"
+                  "tap Next\nwait 2\nframes 120\n"
+                  f"{places}fill-village 60\nwait 3\nframes 120\n"
+                  "tap Previous\nwait 2\nframes 150 Next\nprint village.items\n")
+        bare, full, change = self.frames(self.folder / "village", script, expect=("village.items", "60"))
+        self.report("Draw calls over the background, full placemat", full["draw_calls"] - bare["draw_calls"], 12, "",
+                    note=f"{len(walkers)} characters, {full['draw_calls']:.0f} in all")
+        self.report_work("a location change through black to sixty items", change, 16)
+
+    def report_location_change(self):
+        """Each of the village's locations in turn, through black: the frames while the screen is black, in which the
+        old location goes and the new one's pages come to the GPU, and then those in which the new one fades in."""
+        # From the tap, 17 frames take the screen to black; the new location is ready within 12 more.
+        changes = "frames 17 Next\nframes 12\nframes 30\n" * 7
+        measured = self.frames(self.folder / "locations", f"scene LocationSandbox\nwait 1\ntap Whole\nwait 0.5\n{changes}")
+        black, fading = measured[1::3], measured[2::3]
+        self.report("Longest frame of a location change once it is black", max(each["frame_max_ms"] for each in black),
+                    16, "ms", note=f"its logic at most {max(each['logic_max_ms'] for each in black):.3g} ms")
+        self.report("Whole frame on software GL, a location fading in", max(each["frame_ms"] for each in fading),
+                    2 * self.sprite_floor_milliseconds(), "ms")
+
     def run(self):
+        self.report_village()
         self.report_placemat()
+        self.report_location_change()
         returning = self.returning_player()
 
         floor = self.first_frame_seconds([PROGRAMS / "blimks-floor"])

@@ -80,7 +80,7 @@ Vocabulary& Vocabulary::Get() {
 
 Driver::Driver(Options options, std::ostream& output) : m_options(std::move(options)), m_output(output) {
     if (m_options.engine.dataFolder.empty()) {
-        m_options.engine.UseProfile(m_temporaryProfile.Path());
+        m_options.engine.UseProfile(m_temporaryProfile.emplace().Path());
     }
     m_options.engine.simulated = true;
     m_options.engine.seed = m_options.engine.seed.value_or(1);

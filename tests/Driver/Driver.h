@@ -105,7 +105,8 @@ private:
     void OnLog(LogLevel level, std::string_view message);
     void ThrowIfFailed();
 
-    TemporaryFolder m_temporaryProfile;
+    /// Only without a profile of the script's own: a run that is killed leaves nothing behind but that profile.
+    std::optional<TemporaryFolder> m_temporaryProfile;
     Options m_options;
     std::ostream& m_output;
     std::unique_ptr<Engine> m_engine;

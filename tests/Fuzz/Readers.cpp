@@ -1,4 +1,5 @@
 #include "tests/Fuzz/Readers.h"
+#include "tests/Fuzz/ReadersOfLevels.h"
 
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
@@ -235,6 +236,8 @@ void ReadPlayerStoreAnswer(std::string_view bytes) {
     store.SetChallengeScoreForPlayer("c", "p", "n", "f", 1).Result();
     store.GetGiftsForPlayer("p").Result();
     store.GiveGiftsToPlayer("p", {}).Result();
+    store.GetInboxForPlayer("p").Result();
+    store.AnswerInboxMessage("p", "m", true).Result();
 }
 
 } // namespace
@@ -242,6 +245,8 @@ void ReadPlayerStoreAnswer(std::string_view bytes) {
 const std::vector<OutsideReader>& OutsideReaders() {
     static const std::vector<OutsideReader> readers{
         {"level", LevelSamples, ReadLevel},
+        LevelTextReader(),
+        LevelPlayReader(),
         {"player-file", PlayerFileSamples, ReadPlayerFile},
         {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },
          ReadCollectionRecord},

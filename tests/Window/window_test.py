@@ -16,6 +16,7 @@ SIZE = (540, 960)
 # The skeleton never rests, so pictures are compared above it.
 STILL_PART = (0, 0, 540, 560)
 PATIENCE_SECONDS = 90
+MESSAGE_TITLE = "Blimks cannot start"
 
 
 def difference(a, b):
@@ -30,12 +31,15 @@ class WindowTest(unittest.TestCase):
         self.environment = {key: value for key, value in os.environ.items()
                             if key not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")}
         self.environment["SDL_AUDIODRIVER"] = "dummy"
+        # The dialogs speak the system's language.
+        self.environment["LANG"] = "C.UTF-8"
         # The display and graphics libraries keep memory until the process ends.
         self.environment["ASAN_OPTIONS"] = "detect_leaks=0"
 
     def start(self, command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.environment, **options))
-        self.addCleanup(process.terminate)
+        # A game whose dialog is open waits for it, whatever it is told.
+        self.addCleanup(process.kill)
         return process
 
     def start_display(self):
@@ -91,15 +95,47 @@ class WindowTest(unittest.TestCase):
             self.assertEqual(first.size, SIZE)
             self.assertLess(difference(first.convert("RGB"), before), 0.5)
 
+    def close_message(self, game):
+        """Waits for the game's message that it cannot run, looks at it, closes it, and gives what it said."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while (found := subprocess.run(["xwininfo", "-name", MESSAGE_TITLE], env=self.environment,
+                                       capture_output=True, text=True)).returncode != 0:
+            self.assertIsNone(game.poll(), "the game ended without a message")
+            self.assertLess(time.monotonic(), deadline, "the game showed no message")
+            time.sleep(0.1)
+        window = found.stdout.split("Window id: ")[1].split()[0]
+        left, top = (int(found.stdout.split(f"Absolute upper-left {axis}:")[1].split()[0]) for axis in "XY")
+        width, height = (int(found.stdout.split(f"{side}:")[1].split()[0]) for side in ("Width", "Height"))
+        picture = ImageGrab.grab((left, top, left + width, top + height), xdisplay=self.environment["DISPLAY"])
+        # Text on a plain ground: many pixels differ from the ground's colour.
+        ground = picture.getpixel((1, 1))
+        self.assertGreater(sum(pixel != ground for pixel in picture.getdata()), width * height // 50)
+        self.xdotool("windowfocus", "--sync", window, "key", "Return")
+        _, errors = game.communicate(timeout=PATIENCE_SECONDS)
+        self.assertEqual(game.returncode, 1)
+        return errors
+
     def test_a_second_copy_on_the_same_profile_says_so_and_leaves_the_first_running(self):
         self.start_display()
         first = self.start(self.game)
         self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Blimks$")
-        second = subprocess.run(self.game, env=self.environment, capture_output=True, text=True,
-                                timeout=PATIENCE_SECONDS)
-        self.assertEqual(second.returncode, 1)
-        self.assertIn("Blimks cannot run. Another copy is already running on", second.stderr)
+        second = self.start(self.game, stderr=subprocess.PIPE, text=True)
+        self.assertIn("Blimks cannot run. Another copy is already running on", self.close_message(second))
         self.assertIsNone(first.poll())
+
+    def test_a_profile_that_cannot_be_written_to_says_so_in_a_window(self):
+        data = self.folder / "profile/data"
+        data.mkdir(parents=True)
+        if os.geteuid() == 0:
+            # The owner may write to any folder, but not to an immutable one.
+            subprocess.run(["chattr", "+i", data], check=True)
+            self.addCleanup(subprocess.run, ["chattr", "-i", data], check=True)
+        else:
+            data.chmod(0o555)
+            self.addCleanup(data.chmod, 0o755)
+        self.start_display()
+        game = self.start(self.game, stderr=subprocess.PIPE, text=True)
+        self.assertEqual(self.close_message(game), f"Blimks cannot run. The folder {data} cannot be written to.\n")
 
     def test_without_a_display_it_says_so(self):
         result = subprocess.run(self.game, env=self.environment, capture_output=True, text=True,

@@ -48,12 +48,16 @@ std::optional<Vec2> FullSuperMeter() {
 
 } // namespace
 
-Bot::Move Bot::Decide(const BubbleShooter& shooter) {
+std::optional<Bot::Move> Bot::Decide(const BubbleShooter& shooter) {
+    const IBubble* shot = shooter.GetBubbleQueue()->ActiveBubble();
+    if (shot == nullptr) {
+        return std::nullopt;
+    }
     const bool isLoaded = LauncherIsLoaded(shooter);
     if (m_aim == Aim::Win && !isLoaded && m_lastSuperTurn != shooter.TurnCount()) {
         if (const auto meter = FullSuperMeter()) {
             m_lastSuperTurn = shooter.TurnCount();
-            return {.kind = Move::Kind::Super, .point = *meter};
+            return Move{.kind = Move::Kind::Super, .point = *meter};
         }
     }
     // On a boss level what costs the boss is what counts.
@@ -61,7 +65,7 @@ Bot::Move Bot::Decide(const BubbleShooter& shooter) {
     const auto hurtsBoss = isBoss ? std::function(&BossBubbleShooter::HurtsBoss) : nullptr;
     const BoardSketch sketch(*shooter.GetBoard(), shooter.FirstRowIndex(), hurtsBoss);
     // A special shot is aimed by what its preview marks.
-    const bool isSpecial = !HasColor(shooter.GetBubbleQueue()->ActiveBubble()->GetBubbleColorMask());
+    const bool isSpecial = !HasColor(shot->GetBubbleColorMask());
     const auto* aimLine = dynamic_cast<const BlimkAimLine*>(shooter.GetBubbleLauncher()->GetAimLine());
     const std::vector<Lane> lanes = FindLanes(shooter, isSpecial ? aimLine : nullptr);
     const std::vector<IBubble*> waiting = shooter.GetBubbleQueue()->Bubbles();
@@ -72,10 +76,10 @@ Bot::Move Bot::Decide(const BubbleShooter& shooter) {
                          m_lastSwapTurn != shooter.TurnCount() && !BubbleQueue::SwappingLocked();
     if (maySwap && Choose(lanes, sketch, *waiting[1]).value > front.value + GainWorthASwap) {
         m_lastSwapTurn = shooter.TurnCount();
-        return {Move::Kind::Swap};
+        return Move{Move::Kind::Swap};
     }
     const float error = HandErrorDegrees * (m_random.Value() - m_random.Value());
-    return {Move::Kind::Shoot, front.degrees + error};
+    return Move{Move::Kind::Shoot, front.degrees + error};
 }
 
 std::vector<Bot::Lane> Bot::FindLanes(const BubbleShooter& shooter, const BlimkAimLine* preview) {

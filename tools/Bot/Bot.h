@@ -32,8 +32,8 @@ public:
     /// The same seed on the same level gives the same play.
     explicit Bot(std::uint64_t seed, Aim aim = Aim::Win) : m_random(seed), m_aim(aim) {}
 
-    /// For a shooter that is waiting for the player.
-    [[nodiscard]] Move Decide(const BubbleShooter& shooter);
+    /// For a shooter that is waiting for the player. None while the launcher is empty, when there is nothing to do.
+    [[nodiscard]] std::optional<Move> Decide(const BubbleShooter& shooter);
 
 private:
     /// A run of neighbouring angles that all end in one cell, and for which the aim line previews the same cells.

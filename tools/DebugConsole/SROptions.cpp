@@ -2,6 +2,7 @@
 
 #include "engine/Core/Scenes.h"
 #include "engine/Util/Clock.h"
+#include "engine/Util/Saturating.h"
 #include "engine/Util/Strings.h"
 #include "presenter/Offers/OfferManager.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -25,7 +26,7 @@ void Add1000Gold() {
 }
 
 void SetMaxLevelUp5() {
-    Player().CurrentPlayerLevel += CheatLevels;
+    AddSaturating(Player().CurrentPlayerLevel, CheatLevels);
     std::vector<LevelProgress>& progress = Player().LevelProgress;
     while (std::ssize(progress) < Player().CurrentPlayerLevel) {
         progress.push_back({.LevelIndex = static_cast<int>(progress.size()), .LevelState = LevelProgress::MaxStars});

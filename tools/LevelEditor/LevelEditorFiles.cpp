@@ -115,8 +115,7 @@ LevelDataPtr LevelEditor::LoadLevelDataFromPath(const std::filesystem::path& fil
         return LevelLoader::Instance()->TryLoadFromAbsolutePath(file);
     }
     try {
-        const std::optional<std::string> text = Files::Read(file);
-        return text ? LevelText::Parse(*text, file.string()) : nullptr;
+        return LevelText::ReadFile(file);
     } catch (const DataError& error) {
         Log::Warning("{}", error.what());
         return nullptr;

@@ -1,10 +1,12 @@
 #include "tools/Levels/LevelPlayer.h"
 
 #include "Blimks/Hud/BlimksSuperMeterHud.h"
+#include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
 #include "BubbleShooterFramework/Game/BaseGameInitializer.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
+#include "BubbleShooterFramework/Levels/LevelValidation.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Shooter/BubbleShooter.h"
 #include "engine/Core/Engine.h"
@@ -59,23 +61,40 @@ std::string RecordTurn(const BubbleShooter& shooter, const Bot::Move& move) {
 } // namespace
 
 LevelPlayer::LevelPlayer() : m_profile(std::make_unique<TemporaryFolder>()) {
+    EngineOptions options{.seed = 1, .simulated = true};
+    options.UseProfile(m_profile->Path());
+    m_ownEngine = std::make_unique<Engine>(AllFeatures(), options);
+    m_engine = m_ownEngine.get();
+    m_engine->Boot("EmptyScene");
+    Step();
+    Listen();
+}
+
+LevelPlayer::LevelPlayer(Engine& engine) : m_engine(&engine) {
+    if (Scenes::ActiveName().empty()) {
+        m_engine->Boot("EmptyScene");
+    }
+    Step();
+    Listen();
+}
+
+void LevelPlayer::Listen() {
     Log::SetListener([this](LogLevel level, std::string_view message) {
         if (level >= LogLevel::Error && !m_error) {
             m_error = std::string(message);
+            m_errorIsException = level == LogLevel::Exception;
         }
     });
-    EngineOptions options{.seed = 1, .simulated = true};
-    options.UseProfile(m_profile->Path());
-    m_engine = std::make_unique<Engine>(AllFeatures(), options);
-    m_engine->Boot("EmptyScene");
-    Step();
     // Every level starts with its own seed, just after the clock has seeded the game.
-    BubbleShooter::LevelLoadingEvent.Add(
+    m_seeding = BubbleShooter::LevelLoadingEvent.Add(
         [this](BubbleShooter* /*shooter*/, const ILevelData* /*level*/) { Random::Seed(m_seed); });
 }
 
 LevelPlayer::~LevelPlayer() {
-    m_engine.reset();
+    if (Engine::IsRunning()) {
+        BubbleShooter::LevelLoadingEvent.Remove(m_seeding);
+    }
+    m_ownEngine.reset();
     Log::SetListener({});
 }
 
@@ -107,9 +126,15 @@ bool LevelPlayer::WaitForTurn(double seconds) {
 
 bool LevelPlayer::Start(const LevelDataPtr& level, std::uint64_t seed, std::string& fault) {
     m_error.reset();
+    m_errorIsException = false;
     m_seed = seed;
     if (!level) {
         fault = "the level does not read";
+        return false;
+    }
+    // The game would only show that it refuses it.
+    if (const auto refusal = FindLevelFault(*level, *BubbleDatabase::Instance())) {
+        fault = "the level cannot be played: " + *refusal;
         return false;
     }
     PlayerDataManager::Instance()->CurrentPlayerLevel = m_playerLevel;
@@ -137,12 +162,20 @@ bool LevelPlayer::Start(const LevelDataPtr& level, std::uint64_t seed, std::stri
 }
 
 LevelDataPtr LevelPlayer::Read(const std::string& contents) {
-    // Text never holds a zero byte, and a level's bytes always do.
-    const bool isText = contents.find('\0') == std::string::npos;
-    return isText ? LevelText::Parse(contents) : LevelLoader::Instance()->TryLoad(contents);
+    return LevelText::Read(contents, "level");
 }
 
-PlayResult LevelPlayer::Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots) {
+PlayResult LevelPlayer::Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots,
+                             std::optional<int> mostMoves) {
+    m_error.reset();
+    m_errorIsException = false;
+    PlayResult result = PlayOnce(contents, seed, shots, mostMoves);
+    result.threw = m_error && m_errorIsException;
+    return result;
+}
+
+PlayResult LevelPlayer::PlayOnce(const std::string& contents, std::uint64_t seed, std::optional<int> shots,
+                                 std::optional<int> mostMoves) {
     PlayResult result;
     LevelDataPtr level;
     try {
@@ -163,12 +196,22 @@ PlayResult LevelPlayer::Play(const std::string& contents, std::uint64_t seed, st
     Bot bot(seed);
     BubbleShooter* shooter = FindShooter();
     for (int moves = 0; !shooter->GameIsOver(); ++moves) {
+        if (moves == mostMoves) {
+            result.end = PlayResult::End::Lost;
+            return result;
+        }
         if (moves == MostMoves) {
             result.end = PlayResult::End::Hung;
             result.fault = "the level does not end";
             return result;
         }
-        const Bot::Move move = bot.Decide(*shooter);
+        const auto decided = bot.Decide(*shooter);
+        if (!decided) {
+            result.end = PlayResult::End::Hung;
+            result.fault = "the launcher is empty";
+            return result;
+        }
+        const Bot::Move& move = *decided;
         if (m_keepRecord) {
             result.record.push_back(RecordTurn(*shooter, move));
         }

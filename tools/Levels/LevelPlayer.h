@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Levels/ILevelData.h"
+#include "engine/Core/Event.h"
 #include "engine/Render/Bitmap.h"
 
 #include <memory>
@@ -19,6 +20,8 @@ struct PlayResult {
     int shots = 0;
     /// What went wrong, for a hung or failed play.
     std::string fault;
+    /// Whether that was an exception, which the game caught and logged.
+    bool threw = false;
     /// With `LevelPlayer::KeepRecord`: a line for each move, with what the bot saw (the turn, the shots left, the super
     /// meter, the queue, where the board stands and its bubbles), the next number of the game's random stream, and the
     /// move that it made.
@@ -30,6 +33,8 @@ struct PlayResult {
 class LevelPlayer {
 public:
     LevelPlayer();
+    /// On the engine that is running, which its owner keeps; it is booted here if it has not been.
+    explicit LevelPlayer(Engine& engine);
     LevelPlayer(const LevelPlayer&) = delete;
     LevelPlayer& operator=(const LevelPlayer&) = delete;
     ~LevelPlayer();
@@ -45,12 +50,18 @@ public:
     void SetPlayerLevel(int level) { m_playerLevel = level; }
     /// Whether each play keeps its turn-by-turn record.
     void KeepRecord(bool keep) { m_keepRecord = keep; }
-    /// Plays the level as a practice level, with its own shots or with `shots`.
-    PlayResult Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots = std::nullopt);
+    /// Plays the level as a practice level, with its own shots or with `shots`. A play cut short by `mostMoves` ends
+    /// as `Lost`.
+    PlayResult Play(const std::string& contents, std::uint64_t seed, std::optional<int> shots = std::nullopt,
+                    std::optional<int> mostMoves = std::nullopt);
     /// The level as it stands before the first shot, on the whole screen.
     Bitmap Picture(const std::string& contents);
 
 private:
+    /// Hears the game's errors, and seeds each level.
+    void Listen();
+    PlayResult PlayOnce(const std::string& contents, std::uint64_t seed, std::optional<int> shots,
+                        std::optional<int> mostMoves);
     /// Starts the level and waits for its first turn; false, with the fault, if it never comes.
     bool Start(const LevelDataPtr& level, std::uint64_t seed, std::string& fault);
     /// Runs until the shooter waits for the player or the level is over; false if that takes too long.
@@ -63,8 +74,11 @@ private:
     bool m_keepRecord = false;
 
     std::unique_ptr<TemporaryFolder> m_profile;
-    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<Engine> m_ownEngine;
+    Engine* m_engine = nullptr;
+    Subscription m_seeding;
     std::optional<std::string> m_error;
+    bool m_errorIsException = false;
     std::uint64_t m_seed = 1;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/Core/Registry.h"
+#include "tools/Sandbox/LocationSandbox.h"
 #include "tools/Sandbox/SandboxControls.h"
 #include "tools/Sandbox/SandboxGame.h"
 #include "tools/Sandbox/SandboxInitializer.h"
@@ -6,7 +7,7 @@
 namespace Vektal {
 
 void RegisterSandbox(Registry& registry) {
-    registry.Add<SandboxControls, SandboxGame, SandboxInitializer>();
+    registry.Add<LocationSandbox, SandboxControls, SandboxGame, SandboxInitializer>();
 }
 
 } // namespace Vektal

@@ -30,7 +30,7 @@ void SandboxInitializer::InitializeGame(const LevelDataPtr& levelData) {
     m_level = levelData;
     if (!levelData) {
         SetLevelConfiguration(isTestingKey, false);
-        m_unavailablePanel->SetActive(true);
+        ShowUnavailable(*m_unavailablePanel);
         return;
     }
     m_game->BubbleShooterInstantiated.Add(this, [this](BubbleShooter* shooter) { shooter->SetBoard(m_board); });

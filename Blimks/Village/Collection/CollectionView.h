@@ -5,6 +5,7 @@
 #include "engine/Core/Routine.h"
 #include "engine/Data/Prefab.h"
 
+#include <optional>
 #include <string_view>
 
 namespace Vektal {
@@ -74,17 +75,26 @@ protected:
     void RefreshProperty(const std::string& /*propertyName*/) override {}
 
 private:
-    Routine FadeToBlackRoutine(Action finishedCallback);
-    Routine FadeFromBlackRoutine(Action finishedCallback);
-    /// Ends the fade that runs, if any, calling its callback.
-    void InterruptFade();
-    void SetBlackoutAlpha(float alpha) const;
-    void ShowLoading(bool show) const;
+    void RemoveHandlers(ICollectionViewModel& viewModel);
 
-    Routine LoadParallaxAsync(const LocationParallaxConfigData& parallaxConfigData);
+    /// Ends the change that is under way, if any, calling its callback.
+    void InterruptBackgroundChange();
+    void FinishBackgroundChange(const Action& finishedCallback);
+    Routine LoadParallaxAsync(LocationParallaxConfigData parallaxConfigData);
     void LoadParallax(const LocationParallaxConfigData& parallaxConfigData);
+    /// Also kept as `CurrentParallaxPrefab`; empty, with an error, when there is none.
+    Prefab LoadParallaxPrefab(const LocationParallaxConfigData& parallaxConfigData);
     void ClearParallaxParentImmediate() const;
     Routine ClearParallaxParentGradual();
+
+    /// Ends the fade that is under way, if any, calling its callback; gives the alpha that it had reached.
+    std::optional<float> InterruptFade();
+    /// From transparent, or from the alpha at which another fade was overtaken.
+    Routine FadeToBlackRoutine(std::optional<float> from);
+    Routine FadeFromBlackRoutine(std::optional<float> from);
+    /// Also shows the black screen, which takes the taps meanwhile.
+    void SetBlackoutAlpha(float alpha) const;
+    void ShowLoading(bool show) const;
 
     // Set in the scene
     Ref<Node> m_parallaxParent;

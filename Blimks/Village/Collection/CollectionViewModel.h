@@ -6,7 +6,7 @@
 
 namespace Vektal {
 
-class PlacematViewModel;
+class IPlacematViewModel;
 
 /// The village screen's background: it asks its view to show another location's background, at once or behind a
 /// fade through black, and moves the placemat to that location once the background is there. Its routines end only
@@ -15,9 +15,9 @@ class CollectionViewModel : public Component, public ICollectionViewModel {
 public:
     static void Describe(Fields<CollectionViewModel>& fields);
 
-    /// Set in the scene.
-    [[nodiscard]] PlacematViewModel* GetPlacematViewModel() const;
-    void SetPlacematViewModel(PlacematViewModel* placematViewModel);
+    /// The placemat's view-model, set in the scene.
+    [[nodiscard]] IPlacematViewModel* GetPlacematViewModel() const;
+    void SetPlacematViewModel(IPlacematViewModel* placematViewModel);
 
     /// Only the background changes; the placemat stays where it is.
     void ChangeBackground(std::string newBackgroundId);
@@ -29,11 +29,12 @@ public:
     Routine FadeFromBlackRoutine();
 
 private:
-    /// Raises `event` with a callback that notes its call, and waits a frame at a time until it has been called.
-    Routine RaiseAndWait(const Event<Action>& event);
+    /// Raises the event with a callback that notes its call, and waits a frame at a time until it has been called; ends
+    /// at once, with a warning, when no view listens.
+    Routine RaiseAndWait(Event<Action> ICollectionViewModel::* event);
     void ShowPlacematLocation(const std::string& locationId) const;
 
-    Ref<PlacematViewModel> m_placematViewModel;
+    Ref<IPlacematViewModel> m_placematViewModel;
 };
 
 } // namespace Vektal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Village/Figures/ResourceRequest.h"
 #include "engine/Core/Node.h"
 #include "engine/Core/Routine.h"
 #include "model/Village/PlaceableData.h"
@@ -12,22 +13,11 @@ namespace Vektal {
 
 class CollectNpcAnimController;
 
-/// An animated figure being made, for a routine to wait on: `co_await request->Loaded()`, then `Anim()`.
-class AnimationResourceRequest : public std::enable_shared_from_this<AnimationResourceRequest> {
+/// An animated figure being made: `co_await request->Loaded()`, then `Anim()`. A load whose runner is deactivated never
+/// calls back.
+class AnimationResourceRequest : public ResourceRequest<CollectNpcAnimController> {
 public:
-    /// True until the load has called back. A load whose runner is deactivated never does.
-    [[nodiscard]] bool KeepWaiting() const { return m_keepWaiting; }
-    /// Ends when `KeepWaiting` turns false.
-    [[nodiscard]] Detail::Wait Loaded();
-    /// Null when the load failed, or when the figure has been destroyed since.
-    [[nodiscard]] CollectNpcAnimController* Anim() const;
-
-    /// The load's callback.
-    void HandleAnimLoaded(CollectNpcAnimController* instance);
-
-private:
-    bool m_keepWaiting = true;
-    Ref<CollectNpcAnimController> m_anim;
+    [[nodiscard]] CollectNpcAnimController* Anim() const { return Result(); }
 };
 
 /// Makes the animated figure of a character or decoration, for the placemat, the flight from a pane and reward popups:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Village/Figures/ResourceRequest.h"
 #include "engine/Core/Singleton.h"
 #include "engine/Core/Task.h"
 #include "engine/Render/Sprite.h"
@@ -12,22 +13,10 @@ namespace Vektal {
 
 class CollectNpcGraphicController;
 
-/// A still picture being made, for a routine to wait on: `co_await request->Loaded()`, then `Graphic()`.
-class GraphicResourceRequest : public std::enable_shared_from_this<GraphicResourceRequest> {
+/// A still picture being made: `co_await request->Loaded()`, then `Graphic()`.
+class GraphicResourceRequest : public ResourceRequest<CollectNpcGraphicController> {
 public:
-    /// True until the load has called back.
-    [[nodiscard]] bool KeepWaiting() const { return m_keepWaiting; }
-    /// Ends when `KeepWaiting` turns false.
-    [[nodiscard]] Detail::Wait Loaded();
-    /// Null when the load failed, or when the picture has been destroyed since.
-    [[nodiscard]] CollectNpcGraphicController* Graphic() const;
-
-    /// The load's callback.
-    void HandleAnimLoaded(CollectNpcGraphicController* instance);
-
-private:
-    bool m_keepWaiting = true;
-    Ref<CollectNpcGraphicController> m_npcGraphicController;
+    [[nodiscard]] CollectNpcGraphicController* Graphic() const { return Result(); }
 };
 
 /// Makes the still picture of a character or decoration, for panes, cells, popups and request bubbles: a new one for

@@ -54,7 +54,7 @@ void Send(const Node* node, void (Handler::*method)(const PointerEvent&), const 
 Node* PointerDispatcher::HitAt(Vec2 position, const Node* alsoHit) {
     const std::vector<VisibleItem>& items = m_visible.Collect();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        const auto* graphic = item->canvas != nullptr ? dynamic_cast<const Graphic*>(item->renderer) : nullptr;
+        const auto* graphic = item->takesPointer ? dynamic_cast<const Graphic*>(item->renderer) : nullptr;
         if (graphic != nullptr && graphic->IsRaycastTarget() && item->blocksRaycasts &&
             (graphic->GetNode() == alsoHit || item->Contains(position))) {
             return graphic->GetNode();

@@ -22,6 +22,7 @@ TEST_F(CharacterArtTest, EveryCharacterHasTheClipsAndSkinsThatTheGameNames) {
         {"Tovik", hero},
         {"Thessa", hero},
         {"Sprig", hero},
+        {"Alien", hero},
         {"Vorrask", boss},
         {"Skarn", boss},
         {"Kravik", boss},

@@ -136,6 +136,24 @@ TEST_F(LevelFlowTest, AWinBeyondTheRecordLandsInItsOwnEntry) {
     EXPECT_EQ(SagaProgress::Find(3)->HighScore, 700);
 }
 
+TEST_F(LevelFlowTest, AWinOnANearlyFullPurseFillsItToTheBrimAndNoFurther) {
+    constexpr int Brim = std::numeric_limits<int>::max();
+    PlayerInventory& inventory = Player().PlayerInventory;
+    inventory.resources[InventoryKeys::Coins] = Brim - 5;
+    // Unlimited hearts are minutes, which run out.
+    inventory.boosters.Remove(InventoryKeys::UnlimitedLivesBooster);
+    for (auto& [booster, count] : inventory.boosters) {
+        count = Brim - 1;
+    }
+    Play(0);
+    Win();
+    ASSERT_TRUE(RunUntil([] { return Player().CoinsAmount() != Brim - 5; }));
+    EXPECT_EQ(Player().CoinsAmount(), Brim);
+    for (const auto& [booster, count] : inventory.boosters) {
+        EXPECT_GE(count, Brim - 1) << booster;
+    }
+}
+
 TEST_F(LevelFlowTest, TitlesNameThePassFromLevel31) {
     EXPECT_EQ(SagaProgress::Title(30, 1), "Level 30");
     EXPECT_EQ(SagaProgress::Title(31, 0), "Level 31 - A");
@@ -372,7 +390,7 @@ TEST_F(LevelFlowTest, TheSceneIsDressedForItsLevel) {
     auto& unlocked = BlimksSaveService::Record().UnlockedCollectionLocations;
     unlocked = {"villageLocation"};
     EXPECT_EQ(Background().GetRandomLevelBackgroundId(), "");
-    unlocked = {"villageLocation", "workshopLocation"};
+    unlocked = {"villageLocation", "gymLocation"};
     EXPECT_EQ(Background().GetRandomLevelBackgroundId(), "villageLocation");
 
     for (const auto& [setting, file] : {std::pair("super: Bomb", "Brusk.mp3"),

@@ -135,9 +135,11 @@ TEST_F(LevelFileTest, MistakesInTheNotationNameTheirLine) {
                     testing::ThrowsMessage<DataError>(HasSubstr("my.level:2:")))
             << mistake;
     }
-    for (const std::string& path : Resources::List("LevelData", LevelText::FileExtension)) {
+    std::vector<std::string> shipped = Resources::List("LevelData", LevelText::FileExtension);
+    std::ranges::copy(Resources::List("LevelData", ".bytes"), std::back_inserter(shipped));
+    for (const std::string& path : shipped) {
         EXPECT_EQ(
-            FindLevelFault(*LevelText::Parse(Resources::ReadText(path).value(), path), *BubbleDatabase::Instance()),
+            FindLevelFault(*LevelText::Read(Resources::ReadText(path).value(), path), *BubbleDatabase::Instance()),
             std::nullopt)
             << path;
     }

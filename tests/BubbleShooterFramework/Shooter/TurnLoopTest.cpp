@@ -288,7 +288,7 @@ TEST_F(TurnLoopTest, AShooterCanPlayAnotherLevelButRefusesABadOne) {
     EXPECT_EQ(GetBoard().GetSize(), 4);
 
     const LevelDataPtr next = LevelText::Parse("Y Y");
-    next->bubbles.push_back({NormalBubbleType, {{"col", 10}, {"row", 1}}});
+    next->bubbles.push_back({NormalBubbleType, {{"col", 10}, {"row", 1}, {"colorMask", BubbleColorMask::red}}});
     Shooter().Init();
     Shooter().Load(next, 0, false);
     Start();
@@ -307,8 +307,10 @@ TEST_F(TurnLoopTest, RandomizersColourTheLevel) {
         EXPECT_NE(row[0], row[2]);
         EXPECT_NE(row[0], row[4]);
     }
-    Play("r1: each R=0\nr2: once R\no = r2 isRandomComplement=true\n1 o B");
-    EXPECT_EQ(Picture(), "**B") << "nothing to draw from leaves them colourless";
+    for (const char* colourless : {"r1: each R=0\n1 B", "r2: once R\no = r2 isRandomComplement=true\no B",
+                                   "r2: each R B\no = r2 isRandomComplement=true\no B"}) {
+        EXPECT_THROW(Shooter().Load(LevelText::Parse(colourless), 0, false), InvalidLevelError) << colourless;
+    }
 }
 
 TEST_F(TurnLoopTest, PopsTellTheMeterOnceIfTheyMayFillIt) {

@@ -20,7 +20,11 @@ void Play(Driver& driver, std::optional<int> moves, Bot::Aim aim, std::uint64_t 
             }
             return;
         }
-        const Bot::Move move = bot.Decide(*shooter);
+        const auto decided = bot.Decide(*shooter);
+        if (!decided) {
+            throw DriverError("the launcher is empty, and the level cannot go on");
+        }
+        const Bot::Move& move = *decided;
         switch (move.kind) {
         case Bot::Move::Kind::Shoot:
             ShootWithPointer(driver, move.degrees);

@@ -29,22 +29,14 @@ void Aim(Driver& driver, float degrees) {
     driver.Step(2);
 }
 
-LevelDataPtr ReadLevel(const std::filesystem::path& file) {
-    const auto contents = Files::Read(file);
-    if (!contents) {
+/// As a practice level, which brings its own data. One that is refused shows why.
+void PlayLevelFile(Driver& driver, const Words& words) {
+    const std::filesystem::path file = driver.Resolve(words.Text(0));
+    if (!Files::Exists(file)) {
         throw DriverError(fmt::format("there is no file {}", file.string()));
     }
-    return file.extension() == LevelText::FileExtension ? LevelText::Parse(*contents, file.string())
-                                                        : LevelLoader::Instance()->TryLoad(*contents);
-}
-
-/// As a practice level, which brings its own data.
-void PlayLevelFile(Driver& driver, const Words& words) {
-    StartLevel(driver, words.Count() > 1 ? words.Text(1) : "", [&] {
-        BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::isGymLevel, true);
-        BaseGameInitializer::SetLevelConfiguration(BaseGameInitializer::gymDataKey,
-                                                   ReadLevel(driver.Resolve(words.Text(0))));
-    });
+    StartLevel(driver, words.Count() > 1 ? words.Text(1) : "",
+               [&] { BaseGameInitializer::SetGymLevel([&] { return LevelText::ReadFile(file); }); });
 }
 
 void PrintBoard(Driver& driver, const Words& /*words*/) {

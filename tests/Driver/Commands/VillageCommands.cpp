@@ -1,3 +1,4 @@
+#include "Blimks/Village/Collection/CollectionView.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/Requests/BlimksRequestService.h"
 #include "engine/Core/Scenes.h"
@@ -5,6 +6,8 @@
 #include "tests/Driver/Driver.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace Vektal {
 namespace {
@@ -14,8 +17,8 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 
 /// What the village shows and holds: "items" and "walkers" on the placemat, the ids of those "giving" coins, the
-/// "location" shown, the "tile.ID" of an item, and the "request.ID" of a character as its decoration, with
-/// " fulfilled" once it is placed.
+/// "location" shown, the "tile.ID" of an item, the "request.ID" of a character as its decoration, with " fulfilled"
+/// once it is placed, and the "blackout" of a location change in whole percent (or "none" without the view).
 std::string ReadVillage(const std::string& detail) {
     const PlacematViewModel* placemat = Scenes::FindComponent<PlacematViewModel>();
     const auto npcs = placemat != nullptr ? placemat->NpcViewModels() : std::vector<IPlacematNpcViewModel*>();
@@ -39,6 +42,10 @@ std::string ReadVillage(const std::string& detail) {
     }
     if (detail == "location") {
         return BlimksSaveService::Record().CurrentCollectionLocationId;
+    }
+    if (detail == "blackout") {
+        const auto* view = Scenes::FindComponent<CollectionView>();
+        return view != nullptr ? std::to_string(std::lround(view->BlackoutAlpha() * 100)) : "none";
     }
     if (detail.starts_with("tile.")) {
         const IPlacematNpcViewModel* npc = placemat != nullptr ? placemat->GetUniqueNpc(detail.substr(5)) : nullptr;

@@ -101,6 +101,24 @@ TEST_F(PointerTest, AClickThatDestroysItsButtonStillCountsAsOverTheUi) {
     EXPECT_FALSE(EventSystem::IsPointerOverUI());
 }
 
+TEST_F(PointerTest, AGraphicInTheWorldTakesThePointerOnlyBelowAWorldPointer) {
+    Node* world = Build(R"(
+children:
+  Camera: { tag: MainCamera, Camera: { size: 5 } }
+  Figure: { at: [0, 3], size: [2, 2], HitArea: {}, Button: {} }
+)");
+    Node* figure = world->Find("Figure");
+    int clicks = 0;
+    figure->GetComponent<Button>()->ClickEvent.Add([&] { ++clicks; });
+    const Vec2 center = EventSystem::ScreenCenterOf(*figure);
+    Tap(center);
+    EXPECT_EQ(clicks, 0);
+    world->AddComponent<WorldPointer>();
+    Tap(center);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(EventSystem::HitAt(center + Vec2(300, 0)), nullptr);
+}
+
 TEST_F(PointerTest, InputComesBackWithTheNextScene) {
     Resources::AddText("Scenes/Empty.scene.yaml", "children: {}");
     Await(Scenes::Load("Empty"));

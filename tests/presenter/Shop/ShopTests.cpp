@@ -136,6 +136,41 @@ TEST_F(HubShop, OnAFullDiskAPurchaseFailsAndNothingIsGrantedOrCharged) {
     EXPECT_EQ(m_player->PurchaseHistory.size(), 1);
 }
 
+TEST_F(HubShop, APaymentWhoseGoodsCouldNotBeSavedIsGrantedOnceWhenThePackIsBoughtAgainInTheSameRun) {
+    ShopStorePage& page = OpenShop();
+    std::vector<bool> heard;
+    const auto tap = [&] {
+        page.HandlePurchase(*page.GetProductById("coinpack2"), [&](bool success) { heard.push_back(success); });
+        RunSeconds(1);
+    };
+    Files::FailOperation(2, 1000);
+    AllowError("cannot be saved");
+    tap();
+    StandIns::Press("TestPurchase", StandInStore::Buy);
+    RunSeconds(1);
+    NamedPopup::Top()->Hide();
+    RunSeconds(1);
+    Files::FailOperation(1, 0);
+    ASSERT_EQ(StandInStore::PendingPurchases().size(), 1);
+
+    // There is room again: the store will not take a second payment, and hands over the first.
+    tap();
+    RunSeconds(2);
+    EXPECT_FALSE(StandIns::IsShowing("TestPurchase"));
+    EXPECT_TRUE(StandInStore::PendingPurchases().empty());
+    EXPECT_EQ(m_player->CoinsAmount(), 1000 + 1100);
+    EXPECT_EQ(m_player->PurchaseHistory.size(), 1);
+    EXPECT_EQ(heard, (std::vector{false, true}));
+    EXPECT_TRUE(VisiblePopups().empty() || VisiblePopups() == std::vector<std::string>{"PurchaseNotification"});
+
+    // Its handlers are not doubled by the new connection: one tap asks for one payment.
+    tap();
+    StandIns::Press("TestPurchase", StandInStore::Buy);
+    RunSeconds(2);
+    EXPECT_EQ(m_player->CoinsAmount(), 1000 + 2 * 1100);
+    EXPECT_EQ(m_player->PurchaseHistory.size(), 2);
+}
+
 TEST_F(HubShop, TheNoAdsBundleGivesWayOnceBought) {
     m_player->CurrentPlayerLevel = 30;
     auto* page = BuildUi("Shop: { base: Shop/Shelves }")->GetComponentInChildren<ShopStorePage>();

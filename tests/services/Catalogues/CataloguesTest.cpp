@@ -77,28 +77,46 @@ std::string KeyBlimk() {
 
 TEST_F(Catalogues, TheLocationsFollowTheirDownload) {
     OneDownload downloads(Profile() / "locations");
-    downloads.Hold("Old");
+    downloads.Hold("BruskBlimk");
     LocationManager::CreateInstance(nullptr, &downloads);
-    EXPECT_EQ(KeyBlimk(), "Old");
+    EXPECT_EQ(KeyBlimk(), "BruskBlimk");
     downloads.InitializedEvent.Invoke();
     EXPECT_EQ(downloads.requests, 1);
 
     downloads.DownloadResultEvent.Invoke("Other.json", false);
-    EXPECT_EQ(KeyBlimk(), "Old");
+    EXPECT_EQ(KeyBlimk(), "BruskBlimk");
     downloads.DownloadResultEvent.Invoke(LocationManager::jsonFileName, false);
     EXPECT_EQ(KeyBlimk(), "TovikBlimk");
     EXPECT_TRUE(LocationManager::Instance()->IsMandatoryDecoration("BlimkHousePinkDecor"));
-    downloads.Hold("New");
+    downloads.Hold("QuilloBlimk");
     downloads.DownloadResultEvent.Invoke(LocationManager::jsonFileName, true);
-    EXPECT_EQ(KeyBlimk(), "New");
+    EXPECT_EQ(KeyBlimk(), "QuilloBlimk");
     EXPECT_FALSE(LocationManager::Instance()->GetLocationRewardConfig("villageLocation"));
 }
 
-TEST_F(Catalogues, DamagedLocationsGiveWayToTheBuiltInOnes) {
+TEST_F(Catalogues, LocationsThatAreDamagedCutShortOrNameWhatIsNotThereGiveWayToTheBuiltInOnes) {
     OneDownload downloads(Profile() / "locations");
-    Files::Write(downloads.file, "cut sho");
-    LocationManager::CreateInstance(nullptr, &downloads);
-    EXPECT_EQ(KeyBlimk(), "TovikBlimk");
+    const std::string sound = R"({"locationId": "villageLocation", "keyBlimk": {"id": "BruskBlimk"}})";
+    struct Bad {
+        std::string text;
+        std::string reason;
+    };
+    for (const Bad& bad :
+         {Bad{"cut sho", "damaged"},
+          {Encryption::Encrypt("[" + sound.substr(0, 40)), "damaged"},
+          {Encryption::Encrypt(R"([{"locationId": "marsLocation"}])"), "marsLocation"},
+          {Encryption::Encrypt(R"([{"locationId": "moonLocation", "storyBlimk": {"id": "Nobody"}}])"), "Nobody"},
+          {Encryption::Encrypt("[" + sound +
+                               R"(, {"locationId": "gymLocation", "decorationSet": )"
+                               R"({"mandatoryDecorations": ["GymTargetDecor", "GymSofaDecor"]}}])"),
+           "GymSofaDecor"}}) {
+        Files::Write(downloads.file, bad.text);
+        const int before = Logged(bad.reason);
+        LocationManager::CreateInstance(nullptr, &downloads);
+        EXPECT_EQ(Logged(bad.reason), before + 1) << bad.text;
+        EXPECT_EQ(KeyBlimk(), "TovikBlimk") << bad.text;
+        DestroyImmediate(LocationManager::Instance()->GetNode());
+    }
 }
 
 } // namespace

@@ -139,6 +139,7 @@ TEST_F(PlayerStore, AnUnreadableSaveIsSetAsideAndPlayGoesOn) {
     for (const std::string& bytes : {std::string(), std::string("garbage"), good.substr(0, good.size() - 9),
                                      good + "\x0B", flipped, PlayerFile::Encode(impossible)}) {
         Files::Write(SavePath(), bytes);
+        Files::Delete(SavePath(".previous"));
         EXPECT_EQ(ReadyPlayer().CurrentPlayerLevel, 1);
         EXPECT_EQ(Saved().PlayerInventory.resources.at("Hearts"), 5);
         EXPECT_EQ(Files::Read(SavePath(".unreadable")), bytes);

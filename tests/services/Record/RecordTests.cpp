@@ -92,6 +92,13 @@ TEST_F(RecordTest, LedgersTotalByDeviceAndPardonDebts) {
     EXPECT_EQ(Record().coinTransactions.at(fmt::format("{}-NEGATIVECOINSPARDON", Clock::UtcNow().Ticks())), 30);
     Record().AddCoins(std::numeric_limits<int>::max());
     EXPECT_EQ(Record().GetCoins(), std::numeric_limits<int>::max());
+    Record().AddCoins(100, "Win");
+    EXPECT_EQ(Record().GetCoins(), std::numeric_limits<int>::max());
+    BlimkInventory::RemoveCoins(std::numeric_limits<int>::min(), CoinEffector::IGNORE);
+    EXPECT_EQ(Record().GetCoins(), std::numeric_limits<int>::max());
+    BlimkInventory::RemoveBerries(std::numeric_limits<int>::max(), BerryEffector::IGNORE);
+    BlimkInventory::RemoveBerries(std::numeric_limits<int>::max(), BerryEffector::IGNORE);
+    EXPECT_EQ(Record().GetBlimkBerries(), 0);
 
     for (const auto& [coins, berries] :
          {std::pair{10'000, 10'000}, {10'001, 15'001}, {400'000, 100'000}, {400'001, 25'000}}) {

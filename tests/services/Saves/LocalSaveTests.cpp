@@ -77,12 +77,13 @@ TEST_F(LocalSaveTest, ASaveThatBreaksOffLeavesTheOldStateOrTheNew) {
     EXPECT_EQ(Record().GetCoins(), 150);
 }
 
-TEST_F(LocalSaveTest, AnUnreadableSlotIsKept) {
+TEST_F(LocalSaveTest, AnUnreadableSlotWithoutACopyIsKept) {
     const auto entry = [](const std::string& text) { return ToJsonText(ToJson(SaveEntry{"4.0", text})); };
     const Ids slots{"{broken", entry("AAAA"), entry(Encryption::Encrypt("[]")),
                     entry(Encryption::Encrypt(R"({"Version":"next"})"))};
     for (const std::string& slot : slots) {
         Restart();
+        Files::Delete(Files::DataFolder() / "Preferences.db.previous");
         Preferences::SetString("anonymousUser", slot);
         EXPECT_FALSE(LocalSaver::Load("anonymousUser"));
         BlimksSaveService::CreateInstance();
@@ -113,18 +114,22 @@ TEST_F(LocalSaveTest, TheRecordMovesToANewAccountAndAKnownAccountBringsItsOwn) {
 }
 
 TEST_F(LocalSaveTest, TheVersionChoosesTheFormOfAnEntry) {
-    EXPECT_EQ(SaveEntry::Pack("0.1", "{}")->playerDataString, "{}");
-    EXPECT_EQ(StringCompression::Unzip(Encryption::Decrypt(SaveEntry::Pack("0.2", "{}")->playerDataString)), "{}");
-    for (const std::string version : {"0.1", "0.2.9", "0.10"}) {
-        EXPECT_EQ(SaveEntry::Pack(version, "{}")->Unpack(), "{}") << version;
+    EXPECT_EQ(SaveEntry::Pack("0.1", "{}").playerDataString, "{}");
+    EXPECT_EQ(StringCompression::Unzip(Encryption::Decrypt(SaveEntry::Pack("0.2", "{}").playerDataString)), "{}");
+    EXPECT_EQ(Encryption::Decrypt(SaveEntry::Pack("beta", "{}").playerDataString), "{}");
+    for (const std::string version : {"0.1", "0.2.9", "0.10", "beta"}) {
+        EXPECT_EQ(SaveEntry::Pack(version, "{}").Unpack(), "{}") << version;
     }
+}
 
-    AllowError("is not a version");
-    Saves().Save(false);
-    const std::string slot = Preferences::GetString("anonymousUser");
+TEST_F(LocalSaveTest, AVersionThatIsNoNumberStillSavesWhatWasShown) {
     Settings::Override("application.version", "beta");
-    Saves().Save(false);
-    EXPECT_EQ(Preferences::GetString("anonymousUser"), slot);
+    Record().AddCoins(30);
+    EXPECT_TRUE(Saves().Save(false));
+    EXPECT_EQ(ParseJson(Preferences::GetString("anonymousUser")).value().at("version"), "beta");
+    CrashAndStartAgain();
+    EXPECT_EQ(Record().GetCoins(), 30);
+    EXPECT_EQ(Logged("cannot be read"), 0);
 }
 
 } // namespace

@@ -8,11 +8,13 @@ class BotTest : public LevelTest {
 protected:
     void PlayToTheEnd(Bot bot) {
         while (!m_didWin) {
-            if (const Bot::Move move = bot.Decide(Shooter()); move.kind == Bot::Move::Kind::Swap) {
+            const auto move = bot.Decide(Shooter());
+            ASSERT_TRUE(move);
+            if (move->kind == Bot::Move::Kind::Swap) {
                 Queue().Swap();
                 WaitForTurn();
             } else {
-                Shoot(move.degrees);
+                Shoot(move->degrees);
             }
         }
     }

@@ -98,6 +98,10 @@ protected:
 };
 
 TEST_F(LevelEditorTest, EveryTypeIsPaintedSavedOpenedAgainAndPlayed) {
+    // Only a randomizer that gives all its bubbles one colour has another colour for a complement to take.
+    for (const auto& randomizer : m_editor->GetLevelData().colorRandomizers) {
+        randomizer->SetRandomMethod(RandomMethod::once);
+    }
     std::set<int> painted;
     for (int slot = 0; const auto& tool : m_editor->Paintables()) {
         const auto* bubbleTool = tool.As<BubblePaintable>();

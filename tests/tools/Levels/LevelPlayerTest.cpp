@@ -78,7 +78,7 @@ TEST(LevelPlayerTest, FindsABubbleLooseAtTheStartAndALevelThatDoesNotRead) {
     const PlayResult unread = player.Play("Z Z\n", 1);
     EXPECT_EQ(unread.end, PlayResult::End::Failed);
     EXPECT_EQ(unread.fault, "level:1: \"Z\" is not in the legend");
-    EXPECT_EQ(player.Play(std::string("\0\1", 2), 1).fault, "the level does not read");
+    EXPECT_EQ(player.Play(std::string("\0\1", 2), 1).fault, "level: it is damaged, or no level file");
 }
 
 } // namespace

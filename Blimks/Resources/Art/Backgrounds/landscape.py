@@ -76,12 +76,6 @@ def stars(rng, count, low):
                                                          opacity=rng.uniform(0.25, 0.8)))
 
 
-def moon(x, y, radius, tone):
-    craters = disc(-0.35 * radius, -0.2 * radius, 0.2 * radius) + disc(0.3 * radius, 0.35 * radius, 0.26 * radius)
-    return put(glow(0, 0, radius * 3, tone.base, 0.6) + fill(disc(0, 0, radius), ball(tone))
-               + fill(craters + disc(0.35 * radius, -0.45 * radius, 0.11 * radius), tone.dark, opacity=0.3), x, y)
-
-
 def canopy(rng, low, tone):
     """Leaves that hang over the top of the picture and down its sides."""
     clumps = [(x, -low - 420 * math.sin(math.pi * x / WIDTH) - row * 190 + rng.uniform(-40, 40))

@@ -37,6 +37,14 @@ class Blimk:
             marks += group(fill(oval(x, y, 2.3), dark(self.color, 0.45)) for x, y in ((55, -102), (65, -105), (63, -96))).paired()
         return solid(self.outline, self.color, marks, depth=13)
 
+    def body_back(self):
+        """Seen from behind, walking away: no face, a little shade, and the line of the back."""
+        w, h = self.half_width, self.height
+        marks = fill(oval(0, -44, w * 0.6, 30), dark(self.color, 0.12), 0.5)
+        marks += line(f"M0 {-h * 0.62}Q{-w * 0.05} {-h * 0.4} 0 -30", dark(self.color, 0.3), 5, 0.45)
+        marks += line(f"M{w * 0.62} {-h * 0.63}Q{w * 0.5} {-h * 0.73} {w * 0.31} {-h * 0.8}", WHITE, 9, 0.45)
+        return solid(self.outline, dark(self.color, 0.06), marks, depth=13)
+
     def arms(self, sleeve=None):
         # The outline is left open at the shoulder, so that the arm grows out of the body.
         path = "M4 -13C22 -14 38 -19 50 -14C64 -8 63 11 48 14C34 16 20 13 4 12"
@@ -72,7 +80,7 @@ class Blimk:
         }
 
     def parts(self):
-        return {"Body": self.body(), **self.arms(), **self.feet(), **self.eyes()}
+        return {"Body": self.body(), "BodyBack": self.body_back(), **self.arms(), **self.feet(), **self.eyes()}
 
     def clothes(self, color, pattern=NOTHING, neckline="M-130 -84Q0 -50 130 -84"):
         """Cloth over the body below the neckline."""
@@ -163,7 +171,15 @@ def brusk():
     spoon = cord("M130 -30L150 -128", "#d99a55", 8) + solid(oval(0, 0, 19, 27), "#d99a55", fill(oval(0, 0, 10, 17), WOOD, 0.6), 3).placed(155, -150, 12)
     chef = {"Outfit": who.clothes(WHITE, buttons) + kerchief, "Hat": toque, "Prop": spoon, **who.arms(WHITE),
             "Sprout": leaf(40, 24).placed(6, -290, 24)}
-    return who, own, {"Miner": miner, "Chef": chef}
+    khaki, olive = "#dcc58c", "#7f9a4a"
+    pockets = flat(slab(-54, -70, -22, -42, 6), light(olive, 0.25), 3.5) + flat(slab(22, -70, 54, -42, 6), light(olive, 0.25), 3.5)
+    helmet = solid("M-78 -186C-80 -236 -40 -258 0 -258C40 -258 80 -236 78 -186Z", khaki, line("M-80 -200Q0 -188 80 -200", "#8a5a2b", 12) + gleam(-40, -230, 16, 6))
+    rim = solid("M-104 -194Q0 -206 104 -194Q116 -180 102 -172Q0 -184 -102 -172Q-116 -180 -104 -194Z", khaki, depth=4)
+    glass = solid(oval(0, 0, 20), "#cfe9ff", gleam(-6, -6, 6, 4), 3) + line(oval(0, 0, 20), width=6)
+    lens = cord("M128 -40L142 -110", WOOD, 8) + glass.placed(148, -128)
+    jungle = {"Outfit": who.clothes(olive, pockets), "Hat": rim + helmet + leaf(30, 16, outline=4).placed(54, -218, 60),
+              "Prop": lens, **who.feet("#6f3d1e"), **who.arms(olive)}
+    return who, own, {"Miner": miner, "Chef": chef, "Jungle": jungle}
 
 
 def quillo():
@@ -212,7 +228,14 @@ def tumbel():
     ruff = group(solid(puff(x, -66 - x * x / 640, 12, 7, 6, 6), CREAM, depth=2, outline=4) for x in (-80, 80, -54, 54, -27, 27, 0))
     bee = {"Back": (wing.placed(66, -104, 82, 0.8) + wing.placed(58, -122, 42)).paired(), "Outfit": who.clothes(GOLD, bands) + ruff,
            "Hat": feeler.paired() + hood, **who.feet(fur)}
-    return who, own, {"Pirate": pirate, "Bee": bee}
+    red, ink = "#d9344a", "#3b2a55"
+    lapels = fill("M-36 -92L0 -40L36 -92L20 -92L0 -62L-20 -92Z", GOLD) + group(fill(oval(0, y, 5.5), GOLD) for y in (-36, -20))
+    coat = who.clothes(red, lapels + line("M0 -40L0 0", dark(red, 0.4), 4))
+    topper = solid(slab(-50, -300, 50, -196, 8), ink, line("M-50 -214L50 -214", GOLD, 14) + gleam(-30, -278, 8, 16, 0, 0.4))
+    brim = solid("M-86 -204Q0 -214 86 -204Q96 -190 84 -184Q0 -194 -84 -184Q-96 -190 -86 -204Z", ink, depth=4)
+    cane = cord("M124 -24L142 -140", ink, 8) + solid(oval(144, -152, 14), GOLD, gleam(140, -156, 5, 3), 3, 4.5)
+    theatre = {"Outfit": coat, "Hat": brim + topper, "Prop": cane, **who.arms(red), **who.feet(ink)}
+    return who, own, {"Pirate": pirate, "Bee": bee, "Theatre": theatre}
 
 
 def tovik():
@@ -224,7 +247,17 @@ def tovik():
     brows = solid("M16 -164C22 -180 52 -180 66 -152C50 -160 34 -156 16 -164Z", WHITE, depth=2, outline=4).paired()
     staff = cord("M134 -4C126 -70 140 -130 132 -176C126 -214 170 -222 172 -196", WOOD, 9) + leaf(34, 20, outline=4.5).placed(134, -150, 55)
     berry = glow(172, -176, 30, 30, "#ffe45c", 0.8) + solid(oval(172, -178, 12), "#ffb02e", gleam(168, -182, 4, 2.5), 3, 4.5)
-    return who, {"Sprout": crown, "Whiskers": beard, "Hat": brows, "Prop": staff.placed(-14) + berry.placed(-14)}, {}
+    # The brows go with the beard, so that neither shows from behind.
+    own = {"Sprout": crown, "Whiskers": beard + brows, "Prop": staff.placed(-14) + berry.placed(-14)}
+
+    straw, band = "#f2cf7a", "#2fb7a6"
+    weave = group(line(f"M{x} -236Q{x * 0.8} -212 {x * 0.7} -196", dark(straw, 0.3), 3) for x in (-40, -20, 0, 20, 40))
+    dome = solid("M-58 -196C-60 -250 -30 -268 0 -268C30 -268 60 -250 58 -196Z", straw, weave + line("M-60 -206Q0 -196 60 -206", band, 12))
+    brim = solid("M-128 -196Q0 -226 128 -196Q140 -180 120 -172Q0 -150 -120 -172Q-140 -180 -128 -196Z", straw, depth=5)
+    lei = group(blossom(x, -84 + x * x / 900, ("#ff8fb0", "#ffd45e", WHITE)[i % 3], 0.34) for i, x in enumerate(range(-88, 100, 22)))
+    beach = {"Hat": brim + dome + blossom(44, -214, "#ff8fb0", 0.45), "Outfit": lei, **who.feet("#ffb3c7"),
+             "Sprout": cord("M0 -240Q-3 -256 4 -266", GREEN, 6) + leaf(24, 14, outline=4).placed(4, -268, 30)}
+    return who, own, {"Beach": beach}
 
 
 def thessa():
@@ -241,20 +274,41 @@ def sprig():
     return who, {"Sprout": cord("M0 -230Q-5 -258 2 -284", GREEN, 7) + clover}, {}
 
 
+def alien():
+    who = Blimk("#9be8d0", "#6b4fd6", half_width=96, height=236)
+    stalk = cord("M-18 -226Q-30 -262 -46 -280", "#7fd6bd", 6) + cord("M18 -226Q30 -262 46 -280", "#7fd6bd", 6)
+    bulbs = group(glow(x, -290, 26, 26, "#e6ff7a", 0.8) + solid(oval(x, -290, 13), "#d8ff5c", gleam(x - 4, -294, 4, 3), 3, 4.5) for x in (-50, 50))
+    craters = group(fill(oval(x, y, r, r * 0.7), dark("#9be8d0", 0.18), 0.7) for x, y, r in ((-56, -150, 9), (60, -176, 7), (-40, -56, 6), (46, -44, 8)))
+    return who, {"Sprout": stalk + bulbs, "Outfit": craters}, {}
+
+
 def waving(drawings, who):
     posed = {**drawings, "ArmLeft": drawings["ArmLeft"].turned(95, 12 - who.half_width, SHOULDER_Y)}
     return group(posed.get(name, NOTHING) for name in BACK_TO_FRONT)
 
 
+# The village's catalogue knows most of them by a longer id, under which the village looks their portraits up.
+CATALOGUE_IDS = {"Tovik": "TovikBlimk", "Brusk": "BruskBlimk", "Quillo": "QuilloBlimk", "Tumbel": "TumbelBlimk",
+                 "Thessa": "ThessaBlimk", "Sprig": "SprigBlimk", "Alien": "MoonAlienBlimk",
+                 # The characters of the later locations are old friends in the clothes of the place.
+                 "Velvina_Winter": "WinterVelvina", "Tovik_Beach": "BeachTovikBlimk",
+                 "Brusk_Jungle": "JungleBruskBlimk", "Tumbel_Theatre": "TheatreTumbelBlimk"}
+
+
 def pictures():
     common = shared()
     yield from parts("Blimk", common)
-    for draw in (velvina, brusk, quillo, tumbel, tovik, thessa, sprig):
+    for draw in (velvina, brusk, quillo, tumbel, tovik, thessa, sprig, alien):
         name = draw.__name__.capitalize()
         who, own, costumes = draw()
         plain = {**who.parts(), **own}
         yield from parts(name, plain, density=2)
         yield portrait(name, waving({**common, **plain}, who), PORTRAIT_SIZE, PORTRAIT_BOX)
+        if name in CATALOGUE_IDS:
+            yield f"Characters/Portraits/{CATALOGUE_IDS[name]}", f"alias:Characters/Portraits/{name}"
         for costume, drawings in costumes.items():
             yield from parts(f"{name}/{costume}", drawings, density=2)
             yield portrait(f"{name}_{costume}", waving({**common, **plain, **drawings}, who), PORTRAIT_SIZE, PORTRAIT_BOX)
+            if f"{name}_{costume}" in CATALOGUE_IDS:
+                yield (f"Characters/Portraits/{CATALOGUE_IDS[f'{name}_{costume}']}",
+                       f"alias:Characters/Portraits/{name}_{costume}")

@@ -1,6 +1,7 @@
-"""What lives on the board: the Droffle, the dragonflies, the rainbow chest and the big bubble. Origins are in the middle."""
-from puppet import (PLUM, WHITE, dark, fill, flat, gleam, glow, group, leaf, light, line, oval, parts,
-                    portrait, puff, radial, slab, solid, sparkle, star)
+"""What lives on the board: the Droffle, the dragonflies, the rainbow chest and the big bubble, whose origins are in the
+middle; and the creatures that a player may keep in the village, which stand on theirs."""
+from puppet import (PLUM, WHITE, cord, dark, fill, flat, gleam, glow, ground_shadow, group, leaf, light, line, oval,
+                    part, parts, portrait, puff, radial, slab, solid, sparkle, star)
 
 GOLD = "#ffcb33"
 FINE = 3.2
@@ -80,6 +81,49 @@ def shell():
     return {"Back": back, "Front": front + line("M52 114Q98 92 116 48", "#ffc9f0", 8, 0.8)}
 
 
+def hovering(drawing, height):
+    """A flier above its shadow, which marks the spot that it stands for."""
+    return ground_shadow(0, 46, 12) + drawing.placed(0, -height)
+
+
+def lumohare():
+    fur, glowing = "#c9b8ff", "#fff36b"
+
+    def ear(turn):
+        path = "M0 0C-16 -30 -18 -86 0 -104C18 -86 16 -30 0 0Z"
+        tip = glow(0, -92, 20, 22, glowing, 0.9) + fill(oval(0, -92, 9, 12), glowing)
+        return solid(path, fur, fill("M0 -10C-8 -34 -9 -70 0 -84C9 -70 8 -34 0 -10Z", "#ffc2dc") + tip, 3, 4.5).placed(0, -112, turn)
+
+    body = solid(oval(0, -52, 50, 48), fur, fill(oval(0, -36, 30, 24), light(fur, 0.6)), 6)
+    head = solid(oval(0, -110, 40, 34), fur, glow(26, -100, 9, 6, "#ff7d96", 0.8).paired(), 5)
+    face = bead_eyes(15, -116, 6.5) + fill(oval(0, -102, 5, 4), "#ff7d96") + line("M-7 -94Q0 -89 7 -94", width=3)
+    feet = solid(oval(24, -6, 18, 9), light(fur, 0.3), depth=2, outline=4).paired()
+    tail = solid(puff(44, -40, 14, 14, 7, 4), WHITE, depth=2, outline=4)
+    return ground_shadow(0, 60, 14) + tail + ear(-16) + ear(16) + feet + body + head + face
+
+
+def snapwhistle():
+    plume, belly = "#4fbde6", "#fff3c8"
+    tail = group(solid("M0 0C-6 -20 -4 -40 6 -52C12 -38 10 -18 0 0Z", dark(plume, 0.1), depth=2, outline=4).placed(-40, -40, turn)
+                 for turn in (-70, -50, -30))
+    body = solid(oval(0, -50, 46, 42), plume, fill(oval(6, -38, 28, 26), belly), 6)
+    wing = solid("M-30 -60C-12 -70 10 -62 14 -44C-4 -36 -22 -40 -30 -60Z", dark(plume, 0.18), depth=2, outline=4).placed(-12, 20)
+    whistle = solid(slab(34, -70, 70, -56, 6), GOLD, gleam(44, -66, 8, 2, 0), 2, 4) + flat(oval(58, -63, 3.4), PLUM, 2)
+    crest = group(leaf(22, 10, "#ff8a1f", 3.5).placed(0, -88, turn) for turn in (-25, 0, 25))
+    face = bead_eyes(10, -64, 5.5).placed(16) + glow(36, -48, 8, 5, "#ff7d96", 0.8)
+    legs = group(line(f"M{x} -10L{x} 2", "#ff8a1f", 5) for x in (-10, 10))
+    return ground_shadow(0, 54, 12) + legs + tail + crest + body + wing + whistle + face
+
+
+# The village's creatures by their catalogue ids: they do not walk, but stand where they are put.
+CREATURES = {
+    "DragonflyBlimk": lambda: hovering(group(dragonfly(*DRAGONFLIES["blue"]).values()).placed(scale=1.6), 92),
+    "BabyDragonfly": lambda: hovering(group(dragonfly("#ff7db0", DRAGONFLIES["red"][1]).values()), 64),
+    "LumohareNpc": lumohare,
+    "Snapwhistle": snapwhistle,
+}
+
+
 def still(drawings, *names):
     return group(drawings[name] for name in names)
 
@@ -94,3 +138,6 @@ def pictures():
     yield from parts("RainbowChest", chest())
     yield portrait("RainbowChest", still(chest(), "Box", "Lid"), 200)
     yield from parts("Shell", shell())
+    for name, draw in CREATURES.items():
+        yield f"Village/Figures/{name}", part(draw(), 1.5)
+        yield portrait(name, draw(), 200)

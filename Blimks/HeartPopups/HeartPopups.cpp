@@ -1,0 +1,207 @@
+#include "Blimks/HeartPopups/HeartPopups.h"
+
+#include "Blimks/Mail/MailboxPopup.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
+#include "engine/Data/Fields.h"
+#include "engine/Text/Text.h"
+#include "publisher/Privacy/AgeCompliance.h"
+#include "services/Constants/ConstantKeys.h"
+#include "services/Constants/GameConstants.h"
+#include "services/Hearts/HeartService.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+namespace {
+
+void ShowCoins(Text* text) {
+    text->SetText(Localization::ConvertInt(BlimksSaveService::Record().GetCoins()));
+}
+
+void ShowConnected(bool connected, Node* regularObject, Node* neverConnectedObject) {
+    regularObject->SetActive(connected);
+    neverConnectedObject->SetActive(!connected);
+}
+
+void SetActive(Button* button, bool active) {
+    if (button != nullptr) {
+        button->GetNode()->SetActive(active);
+    }
+}
+
+} // namespace
+
+void NoHeartsPopup::Describe(Fields<NoHeartsPopup>& fields) {
+    fields.Base<ConfirmCancelPopup>();
+    fields.Add("m_playerCoinsText", &NoHeartsPopup::m_playerCoinsText);
+    fields.Add("m_heartTimerText", &NoHeartsPopup::m_heartTimerText);
+    fields.Add("m_refillPriceText", &NoHeartsPopup::m_refillPriceText);
+    fields.Add("m_heartRequestButton", &NoHeartsPopup::m_heartRequestButton);
+    fields.Add("m_facebookButton", &NoHeartsPopup::m_facebookButton);
+    fields.Add("m_neverConnectedObject", &NoHeartsPopup::m_neverConnectedObject);
+    fields.Add("m_regularObject", &NoHeartsPopup::m_regularObject);
+    fields.Add("attachPoint", &NoHeartsPopup::m_attachPoint);
+    fields.Method("HandleRegularBuyButtonClick", &NoHeartsPopup::HandleRegularBuyButtonClick);
+}
+
+void NoHeartsPopup::OnEnable() {
+    ConfirmCancelPopup::OnEnable();
+    Listen(m_facebookButton, &NoHeartsPopup::HandleFacebookButtonClick);
+}
+
+void NoHeartsPopup::OnDisable() {
+    StopListening(m_facebookButton, &NoHeartsPopup::HandleFacebookButtonClick);
+    ConfirmCancelPopup::OnDisable();
+}
+
+void NoHeartsPopup::FillWithSampleData() {
+    prettyHeartTimerDelegate = [] { return TimeSpanExtensions::ToPrettyString(TimeSpan::FromSeconds(1234)); };
+}
+
+void NoHeartsPopup::OnIntroStart() {
+    ShowConnected(EarnedFacebookIncent || CoppaCompliance::IsMinor(), m_regularObject, m_neverConnectedObject);
+    SetActive(m_heartRequestButton, false);
+    ShowCoins(m_playerCoinsText);
+    if (m_refillPriceText) {
+        m_refillPriceText->SetText(Localization::ConvertInt(GameConstants::GetInt(ConstantKeys::RefillHeartsCost)));
+    }
+    ConfirmCancelPopup::OnIntroStart();
+}
+
+void NoHeartsPopup::Update() {
+    ConfirmCancelPopup::Update();
+    if (prettyHeartTimerDelegate) {
+        m_heartTimerText->SetText(prettyHeartTimerDelegate());
+    }
+}
+
+void BuyHeartRefillPopup::Describe(Fields<BuyHeartRefillPopup>& fields) {
+    fields.Base<ConfirmCancelPopup>();
+    fields.Add("m_requestButton", &BuyHeartRefillPopup::m_requestButton);
+    fields.Add("m_acceptButton", &BuyHeartRefillPopup::m_acceptButton);
+    fields.Add("m_sendButton", &BuyHeartRefillPopup::m_sendButton);
+    fields.Add("m_playerCoinsText", &BuyHeartRefillPopup::m_playerCoinsText);
+    fields.Add("m_refillPriceText", &BuyHeartRefillPopup::m_refillPriceText);
+    fields.Add("m_neverConnectedObject", &BuyHeartRefillPopup::m_neverConnectedObject);
+    fields.Add("m_regularObject", &BuyHeartRefillPopup::m_regularObject);
+    fields.Add("m_facebookButton", &BuyHeartRefillPopup::m_facebookButton);
+    fields.Method("DispatchConfirmEvent", &BuyHeartRefillPopup::DispatchConfirmEvent);
+}
+
+void BuyHeartRefillPopup::OnEnable() {
+    ConfirmCancelPopup::OnEnable();
+    Listen(m_facebookButton, &BuyHeartRefillPopup::HandleFacebookButtonClick);
+    Listen(m_sendButton, &BuyHeartRefillPopup::DispatchSendEvent);
+    Listen(m_acceptButton, &BuyHeartRefillPopup::DispatchAcceptEvent);
+    Listen(m_requestButton, &BuyHeartRefillPopup::DispatchRequestEvent);
+}
+
+void BuyHeartRefillPopup::OnDisable() {
+    StopListening(m_facebookButton, &BuyHeartRefillPopup::HandleFacebookButtonClick);
+    StopListening(m_sendButton, &BuyHeartRefillPopup::DispatchSendEvent);
+    StopListening(m_acceptButton, &BuyHeartRefillPopup::DispatchAcceptEvent);
+    StopListening(m_requestButton, &BuyHeartRefillPopup::DispatchRequestEvent);
+    ConfirmCancelPopup::OnDisable();
+}
+
+void BuyHeartRefillPopup::FillWithSampleData() {
+    UpdatePopupData(GameConstants::GetInt(ConstantKeys::RefillHeartsCost), false);
+}
+
+void BuyHeartRefillPopup::UpdatePopupData(int heartsRefillCost, bool earnedFacebookIncent) {
+    m_refillPriceText->SetText(Localization::ConvertInt(heartsRefillCost));
+    m_earnedFacebookIncent = earnedFacebookIncent;
+}
+
+void BuyHeartRefillPopup::OnIntroStart() {
+    ConfirmCancelPopup::OnIntroStart();
+    ShowConnected(m_earnedFacebookIncent || CoppaCompliance::IsMinor() || GDPRCompliance::IsMinor(), m_regularObject,
+                  m_neverConnectedObject);
+    if (m_requestButton && m_acceptButton && m_sendButton) {
+        const bool heartsWaiting = *MailboxPopup::HeartsInMailbox >= 1;
+        SetActive(m_acceptButton, heartsWaiting);
+        SetActive(m_requestButton, !heartsWaiting);
+        SetActive(m_sendButton, true);
+    }
+    ShowCoins(m_playerCoinsText);
+}
+
+void LoseHeartWarningPopup::Describe(Fields<LoseHeartWarningPopup>& fields) {
+    fields.Base<ConfirmCancelPopup>();
+    fields.Add("m_unlimitedHeartsObject", &LoseHeartWarningPopup::m_unlimitedHeartsObject);
+    fields.Add("m_normalHeartsObject", &LoseHeartWarningPopup::m_normalHeartsObject);
+    fields.Add("m_topBodyText", &LoseHeartWarningPopup::m_topBodyText);
+    fields.Add("m_goBackButton", &LoseHeartWarningPopup::m_goBackButton);
+}
+
+void LoseHeartWarningPopup::OnEnable() {
+    ConfirmCancelPopup::OnEnable();
+    Listen(m_goBackButton, &LoseHeartWarningPopup::OnGoBackClicked);
+}
+
+void LoseHeartWarningPopup::OnDisable() {
+    StopListening(m_goBackButton, &LoseHeartWarningPopup::OnGoBackClicked);
+    ConfirmCancelPopup::OnDisable();
+}
+
+void LoseHeartWarningPopup::UpdateData(bool isUnlimitedHeartsActive, bool isStreakActive) {
+    m_isUnlimitedHeartsActive = isUnlimitedHeartsActive;
+    m_isStreakActive = isStreakActive;
+}
+
+void LoseHeartWarningPopup::OnIntroStart() {
+    ConfirmCancelPopup::OnIntroStart();
+    const bool unlimited = !m_isStreakActive && m_isUnlimitedHeartsActive;
+    m_normalHeartsObject->SetActive(!unlimited);
+    m_unlimitedHeartsObject->SetActive(unlimited);
+    if (m_isStreakActive) {
+        m_topBodyText->SetId(std::string(LOSE_STREAK_TEXT_KEY));
+    } else if (unlimited) {
+        m_topBodyText->SetText("");
+    } else {
+        m_topBodyText->SetId(std::string(LOSE_LIFE_TEXT_KEY));
+    }
+}
+
+void UnlimitedHeartsEventPopup::Describe(Fields<UnlimitedHeartsEventPopup>& fields) {
+    fields.Base<ConfirmPopup>();
+    fields.Add("m_timerText", &UnlimitedHeartsEventPopup::m_timerText);
+    fields.Add("m_descriptionText", &UnlimitedHeartsEventPopup::m_descriptionText);
+}
+
+void UnlimitedHeartsEventPopup::FillWithSampleData() {
+    Init(Scenes::FindComponent<HeartService>(), "UH_EventDesc");
+}
+
+void UnlimitedHeartsEventPopup::Init(HeartService* heartService, std::string messageLocalizationId) {
+    m_heartService = heartService;
+    m_messageLocalizationId = std::move(messageLocalizationId);
+}
+
+void UnlimitedHeartsEventPopup::OnIntroStart() {
+    ConfirmPopup::OnIntroStart();
+    m_descriptionText->SetId(m_messageLocalizationId);
+    RefreshTimer();
+}
+
+void UnlimitedHeartsEventPopup::Update() {
+    ConfirmPopup::Update();
+    if (!IsOn()) {
+        return;
+    }
+    RefreshTimer();
+    const bool isActive = m_heartService && m_heartService->IsUnlimitedHeartsActive();
+    if (!isActive && !IsTransitioning()) {
+        OnConfirmClicked();
+    }
+}
+
+void UnlimitedHeartsEventPopup::RefreshTimer() {
+    if (!m_heartService || !m_heartService->IsUnlimitedHeartsActive()) {
+        m_timerText->SetText("00:00");
+    } else if (const std::optional<TimeSpan> left = m_heartService->UnlimitedHeartsTimeLeft()) {
+        m_timerText->SetText(TimeSpanExtensions::ToColonSeparatedString(*left));
+    }
+}
+
+} // namespace Vektal

@@ -1,0 +1,355 @@
+#include "Blimks/Village/Social/CollectionHudFriends.h"
+
+#include "Blimks/BasePopups/PausePopup.h"
+#include "Blimks/BasePopups/SupportMail.h"
+#include "Blimks/Mail/Inbox.h"
+#include "Blimks/Mail/MailItem.h"
+#include "Blimks/Mail/MailboxPopup.h"
+#include "Blimks/Mail/SendLivesPopup.h"
+#include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
+#include "Blimks/Village/Social/SocialPopups.h"
+#include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/PerRun.h"
+#include "engine/Core/Waits.h"
+#include "engine/Data/Fields.h"
+#include "engine/System/Application.h"
+#include "engine/Text/Text.h"
+#include "engine/Util/Clock.h"
+#include "model/Quests/QuestEventBus.h"
+#include "publisher/Analytics/Analytics.h"
+#include "publisher/Privacy/AgeCompliance.h"
+#include "services/Downloads/EssentialCDNFilesManager.h"
+#include "services/Hearts/HeartService.h"
+#include "services/PlayerCloud/BlimksDynamoDB.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+using Halvex::Analytics;
+
+namespace {
+
+/// A friend's village holds decorations from the downloaded bundles above this level.
+constexpr int HighestFriendLevelWithoutBundles = 98;
+
+PerRun<Inbox> s_inbox;
+
+IPopupService& Popups() {
+    return *NewPopupService::Instance();
+}
+
+template <class T>
+T* Popup(std::string_view key) {
+    return Popups().GetPopup<T>(key);
+}
+
+} // namespace
+
+void CollectionHudFriends::Describe(Fields<CollectionHudFriends>& fields) {
+    fields.Add("m_heartService", &CollectionHudFriends::m_heartService);
+    fields.Add("m_mailboxBadgeObject", &CollectionHudFriends::m_mailboxBadgeObject);
+    fields.Add("m_mailboxBadgeText", &CollectionHudFriends::m_mailboxBadgeText);
+    fields.Method("OnMailButtonClicked", &CollectionHudFriends::OnMailButtonClicked);
+    fields.Method("HandleLeaderboardButtonClicked", &CollectionHudFriends::HandleLeaderboardButtonClicked);
+    fields.Method("OpenSettingsPopup", &CollectionHudFriends::OpenSettingsPopup);
+    fields.Method("HandleLoginSuccess", &CollectionHudFriends::HandleLoginSuccess);
+}
+
+Inbox& CollectionHudFriends::SharedInbox() {
+    return *s_inbox;
+}
+
+void CollectionHudFriends::Start() {
+    if (LeaderboardUserInfoData::PrefSetForSceneChange()) {
+        LeaderboardUserInfoData::ClearPrefForSceneChange();
+        StartRoutine(ReopenLeaderboard());
+    }
+    InitializeInbox();
+}
+
+Routine CollectionHudFriends::ReopenLeaderboard() {
+    constexpr int EndsOfFrameToWait = 4;
+    for (int frame = 0; frame < EndsOfFrameToWait; ++frame) {
+        co_await EndOfFrame();
+    }
+    HandleLeaderboardButtonClicked();
+}
+
+void CollectionHudFriends::StartSocialLogin(IPopup* /*popup*/) {
+    // TODO(publisher): make the popup non-interactive, subscribe to the FacebookLoginFlowController's FinishEvent and
+    // StartFlow. When it finishes: unsubscribe, make the popup interactive again, and after a successful sign-in close
+    // the popup and reload the active scene through the loading screen. The popups show no connect button until then.
+}
+
+void CollectionHudFriends::HandleLoginSuccess() {
+    // TODO(publisher): TransactionalManager::instance->SendNotifications(NewFriendPlaying), with no recipients and no
+    // text.
+}
+
+// The mailbox
+
+void CollectionHudFriends::InitializeInbox() {
+    UpdateMailboxBadge();
+    SharedInbox().FetchMessages([self = Ref(this)] {
+        if (self) {
+            self->UpdateMailboxBadge();
+        }
+    });
+}
+
+void CollectionHudFriends::UpdateMailboxBadge() {
+    if (!m_mailboxBadgeObject || !m_mailboxBadgeText) {
+        return;
+    }
+    const auto unread = static_cast<int>(std::ranges::distance(SharedInbox().GetUnreadMessages()));
+    m_mailboxBadgeObject->SetActive(unread > 0);
+    m_mailboxBadgeText->SetText(std::to_string(unread));
+}
+
+void CollectionHudFriends::OnMailButtonClicked() {
+    if (!Application::IsOnline()) {
+        NetworkServiceErrorHandler::CallGenericNoInternetEvent();
+        return;
+    }
+    OpenMailboxPopup();
+}
+
+void CollectionHudFriends::OpenMailboxPopup() {
+    auto* popup = Popup<MailboxPopup>("MailboxPopup");
+    if (popup == nullptr) {
+        return;
+    }
+    popup->Init(SharedInbox(), BlimksSaveService::Record().earnedFacebookIncent);
+    StopListening(*popup);
+    popup->CloseEvent.Add(this, &CollectionHudFriends::CloseMailboxPopup);
+    popup->SendLivesClicked.Add(this, &CollectionHudFriends::OnMailboxPopupSendLivesClicked);
+    popup->FacebookClickEvent.Add(this, [this, popup] { StartSocialLogin(popup); });
+    popup->MailItemAcceptClickEvent.Add(this, &CollectionHudFriends::OnMailboxItemAcceptClicked);
+    popup->MailItemSendClickEvent.Add(this, &CollectionHudFriends::OnMailboxItemSendClicked);
+    Popups().OpenAndGoToFrontOfQueue(popup);
+    Analytics::Basic_Event("collection_inboxOpened");
+}
+
+void CollectionHudFriends::StopListening(MailboxPopup& popup) {
+    popup.CloseEvent.RemoveAll(this);
+    popup.SendLivesClicked.RemoveAll(this);
+    popup.FacebookClickEvent.RemoveAll(this);
+    popup.MailItemAcceptClickEvent.RemoveAll(this);
+    popup.MailItemSendClickEvent.RemoveAll(this);
+}
+
+void CollectionHudFriends::CloseMailboxPopup() {
+    auto* popup = Popup<MailboxPopup>("MailboxPopup");
+    StopListening(*popup);
+    Popups().ClosePopup(popup);
+    std::vector<std::string> ids;
+    for (const Inbox::InboxMessage& message : SharedInbox().GetMessages()) {
+        ids.push_back(message.id);
+    }
+    for (const std::string& id : ids) {
+        SharedInbox().MarkMessageAsRead(id);
+    }
+    UpdateMailboxBadge();
+    Analytics::Basic_Event("collection_inboxClosed");
+}
+
+void CollectionHudFriends::OnMailboxItemAcceptClicked(MailItem* mailItem) {
+    if (m_heartService->HeartsRemaining() >= m_heartService->MaxHearts()) {
+        return;
+    }
+    m_heartService->AddHeart();
+    BlimksSaveService::Record().recentHeartsRecieved[mailItem->friendUserId] =
+        DateTimeOffset(Clock::UtcNow()) + TimeSpan::FromDays(1);
+    --*MailboxPopup::HeartsInMailbox;
+    Analytics::Lives_Event(LifeEffector::Received, -1);
+    // The gift leaves the cloud too, so that it is not accepted again on the next visit.
+    if (BlimksDynamoDB* cloud = BlimksDynamoDB::Instance()) {
+        cloud->AnswerInboxMessage(BlimksSaveService::Record().playerId, mailItem->mailId, false);
+    }
+    SharedInbox().DeleteMessage(mailItem->mailId);
+    Popup<MailboxPopup>("MailboxPopup")->RemoveMailItem(mailItem);
+}
+
+void CollectionHudFriends::OnMailboxItemSendClicked(MailItem* mailItem) {
+    auto* popup = Popup<MailboxPopup>("MailboxPopup");
+    popup->SetInteractable(false);
+    SendLifeBack(popup, mailItem);
+}
+
+Task<> CollectionHudFriends::SendLifeBack(Ref<MailboxPopup> popup, Ref<MailItem> mailItem) {
+    // The one recipient: the friend who asked.
+    const std::string mailId = mailItem->mailId;
+    BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
+    const bool sent =
+        cloud != nullptr && co_await cloud->AnswerInboxMessage(BlimksSaveService::Record().playerId, mailId, true);
+    // TODO(publisher): also the HeartSent push to the friend through TransactionalManager.
+    if (!popup) {
+        co_return;
+    }
+    popup->SetInteractable(true);
+    if (!sent) {
+        // The notice takes the mailbox's place; the ask is still there when it comes back.
+        NetworkServiceErrorHandler::CallGenericNoInternetEvent(WhileAlive(this, [this] { OpenMailboxPopup(); }));
+        co_return;
+    }
+    Analytics::Lives_Event(LifeEffector::Sent, 1);
+    SharedInbox().DeleteMessage(mailId);
+    if (mailItem) {
+        popup->RemoveMailItem(mailItem);
+    }
+}
+
+void CollectionHudFriends::OnMailboxPopupSendLivesClicked() {
+    CloseMailboxPopup();
+    OpenSendLivesPopup();
+}
+
+void CollectionHudFriends::OpenSendLivesPopup() {
+    auto* popup = Popup<SendLivesPopup>("SendLivesPopup");
+    if (popup == nullptr) {
+        return;
+    }
+    // TODO(publisher): a row for each of the player's friends on the social network (CreateSendLifeItem).
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, &CollectionHudFriends::CloseSendLivesPopup);
+    Popups().OpenAndGoToFrontOfQueue(popup);
+}
+
+void CollectionHudFriends::CloseSendLivesPopup() {
+    auto* popup = Popup<SendLivesPopup>("SendLivesPopup");
+    popup->CloseEvent.RemoveAll(this);
+    Popups().ClosePopup(popup);
+}
+
+// The friends leaderboard
+
+void CollectionHudFriends::HandleLeaderboardButtonClicked() {
+    if (!CoppaCompliance::ThirteenOrOver()) {
+        return;
+    }
+    if (!Application::IsOnline()) {
+        NetworkServiceErrorHandler::CallGenericNoInternetEvent();
+        return;
+    }
+    OpenLeaderboardPopup();
+    Analytics::Basic_Event("collection_leaderboard");
+}
+
+void CollectionHudFriends::OpenLeaderboardPopup() {
+    auto* popup = Popup<BlimksLeaderboardPopup>("LeaderboardPopup");
+    if (popup == nullptr) {
+        return;
+    }
+    popup->FacebookButtonClicked.RemoveAll(this);
+    popup->CloseEvent.RemoveAll(this);
+    popup->OpenSecondLeaderBoardPopupEvent.RemoveAll(this);
+    popup->FacebookButtonClicked.Add(this, [this, popup] { StartSocialLogin(popup); });
+    popup->CloseEvent.Add(this, &CollectionHudFriends::CloseLeaderboardPopup);
+    popup->OpenSecondLeaderBoardPopupEvent.Add(this, &CollectionHudFriends::HandleOpenLeaderBoardInfoPopupEvent);
+    popup->Init(BlimksDynamoDB::Instance());
+    // TODO(publisher): ask the cloud player store for the records of the player's friends on the social network, and
+    // give each to CreateOrUpdateLeaderboardItem and HandlePlayerLoadedById.
+    Popups().OpenAndGoToFrontOfQueue(popup);
+}
+
+void CollectionHudFriends::CloseLeaderboardPopup() {
+    auto* popup = Popup<BlimksLeaderboardPopup>("LeaderboardPopup");
+    popup->FacebookButtonClicked.RemoveAll(this);
+    popup->CloseEvent.RemoveAll(this);
+    popup->OpenSecondLeaderBoardPopupEvent.RemoveAll(this);
+    Popups().ClosePopup(popup);
+}
+
+void CollectionHudFriends::HandleOpenLeaderBoardInfoPopupEvent(const LeaderboardUserInfoData& data) {
+    CloseLeaderboardPopup();
+    auto* popup = Popup<BlimksLeaderboardUserInfoPopup>("LeaderboardUserInfoPopup");
+    if (popup == nullptr) {
+        return;
+    }
+    popup->CloseEvent.RemoveAll(this);
+    popup->OpenCollectionFriendsEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, [this] {
+        CloseLeaderboardUserInfoPopup();
+        OpenLeaderboardPopup();
+    });
+    popup->OpenCollectionFriendsEvent.Add(this, &CollectionHudFriends::HandleOpenFriendsCollectionScreen);
+    popup->Init(data);
+    Popups().OpenAndGoToFrontOfQueue(popup);
+}
+
+void CollectionHudFriends::CloseLeaderboardUserInfoPopup() {
+    auto* popup = Popup<BlimksLeaderboardUserInfoPopup>("LeaderboardUserInfoPopup");
+    popup->CloseEvent.RemoveAll(this);
+    popup->OpenCollectionFriendsEvent.RemoveAll(this);
+    Popups().ClosePopup(popup);
+}
+
+void CollectionHudFriends::HandleOpenFriendsCollectionScreen(const LeaderboardUserInfoData& playerData) {
+    CloseLeaderboardUserInfoPopup();
+    if (playerData.level > HighestFriendLevelWithoutBundles && !EssentialCDNFilesManager::AreAllFilesDownloaded()) {
+        auto flow = std::make_shared<EssentialCDNFilesPopupFlowController>();
+        flow->isDismissableBeforeFinishing = true;
+        flow->StartFlow();
+        return;
+    }
+    QuestEventBus::Publish(QuestType::visitFriend, 1);
+    LeaderboardUserInfoData::SaveDataToPref(playerData);
+    Analytics::BeginTrackLoadTime(LoadTimeTrackType::COLLECTION_FRIEND);
+    // TODO(village): LoadingScreen::LoadLevel(collectionFriendsSceneName), once the friend's village exists.
+}
+
+// Settings
+
+void CollectionHudFriends::OpenSettingsPopup() {
+    auto* popup = Popup<BlimkSettingsPopup>("SettingsPopup");
+    if (popup == nullptr) {
+        return;
+    }
+    CloseSettingsPopup(); // only its subscriptions, if it is not open
+    popup->CloseEvent.Add(this, &CollectionHudFriends::CloseSettingsPopup);
+    popup->BgmToggleEvent.Add(this, &CollectionHudFriends::ToggleBgm);
+    popup->SfxToggleEvent.Add(this, &CollectionHudFriends::ToggleSfx);
+    popup->SupportClickEvent.Add(this, &CollectionHudFriends::HandleSupportClickEvent);
+    popup->AboutButtonClicked.Add(this, &CollectionHudFriends::OnAboutButtonClicked);
+    popup->FacebookClickEvent.Add(this, [this, popup] { StartSocialLogin(popup); });
+    Popups().OpenAndCloseOthers(popup);
+    Analytics::Basic_Event("collection_settingsOpened");
+}
+
+void CollectionHudFriends::CloseSettingsPopup() {
+    auto* popup = Popup<BlimkSettingsPopup>("SettingsPopup");
+    popup->CloseEvent.RemoveAll(this);
+    popup->BgmToggleEvent.RemoveAll(this);
+    popup->SfxToggleEvent.RemoveAll(this);
+    popup->SupportClickEvent.RemoveAll(this);
+    popup->AboutButtonClicked.RemoveAll(this);
+    popup->FacebookClickEvent.RemoveAll(this);
+    if (popup->IsOn()) {
+        Popups().ClosePopup(popup);
+        Analytics::Basic_Event("collection_settingsClosed");
+    }
+}
+
+void CollectionHudFriends::OnAboutButtonClicked() {
+    CloseSettingsPopup();
+    AboutRequested.Invoke();
+}
+
+void CollectionHudFriends::ToggleBgm(bool on) {
+    // Through the core store's switch, which sets the volume and is kept, as the map hub's is.
+    Framework::PausePopup::SetMusicOn(on);
+}
+
+void CollectionHudFriends::ToggleSfx(bool on) {
+    Framework::PausePopup::SetSfxOn(on);
+}
+
+void CollectionHudFriends::HandleSupportClickEvent() {
+    const std::string& facebookId = BlimksSaveService::Record().facebookId;
+    const std::string socialId = facebookId.empty() ? "(Not Logged In)" : facebookId + " (Not Logged In)";
+    SupportMail::Open(
+        SupportMail::StandardDetails({{"Facebook ID", socialId}, {"Player ID", BlimksSaveService::Record().playerId}}));
+}
+
+} // namespace Vektal

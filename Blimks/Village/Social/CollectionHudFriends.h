@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Blimks/PlayPopups/LeaderboardItem.h"
+#include "engine/Core/Node.h"
+#include "engine/Core/Routine.h"
+#include "engine/Core/Task.h"
+
+namespace Vektal {
+
+class HeartService;
+class Inbox;
+class IPopup;
+class MailboxPopup;
+class MailItem;
+class Text;
+
+/// The social side of the village's HUD: the mailbox with its unread badge, sending lives, the friends leaderboard
+/// with a friend's details, and the settings with the mail to support. It sits beside the HUD.
+class CollectionHudFriends : public Component {
+public:
+    static constexpr std::string_view collectionFriendsSceneName = "CollectionFriend";
+
+    static void Describe(Fields<CollectionHudFriends>& fields);
+
+    void Start() override;
+
+    /// The friends' mail, the same for the whole run.
+    [[nodiscard]] static Inbox& SharedInbox();
+
+    void OnMailButtonClicked();
+    void OpenMailboxPopup();
+    void OpenSendLivesPopup();
+    void HandleLeaderboardButtonClicked();
+    void OpenSettingsPopup();
+    /// A friend has started to play: they hear of it.
+    void HandleLoginSuccess();
+    void UpdateMailboxBadge();
+
+    /// Keeps the popup from being touched while the player signs in to the social network.
+    void StartSocialLogin(IPopup* popup);
+
+    // Settings
+    static void ToggleBgm(bool on);
+    static void ToggleSfx(bool on);
+    static void HandleSupportClickEvent();
+
+    /// For the HUD: the settings' about button asks for the about popup.
+    Event<> AboutRequested;
+
+private:
+    /// Back from a friend's village, the leaderboard comes again once the scene has settled.
+    Routine ReopenLeaderboard();
+    void InitializeInbox();
+    void StopListening(MailboxPopup& popup);
+    void CloseMailboxPopup();
+    void OnMailboxItemAcceptClicked(MailItem* mailItem);
+    void OnMailboxItemSendClicked(MailItem* mailItem);
+    Task<> SendLifeBack(Ref<MailboxPopup> popup, Ref<MailItem> mailItem);
+    void OnMailboxPopupSendLivesClicked();
+    void CloseSendLivesPopup();
+
+    void OpenLeaderboardPopup();
+    void CloseLeaderboardPopup();
+    void HandleOpenLeaderBoardInfoPopupEvent(const LeaderboardUserInfoData& data);
+    void CloseLeaderboardUserInfoPopup();
+    void HandleOpenFriendsCollectionScreen(const LeaderboardUserInfoData& playerData);
+
+    void CloseSettingsPopup();
+    void OnAboutButtonClicked();
+
+    Ref<HeartService> m_heartService;
+    Ref<Node> m_mailboxBadgeObject;
+    Ref<Text> m_mailboxBadgeText;
+};
+
+} // namespace Vektal

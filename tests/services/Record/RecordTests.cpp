@@ -128,7 +128,8 @@ TEST_F(RecordTest, ALedgerKeepsCountingPastTheRangeOfAnEntry) {
 TEST_F(RecordTest, AnyDebtIsPaidOffInFull) {
     constexpr int Most = std::numeric_limits<int>::max();
     // At the bottom of the range, and far below what one entry can hold.
-    for (const std::vector<int>& debts : {std::vector{-Most, -1}, {-Most, -Most, -Most, std::numeric_limits<int>::min()}}) {
+    for (const std::vector<int>& debts :
+         {std::vector{-Most, -1}, {-Most, -Most, -Most, std::numeric_limits<int>::min()}}) {
         Record().coinTransactions.clear();
         for (const int debt : debts) {
             Record().AddCoins(debt);

@@ -92,14 +92,14 @@ void AskAddress(int socket, std::string& ip, int& port) {
 }
 
 /// A connection whose request has come whole, or nearly so: what has come is read first, and then the socket, until the
-/// request's deadline. Writing has a deadline of its own.
+/// request's deadline. The answer is kept, for the doorman to send at the client's pace.
 class SocketStream : public httplib::Stream {
 public:
     SocketStream(int socket, std::string_view received, Deadline readBy)
         : m_socket(socket), m_received(received), m_readBy(readBy) {}
 
     bool is_readable() const override { return !m_received.empty() || WaitFor(m_socket, POLLIN, m_readBy); }
-    bool is_writable() const override { return WaitFor(m_socket, POLLOUT, WriteBy()); }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* bytes, size_t size) override {
         if (!m_received.empty()) {
@@ -117,13 +117,8 @@ public:
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        while (WaitFor(m_socket, POLLOUT, WriteBy())) {
-            if (const ssize_t count = ::send(m_socket, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
-                count >= 0 || !Retry()) {
-                return count;
-            }
-        }
-        return -1;
+        answer.append(bytes, size);
+        return static_cast<ssize_t>(size);
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -134,21 +129,14 @@ public:
     }
     socket_t socket() const override { return m_socket; }
 
+    std::string answer;
+
 private:
     static bool Retry() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
-
-    /// The time for writing begins with the first of it, after the handler.
-    Deadline WriteBy() const {
-        if (!m_writeBy) {
-            m_writeBy = SteadyClock::now() + HttpServer::AnswerTime;
-        }
-        return *m_writeBy;
-    }
 
     int m_socket;
     std::string_view m_received;
     Deadline m_readBy;
-    mutable std::optional<Deadline> m_writeBy;
 };
 
 /// A request written out in full, and the answer that is written to it.
@@ -261,7 +249,9 @@ std::string HttpRouter::Answer(std::string_view request) {
     return std::move(connection.answer);
 }
 
-/// One thread, the doorman, waits on every connection until its request has come, and hands it to the workers.
+/// One thread, the doorman, waits on every connection until its request has come, and hands it to the workers; an
+/// answer that the client does not take at once comes back to the doorman, which sends the rest as the client takes
+/// it. So no worker waits on a client, however slowly it sends or reads.
 class HttpServer::Connections {
 public:
     Connections(Socket listener, size_t largestBody, HttpHandler handler)
@@ -303,10 +293,24 @@ private:
         /// Once the head has come, and its body is awaited.
         bool toldToContinue = false;
     };
+    /// An answer on its way out.
+    struct Departure {
+        Socket socket;
+        std::string answer;
+        size_t sent = 0;
+        /// For the client to take the next piece, and the whole.
+        Deadline stalledBy;
+        Deadline doneBy;
+
+        size_t Left() const { return answer.size() - sent; }
+        Deadline Until() const { return std::min(stalledBy, doneBy); }
+    };
     enum class Reading { More, Whole, Over };
+    enum class Sending { More, Done, Over };
 
     void Welcome() {
-        std::vector<Arrival> waiting; // oldest first, so also by deadline
+        std::vector<Arrival> waiting;   // oldest first, so also by deadline
+        std::vector<Departure> leaving; // oldest first
         std::vector<pollfd> polled;
         while (!Stopping()) {
             // When every connection is with the workers, the doorman looks now and then for room for another.
@@ -315,8 +319,27 @@ private:
             for (const Arrival& arrival : waiting) {
                 polled.push_back({arrival.socket.Number(), POLLIN, 0});
             }
-            if (::poll(polled.data(), polled.size(), Patience(waiting, full)) < 0 && errno != EINTR) {
+            for (const Departure& departure : leaving) {
+                polled.push_back({departure.socket.Number(), POLLOUT, 0});
+            }
+            if (::poll(polled.data(), polled.size(), Patience(waiting, leaving, full)) < 0 && errno != EINTR) {
                 break;
+            }
+
+            const size_t firstLeaving = 2 + waiting.size();
+            std::vector<Departure> going;
+            for (size_t index = 0; index < leaving.size(); ++index) {
+                Departure& departure = leaving[index];
+                const Sending sending = polled[firstLeaving + index].revents != 0 ? Send(departure) : Sending::More;
+                if (sending == Sending::More && departure.Until() > SteadyClock::now()) {
+                    going.push_back(std::move(departure));
+                } else {
+                    Close(departure.socket);
+                }
+            }
+            leaving = std::move(going);
+            if ((polled[0].revents & POLLIN) != 0) {
+                TakeBack(leaving);
             }
 
             std::vector<Arrival> still;
@@ -339,15 +362,66 @@ private:
         for (Arrival& arrival : waiting) {
             Refuse(arrival, false);
         }
+        for (Departure& departure : leaving) {
+            Close(departure.socket);
+        }
     }
 
-    static int Patience(const std::vector<Arrival>& waiting, bool full) {
+    static int Patience(const std::vector<Arrival>& waiting, const std::vector<Departure>& leaving, bool full) {
         constexpr int roomWanted = 50;
-        if (waiting.empty()) {
+        std::optional<Deadline> first;
+        if (!waiting.empty()) {
+            first = waiting.front().deadline;
+        }
+        for (const Departure& departure : leaving) {
+            first = std::min(first.value_or(departure.Until()), departure.Until());
+        }
+        if (!first) {
             return full ? roomWanted : -1;
         }
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(waiting.front().deadline - SteadyClock::now());
-        return static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT_MAX));
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*first - SteadyClock::now());
+        return static_cast<int>(std::clamp<int64_t>(left.count(), 0, full ? roomWanted : INT_MAX));
+    }
+
+    /// Sends what the client will take now.
+    static Sending Send(Departure& departure) {
+        while (departure.Left() > 0) {
+            const ssize_t count = ::send(departure.socket.Number(), departure.answer.data() + departure.sent,
+                                         departure.Left(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (count > 0) {
+                departure.sent += static_cast<size_t>(count);
+                departure.stalledBy = SteadyClock::now() + StallTime;
+            } else if (count == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+                return Sending::Over;
+            } else if (errno != EINTR) {
+                return Sending::More;
+            }
+        }
+        return Sending::Done;
+    }
+
+    /// The answers that the workers could not send whole. Past `LargestBacklog` of them waiting to be taken, the oldest
+    /// are dropped.
+    void TakeBack(std::vector<Departure>& leaving) {
+        uint64_t count = 0;
+        std::ignore = ::read(m_wake.Number(), &count, sizeof count);
+        {
+            const std::scoped_lock lock(m_mutex);
+            for (Departure& departure : m_leaving) {
+                leaving.push_back(std::move(departure));
+            }
+            m_leaving.clear();
+        }
+        size_t backlog = 0;
+        for (const Departure& departure : leaving) {
+            backlog += departure.Left();
+        }
+        size_t dropped = 0;
+        for (; backlog > LargestBacklog && leaving.size() - dropped > 1; ++dropped) {
+            backlog -= leaving[dropped].Left();
+            Close(leaving[dropped].socket);
+        }
+        leaving.erase(leaving.begin(), leaving.begin() + static_cast<ptrdiff_t>(dropped));
     }
 
     void Accept(std::vector<Arrival>& waiting) {
@@ -406,11 +480,11 @@ private:
         if (late) {
             std::ignore = ::send(arrival.socket.Number(), answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         }
-        Close(arrival);
+        Close(arrival.socket);
     }
 
-    void Close(Arrival& arrival) {
-        arrival.socket = Socket();
+    void Close(Socket& socket) {
+        socket = Socket();
         --m_open;
     }
 
@@ -434,13 +508,35 @@ private:
             lock.unlock();
             SocketStream connection(arrival.socket.Number(), arrival.received, arrival.deadline);
             m_router.Serve(connection);
-            Close(arrival);
+            const Deadline now = SteadyClock::now();
+            Departure departure{.socket = std::move(arrival.socket),
+                                .answer = std::move(connection.answer),
+                                .stalledBy = now + StallTime,
+                                .doneBy = now + AnswerTime};
+            if (Send(departure) == Sending::More) {
+                SendLater(std::move(departure));
+            } else {
+                Close(departure.socket);
+            }
         }
         const std::scoped_lock lock(m_mutex);
         for (Arrival& arrival : m_whole) {
-            Close(arrival);
+            Close(arrival.socket);
         }
         m_whole.clear();
+    }
+
+    void SendLater(Departure departure) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (m_stopping) {
+                Close(departure.socket);
+                return;
+            }
+            m_leaving.push_back(std::move(departure));
+        }
+        const uint64_t one = 1;
+        std::ignore = ::write(m_wake.Number(), &one, sizeof one);
     }
 
     bool Stopping() {
@@ -456,6 +552,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::deque<Arrival> m_whole;
+    std::vector<Departure> m_leaving;
     bool m_stopping = false;
     /// Waiting for their requests, waiting for a worker, or being answered.
     std::atomic<size_t> m_open = 0;

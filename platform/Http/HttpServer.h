@@ -37,14 +37,20 @@ private:
 /// Puts a handler on a port for as long as this object lives.
 ///
 /// A request reaches the handler only once it has arrived whole, so a client that sends slowly keeps no thread from
-/// others; one that has not sent its whole request within `RequestTime` is answered 408 and closed. Past
-/// `MostConnections` open at once, the one that has waited longest for its request is closed to make room.
+/// others; one that has not sent its whole request within `RequestTime` is answered 408 and closed. Likewise an answer
+/// that the client does not take at once is sent on by the thread that waits on connections, not by a worker: it is
+/// closed when the client takes nothing for `StallTime`, or has not taken it whole within `AnswerTime`. Past
+/// `MostConnections` open at once, the one that has waited longest for its request is closed to make room; past
+/// `LargestBacklog` bytes of answers waiting to be taken, the oldest answer is dropped.
 class HttpServer {
 public:
     static constexpr std::string_view Loopback = "127.0.0.1";
     static constexpr std::chrono::seconds RequestTime{10};
     /// For an answer to be taken, from when the handler has it.
     static constexpr std::chrono::seconds AnswerTime{30};
+    /// For each piece of an answer to be taken.
+    static constexpr std::chrono::seconds StallTime{3};
+    static constexpr size_t LargestBacklog = 256 << 20;
     static constexpr size_t MostConnections = 1000;
 
     /// Port 0 takes any free one. Throws std::runtime_error when it cannot listen there.

@@ -13,6 +13,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <thread>
+
 namespace Vektal {
 namespace {
 
@@ -51,6 +53,12 @@ public:
 
     void Send(std::string_view bytes) const {
         EXPECT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+    }
+
+    /// Whether the server sends something within `seconds`, which is left to be read.
+    bool HasSent(int seconds) const {
+        pollfd polled{m_socket, POLLIN, 0};
+        return ::poll(&polled, 1, seconds * 1000) > 0;
     }
 
     /// What the server has sent by the time it closes, or by `seconds` from now.
@@ -133,6 +141,32 @@ TEST_F(ServicesProgramTest, ClientsThatSendSlowlyKeepNoOneElseWaiting) {
     // Each slow one is cut off once its time is up.
     const std::string late = slow.back().Answer(HttpServer::RequestTime.count() + 5);
     EXPECT_TRUE(late.starts_with("HTTP/1.1 408")) << late;
+}
+
+TEST_F(ServicesProgramTest, ClientsThatDoNotReadKeepNoOneElseWaiting) {
+    Files::Write(m_data / "content/files/large", std::string(8 << 20, 'x'));
+    Start();
+    constexpr int stalledClients = 60;
+    const std::string request = "GET /games/blimks/en-us/content/prod/large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::vector<Connection> stalled;
+    for (int count = 0; count < stalledClients; ++count) {
+        stalled.emplace_back(m_program->Url()).Send(request);
+    }
+    // Every one of them has its answer begun, as many more than there are workers.
+    for (const Connection& client : stalled) {
+        ASSERT_TRUE(client.HasSent(HttpServer::AnswerTime.count()));
+    }
+    const Connection quick(m_program->Url());
+    quick.Send("GET /time/quick HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const std::string answer = quick.Answer(1);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << "while 60 clients are not reading: " << answer;
+    // Once a client has taken nothing for a while, its answer is cut off.
+    std::this_thread::sleep_for(HttpServer::StallTime + std::chrono::seconds(1));
+    const auto before = std::chrono::steady_clock::now();
+    const std::string cut = stalled.back().Answer(5);
+    EXPECT_TRUE(cut.starts_with("HTTP/1.1 200"));
+    EXPECT_LT(cut.size(), size_t{8 << 20});
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
 }
 
 TEST_F(ServicesProgramTest, KeepsASaveAndRefusesForgedAndOversizedOnes) {

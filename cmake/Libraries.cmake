@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(System REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_mixer libpng glesv2 freetype2 harfbuzz icu-uc icu-i18n yaml-cpp yaml-0.1
+  sdl2 SDL2_image SDL2_mixer libpng glesv2 freetype2 harfbuzz icu-uc icu-i18n yaml-0.1
   icu-uc icu-i18n zlib libcrypto sqlite3 libcurl cpp-httplib fmt spdlog)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <mutex>
 
@@ -38,7 +39,9 @@ public:
         case ServiceMode::Garbage:
             return LocalServer::Garbage();
         case ServiceMode::Slow:
-            std::this_thread::sleep_for(m_slowness);
+            if (Stopped()) {
+                return HttpResponse::Answer(HttpStatus::Unavailable, "");
+            }
             break;
         case ServiceMode::Ok:
             break;
@@ -47,9 +50,27 @@ public:
         return m_peers.Handle(request);
     }
 
+    /// Ends the waits of slow services, so that the server can stop.
+    void Stop() {
+        {
+            const std::scoped_lock lock(m_stopping);
+            m_stopped = true;
+        }
+        m_stop.notify_all();
+    }
+
 private:
+    /// Whether the server stopped while this request took its time.
+    bool Stopped() {
+        std::unique_lock lock(m_stopping);
+        return m_stop.wait_for(lock, m_slowness, [this] { return m_stopped; });
+    }
+
     const ServiceModes m_modes = ServiceModes::FromSettings();
-    const std::chrono::duration<float> m_slowness{Settings::GetFloat("standIns.slowSeconds")};
+    const std::chrono::duration<float> m_slowness{Settings::GetSeconds("standIns.slowSeconds")};
+    std::mutex m_stopping;
+    std::condition_variable m_stop;
+    bool m_stopped = false;
     std::mutex m_turn;
     LocalServer m_peers;
 };
@@ -88,6 +109,7 @@ void Serve(const Options& options) {
     std::fflush(stdout);
     int received = 0;
     sigwait(&stopSignals, &received);
+    peers.Stop();
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "engine/Storage/Preferences.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "presenter/Title/SettingsNotice.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/MapHub/AnalyticsManager.h"
 #include "publisher/Messages/IAM.h"
@@ -109,6 +110,7 @@ void TitleScreenController::ShowTheme() {
 
 Routine TitleScreenController::StartUp() {
     m_buttonsContent->SetActive(false);
+    co_await TellOfUnusedSettings();
     BlimksSaveService::Instance()->SyncPlayerData();
     BlimksSaveService::Record().temporalSpecialSales.clear();
 

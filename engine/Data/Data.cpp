@@ -67,7 +67,8 @@ private:
         return ++lastIdentity;
     }
 
-    Data Made(Data data, long line) const {
+    Data Made(Data data, long line) {
+        ++m_made;
         data.m_identity = NewIdentity();
         data.m_file = m_file;
         data.m_line = static_cast<int>(line) + 1;
@@ -81,6 +82,7 @@ private:
     /// The node whose first event is the current one; leaves its last event current.
     Data Node(int depth) {
         const long line = static_cast<long>(m_event.start_mark.line);
+        const size_t madeBefore = m_made;
         if (depth > MaxDepth) {
             Made(Data(), line).Fail("nested too deeply");
         }
@@ -90,9 +92,16 @@ private:
             if (found == m_anchors.end()) {
                 Made(Data(), line).Fail("the referenced anchor is not defined");
             }
+            // Aliases of aliases grow as powers: a few lines could ask for more than the machine has.
+            m_copied += found->second.values;
+            if (m_copied > Data::MostCopiedValues) {
+                Made(Data(), line)
+                    .Fail(fmt::format("its aliases would repeat more than {} values", Data::MostCopiedValues));
+            }
             // Each use is a value of its own, as though it had been written out again.
-            Data copy = found->second;
+            Data copy = found->second.data;
             Renumber(copy);
+            m_made += found->second.values;
             return copy;
         }
         case YAML_SCALAR_EVENT: {
@@ -100,7 +109,7 @@ private:
             std::string text(reinterpret_cast<const char*>(scalar.value), scalar.length);
             const bool null = scalar.style == YAML_PLAIN_SCALAR_STYLE && scalar.tag == nullptr &&
                               (text.empty() || text == "~" || text == "null" || text == "Null" || text == "NULL");
-            return Anchored(Anchor(scalar.anchor), Made(null ? Data() : Data(std::move(text)), line));
+            return Anchored(Anchor(scalar.anchor), Made(null ? Data() : Data(std::move(text)), line), madeBefore);
         }
         case YAML_SEQUENCE_START_EVENT: {
             const std::string anchor(Anchor(m_event.data.sequence_start.anchor));
@@ -109,7 +118,7 @@ private:
             while (Next() != YAML_SEQUENCE_END_EVENT) {
                 list.m_items.push_back(Node(depth + 1));
             }
-            return Anchored(anchor, std::move(list));
+            return Anchored(anchor, std::move(list), madeBefore);
         }
         case YAML_MAPPING_START_EVENT: {
             const std::string anchor(Anchor(m_event.data.mapping_start.anchor));
@@ -127,16 +136,16 @@ private:
                 }
                 map.m_items.push_back(std::move(entry));
             }
-            return Anchored(anchor, std::move(map));
+            return Anchored(anchor, std::move(map), madeBefore);
         }
         default:
             Made(Data(), line).Fail("expected a value");
         }
     }
 
-    Data Anchored(std::string_view anchor, Data data) {
+    Data Anchored(std::string_view anchor, Data data, size_t madeBefore) {
         if (!anchor.empty()) {
-            m_anchors.insert_or_assign(std::string(anchor), data);
+            m_anchors.insert_or_assign(std::string(anchor), Kept{data, m_made - madeBefore});
         }
         return data;
     }
@@ -152,7 +161,15 @@ private:
     std::string_view m_text;
     yaml_parser_t m_parser{};
     yaml_event_t m_event{};
-    std::map<std::string, Data, std::less<>> m_anchors;
+    struct Kept {
+        Data data;
+        /// How many it holds, itself among them.
+        size_t values;
+    };
+    std::map<std::string, Kept, std::less<>> m_anchors;
+    size_t m_made = 0;
+    /// Of the values made by aliases.
+    size_t m_copied = 0;
 };
 
 Data::Data(std::string text) : m_kind(Kind::Scalar), m_number(ParseWhole<double>(text)), m_text(std::move(text)) {}

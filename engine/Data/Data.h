@@ -17,6 +17,9 @@ struct DataError : std::runtime_error {
 /// A parsed YAML value that remembers where it was written. Every accessor throws `DataError` on the wrong kind.
 class Data {
 public:
+    /// A file whose aliases would repeat more values than this, all told, is refused.
+    static constexpr size_t MostCopiedValues = 100'000;
+
     Data() = default;
     /// A scalar made in code.
     explicit Data(std::string text);

@@ -7,54 +7,72 @@
 #include "engine/Storage/Files.h"
 #include "engine/Util/Strings.h"
 
-#include <yaml-cpp/yaml.h>
+#include "engine/Data/Data.h"
 
 #include <map>
 
 namespace Vektal::Settings {
 namespace {
 
-using Values = std::map<std::string, std::string, std::less<>>;
-
-/// Aliases can make a document contain itself.
-constexpr int DeepestNesting = 8;
-
-void Flatten(const YAML::Node& node, const std::string& key, Values& values, int depth = 0) {
-    if (node.IsMap() && depth < DeepestNesting) {
-        for (const auto& entry : node) {
-            Flatten(entry.second, (key.empty() ? "" : key + ".") + entry.first.as<std::string>(), values, depth + 1);
+void Flatten(const Data& node, const std::string& key, Values& values) {
+    if (node.IsMap()) {
+        for (const Data& entry : node.Entries()) {
+            Flatten(entry, (key.empty() ? "" : key + ".") + entry.Key(), values);
         }
-    } else if (node.IsSequence()) {
-        values[key] = Strings::Join(node.as<std::vector<std::string>>(), ",");
+    } else if (node.IsList()) {
+        std::vector<std::string> items;
+        for (const Data& item : node.Items()) {
+            items.push_back(item.Text());
+        }
+        values[key] = Strings::Join(items, ",");
     } else if (!node.IsNull()) {
-        values[key] = node.as<std::string>();
+        values[key] = node.Text();
     }
 }
 
-Values ReadFile(const std::string& name, const std::optional<std::string>& text) {
+/// All of a file, or nothing of it and the reason.
+struct FileValues {
     Values values;
+    std::optional<std::string> problem;
+};
+
+FileValues ReadFile(const std::string& name, const std::optional<std::string>& text) {
+    FileValues file;
     try {
-        Flatten(YAML::Load(text.value_or("")), "", values);
-    } catch (const YAML::Exception& error) {
-        Log::Error("{}:{}: {}", name, error.mark.line + 1, error.msg);
+        file.values = Parse(text.value_or(""), name);
+    } catch (const DataError& error) {
+        Log::Error("{}; none of its settings are used", error.what());
+        return {{}, error.what()};
     }
+    return file;
+}
+
+} // namespace
+
+Values Parse(std::string_view yaml, const std::string& fileName) {
+    Values values;
+    Flatten(Data::Parse(yaml, fileName), "", values);
     return values;
 }
+
+namespace {
 
 class Store {
 public:
     Store() {
         for (const std::string& path : Resources::List("Settings", ".yaml")) {
-            Values values = ReadFile(path, Resources::ReadText(path));
+            Values values = ReadFile(path, Resources::ReadText(path)).values;
             m_defaults.merge(values);
             for (const auto& [key, value] : values) {
                 Log::Error("{}: the setting {} has a default already", path, key);
             }
         }
         const auto userFile = Engine::Options().configFolder / "settings.yaml";
-        for (const auto& [key, value] : ReadFile(userFile.string(), Files::Read(userFile))) {
+        const FileValues user = ReadFile(userFile.string(), Files::Read(userFile));
+        for (const auto& [key, value] : user.values) {
             Override(key, value);
         }
+        m_userFileProblem = user.problem;
         for (const auto& [key, value] : Engine::Options().settings) {
             Override(key, value);
         }
@@ -83,9 +101,12 @@ public:
         return parse(Text(key)).value();
     }
 
+    const std::optional<std::string>& UserFileProblem() const { return m_userFileProblem; }
+
 private:
     Values m_defaults;
     Values m_overrides;
+    std::optional<std::string> m_userFileProblem;
 };
 PerRun<Store> s_store;
 
@@ -107,12 +128,24 @@ bool GetBool(std::string_view key) {
     return s_store->Typed(key, Strings::ParseBool);
 }
 
+float GetSeconds(std::string_view key) {
+    const auto number = [](std::string_view text) {
+        const auto seconds = Strings::ParseFloat(text);
+        return seconds && !std::isnan(*seconds) ? seconds : std::nullopt;
+    };
+    return std::clamp(s_store->Typed<float>(key, number), 0.0F, LongestSeconds);
+}
+
 std::vector<std::string> GetList(std::string_view key) {
     return Strings::Split(s_store->Text(key), ',', Strings::EmptyParts::Remove);
 }
 
 void Override(std::string_view key, std::string_view value) {
     s_store->Override(key, value);
+}
+
+std::optional<std::string> UserFileProblem() {
+    return s_store->UserFileProblem();
 }
 
 } // namespace Vektal::Settings

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,20 @@ float GetFloat(std::string_view key);
 bool GetBool(std::string_view key);
 std::vector<std::string> GetList(std::string_view key);
 
+/// The longest that a duration setting can make anything wait: a day.
+inline constexpr float LongestSeconds = 24 * 60 * 60;
+/// A duration in seconds, held to between none and `LongestSeconds`, so that no wait can overflow a clock.
+float GetSeconds(std::string_view key);
+
 /// Overrides a setting for the rest of this run. A list is given with commas.
 void Override(std::string_view key, std::string_view value);
+
+/// Why none of the user's settings.yaml is used, if that is so: "<file>:<line>: <what is wrong>". A file that cannot be
+/// read is refused whole, and so is one whose aliases would repeat too much (`Data::MostCopiedValues`).
+std::optional<std::string> UserFileProblem();
+
+using Values = std::map<std::string, std::string, std::less<>>;
+/// What a settings file holds, by dotted keys, lists joined with commas. Throws `DataError` when it cannot be used.
+Values Parse(std::string_view yaml, const std::string& fileName);
 
 } // namespace Vektal::Settings

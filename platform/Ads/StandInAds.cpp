@@ -20,7 +20,7 @@ constexpr double RevenuePerView = 0.01;
 Task<bool> PlayVideo() {
     const Ref<StandInScreen> screen = StandInScreen::Open(VideoName);
     const Task<int> skipped = screen->Choice();
-    const float length = Settings::GetFloat("standIns.adSeconds");
+    const float length = Settings::GetSeconds("standIns.adSeconds");
     for (float shown = 0; shown < length && !skipped.IsDone(); shown += Time::UnscaledDelta()) {
         screen->SetProgress(shown / length);
         co_await NextFrame();

@@ -19,6 +19,19 @@ int64_t ModifiedAt(const std::filesystem::path& file) {
     return ::stat(file.c_str(), &status) == 0 ? status.st_mtime : 0;
 }
 
+/// The files of one section of a root. A link that leads out of the root is passed over, so that nothing outside it can
+/// be served.
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& root, std::string_view section) {
+    std::error_code error;
+    const auto within = std::filesystem::canonical(root, error);
+    std::vector<std::filesystem::path> files = Files::List(root / section, Files::Depth::Recursive);
+    std::erase_if(files, [&](const std::filesystem::path& file) {
+        const auto target = std::filesystem::canonical(file, error);
+        return error || std::ranges::mismatch(within, target).in1 != within.end();
+    });
+    return files;
+}
+
 std::string EncryptTable(std::string_view plain) {
     const std::string key = Crypto::FromBase64(Settings::GetString("keys.encryption")).value_or("");
     return Crypto::ToBase64(Crypto::AesSeal(plain, key.substr(0, TableKeySize)));
@@ -36,7 +49,7 @@ std::map<std::string, ContentFolder::Published> ContentFolder::Downloads() const
     std::map<std::string, Published> downloads;
     for (const auto& root : m_roots) {
         for (const bool encrypted : {false, true}) {
-            for (const auto& path : Files::List(root / (encrypted ? "tables" : "files"), Files::Depth::Recursive)) {
+            for (const auto& path : FilesIn(root, encrypted ? "tables" : "files")) {
                 downloads[path.filename().string()] = {path, encrypted, ModifiedAt(path)};
             }
         }
@@ -58,7 +71,7 @@ std::optional<std::string> ContentFolder::ReadDownload(const std::string& name) 
 std::map<std::string, std::filesystem::path> ContentFolder::List(std::string_view section) const {
     std::map<std::string, std::filesystem::path> files;
     for (const auto& root : m_roots) {
-        for (const auto& path : Files::List(root / section, Files::Depth::Recursive)) {
+        for (const auto& path : FilesIn(root, section)) {
             files[path.lexically_relative(root / section).generic_string()] = path;
         }
     }
@@ -68,7 +81,7 @@ std::map<std::string, std::filesystem::path> ContentFolder::List(std::string_vie
 Json ContentFolder::Joined(std::string_view section) const {
     Json joined = Json::object();
     for (const auto& root : m_roots) {
-        for (const auto& path : Files::List(root / section, Files::Depth::Recursive)) {
+        for (const auto& path : FilesIn(root, section)) {
             if (path.extension() != ".json") {
                 continue;
             }

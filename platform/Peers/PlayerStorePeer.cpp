@@ -10,6 +10,11 @@ namespace Vektal {
 namespace {
 
 constexpr size_t TopListLength = 100;
+/// How far a request's time may be from the store's clock. A game's own requests come within seconds of being signed:
+/// it sends them to two deployments in turn, each with ten seconds to answer. The rest is for clocks that are a little
+/// off. A request that is kept and sent again later is refused.
+constexpr TimeSpan TimeWindow = TimeSpan::FromMinutes(10);
+
 constexpr std::array<std::string_view, 3> IdNames{"playerid", "facebookId", "appleId"};
 
 /// Travels with status 200: the game takes an error status for a broken connection.
@@ -33,6 +38,19 @@ int64_t RequiredNumber(const Json& object, std::string_view name) {
         throw Refusal(HttpStatus::BadRequest, "Not a whole number: " + std::string(name));
     }
     return *number;
+}
+
+/// The "time" of a request, in seconds or milliseconds since 1970, which its signature covers.
+std::string RecentTime(const Json& object, PlayerStorePeer::TimeUnit unit) {
+    std::string text = RequiredText(object, "time");
+    const auto time = Strings::ParseLong(text);
+    const int64_t now = Clock::UtcNow().ToUnixSeconds();
+    const int64_t window = TimeWindow.Ticks() / TimeSpan::TicksPerSecond;
+    if (!time || *time / static_cast<int64_t>(unit) < now - window ||
+        *time / static_cast<int64_t>(unit) > now + window) {
+        throw Refusal(HttpStatus::Forbidden, "The request's time is too far from the store's clock");
+    }
+    return text;
 }
 
 } // namespace
@@ -80,7 +98,8 @@ HttpResponse PlayerStorePeer::Handle(const PeerRequest& request) {
 }
 
 Json PlayerStorePeer::Save(const Json& body) {
-    const std::string id = SignedId(body, "playerid");
+    // A save alone gives its time in milliseconds.
+    const std::string id = SignedId(body, "playerid", TimeUnit::Milliseconds);
     const Json& data = Member(body, "playerData");
     const Json& record = Member(data, "playerdata");
     if (!record.is_object()) {
@@ -187,7 +206,8 @@ Json PlayerStorePeer::Standings(const std::string& challengeId) {
 Json PlayerStorePeer::GiveGift(const Json& body) {
     const std::string id = RequiredText(body, "playerid");
     const std::string unit = RequiredText(body, "units");
-    RequireSignature(body, m_signingKey + RequiredText(body, "time") + unit + RequiredText(body, "quantity") + id);
+    RequireSignature(body,
+                     m_signingKey + RecentTime(body, TimeUnit::Seconds) + unit + RequiredText(body, "quantity") + id);
     const int64_t quantity = RequiredNumber(body, "quantity");
     if ((unit != "coins" && unit != "hearts") || quantity <= 0) {
         throw Refusal(HttpStatus::BadRequest, "No such gift");
@@ -198,7 +218,7 @@ Json PlayerStorePeer::GiveGift(const Json& body) {
 
 Json PlayerStorePeer::TakeGifts(const Json& body) {
     const std::string id = RequiredText(body, "playerid");
-    RequireSignature(body, id + m_signingKey + RequiredText(body, "time"));
+    RequireSignature(body, id + m_signingKey + RecentTime(body, TimeUnit::Seconds));
     Json gifts = Json::array();
     for (const auto& row : m_database.Run("SELECT unit, quantity FROM gifts WHERE player = ? ORDER BY rowid", {id})) {
         gifts.push_back({{"description", "A gift"},
@@ -243,10 +263,10 @@ Json PlayerStorePeer::AnswerInbox(const Json& body) {
     return {{"result", true}};
 }
 
-std::string PlayerStorePeer::SignedId(const Json& body, std::string_view idName) const {
+std::string PlayerStorePeer::SignedId(const Json& body, std::string_view idName, TimeUnit unit) const {
     const Json& data = Member(body, "playerData");
     std::string id = RequiredText(data, idName);
-    RequireSignature(body, id + m_signingKey + RequiredText(data, "time"));
+    RequireSignature(body, id + m_signingKey + RecentTime(data, unit));
     return id;
 }
 

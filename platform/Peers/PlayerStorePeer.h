@@ -14,6 +14,9 @@ public:
 
     HttpResponse Handle(const PeerRequest& request) override;
 
+    /// Of the "time" that a request is signed over, which must be near the store's clock.
+    enum class TimeUnit : int64_t { Seconds = 1, Milliseconds = 1000 };
+
 private:
     enum class Lookup { ByPlayer, ByFacebook, ByApple };
 
@@ -41,8 +44,8 @@ private:
     /// The rows of a challenge, best first, as the top list shows them.
     Json Standings(const std::string& challengeId);
 
-    /// The id under that name in the body's "playerData", once the signature over it has been checked.
-    std::string SignedId(const Json& body, std::string_view idName) const;
+    /// The id under that name in the body's "playerData", once the signature over it and its time have been checked.
+    std::string SignedId(const Json& body, std::string_view idName, TimeUnit unit = TimeUnit::Seconds) const;
     Json SignedAnswer(const std::string& id, Json playerData) const;
 
     Database& m_database;

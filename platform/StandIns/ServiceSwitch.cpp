@@ -57,7 +57,7 @@ Outcome BeginCall(Service service) {
         --failures;
         mode = ServiceMode::Down;
     }
-    return {mode, Settings::GetFloat(mode == ServiceMode::Slow ? "standIns.slowSeconds" : "standIns.latencySeconds")};
+    return {mode, Settings::GetSeconds(mode == ServiceMode::Slow ? "standIns.slowSeconds" : "standIns.latencySeconds")};
 }
 
 Task<Outcome> Reach(Service service) {

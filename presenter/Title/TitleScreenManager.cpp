@@ -5,6 +5,7 @@
 #include "engine/UI/Signals.h"
 #include "model/Hub/EconomyTables.h"
 #include "presenter/Hub/HubNavigation.h"
+#include "presenter/Title/SettingsNotice.h"
 #include "publisher/MapHub/AdManager.h"
 #include "services/CloudServices/ConfigData.h"
 #include "services/CloudServices/CoreServices.h"
@@ -31,6 +32,7 @@ void TitleScreenManager::Describe(Fields<TitleScreenManager>& fields) {
 Task<> TitleScreenManager::Init() {
     m_initialized = false;
     co_await NextFrame();
+    co_await TellOfUnusedSettings();
     co_await CoreServices::Connect();
     co_await AdManager::Instance()->Init();
 

@@ -6,8 +6,9 @@
 
 namespace Vektal {
 
-/// A currency as signed amounts by transaction id; the balance is their sum. Each device adds to two entries of its
-/// own, so the ledgers of several devices can be joined without counting anything twice.
+/// A currency as signed amounts by transaction id; the balance is their sum. Each device adds to two running totals of
+/// its own, earned and spent, so the ledgers of several devices can be joined without counting anything twice. A total
+/// that reaches the range of an entry goes on in a further entry of its own (`…_earned.2`, and so on).
 using Ledger = OrderedMap<std::string, int>;
 
 namespace Ledgers {
@@ -16,11 +17,11 @@ namespace Ledgers {
 std::string EarnedKey();
 std::string SpentKey();
 
-/// May be negative.
+/// May be negative; held within plus or minus the largest `int`, so that any debt it shows can be paid off.
 int Sum(const Ledger& ledger);
 
-/// Without a transaction id the amount goes to this device's totals. An earning first forgives any debt, by an entry
-/// whose id ends in `pardonSuffix`.
+/// Without a transaction id the amount goes to this device's totals. An earning first forgives the whole of any debt,
+/// by entries whose ids end in `pardonSuffix`.
 void Book(Ledger& ledger, int amount, std::string_view transactionId, std::string_view pardonSuffix);
 
 /// Where both have an entry the larger amount holds, but of this device's spending the more negative.

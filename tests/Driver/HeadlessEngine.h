@@ -9,7 +9,7 @@ namespace Vektal {
 /// An engine without a window, on a throw-away profile, for a benchmark or a fuzzer.
 class HeadlessEngine {
 public:
-    void Step() { m_engine.Step(1.0f / 60); }
+    void Step(float seconds = 1.0f / 60) { m_engine.Step(seconds); }
 
 private:
     [[nodiscard]] EngineOptions MakeOptions() const {

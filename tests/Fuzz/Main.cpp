@@ -41,5 +41,8 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
     reader->read({bytes, size});
+    // As in the game, what has ended is freed at the end of a frame. This one takes no time, so the clock stays where
+    // the samples were signed.
+    engine->Step(0);
     return 0;
 }

@@ -7,10 +7,14 @@
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Levels/LevelValidation.h"
 #include "engine/Core/PerRun.h"
+#include "engine/Data/Data.h"
 #include "engine/Data/Resources.h"
+#include "engine/Storage/Settings.h"
+#include "engine/Util/Clock.h"
 #include "engine/Util/Csv.h"
 #include "engine/Util/JsonRecord.h"
 #include "engine/Util/Strings.h"
+#include "platform/Http/HttpServer.h"
 #include "platform/Http/IHttpClient.h"
 #include "platform/LiveOps/UserResources.h"
 #include "platform/Peers/LocalServer.h"
@@ -103,9 +107,11 @@ Samples RequestSamples() {
                     "GET /prod/getconsenttranslations?lastUpdate=1&lang=de",
                     "POST /push push_key=a&user=b&message=c",
                     R"(POST /prod/userdb {"sdk":"1","app":"a","version":"1","data":"AAAA:AAAA"})"};
+    // Signed now, as the store takes only requests of its time.
+    const std::string now = std::to_string(Clock::UtcNow().ToUnixSeconds());
     const std::string body = fmt::format(
-        R"({{"signature":"{}","playerData":{{"time":"1700000000","playerId":"p","facebookId":"p","challengeId":"c","playerdata":{{}}}}}})",
-        BlimksDynamoDB::GenerateSignature("p", "1700000000"));
+        R"({{"signature":"{}","playerData":{{"time":"{}","playerId":"p","facebookId":"p","challengeId":"c","playerdata":{{}}}}}})",
+        BlimksDynamoDB::GenerateSignature("p", now), now);
     for (const char* operation : {"SetPlayerData", "RemovePlayerData", "GetPlayerData", "GetMultiplePlayerDataFacebook",
                                   "SetChallengeScoreForPlayer", "GetChallengeTopNPlayers", "GivePlayerGifts"}) {
         samples.push_back(fmt::format("POST /players/{} {}", operation, body));
@@ -113,16 +119,66 @@ Samples RequestSamples() {
     return samples;
 }
 
-/// "METHOD PATH BODY".
-void ReadRequest(std::string_view bytes) {
+LocalServer& FuzzedPeers() {
     static PerRun<std::optional<LocalServer>> server;
     if (!*server) {
         server->emplace(Files::DataFolder() / "Fuzzed");
     }
+    return **server;
+}
+
+/// "METHOD PATH BODY".
+void ReadRequest(std::string_view bytes) {
     auto words = Strings::Split(bytes, ' ');
     words.resize(2);
     const std::size_t bodyStart = std::min(bytes.size(), words[0].size() + words[1].size() + 2);
-    (*server)->Handle({words[0], "http://blimks.invalid" + words[1], {}, std::string(bytes.substr(bodyStart))});
+    FuzzedPeers().Handle({words[0], "http://blimks.invalid" + words[1], {}, std::string(bytes.substr(bodyStart))});
+}
+
+/// The samples above as a client writes them, and the odd ways of sending a body.
+Samples HttpSamples() {
+    Samples samples;
+    for (const std::string& request : RequestSamples()) {
+        const auto words = Strings::Split(request, ' ');
+        const std::string body = request.substr(std::min(request.size(), words[0].size() + words[1].size() + 2));
+        samples.push_back(fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", words[0],
+                                      words[1], body.size(), body));
+    }
+    samples.push_back("POST /push HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n6\r\nuser=b\r\n0\r\n\r\n");
+    samples.push_back("POST /push HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 6\r\n\r\nuser=b");
+    samples.push_back(
+        "POST /push HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=B\r\nContent-Length: 44\r\n\r\n"
+        "--B\r\nContent-Disposition: form-data; name=a\r\n\r\nb\r\n--B--\r\n");
+    samples.push_back("GET /prod/TOC.json HTTP/1.1\r\nHost: elsewhere\r\nRange: bytes=0-10,20-\r\n\r\n");
+    return samples;
+}
+
+/// What a client sends to blimks-services, byte for byte, up to its answer.
+void ReadHttpRequest(std::string_view bytes) {
+    static PerRun<std::optional<HttpRouter>> router;
+    if (!*router) {
+        router->emplace(LocalServer::LargestBody,
+                        [](const HttpRequest& request) { return FuzzedPeers().Handle(request); });
+    }
+    std::ignore = HttpServer::RequestLength(bytes, LocalServer::LargestBody);
+    std::ignore = (*router)->Answer(bytes);
+}
+
+Samples SettingsSamples() {
+    Samples samples{
+        "standIns: { slowSeconds: 1e30, modes: [ads=down, store=slow] }\nshared: &a {x: [1, 2]}\nagain: *a\n"};
+    for (const std::string& path : Resources::List("Settings", ".yaml")) {
+        samples.push_back(Resources::ReadText(path).value());
+    }
+    return samples;
+}
+
+/// As the player's own settings.yaml.
+void ReadSettings(std::string_view bytes) {
+    try {
+        std::ignore = Settings::Parse(bytes, "settings.yaml");
+    } catch (const DataError&) { // NOLINT(bugprone-empty-catch): that is how it refuses
+    }
 }
 
 Samples TocSamples() {
@@ -204,6 +260,8 @@ const std::vector<OutsideReader>& OutsideReaders() {
         {"requests", RequestSamples, ReadRequest},
         {"table-of-contents", TocSamples, ReadToc},
         {"player-store-answers", PlayerStoreAnswerSamples, ReadPlayerStoreAnswer},
+        {"http-requests", HttpSamples, ReadHttpRequest},
+        {"settings", SettingsSamples, ReadSettings},
     };
     return readers;
 }

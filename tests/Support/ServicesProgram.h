@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Data/Resources.h"
+#include "engine/Util/Clock.h"
 #include "engine/Util/Strings.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,14 @@ public:
     }
 
     const std::string& Url() const { return m_url; }
+
+    /// Gives the game under test the machine's time, as a phone keeps it: the server refuses requests signed at a time
+    /// far from its own, and a simulated run keeps a clock of its own.
+    static void SetTheClockRight() {
+        Clock::SetUtcNow(DateTime::FromUnixSeconds(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count()));
+    }
 
 private:
     std::string ReadLine() {

@@ -6,6 +6,7 @@
 #include "engine/Util/JsonRecord.h"
 #include "engine/Util/Strings.h"
 #include "platform/Cloud/ICloudStorage.h"
+#include "platform/StandIns/StandInData.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/StandIns.h"
 #include "tests/platform/PlayerStoreRequests.h"
@@ -47,6 +48,23 @@ TEST_F(PeersTest, NoPathLeadsOutOfTheContent) {
           "/storage/objects/../private.html", "/games/blimks/en-us/content/prod/../private.html", "/"}) {
         EXPECT_EQ(Get(path).status, HttpStatus::NotFound) << path;
     }
+}
+
+TEST_F(PeersTest, ALinkIsFollowedOnlyWithinTheContent) {
+    StandIns::WriteContent("pages/privacy.html", "public");
+    Files::Write(Profile() / "outside/secret.html", "secret");
+    const auto content = StandInData::Folder() / "content";
+    std::filesystem::create_directories(content / "files");
+    std::filesystem::create_symlink(content / "pages/privacy.html", content / "pages/again.html");
+    std::filesystem::create_symlink(Profile() / "outside/secret.html", content / "pages/secret.html");
+    std::filesystem::create_symlink(Profile() / "outside/secret.html", content / "files/secret.html");
+    std::filesystem::create_directory_symlink(Profile() / "outside", content / "pages/outside");
+    EXPECT_EQ(Get("/pages/again").body, "public");
+    for (const char* path : {"/pages/secret", "/pages/outside/secret", "/games/blimks/en-us/content/prod/secret.html",
+                             "/storage/objects/Production/secret.html"}) {
+        EXPECT_EQ(Get(path).status, HttpStatus::NotFound) << path;
+    }
+    EXPECT_FALSE(Strings::Contains(Get("/games/blimks/en-us/content/prod/TOC.json").body, "secret"));
 }
 
 TEST_F(PeersTest, AFailedDownloadLeavesTheFileAndTellsAMissingObjectApart) {
@@ -146,15 +164,43 @@ TEST_F(PeersTest, AChallengeRanksTheBestScoreAmongTheRivals) {
 }
 
 TEST_F(PeersTest, AGiftIsHandedOverOnce) {
+    const std::string now = std::to_string(Clock::UtcNow().ToUnixSeconds());
     const std::string signature =
-        Crypto::ToHex(Crypto::Md5(Settings::GetString("keys.playerStoreSigning") + "12345coins7p"));
-    const Json give{{"signature", signature}, {"playerid", "p"}, {"units", "coins"}, {"quantity", 7}, {"time", 12345}};
+        Crypto::ToHex(Crypto::Md5(Settings::GetString("keys.playerStoreSigning") + now + "coins7p"));
+    const Json give{{"signature", signature}, {"playerid", "p"}, {"units", "coins"}, {"quantity", 7}, {"time", now}};
     EXPECT_TRUE(Send(HttpRequest::PostJson(Origin + "/players/GivePlayerGifts", ToJsonText(give))).Ok());
-    const auto take =
-        HttpRequest::PostJson(Origin + "/players/GetPlayerGifts",
-                              ToJsonText({{"signature", Signature("p", "12345")}, {"playerid", "p"}, {"time", 12345}}));
+    const auto take = HttpRequest::PostJson(
+        Origin + "/players/GetPlayerGifts",
+        ToJsonText({{"signature", Signature("p", now)}, {"playerid", "p"}, {"time", std::stoll(now)}}));
     EXPECT_EQ(Ask(take)["gifts"][0]["gift"], (Json{{"unit", "coins"}, {"quantity", 7}}));
     EXPECT_TRUE(Ask(take)["gifts"].empty());
+}
+
+TEST_F(PeersTest, ARequestIsTakenOnlyNearTheStoresClock) {
+    const Json who{{"playerid", "p"}};
+    const Json save{{"playerid", "p"}, {"playerdata", {{"coins", 1}}}};
+    const DateTime now = Clock::UtcNow();
+    const HttpRequest kept = SignedRequest("SetPlayerData", "p", save, now);
+    EXPECT_EQ(Send(kept).body, "{}");
+    // The driver's clock moves the store's clock too.
+    Clock::Advance(TimeSpan::FromDays(2));
+    EXPECT_EQ(Send(SignedRequest("GetPlayerData", "p", who)).status, HttpStatus::Ok);
+    EXPECT_EQ(Send(kept).status, HttpStatus::Forbidden) << "a save sent again two days later";
+    const auto status = [&](const char* operation, const Json& data, TimeSpan off) {
+        return Send(SignedRequest(operation, "p", data, Clock::UtcNow() + off)).status;
+    };
+    for (const TimeSpan off : {TimeSpan::FromMinutes(-11), TimeSpan::FromMinutes(11), TimeSpan::FromDays(-10000)}) {
+        SCOPED_TRACE(off.TotalMinutes());
+        EXPECT_EQ(status("GetPlayerData", who, off), HttpStatus::Forbidden);
+        EXPECT_EQ(status("SetPlayerData", save, off), HttpStatus::Forbidden);
+    }
+    for (const TimeSpan off : {TimeSpan::FromMinutes(-9), TimeSpan::FromMinutes(9)}) {
+        EXPECT_EQ(status("SetPlayerData", save, off), HttpStatus::Ok) << off.TotalMinutes();
+    }
+    const std::string old = std::to_string((Clock::UtcNow() - TimeSpan::FromHours(1)).ToUnixSeconds());
+    const Json take{{"signature", Signature("p", old)}, {"playerid", "p"}, {"time", old}};
+    EXPECT_EQ(Send(HttpRequest::PostJson(Origin + "/players/GetPlayerGifts", ToJsonText(take))).status,
+              HttpStatus::Forbidden);
 }
 
 TEST_F(PeersTest, TheGatewayTakesOnlyWhatDecryptsAndOffersOnlyNewerTranslations) {

@@ -5,9 +5,15 @@
 #include "engine/Util/Strings.h"
 #include "platform/Cloud/ICloudStorage.h"
 #include "platform/Http/HttpServer.h"
+
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/StandIns.h"
 #include "tests/platform/PlayerStoreRequests.h"
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <thread>
 
 namespace Vektal {
 namespace {
@@ -25,12 +31,66 @@ struct CountingHandler : IDownloadHandler {
     bool complete = false;
 };
 
+/// A connection to a server on this machine that sends what it is given, as slowly as its caller likes.
+class Connection {
+public:
+    explicit Connection(const std::string& url) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(std::stoi(Strings::Split(url, ':').back())));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    Connection(Connection&& other) noexcept : m_socket(std::exchange(other.m_socket, -1)) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    Connection& operator=(Connection&&) = delete;
+    ~Connection() {
+        if (m_socket >= 0) {
+            ::close(m_socket);
+        }
+    }
+
+    void Send(std::string_view bytes) const {
+        EXPECT_EQ(::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+    }
+
+    /// Whether the server sends something within `seconds`, which is left to be read.
+    bool HasSent(int seconds) const {
+        pollfd polled{m_socket, POLLIN, 0};
+        return ::poll(&polled, 1, seconds * 1000) > 0;
+    }
+
+    /// What the server has sent by the time it closes, or by `seconds` from now.
+    std::string Answer(int seconds) const {
+        std::string answer;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        std::array<char, 4096> chunk{};
+        for (pollfd polled{m_socket, POLLIN, 0};
+             ::poll(&polled, 1,
+                    static_cast<int>(
+                        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                            .count())) > 0;) {
+            const ssize_t count = ::recv(m_socket, chunk.data(), chunk.size(), 0);
+            if (count <= 0) {
+                break;
+            }
+            answer.append(chunk.data(), static_cast<size_t>(count));
+        }
+        return answer;
+    }
+
+private:
+    int m_socket;
+};
+
 class ServicesProgramTest : public EngineTest {
 protected:
     void Start(const std::string& arguments = "--port 0") {
         m_program.emplace(m_data, arguments);
         ASSERT_TRUE(m_program->Url().starts_with("http://127.0.0.1:")) << m_program->Url();
         Settings::Override("services.url", m_program->Url());
+        ServicesProgram::SetTheClockRight();
     }
     HttpResponse Send(HttpRequest request) { return Await(Platform::Http().Send(std::move(request))); }
 
@@ -52,8 +112,61 @@ TEST_F(ServicesProgramTest, ServesDownloadsWithProgress) {
     EXPECT_TRUE(Send({.url = folder + "big%20one", .downloadHandler = handler}).Ok());
     EXPECT_EQ(std::tuple(handler->announced, handler->received, handler->complete), std::tuple(300'000, 300'000, true));
 
-    const std::string table = Platform::Http().SendBlocking(HttpRequest::Get(m_program->Url() + "/prod/TOC.json")).body;
+    // The links lead to the server that was asked, whatever the request says its name is.
+    const std::string table =
+        Platform::Http()
+            .SendBlocking({.url = m_program->Url() + "/prod/TOC.json", .headers = {{"Host", "elsewhere.example"}}})
+            .body;
     EXPECT_TRUE(Strings::Contains(table, m_program->Url() + "/games/blimks/en-us/content/prod/big%20one")) << table;
+    EXPECT_FALSE(Strings::Contains(table, "elsewhere")) << table;
+}
+
+TEST_F(ServicesProgramTest, ClientsThatSendSlowlyKeepNoOneElseWaiting) {
+    Start();
+    constexpr int slowClients = 200;
+    const std::string request = "GET /time/slow HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::vector<Connection> slow;
+    for (int count = 0; count < slowClients; ++count) {
+        slow.emplace_back(m_program->Url());
+    }
+    for (const char byte : request.substr(0, 3)) {
+        for (const Connection& client : slow) {
+            client.Send({&byte, 1});
+        }
+    }
+    EXPECT_TRUE(Send({.url = "http://blimks.invalid/time/quick", .timeoutSeconds = 1}).Ok());
+    const Connection quick(m_program->Url());
+    quick.Send(request);
+    EXPECT_TRUE(quick.Answer(1).starts_with("HTTP/1.1 200")) << "while 200 clients are sending slowly";
+    // Each slow one is cut off once its time is up.
+    const std::string late = slow.back().Answer(HttpServer::RequestTime.count() + 5);
+    EXPECT_TRUE(late.starts_with("HTTP/1.1 408")) << late;
+}
+
+TEST_F(ServicesProgramTest, ClientsThatDoNotReadKeepNoOneElseWaiting) {
+    Files::Write(m_data / "content/files/large", std::string(8 << 20, 'x'));
+    Start();
+    constexpr int stalledClients = 60;
+    const std::string request = "GET /games/blimks/en-us/content/prod/large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::vector<Connection> stalled;
+    for (int count = 0; count < stalledClients; ++count) {
+        stalled.emplace_back(m_program->Url()).Send(request);
+    }
+    // Every one of them has its answer begun, as many more than there are workers.
+    for (const Connection& client : stalled) {
+        ASSERT_TRUE(client.HasSent(HttpServer::AnswerTime.count()));
+    }
+    const Connection quick(m_program->Url());
+    quick.Send("GET /time/quick HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const std::string answer = quick.Answer(1);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << "while 60 clients are not reading: " << answer;
+    // Once a client has taken nothing for a while, its answer is cut off.
+    std::this_thread::sleep_for(HttpServer::StallTime + std::chrono::seconds(1));
+    const auto before = std::chrono::steady_clock::now();
+    const std::string cut = stalled.back().Answer(5);
+    EXPECT_TRUE(cut.starts_with("HTTP/1.1 200"));
+    EXPECT_LT(cut.size(), size_t{8 << 20});
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
 }
 
 TEST_F(ServicesProgramTest, KeepsASaveAndRefusesForgedAndOversizedOnes) {
@@ -69,7 +182,8 @@ TEST_F(ServicesProgramTest, KeepsASaveAndRefusesForgedAndOversizedOnes) {
 }
 
 TEST_F(ServicesProgramTest, ASlowServerTimesOut) {
-    Files::Write(m_data / "settings.yaml", "standIns: { slowSeconds: 1 }");
+    // Held to a day, which the server's stop cuts short.
+    Files::Write(m_data / "settings.yaml", "standIns: { slowSeconds: 1e30 }");
     Start("--port 0 --mode time=slow");
     EXPECT_EQ(Send({.url = "http://blimks.invalid/time/first", .timeoutSeconds = 0.2f}).error, "Timeout was reached");
     EXPECT_TRUE(Application::IsOnline());

@@ -38,6 +38,11 @@ class ServicesWithCurlTest(unittest.TestCase):
         self.assertIsInstance(greeting["lastModifiedOn"], int)
         self.assertEqual(self.curl(greeting["VersionedCDNURL"].removeprefix(self.url)), (200, "hello"))
 
+    def test_a_host_header_does_not_move_the_links(self):
+        _, body = self.curl("/prod/TOC.json", "--header", "Host: elsewhere.example")
+        for entry in json.loads(body)["TOC"]:
+            self.assertTrue(entry["VersionedCDNURL"].startswith(self.url + "/"), entry)
+
     def test_nothing_outside_the_folders_is_served(self):
         for path in ["/games/blimks/en-us/content/prod/../../../../../settings.yaml",
                      "/games/blimks/en-us/content/prod/..%2F..%2F..%2Fsettings.yaml",

@@ -40,6 +40,26 @@ TEST(Data, EachUseOfAnAnchorIsAValueOfItsOwn) {
     EXPECT_NE(first.At("a").Identity(), second.At("a").Identity());
 }
 
+/// Eight levels of nine aliases each: under a kilobyte that would be 43 million values written out.
+std::string AliasBomb(int levels) {
+    std::string yaml = "a0: &a0 {x: 1, y: 2, z: 3}\n";
+    for (int level = 1; level <= levels; ++level) {
+        yaml += fmt::format("a{}: &a{} {{", level, level);
+        for (int use = 0; use < 9; ++use) {
+            yaml += fmt::format("{}k{}: *a{}", use == 0 ? "" : ", ", use, level - 1);
+        }
+        yaml += "}\n";
+    }
+    return yaml;
+}
+
+TEST(Data, AliasesMayNotRepeatWithoutBound) {
+    EXPECT_EQ(Data::Parse(AliasBomb(3), "Fine.yaml").At("a3").At("k8").At("k8").At("k8").At("z").Integer(), 3);
+    EXPECT_THAT([] { std::ignore = Data::Parse(AliasBomb(8), "Bomb.yaml"); },
+                testing::ThrowsMessage<DataError>(
+                    testing::StartsWith("Bomb.yaml:6: its aliases would repeat more than 100000 values")));
+}
+
 TEST(Data, AMistakeNamesItsFileAndLine) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"a: 1\nb: [1, 2\n", "Broken.yaml:3:"},    {"a: 1\nb: [1, 2", "Broken.yaml:2:"},

@@ -4,6 +4,8 @@
 #include "engine/Storage/Settings.h"
 #include "tests/Support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Vektal {
 namespace {
 
@@ -78,6 +80,38 @@ TEST_F(StorageTest, TheCommandLineBeatsTheUsersFileWhichBeatsTheDefaults) {
     EXPECT_EQ(Settings::GetString("device.locale"), "fr");
     EXPECT_EQ(Settings::GetInt("device.memoryMegabytes"), 0);
     EXPECT_THROW(Settings::GetString("device.colour"), std::out_of_range);
+}
+
+TEST_F(StorageTest, AUsersFileThatCannotBeReadIsNotUsedAtAllAndSaysWhy) {
+    AllowError("none of its settings are used");
+    const auto file = m_options.configFolder / "settings.yaml";
+    std::string bomb = "device: { id: file }\na0: &a0 [x, y, z]\n";
+    for (int level = 1; level <= 9; ++level) {
+        bomb += fmt::format("a{1}: &a{1} [*a{0}, *a{0}, *a{0}, *a{0}, *a{0}, *a{0}, *a{0}, *a{0}]\n", level - 1, level);
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {bomb, ":7: its aliases would repeat more than 100000 values"},
+        {"device: { id: file }\nstandIns: [unclosed\n", ":3: "},
+        {"device: { id: file }\ndevice: { id: again }\n", ":2: 'device' is written twice"},
+    };
+    for (const auto& [text, problem] : cases) {
+        Files::Write(file, text);
+        Restart();
+        EXPECT_EQ(Settings::GetString("device.id"), "");
+        EXPECT_THAT(Settings::UserFileProblem(), testing::Optional(testing::StartsWith(file.string() + problem)));
+    }
+    Files::Write(file, "device: { id: file }");
+    Restart();
+    EXPECT_EQ(Settings::UserFileProblem(), std::nullopt);
+}
+
+TEST_F(StorageTest, ADurationIsHeldBetweenNoneAndADay) {
+    const std::pair<const char*, float> cases[] = {
+        {"1e30", Settings::LongestSeconds}, {"-4", 0}, {"nan", 6}, {"2.5", 2.5F}};
+    for (const auto& [text, seconds] : cases) {
+        Settings::Override("standIns.slowSeconds", text);
+        EXPECT_EQ(Settings::GetSeconds("standIns.slowSeconds"), seconds) << text;
+    }
 }
 
 TEST_F(StorageTest, OnlyOneCopyHoldsAProfile) {

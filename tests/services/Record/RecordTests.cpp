@@ -106,6 +106,43 @@ TEST_F(RecordTest, LedgersTotalByDeviceAndPardonDebts) {
     }
 }
 
+TEST_F(RecordTest, ALedgerKeepsCountingPastTheRangeOfAnEntry) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    // A fortune spent down to nothing: the next win still pays, into a further entry of this device's earnings.
+    Record().AddCoins(Most);
+    Record().AddCoins(-Most);
+    Record().AddCoins(50);
+    EXPECT_EQ(Record().GetCoins(), 50);
+    EXPECT_EQ(Record().coinTransactions.at(Ledgers::EarnedKey() + ".2"), 50);
+    // Another device's copy of the same ledger, and one that has earned more since, join as entries do.
+    Ledger other = Record().coinTransactions;
+    other[Ledgers::EarnedKey() + ".2"] = 80;
+    EXPECT_EQ(Ledgers::Sum(Ledgers::Merge(Record().coinTransactions, Record().coinTransactions)), 50);
+    EXPECT_EQ(Ledgers::Sum(Ledgers::Merge(Record().coinTransactions, other)), 80);
+    // Spending past the range of an entry goes on to a further one as well.
+    Record().AddCoins(-Most);
+    EXPECT_EQ(Record().GetUnadjustedCoins(), 50 - Most);
+    EXPECT_EQ(Record().coinTransactions.at(Ledgers::SpentKey() + ".2"), -Most);
+}
+
+TEST_F(RecordTest, AnyDebtIsPaidOffInFull) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    // At the bottom of the range, and far below what one entry can hold.
+    for (const std::vector<int>& debts :
+         {std::vector{-Most, -1}, {-Most, -Most, -Most, std::numeric_limits<int>::min()}}) {
+        Record().coinTransactions.clear();
+        for (const int debt : debts) {
+            Record().AddCoins(debt);
+        }
+        EXPECT_EQ(Record().GetUnadjustedCoins(), -Most);
+        Record().AddCoins(10);
+        EXPECT_EQ(Record().GetUnadjustedCoins(), 10);
+        Record().AddCoins(-10);
+        Record().AddCoins(Most);
+        EXPECT_EQ(Record().GetUnadjustedCoins(), Most);
+    }
+}
+
 TEST_F(RecordTest, ThePurseAnnouncesChangesAndCrossedThresholds) {
     Ids heard;
     const auto report = [&](auto cause, int amount, const std::string& details) {

@@ -159,6 +159,7 @@ TEST_F(CloudSyncTest, TwoDevicesOnOneServerEndWithTheSameRecord) {
         m_options.UseProfile(Profile() / device);
         m_options.settings["device.id"] = device;
         StartAgain();
+        ServicesProgram::SetTheClockRight();
         Saves().SetAppleUserId("account");
         Record().AddCoins(coins);
         Record().AddLevelScore(level, 1000);

@@ -1,0 +1,26 @@
+#include "presenter/Title/SettingsNotice.h"
+
+#include "engine/Core/PerRun.h"
+#include "engine/Core/Waits.h"
+#include "engine/Storage/Settings.h"
+#include "engine/UI/Containers/NamedPopup.h"
+
+namespace Vektal {
+namespace {
+
+PerRun<bool> s_told;
+
+} // namespace
+
+Task<> TellOfUnusedSettings() {
+    const auto problem = Settings::UserFileProblem();
+    if (!problem || std::exchange(*s_told, true)) {
+        co_return;
+    }
+    const Ref<NamedPopup> popup = NamedPopup::Get("SettingsNotice");
+    popup->SetTexts({*problem});
+    popup->Show();
+    co_await Until([popup] { return popup == nullptr || !popup->IsVisible(); });
+}
+
+} // namespace Vektal

@@ -2,6 +2,7 @@
 """Renders RESOURCES_DIR/Art into OUTPUT_DIR/Atlases: PNG pages and their index, sprites.tsv."""
 
 import argparse
+import dataclasses
 import io
 import os
 import sys
@@ -48,6 +49,15 @@ GROUPED_ATLASES = {"Characters", "Icons", "Decorations"}
 # pictures and their thumbnails are each shown without the others.
 NESTED_ATLASES = {"Decorations"}
 
+# The parts that every character of a built figure shares. Each other folder of the figure's listing gets copies of
+# those that it has none of its own for, in its folder "Shared" and so on its own page: the village's skins list that
+# folder, and a walking character there is drawn from one page in one call, rather than send the GPU back and forth
+# between its page and this one. The effects of a celebration, large and seldom shown, stay on the shared page alone.
+SHARED_FIGURE_FOLDER = "Characters/Blimk"
+SHARED_FIGURE_EFFECTS = {"Aura", "Sparkles"}
+SHARED_COPIES = "Shared"
+COPY_CLEARANCE = 4 * PADDING
+
 
 def group_of(picture):
     """The folder below the atlas's, where that atlas keeps its folders together."""
@@ -74,18 +84,34 @@ def pack_shelves(atlas, pictures):
         stem = f"{atlas}-{group}" if grouped and group else atlas
         return Page(stem if grouped and group and count == 0 else f"{stem}-{count}")
 
-    first = sorted(pictures, key=lambda picture: (-tallest[group_of(picture)], group_of(picture), -picture.texels[1]))
+    # A folder's copies of the shared parts come after its own pictures, which then lie where they would without them.
+    first = sorted(pictures, key=lambda picture: (-tallest[group_of(picture)], group_of(picture),
+                                                  f"/{SHARED_COPIES}/" in picture.id, -picture.texels[1]))
     pages = [page_for(group_of(first[0]))] if first else []
     x = y = 0
     group = None
+    rows = []  # The current page's rows: where each starts, how tall it is, and where its last picture ends.
     for picture in first:
         width, height = cell_size(picture)
+        if f"/{SHARED_COPIES}/" in picture.id and group_of(picture) == group:
+            # A copy takes a gap at the end of a row if one is free, so that its page keeps its size; it stands clear
+            # of its neighbours there, since a shadow is drawn far smaller than its texels and its mipmaps reach wide.
+            wide, tall = width + 2 * COPY_CLEARANCE, height + 2 * COPY_CLEARANCE
+            gap = next((row for row in rows if row[2] + wide <= pages[-1].width and tall <= row[1]), None)
+            if gap is not None:
+                pages[-1].place(picture, gap[2] + COPY_CLEARANCE, gap[0] + COPY_CLEARANCE, width, height)
+                gap[2] += wide
+                continue
         if x + width > size:
             x, y = 0, pages[-1].height
         if y + height > size or (pages[-1].placed and group_of(picture) != group):
             pages.append(page_for(group_of(picture)))
             x = y = 0
+            rows = []
+        if x == 0:
+            rows.append([y, height, 0])
         pages[-1].place(picture, x, y, width, height)
+        rows[-1][2] = x + width
         group = group_of(picture)
         x += width
     return pages
@@ -140,6 +166,28 @@ def index_lines(pages):
             yield "\t".join([picture.id, page.name, *(f"{number:g}" for number in numbers)]) + "\n"
 
 
+
+
+def shared_part_copies(art_dir, pictures):
+    """The copies, in each listed folder's "Shared", of the shared parts that it does not draw itself."""
+    shared = [picture for picture in pictures if picture.id.startswith(f"{SHARED_FIGURE_FOLDER}/")
+              and picture.id.rsplit("/", 1)[1] not in SHARED_FIGURE_EFFECTS]
+    ids = {picture.id for picture in pictures}
+    copies = []
+    for listing in sorted(art_dir.rglob("*.atlas")):
+        for folder in (line.strip() for line in listing.read_text("utf-8").splitlines()):
+            # A folder that has no pictures gets none: the listing is then told of, rather than made up.
+            if not folder or folder == SHARED_FIGURE_FOLDER or not any(key.startswith(f"{folder}/") for key in ids):
+                continue
+            for picture in shared:
+                name = picture.id.rsplit("/", 1)[1]
+                copy = f"{folder}/{SHARED_COPIES}/{name}"
+                if f"{folder}/{name}" not in ids and copy not in ids:
+                    ids.add(copy)
+                    copies.append(dataclasses.replace(picture, id=copy))
+    return copies
+
+
 def figure_indexes(art_dir, lines):
     """For each "<name>.atlas" of the art, which lists folders one to a line, the index lines of the pictures in them:
     a figure that is built at run time reads only its own pictures' lines."""
@@ -163,6 +211,7 @@ def build(art_dir, atlas_dir):
     aliases = {}
     with ProcessPoolExecutor(int(os.environ.get("BLIMKS_JOBS") or os.cpu_count())) as pool:
         pictures = find_pictures(art_dir, pool, aliases)
+        pictures = sorted(pictures + shared_part_copies(art_dir, pictures), key=lambda picture: picture.id)
         list(pool.map(Picture.render, pictures))
         pages = lay_out(pictures)
         files = {atlas_dir / f"{page.name}.png": png for page, png in zip(pages, pool.map(compose, pages))}

@@ -98,11 +98,36 @@ class BuildArtTest(unittest.TestCase):
         sprites = self.build()
         lines = (self.atlases / "Boys.atlas.tsv").read_text().splitlines()
         self.assertEqual([line.split("\t")[0] for line in lines], ["Characters/A/Body", "Characters/A/Chef/Hat",
+                                                                  "Characters/A/Shared/Shadow",
                                                                   "Characters/Blimk/Shadow"])
         self.assertEqual(lines[0].split("\t")[1:], sprites["Characters/A/Body"])
 
         self.write("Characters/Boys.atlas", "Characters/Nobody\n")
         self.assertIn("no picture lies in its folders", self.run_build().stderr)
+
+    def test_each_listed_figure_gets_copies_of_the_shared_parts_on_its_own_page(self):
+        for name in ("Blimk/Shadow", "Blimk/Mouth", "Blimk/Aura"):
+            self.write(f"Characters/{name}.svg", plain("blue", 40, 8))
+        self.write("Characters/A/Body.svg", plain("red", 100, 60))
+        # B's second row ends short of its first.
+        for name, width, height in (("Body", 1000, 60), ("Hat", 500, 50), ("Wide", 1000, 40), ("Mouth", 40, 8)):
+            self.write(f"Characters/B/{name}.svg", plain("red", width, height))
+        self.write("Characters/C/Body.svg", plain("red", 50, 50))
+        unshared = self.build()
+        self.write("Characters/Boys.atlas", "Characters/Blimk\nCharacters/A\nCharacters/B\n")
+        sprites = self.build()
+        # Only the folders listed, only what they lack, and never the large effects.
+        self.assertEqual(sorted(set(sprites) - set(unshared)), ["Characters/A/Shared/Mouth", "Characters/A/Shared/Shadow",
+                                                                "Characters/B/Shared/Shadow"])
+        self.assertEqual(sprites["Characters/A/Shared/Shadow"][0], "Characters-A")
+        self.assertEqual(self.colours(sprites["Characters/B/Shared/Shadow"], margin=4), {BLUE})
+        # A copy fills the gap at the end of a row, clear of its neighbour there, and moves nothing: the page keeps its
+        # size, so that whatever else draws the figure's pictures draws the same.
+        self.assertEqual(sprites["Characters/B/Shared/Shadow"][:5], ["Characters-B", "1516", "116", "1076", "88"])
+        self.assertEqual({key: sprites[key] for key in unshared if key.startswith("Characters/B/")},
+                         {key: row for key, row in unshared.items() if key.startswith("Characters/B/")})
+        index = (self.atlases / "Boys.atlas.tsv").read_text()
+        self.assertIn("Characters/A/Shared/Shadow\tCharacters-A\t", index)
 
     def test_an_alias_is_a_second_id_for_the_same_pixels(self):
         self.write("A/family.art.py", f"def pictures():\n    yield 'A/One', {plain('red')!r}\n    yield 'A/Two', 'alias:A/One'\n")

@@ -1,0 +1,345 @@
+#include "Blimks/Characters/CollectNpcAnimController.h"
+#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Panes/CollectionPanesController.h"
+#include "Blimks/Village/Panes/NpcItemView.h"
+#include "Blimks/Village/Panes/PaneScroller.h"
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Views/ToolTipService.h"
+#include "BubbleShooterFramework/Views/ToolTipText.h"
+#include "engine/Animation/Animator.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Data/Prefab.h"
+#include "engine/Graph/StateGraph.h"
+#include "engine/Text/Text.h"
+#include "engine/UI/Scrolling/ScrollView.h"
+#include "publisher/Messages/IAM.h"
+#include "services/Saves/BlimksSaveService.h"
+#include "tests/Support/UiTest.h"
+
+#include <fmt/format.h>
+
+namespace Vektal {
+namespace {
+
+/// A pane that lists `count` decorations of the catalogue in a grid, and remembers how it was shown.
+class ListPane : public CollectionPane {
+public:
+    PaneTab tab = PaneTab::BLIMKS;
+    int count = 0;
+    int shows = 0;
+    int hides = 0;
+    std::vector<DecorationItemRow> rows;
+    PaneCellGrid grid;
+    /// The row that each shown cell was last filled with.
+    std::map<const NpcItemView*, int> filled;
+
+    [[nodiscard]] PaneTab Tab() const override { return tab; }
+
+    void ShowPane(const PaneContext& context) override {
+        ++shows;
+        const auto& all = context.catalogue->GetAllDecorations();
+        rows.clear();
+        for (int index = 0; index < count; ++index) {
+            auto row = std::make_shared<DecorationItemData>();
+            row->decorationData = &all[static_cast<std::size_t>(index) % all.size()];
+            row->decorationId = row->decorationData->id;
+            row->isUnlocked = row->isBuyable = true;
+            row->npcItemPrice = 100;
+            row->isSeenByPlayer = true;
+            rows.push_back(row);
+        }
+        Node* block = Node::Create("Block", Scroller()->Content());
+        grid.Attach(
+            Scroller(), block,
+            [this](NpcItemView& cell, int index) {
+                filled[&cell] = index;
+                cell.SetData(rows[static_cast<std::size_t>(index)], NpcType::DECORATION, nullptr, false, false);
+            },
+            [this](NpcItemView& cell, int /*index*/) { filled.erase(&cell); });
+        grid.Layout(PaneGridMetrics{}, count);
+    }
+
+    void HidePane() override {
+        ++hides;
+        if (Node* block = grid.Container()) {
+            grid.Detach();
+            Destroy(block);
+        }
+    }
+};
+
+/// The village scene as the game starts it, with the drawer's first pane put in its body before the scene starts.
+class DrawerTest : public UiTest {
+protected:
+    void Start(int highestLevelCompletedIndex, const std::function<void(BlimksPlayerData&)>& prepare = {}) {
+        Boot("EmptyScene");
+        BlimksPlayerData& record = BlimksSaveService::Record();
+        record.highestLevelCompletedIndex = highestLevelCompletedIndex;
+        if (prepare) {
+            prepare(record);
+        }
+        Await(Scenes::Load("Collection"));
+        ASSERT_TRUE(RunUntil([] { return Hud().IsScrollEnabled(); }, 10));
+        ASSERT_TRUE(RunUntil([] { return Halvex::IAM::InAppMessageStatus() == Halvex::IAMState::IDLE; }, 5));
+        RunSeconds(1);
+    }
+
+    static CollectionPanesController& Drawer() { return *CollectionPanesController::Instance(); }
+    static CollectionHudManager& Hud() { return *Scenes::FindComponent<CollectionHudManager>(); }
+    static PlacematViewModel& Placemat() { return *Hud().GetPlacematViewModel(); }
+    static Node* DrawerNode(std::string_view path) { return Drawer().GetNode()->Find(path); }
+
+    /// A list pane in the drawer's body, on that tab.
+    ListPane& AddPane(PaneTab tab, int count) {
+        Node* node = Instantiate(Prefab::Load("Village/Panes/PaneScroll"), DrawerNode("Drawer/Body"));
+        auto* pane = node->AddComponent<ListPane>();
+        pane->tab = tab;
+        pane->count = count;
+        Drawer().RegisterPane(*pane);
+        RunFrames(2);
+        return *pane;
+    }
+
+    /// Opens the drawer through the HUD's button, waits for the slide, and chooses a tab.
+    void OpenOn(const char* tab) {
+        Tap(Hud().GetNode()->Find("SafeArea/Right/Collection"));
+        ASSERT_TRUE(RunUntil([] { return Drawer().GetNode()->GetComponent<Animator>()->StateName() == "IdleIn"; }, 3));
+        if (std::string_view(tab) != "Blimks") {
+            Tap(DrawerNode(fmt::format("Drawer/Tabs/{}", tab)));
+            RunFrames(2);
+        }
+    }
+
+    /// The text of the last opening of a tooltip, or "" if it has not opened since the test began watching it.
+    struct ToolTipWatch {
+        explicit ToolTipWatch(const char* key) : tip(ToolTipService::Instance()->GetToolTip<ToolTipText>(key)) {
+            tip->OnOpen.Add(tip, [this] {
+                ++opened;
+                text = tip->GetNode()->Find("Bubble/Label")->GetComponent<Text>()->PlainText();
+            });
+        }
+        ~ToolTipWatch() { tip->OnOpen.RemoveAll(tip); }
+        ToolTipText* tip;
+        int opened = 0;
+        std::string text;
+    };
+
+    /// Fills the current location with decorations on tiles of their own, up to `count` items with what it has.
+    static void FillLocation(BlimksPlayerData& record, int count) {
+        const std::string location = record.CurrentCollectionLocationId;
+        int present =
+            static_cast<int>(std::ranges::count(record.placematPositions.npcs, location, &NpcPlacematData::location));
+        for (int index = 0; present < count; ++index) {
+            const int2 tile{index % 13 * 3, 1 + index / 13 * 3};
+            record.placematPositions.npcs.emplace_back(fmt::format("VillageMushroomsDecor{:010}", index),
+                                                       "VillageMushroomsDecor", location, tile);
+            ++present;
+        }
+    }
+};
+
+TEST_F(DrawerTest, ATabOpensTheDrawerSwitchesAtOnceAndClosesWhenChosenAgain) {
+    Start(10, [](BlimksPlayerData& record) { record.shopFTUEPopupShown = true; });
+    ListPane& blimks = AddPane(PaneTab::BLIMKS, 6);
+    ListPane& decorations = AddPane(PaneTab::DECORATION, 6);
+
+    Tap(Hud().GetNode()->Find("SafeArea/Right/Collection"));
+    RunFrames(2);
+    EXPECT_EQ(Drawer().LastOpenedTab(), PaneTab::BLIMKS);
+    EXPECT_TRUE(Drawer().IsPaneTransitioning());
+    // While it slides, a tab does nothing.
+    Drawer().HandleDecorationsTabClick();
+    EXPECT_EQ(Drawer().LastOpenedTab(), PaneTab::BLIMKS);
+    ASSERT_TRUE(RunUntil([] { return !Drawer().IsPaneTransitioning(); }, 3));
+    // The panes start with the drawer's first opening: the one shown stays, the other hides itself.
+    EXPECT_TRUE(blimks.GetNode()->IsActiveSelf());
+    EXPECT_EQ(blimks.shows, 1);
+    EXPECT_FALSE(decorations.GetNode()->IsActiveSelf());
+    EXPECT_TRUE(DrawerNode("Drawer/Tabs/Blimks/On")->IsActiveSelf());
+
+    Tap(DrawerNode("Drawer/Tabs/Decorations"));
+    RunFrames(1);
+    EXPECT_EQ(Drawer().LastOpenedTab(), PaneTab::DECORATION);
+    EXPECT_FALSE(blimks.GetNode()->IsActiveSelf());
+    EXPECT_TRUE(decorations.GetNode()->IsActiveSelf());
+    EXPECT_EQ(blimks.hides, 1);
+
+    // The same tab again slides the drawer out; its pane stays until the drawer is out.
+    Tap(DrawerNode("Drawer/Tabs/Decorations"));
+    RunFrames(3);
+    EXPECT_FALSE(Drawer().IsPaneOpen());
+    EXPECT_EQ(Drawer().LastOpenedTab(), PaneTab::DECORATION);
+    EXPECT_TRUE(decorations.GetNode()->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([] { return Drawer().LastOpenedTab() == PaneTab::NONE; }, 3));
+    EXPECT_EQ(decorations.hides, 1);
+    EXPECT_FALSE(decorations.GetNode()->IsActiveSelf());
+    EXPECT_FALSE(DrawerNode("Drawer")->IsActiveSelf());
+}
+
+TEST_F(DrawerTest, TheTutorialFlagsHoldTheDrawer) {
+    Start(10);
+    AddPane(PaneTab::BLIMKS, 3);
+    // With the drawer empty, a forced lock keeps it shut.
+    Drawer().ForceLockCloseTab = true;
+    Drawer().HandleBlimksTabClick();
+    EXPECT_EQ(Drawer().LastOpenedTab(), PaneTab::NONE);
+    Drawer().ForceLockCloseTab = false;
+
+    // During the shop tutorial only the decorations tab works, and only when it is let through; nothing closes.
+    Drawer().IsInShopFTUE = true;
+    ToolTipWatch locked("DecorationTabLockedText");
+    Drawer().HandleBlimksTabClick();
+    Drawer().HandleDecorationsTabClick();
+    EXPECT_EQ(Drawer().LastOpenedTab(), PaneTab::NONE);
+    EXPECT_EQ(locked.opened, 0);
+    Drawer().OverrideShopFtueBool = true;
+    Drawer().HandleDecorationsTabClick();
+    ASSERT_TRUE(RunUntil([] { return !Drawer().IsPaneTransitioning(); }, 3));
+    EXPECT_EQ(Drawer().LastOpenedTab(), PaneTab::DECORATION);
+    Tap(DrawerNode("Drawer/Close"));
+    RunSeconds(1);
+    EXPECT_TRUE(Drawer().IsPaneOpen());
+}
+
+struct WardrobeCase {
+    int highestLevelCompletedIndex;
+    bool opens;
+};
+
+class WardrobeGate : public DrawerTest, public testing::WithParamInterface<WardrobeCase> {};
+
+TEST_P(WardrobeGate, OpensFromLevelFortyAndSaysSoBefore) {
+    Start(GetParam().highestLevelCompletedIndex);
+    AddPane(PaneTab::WARDROBE, 3);
+    ToolTipWatch locked("DecorationTabLockedText");
+    OpenOn("Wardrobe");
+    EXPECT_EQ(Drawer().LastOpenedTab() == PaneTab::WARDROBE, GetParam().opens);
+    EXPECT_EQ(locked.opened, GetParam().opens ? 0 : 1);
+    EXPECT_EQ(DrawerNode("Drawer/Tabs/Wardrobe/Lock")->IsActiveSelf(), !GetParam().opens);
+    if (!GetParam().opens) {
+        EXPECT_EQ(locked.text, "Beat level 40 to unlock");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WardrobeGate, testing::Values(WardrobeCase{37, false}, WardrobeCase{38, true}));
+
+TEST_F(DrawerTest, BadgesCountRequestsUnseenDecorationsAndNewLocations) {
+    Start(10, [](BlimksPlayerData& record) {
+        record.shopFTUEPopupShown = true;
+        record.blimkDecorRequests.clear();
+        record.decorationsSeenInventory.clear();
+        // More places seen than there are: no badge, not a negative one.
+        record.locationsSeenInventory = {"villageLocation", "gymLocation", "a", "b", "c", "d", "e", "f", "g"};
+    });
+    Drawer().InitBadges();
+    EXPECT_EQ(Drawer().BlimksBadgeCount, 0);
+    EXPECT_FALSE(DrawerNode("Drawer/Tabs/Blimks/Badge")->IsActiveSelf());
+    EXPECT_GT(Drawer().DecorationsBadgeCount, 0);
+    EXPECT_TRUE(DrawerNode("Drawer/Tabs/Decorations/Badge")->IsActiveSelf());
+    EXPECT_EQ(DrawerNode("Drawer/Tabs/Decorations/Badge/Label")->GetComponent<Text>()->PlainText(),
+              std::to_string(Drawer().DecorationsBadgeCount));
+    EXPECT_LE(Drawer().LocationsBadgeCount, 0);
+    EXPECT_FALSE(DrawerNode("Drawer/Tabs/Locations/Badge")->IsActiveSelf());
+
+    // Seen, they no longer count; without the shop tutorial the badge stays hidden whatever the count.
+    const int unseen = Drawer().DecorationsBadgeCount;
+    BlimksSaveService::Record().decorationsSeenInventory.push_back(BlimksSaveService::Record().unlockedNPCs.back());
+    Drawer().InitBadges();
+    EXPECT_EQ(Drawer().DecorationsBadgeCount, unseen - 1);
+    BlimksSaveService::Record().shopFTUEPopupShown = false;
+    Drawer().InitBadges();
+    EXPECT_FALSE(DrawerNode("Drawer/Tabs/Decorations/Badge")->IsActiveSelf());
+}
+
+TEST_F(DrawerTest, ALongListKeepsCellsOnlyForTheRowsInViewWhileItIsFlung) {
+    Start(10);
+    ListPane& pane = AddPane(PaneTab::BLIMKS, 200);
+    OpenOn("Blimks");
+    RunFrames(2);
+    PaneScroller& scroller = *pane.Scroller();
+    const int inView = static_cast<int>(pane.grid.Cells().size());
+    EXPECT_GT(inView, 0);
+    EXPECT_LT(inView, 20);
+    Drag(scroller.GetNode(), {0, 900}, 4);
+    RunSeconds(2);
+    EXPECT_GT(scroller.View()->Content()->AnchoredPosition().y, 900);
+    // Every cell shows the row whose rectangle it stands in, and none is made beyond what the view holds.
+    const Rect visible = scroller.VisibleContentRect();
+    for (const auto& [index, cell] : pane.grid.Cells()) {
+        EXPECT_TRUE(pane.grid.ContentRect(index).Overlaps(visible)) << index;
+        EXPECT_EQ(pane.filled.at(cell.Get()), index);
+        EXPECT_EQ(cell->NpcData()->id, pane.rows[static_cast<std::size_t>(index)]->decorationId);
+    }
+    EXPECT_GT(pane.grid.Cells().begin()->first, 6);
+    EXPECT_LE(scroller.MadeCount(), inView + 6);
+}
+
+TEST_F(DrawerTest, PlacingFliesTheItemToAFreeTileAndPaysItsBonusOnce) {
+    Start(10, [](BlimksPlayerData& record) {
+        record.placematPositions.npcs.emplace_back("VillageMushroomsDecorAAAAAAAAAA", "VillageMushroomsDecor",
+                                                   LocationIds::Inventory, int2::zero, true);
+    });
+    ListPane& pane = AddPane(PaneTab::BLIMKS, 3);
+    OpenOn("Blimks");
+    const int coins = BlimksSaveService::Record().GetCoins();
+    std::vector<std::string> built;
+    CollectionPanesController::OnDecorationBuild.Add(&pane, [&](std::string id, bool) { built.push_back(id); });
+    Drawer().OnNpcPlaceEvent({0, 0}, "VillageMushroomsDecor");
+    // A second request while it flies closes nothing more and flies nothing.
+    Drawer().OnNpcPlaceEvent({0, 0}, "VillageMushroomsDecor");
+    EXPECT_TRUE(Drawer().IsNpcBeingPlaced());
+    ASSERT_TRUE(RunUntil([] { return !Drawer().IsNpcBeingPlaced(); }, 5));
+    const std::optional<NpcPlacematData> placed = Placemat().GetPlacematData("VillageMushroomsDecorAAAAAAAAAA");
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->location, BlimksSaveService::Record().CurrentCollectionLocationId);
+    EXPECT_TRUE(placed->wasRefunded);
+    EXPECT_EQ(BlimksSaveService::Record().GetCoins(), coins + 5);
+    EXPECT_EQ(built, std::vector<std::string>{"VillageMushroomsDecor"});
+    EXPECT_TRUE(Hud().IsScrollEnabled());
+
+    // Stored and placed again, it pays nothing.
+    Placemat().SetNpcLocationInData("VillageMushroomsDecorAAAAAAAAAA", LocationIds::Inventory, int2::zero);
+    Drawer().PlaceNpc("VillageMushroomsDecor", {30, 10});
+    ASSERT_TRUE(RunUntil([] { return !Drawer().IsNpcBeingPlaced(); }, 5));
+    EXPECT_EQ(Placemat().GetPlacematData("VillageMushroomsDecorAAAAAAAAAA")->tilePosition, int2(30, 10));
+    EXPECT_EQ(BlimksSaveService::Record().GetCoins(), coins + 5);
+    CollectionPanesController::OnDecorationBuild.RemoveAll(&pane);
+}
+
+TEST_F(DrawerTest, AFigureThatFindsNoPlacementDoesNotStayBehind) {
+    Start(10);
+    // A decoration with no stored copy: it flies, but nothing takes it over.
+    Drawer().PlaceNpc("VillageFernsDecor", {20, 10});
+    ASSERT_TRUE(RunUntil([] { return !Drawer().IsNpcBeingPlaced(); }, 5));
+    RunFrames(2);
+    const int figures = static_cast<int>(Scenes::FindComponents<CollectNpcAnimController>().size());
+    EXPECT_EQ(figures, static_cast<int>(Placemat().NpcViewModels().size()));
+    EXPECT_FALSE(Placemat().GetPlacematData("VillageFernsDecor"));
+}
+
+TEST_F(DrawerTest, TheSixtiethItemFitsAndTheSixtyFirstIsRefused) {
+    Start(10, [](BlimksPlayerData& record) {
+        FillLocation(record, 59);
+        // The character that the pane has just bought into the location, as the sixtieth.
+        record.placematPositions.npcs.emplace_back("SprigBlimk", "SprigBlimk", record.CurrentCollectionLocationId,
+                                                   int2(36, 24));
+    });
+    ToolTipWatch noSpace("MaxBlimkText");
+    EXPECT_TRUE(Drawer().HasRoomFor("SprigBlimk"));
+    Drawer().OnNpcPlaceEvent({0, 0}, "SprigBlimk");
+    EXPECT_EQ(noSpace.opened, 0);
+    ASSERT_TRUE(RunUntil([] { return !Drawer().IsNpcBeingPlaced(); }, 5));
+    EXPECT_EQ(Placemat().GetNpcsCountOnGrid(), 60);
+
+    // Now full: a stored decoration cannot come out.
+    BlimksSaveService::Record().placematPositions.npcs.emplace_back("VillageFernsDecorBBBBBBBBBB", "VillageFernsDecor",
+                                                                    LocationIds::Inventory, int2::zero);
+    Drawer().OnNpcPlaceEvent({0, 0}, "VillageFernsDecor");
+    EXPECT_EQ(noSpace.opened, 1);
+    EXPECT_EQ(noSpace.text, "This place is full. Store something to make room.");
+    EXPECT_FALSE(Drawer().IsNpcBeingPlaced());
+}
+
+} // namespace
+} // namespace Vektal

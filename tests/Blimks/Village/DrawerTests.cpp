@@ -1,4 +1,5 @@
 #include "Blimks/Characters/CollectNpcAnimController.h"
+#include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/Panes/NpcItemView.h"
@@ -11,8 +12,10 @@
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Graph/StateGraph.h"
+#include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Scrolling/ScrollView.h"
+#include "engine/UI/Widgets/Button.h"
 #include "publisher/Messages/IAM.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Support/UiTest.h"
@@ -339,6 +342,189 @@ TEST_F(DrawerTest, TheSixtiethItemFitsAndTheSixtyFirstIsRefused) {
     EXPECT_EQ(noSpace.opened, 1);
     EXPECT_EQ(noSpace.text, "This place is full. Store something to make room.");
     EXPECT_FALSE(Drawer().IsNpcBeingPlaced());
+}
+
+} // namespace
+} // namespace Vektal
+
+namespace Vektal {
+namespace {
+
+/// Cells of the drawer, filled in its body while it is open.
+class ItemCellTest : public DrawerTest {
+protected:
+    void SetUp() override {
+        DrawerTest::SetUp();
+        Start(10, [](BlimksPlayerData& record) { record.shopFTUEPopupShown = true; });
+        m_pane = &AddPane(PaneTab::BLIMKS, 0);
+        OpenOn("Blimks");
+    }
+
+    NpcItemView& Cell(int index = 0) {
+        while (static_cast<int>(m_cells.size()) <= index) {
+            NpcItemView* cell = m_pane->Scroller()->GetOrInstantiateItemView(m_pane->Scroller()->Content());
+            m_cells.emplace_back(cell);
+        }
+        return *m_cells[static_cast<std::size_t>(index)];
+    }
+    static bool Shown(NpcItemView& cell, std::string_view path) { return cell.GetNode()->Find(path)->IsActiveSelf(); }
+    static std::string TextOf(NpcItemView& cell, std::string_view path) {
+        return cell.GetNode()->Find(path)->GetComponent<Text>()->PlainText();
+    }
+    static DecorationItemRow Row(const char* id) {
+        auto row = std::make_shared<DecorationItemData>();
+        row->decorationId = id;
+        row->decorationData = BlimkDatabase::Instance()->TryGetDecorationData(id);
+        row->isSeenByPlayer = true;
+        return row;
+    }
+
+private:
+    ListPane* m_pane = nullptr;
+    std::vector<Ref<NpcItemView>> m_cells;
+};
+
+TEST_F(ItemCellTest, EveryFillSetsTheWholeLook) {
+    NpcItemView& cell = Cell();
+    // Not available: coming soon, whatever else the row says.
+    DecorationItemRow row = Row("VillageFootbridgeDecor");
+    row->isAvailable = false;
+    row->isBuyable = row->isUnlocked = true;
+    row->npcItemPrice = 300;
+    cell.SetData(row, NpcType::DECORATION, nullptr, false, false);
+    EXPECT_TRUE(Shown(cell, "Frame/ComingSoon"));
+    EXPECT_EQ(TextOf(cell, "Frame/Unavailable"), "Coming soon");
+    EXPECT_FALSE(Shown(cell, "Buy"));
+
+    // Locked at level 12: the level, not the locked word.
+    row = Row("VillageFootbridgeDecor");
+    row->unlockLevel = 12;
+    cell.SetData(row, NpcType::DECORATION, nullptr, false, false);
+    EXPECT_FALSE(Shown(cell, "Frame/ComingSoon"));
+    EXPECT_EQ(TextOf(cell, "Frame/Unavailable"), "Level 12");
+    EXPECT_FALSE(Shown(cell, "Frame/LockedLabel"));
+    EXPECT_FALSE(Shown(cell, "Buy"));
+    row->unlockLevel = 0;
+    cell.SetData(row, NpcType::DECORATION, nullptr, false, false);
+    EXPECT_TRUE(Shown(cell, "Frame/LockedLabel"));
+    EXPECT_FALSE(Shown(cell, "Frame/Unavailable"));
+
+    // Two stored and buyable: place, buy again at its price, and the count.
+    row = Row("VillageFootbridgeDecor");
+    row->isStored = row->isUnlocked = row->isBuyable = true;
+    row->quantityStored = 2;
+    row->npcItemPrice = 250;
+    cell.SetData(row, NpcType::DECORATION, nullptr, false, false);
+    EXPECT_TRUE(Shown(cell, "Place"));
+    EXPECT_TRUE(Shown(cell, "Buy"));
+    EXPECT_EQ(TextOf(cell, "Frame/Quantity"), "x2");
+    EXPECT_EQ(TextOf(cell, "Title"), "Footbridge");
+    cell.IncrementQuanity();
+    cell.IncrementQuanity();
+    EXPECT_EQ(TextOf(cell, "Frame/Quantity"), "x3");
+}
+
+TEST_F(ItemCellTest, AnOwnedCharacterIsNeverOfferedAgain) {
+    BlimksSaveService::Record().unlockedNPCs.push_back("SprigBlimk");
+    const BlimkData& sprig = *BlimkDatabase::Instance()->TryGetBlimkData("SprigBlimk");
+    NpcItemView& cell = Cell();
+    cell.SetData(BlimksItemData{"SprigBlimk", true, false, &sprig, true}, sprig, NpcType::BLIMK, nullptr, sprig.price,
+                 false, true, true, false, true, false, true);
+    EXPECT_FALSE(Shown(cell, "Buy"));
+    EXPECT_FALSE(Shown(cell, "BuyAgain"));
+    // One that is not owned yet shows its price on the pink card.
+    BlimksSaveService::Record().unlockedNPCs.pop_back();
+    cell.SetData(BlimksItemData{"SprigBlimk", false, false, &sprig, true}, sprig, NpcType::BLIMK, nullptr, sprig.price,
+                 false, false, true, false, true, false, true);
+    EXPECT_TRUE(Shown(cell, "Buy"));
+    EXPECT_EQ(TextOf(cell, "Buy/Label"), "250");
+    EXPECT_TRUE(Shown(cell, "Frame/Pink"));
+}
+
+TEST_F(ItemCellTest, AThumbnailBelongsToTheFillThatAskedForIt) {
+    NpcItemView& cell = Cell();
+    DecorationItemRow first = Row("VillageFootbridgeDecor");
+    first->isUnlocked = first->isBuyable = true;
+    cell.SetData(first, NpcType::DECORATION, nullptr, false, false);
+    RunFrames(1);
+    EXPECT_TRUE(cell.IsThumbnailLoaded());
+    // Refilled before its picture could come: what comes is the new item's.
+    DecorationItemRow second = Row("VillageWellDecor");
+    second->isUnlocked = second->isBuyable = true;
+    cell.SetData(second, NpcType::DECORATION, nullptr, false, false);
+    RunFrames(5);
+    const Image* picture = cell.GetNode()->Find("Frame/Thumbnail/Picture")->GetComponent<Image>();
+    EXPECT_EQ(picture->GetSprite().Id(),
+              CollectionNpcGraphicLoader::GetDecorationThumbnailSprite("VillageWellDecor").Result().Id());
+}
+
+TEST_F(ItemCellTest, BuyingIsRefusedInAFullLocationAndGoingToACharacterCountsOncePerFiftyFrames) {
+    NpcItemView& cell = Cell();
+    DecorationItemRow row = Row("VillageFootbridgeDecor");
+    row->isUnlocked = row->isBuyable = true;
+    row->npcItemPrice = 300;
+    cell.SetData(row, NpcType::DECORATION, nullptr, false, false);
+    int buys = 0;
+    int presses = 0;
+    cell.BuyButtonClickedEvent.Add(&cell, [&](NpcItemView*, DecorationItemRow) { ++buys; });
+    cell.BuyButtonPressedEvent.Add(&cell, [&] { ++presses; });
+    FillLocation(BlimksSaveService::Record(), 60);
+    ToolTipWatch noSpace("MaxBlimkText");
+    Tap(cell.GetNode()->Find("Buy"));
+    RunFrames(1);
+    EXPECT_EQ(buys, 0);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(noSpace.opened, 1);
+
+    // Two characters that stand in storage: only the first press of the two acts.
+    const BlimkData& sprig = *BlimkDatabase::Instance()->TryGetBlimkData("SprigBlimk");
+    const BlimkData& brusk = *BlimkDatabase::Instance()->TryGetBlimkData("BruskBlimk");
+    BlimksSaveService::Record().placematPositions.npcs.emplace_back("SprigBlimk", "SprigBlimk", LocationIds::Inventory,
+                                                                    int2::zero);
+    BlimksSaveService::Record().placematPositions.npcs.emplace_back("BruskBlimk", "BruskBlimk", LocationIds::Inventory,
+                                                                    int2::zero);
+    std::vector<std::string> changes;
+    for (auto [index, data] : {std::pair{1, &sprig}, std::pair{2, &brusk}}) {
+        NpcItemView& blimk = Cell(index);
+        blimk.SetData(BlimksItemData{data->id, true, true, data, true}, *data, NpcType::BLIMK, nullptr, 0, true, true,
+                      false, false, true, false, true);
+        blimk.ChangeLocationEvent.Add(&blimk, [&](std::string location) { changes.push_back(location); });
+    }
+    RunFrames(60);
+    const std::string before = BlimksSaveService::Record().CurrentCollectionLocationId;
+    Cell(1).GetNode()->Find("Frame/Thumbnail")->GetComponent<Button>()->ClickEvent.Invoke();
+    RunFrames(10);
+    Cell(2).GetNode()->Find("Frame/Thumbnail")->GetComponent<Button>()->ClickEvent.Invoke();
+    EXPECT_EQ(changes, std::vector<std::string>{LocationIds::Inventory});
+    EXPECT_EQ(BlimksSaveService::Record().CurrentCollectionLocationId, before);
+    RunFrames(50);
+    Cell(2).GetNode()->Find("Frame/Thumbnail")->GetComponent<Button>()->ClickEvent.Invoke();
+    EXPECT_EQ(changes.size(), 2U);
+}
+
+class PaneScrollerTest : public UiTest {};
+
+TEST_F(PaneScrollerTest, CentresARectangleAThirdDownTheViewHeldToTheEnds) {
+    Node* root = BuildUi(R"(
+List:
+  size: [900, 600]
+  HitArea: {}
+  Mask: {}
+  ScrollView: { content: Content }
+  PaneScroller: { m_scrollView: . }
+  children:
+    Content: { anchor: stretch-top, pivot: [0.5, 1], size: [0, 1800] }
+)");
+    RunFrames(1);
+    const PaneScroller& scroller = *root->Find("List")->GetComponent<PaneScroller>();
+    struct Case {
+        float top;
+        float expected;
+    };
+    for (const Case& test : {Case{-100, 0.879f}, Case{-5000, 0}, Case{400, 1}}) {
+        EXPECT_NEAR(scroller.CenterTarget({{0, test.top - 300}, {300, test.top}}, -245), test.expected, 0.001f)
+            << test.top;
+    }
 }
 
 } // namespace

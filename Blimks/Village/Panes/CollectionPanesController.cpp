@@ -217,6 +217,8 @@ void CollectionPanesController::OpenPane() {
     m_closing.Stop();
     if (m_paneAnimator) {
         m_paneAnimator->SetBool(PANESLIDINGKEY, true);
+        // The drawer comes out now, so that the pane shown next starts its routines in it.
+        m_paneAnimator->Advance(0);
     }
     m_isPaneOpen = true;
 }

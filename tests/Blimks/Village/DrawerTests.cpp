@@ -2,6 +2,7 @@
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
+#include "Blimks/Village/Panes/DecorationsPanePages.h"
 #include "Blimks/Village/Panes/NpcItemView.h"
 #include "Blimks/Village/Panes/PaneScroller.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
@@ -10,13 +11,17 @@
 #include "BubbleShooterFramework/Views/ToolTipText.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Scenes.h"
+#include "engine/Data/Fields.h"
 #include "engine/Data/Prefab.h"
+#include "engine/Data/Resources.h"
 #include "engine/Graph/StateGraph.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 #include "engine/UI/Widgets/Button.h"
+#include "model/Village/CollectionLocationDatabase.h"
 #include "publisher/Messages/IAM.h"
+#include "services/Catalogues/LocationManager.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Support/UiTest.h"
 
@@ -525,6 +530,198 @@ List:
         EXPECT_NEAR(scroller.CenterTarget({{0, test.top - 300}, {300, test.top}}, -245), test.expected, 0.001f)
             << test.top;
     }
+}
+
+} // namespace
+} // namespace Vektal
+
+namespace Vektal {
+namespace {
+
+class TestPages;
+
+/// A location's block as the decorations pane's own does it: the location's rows in a grid, the focus among them.
+class TestGroup : public DecorationLocationGroup {
+public:
+    static void Describe(Fields<TestGroup>& /*fields*/) {}
+
+    void SetData(CollectionPane& pane, StateGraph* /*fsm*/, ScrollView* /*scrollView*/, const std::string& /*themeId*/,
+                 const std::string& focusDecorationId, bool /*isFtue*/, const std::string& locationId,
+                 bool mandatory) override;
+    [[nodiscard]] const std::string& GetLocationId() const override { return m_location; }
+    [[nodiscard]] Rect GetFocusItemRect(bool fixedPosition) override {
+        if (fixedPosition && m_grid.Count() > 0) {
+            m_focus = 0;
+        }
+        return m_focus >= 0 ? m_grid.ContentRect(m_focus) : Rect{};
+    }
+    [[nodiscard]] DecorationItemRow GetFocusItemData() const override {
+        return m_focus >= 0 ? m_rows[static_cast<std::size_t>(m_focus)] : nullptr;
+    }
+    [[nodiscard]] NpcItemView* GetFocusItemView() const override {
+        return m_focus >= 0 ? m_grid.CellAt(m_focus) : nullptr;
+    }
+    void RemoveAllDecorations() override { m_grid.Detach(); }
+    void RemoveRecentlyUnlockedFlag() override { m_focus = -1; }
+
+private:
+    std::string m_location;
+    std::vector<DecorationItemRow> m_rows;
+    int m_focus = -1;
+    PaneCellGrid m_grid;
+};
+
+/// The decorations pane's pages over the catalogue's own decorations, each row as buyable, without the purchases.
+class TestPages : public DecorationsPanePages {
+public:
+    static void Describe(Fields<TestPages>& fields) { fields.Base<DecorationsPanePages>(); }
+
+    int detailsOpened = 0;
+    std::string detailOf;
+
+    void ShowPane(const PaneContext& context) override {
+        m_lists.clear();
+        for (const DecorationData& decoration : context.catalogue->GetAllDecorations()) {
+            auto row = std::make_shared<DecorationItemData>();
+            row->decorationId = decoration.id;
+            row->decorationData = &decoration;
+            row->isUnlocked = row->isBuyable = true;
+            row->npcItemPrice = decoration.price;
+            m_lists[decoration.npcUnlockLocation].push_back(row);
+        }
+        SetCollectionFsm(context.collectionFsm);
+        StartDisplay();
+    }
+
+    [[nodiscard]] std::vector<DecorationItemRow> Rows(const std::string& locationId, bool mandatory) const {
+        return GetDecorations(locationId, mandatory);
+    }
+
+protected:
+    [[nodiscard]] std::string GetCurrentLocationTheme() const override {
+        return CollectionLocationDatabase::Instance()->GetThemeByLocationId(
+            BlimksSaveService::Record().CurrentCollectionLocationId);
+    }
+    [[nodiscard]] const std::vector<DecorationItemRow>*
+    GetDecorationsForLocation(const std::string& locationId) const override {
+        const auto found = m_lists.find(locationId);
+        return found != m_lists.end() ? &found->second : nullptr;
+    }
+    [[nodiscard]] std::vector<std::string> LocationsWithLists() const override {
+        std::vector<std::string> ids;
+        for (const auto& [id, rows] : m_lists) {
+            ids.push_back(id);
+        }
+        return ids;
+    }
+    [[nodiscard]] std::vector<DecorationItemRow> GetDecorations(const std::string& locationId,
+                                                                bool mandatory) const override {
+        const std::vector<DecorationItemRow>* all = GetDecorationsForLocation(locationId);
+        const std::optional<LocationDecorationSet> set =
+            LocationManager::Instance()->GetLocationDecorationSet(locationId);
+        if (all == nullptr || !set) {
+            return all != nullptr ? *all : std::vector<DecorationItemRow>{};
+        }
+        std::vector<DecorationItemRow> rows;
+        std::ranges::copy_if(*all, std::back_inserter(rows), [&](const DecorationItemRow& row) {
+            return (std::ranges::find(set->mandatoryDecorations, row->decorationId) !=
+                    set->mandatoryDecorations.end()) == mandatory;
+        });
+        return rows;
+    }
+    void ClearRecentlyUnlockedId(const std::string& /*themeId*/) override {}
+    void BuyButton(NpcItemView* /*cell*/, DecorationItemRow row) override {
+        ++detailsOpened;
+        detailOf = row->decorationId;
+    }
+    void MakeFtueFakeCell(DecorationLocationGroup& /*focusGroup*/) override {}
+    void RemoveFtueFakeCell() override {}
+    void HideDetailView() override {}
+    void SubscribeDetailViewCancel(bool /*subscribe*/) override {}
+
+private:
+    std::map<std::string, std::vector<DecorationItemRow>> m_lists;
+};
+
+void TestGroup::SetData(CollectionPane& pane, StateGraph* /*fsm*/, ScrollView* /*scrollView*/,
+                        const std::string& /*themeId*/, const std::string& focusDecorationId, bool /*isFtue*/,
+                        const std::string& locationId, bool mandatory) {
+    m_location = locationId;
+    m_rows = dynamic_cast<TestPages&>(pane).Rows(locationId, mandatory);
+    const auto focus = std::ranges::find(m_rows, focusDecorationId, &DecorationItemData::decorationId);
+    m_focus = focus != m_rows.end() ? static_cast<int>(focus - m_rows.begin()) : -1;
+    m_grid.Attach(pane.Scroller(), GetNode(),
+                  [this](NpcItemView& cell, int index) {
+                      cell.SetData(m_rows[static_cast<std::size_t>(index)], NpcType::DECORATION, nullptr, false, false);
+                  },
+                  {});
+    m_grid.Layout(PaneGridMetrics{}, static_cast<int>(m_rows.size()));
+}
+
+class DecorationPagesTest : public DrawerTest {
+protected:
+    TestPages& Pages() {
+        Register<TestPages, TestGroup>();
+        Resources::AddText("Test/Group.prefab.yaml", "TestGroup: {}\n");
+        Node* node = Build(R"(
+base: Village/Panes/PaneScroll
+TestPages: { m_themeIds: [villageTheme, shoresTheme, wildTheme], m_groupTemplate: Test/Group }
+)",
+                           DrawerNode("Drawer/Body"));
+        auto& pages = *node->GetComponent<TestPages>();
+        Drawer().RegisterPane(pages);
+        pages.PaneLoadedEvent.Add(&pages, [this] { ++m_loaded; });
+        pages.TabClickedEvent.Add(&pages, [this] { ++m_tabClicks; });
+        RunFrames(2);
+        return pages;
+    }
+
+    int m_loaded = 0;
+    int m_tabClicks = 0;
+};
+
+TEST_F(DecorationPagesTest, OpensOnTheAskedDecorationAndOffersIt) {
+    Start(10, [](BlimksPlayerData& record) { record.shopFTUEPopupShown = true; });
+    TestPages& pages = Pages();
+    Drawer().ShowDecoration("VillageWellDecor");
+    ASSERT_TRUE(RunUntil([this] { return m_loaded > 0; }, 5));
+    EXPECT_EQ(pages.CurrentTheme(), "villageTheme");
+    EXPECT_EQ(pages.detailsOpened, 1);
+    EXPECT_EQ(pages.detailOf, "VillageWellDecor");
+    EXPECT_TRUE(pages.FocusDecoration().empty());
+    EXPECT_TRUE(pages.Scroller()->IsScrolling());
+    // The page's decorations are seen now, and the drawer has counted its badges again.
+    EXPECT_EQ(m_tabClicks, 1);
+    const auto& seen = BlimksSaveService::Record().decorationsSeenInventory;
+    EXPECT_NE(std::ranges::find(seen, "VillageWellDecor"), seen.end());
+}
+
+TEST_F(DecorationPagesTest, AFocusOutsideTheFirstBlockStillEndsTheOpeningWithScrollingOn) {
+    Start(10, [](BlimksPlayerData& record) { record.shopFTUEPopupShown = true; });
+    TestPages& pages = Pages();
+    // Not one of the village's landmarks, so not in the location's first block.
+    Drawer().ShowDecoration("VillageMushroomsDecor");
+    ASSERT_TRUE(RunUntil([this] { return m_loaded > 0; }, 5));
+    EXPECT_EQ(pages.detailsOpened, 0);
+    EXPECT_TRUE(pages.Scroller()->IsScrolling());
+    EXPECT_EQ(pages.FocusDecoration(), "VillageMushroomsDecor");
+}
+
+TEST_F(DecorationPagesTest, TurningThePageShowsEachLocationOfItsTheme) {
+    Start(10, [](BlimksPlayerData& record) { record.shopFTUEPopupShown = true; });
+    TestPages& pages = Pages();
+    Drawer().HandleDecorationsTabClick();
+    ASSERT_TRUE(RunUntil([this] { return m_loaded > 0; }, 5));
+    pages.ScrollPageChange(1);
+    RunFrames(3);
+    EXPECT_EQ(pages.CurrentTheme(), "shoresTheme");
+    std::vector<std::string> locations;
+    for (const Ref<DecorationLocationGroup>& group : pages.Groups()) {
+        locations.push_back(group->GetLocationId());
+    }
+    locations.erase(std::unique(locations.begin(), locations.end()), locations.end());
+    EXPECT_EQ(locations, (std::vector<std::string>{"winterLocation", "beachLocation"}));
+    EXPECT_EQ(m_tabClicks, 2);
 }
 
 } // namespace

@@ -112,9 +112,9 @@ void CollectionPanesController::Awake() {
 }
 
 void CollectionPanesController::RegisterPane(CollectionPane& pane) {
-    Ref<CollectionPane>& slot = SlotOf(pane.Tab());
-    if (!slot && pane.Tab() != Tabs::NONE) {
-        slot = &pane;
+    const TabParts parts = PartsOf(pane.Tab());
+    if (parts.pane != nullptr && !*parts.pane) {
+        *parts.pane = &pane;
     }
 }
 
@@ -124,28 +124,27 @@ void CollectionPanesController::OnDestroy() {
     }
 }
 
-Ref<CollectionPane>& CollectionPanesController::SlotOf(Tabs tab) {
+CollectionPanesController::TabParts CollectionPanesController::PartsOf(Tabs tab) {
     switch (tab) {
     case Tabs::MISSION:
-        return m_missionPaneView;
+        return {&m_missionPaneView, &m_missionTabButton};
     case Tabs::BLIMKS:
-        return m_blimksPaneView;
+        return {&m_blimksPaneView, &m_blimksTabButton};
     case Tabs::DECORATION:
-        return m_decorationsPaneView;
+        return {&m_decorationsPaneView, &m_decorationsTabButton};
     case Tabs::LOCATION:
-        return m_locationsPaneView;
+        return {&m_locationsPaneView, &m_locationsTabButton};
     case Tabs::WARDROBE:
-        return m_wardrobePaneView;
+        return {&m_wardrobePaneView, &m_wardrobeTabButton};
     case Tabs::NONE:
         break;
     }
-    static Ref<CollectionPane> none;
-    none = nullptr;
-    return none;
+    return {};
 }
 
 CollectionPane* CollectionPanesController::Pane(Tabs tab) const {
-    return const_cast<CollectionPanesController*>(this)->SlotOf(tab).Get();
+    const TabParts parts = const_cast<CollectionPanesController*>(this)->PartsOf(tab);
+    return parts.pane != nullptr ? parts.pane->Get() : nullptr;
 }
 
 void CollectionPanesController::OnEnable() {
@@ -317,21 +316,8 @@ void CollectionPanesController::Unsubscribe(CollectionPane& pane) {
 }
 
 Button* CollectionPanesController::TabButton(Tabs tab) const {
-    switch (tab) {
-    case Tabs::MISSION:
-        return m_missionTabButton;
-    case Tabs::BLIMKS:
-        return m_blimksTabButton;
-    case Tabs::DECORATION:
-        return m_decorationsTabButton;
-    case Tabs::LOCATION:
-        return m_locationsTabButton;
-    case Tabs::WARDROBE:
-        return m_wardrobeTabButton;
-    case Tabs::NONE:
-        break;
-    }
-    return nullptr;
+    const TabParts parts = const_cast<CollectionPanesController*>(this)->PartsOf(tab);
+    return parts.tab != nullptr ? parts.tab->Get() : nullptr;
 }
 
 void CollectionPanesController::LightTab(Tabs tab, bool lit) {

@@ -304,7 +304,9 @@ void CollectionPanesController::Subscribe(CollectionPane& pane) {
     pane.LocationClickedEvent.Add(this, &CollectionPanesController::LocationsPaneViewModelOnLocationClickedEvent);
     pane.TabClickedEvent.Add(this, &CollectionPanesController::InitBadges);
     // Those who wait for the drawer's decorations or wardrobe hear the pane itself.
-    pane.PaneLoadedEvent.Add(this, [this] { DecorationsPaneLoadedEvent.Invoke(); });
+    if (pane.Tab() == Tabs::DECORATION || pane.Tab() == Tabs::WARDROBE) {
+        pane.PaneLoadedEvent.Add(this, [this] { DecorationsPaneLoadedEvent.Invoke(); });
+    }
 }
 
 void CollectionPanesController::Unsubscribe(CollectionPane& pane) {
@@ -562,6 +564,14 @@ Node* CollectionPanesController::GetTransformOfLocationsTab() const {
     return NodeOf(m_locationsTabButton);
 }
 
+Node* CollectionPanesController::DecorationsTab() const {
+    return m_isPaneOpen || !m_openPaneButton ? GetTransformOfDecorationsTab() : m_openPaneButton->GetNode();
+}
+
+Node* CollectionPanesController::BlimksTab() const {
+    return m_isPaneOpen || !m_openPaneButton ? GetTransformOfBlimksTab() : m_openPaneButton->GetNode();
+}
+
 void CollectionPanesController::ShowDecoration(const std::string& decorationId) {
     if (auto* pages = dynamic_cast<DecorationsPanePages*>(Pane(Tabs::DECORATION))) {
         pages->ForceItemPurchase(decorationId, false);
@@ -785,6 +795,12 @@ void CollectionPanesController::CommitPlacement(const std::string& npcId, int2 t
     // A figure that found no placement to take it over would stand on the placemat for ever, belonging to nothing.
     if (!placed && figure) {
         Destroy(figure->GetNode());
+    }
+    // The placement, its bonus and the request that it fulfilled are kept together.
+    if (placed) {
+        if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
+            saves->Save(false);
+        }
     }
     if (Hud() != nullptr) {
         Hud()->ModifyScrollInput(true);

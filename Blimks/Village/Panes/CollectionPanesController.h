@@ -156,8 +156,9 @@ public:
     [[nodiscard]] CollectionPane* locationsPaneView() const { return Pane(Tabs::LOCATION); }
 
     // What the placemat's items ask of the drawer
-    [[nodiscard]] Node* DecorationsTab() const override { return GetTransformOfDecorationsTab(); }
-    [[nodiscard]] Node* BlimksTab() const override { return GetTransformOfBlimksTab(); }
+    /// The tab while the drawer is open; else the HUD's button that opens it, where the player will find the item.
+    [[nodiscard]] Node* DecorationsTab() const override;
+    [[nodiscard]] Node* BlimksTab() const override;
     /// Focuses the decoration in the decorations pane and opens it there.
     void ShowDecoration(const std::string& decorationId) override;
 

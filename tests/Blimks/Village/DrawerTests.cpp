@@ -185,6 +185,26 @@ TEST_F(DrawerTest, ATabOpensTheDrawerSwitchesAtOnceAndClosesWhenChosenAgain) {
     EXPECT_FALSE(DrawerNode("Drawer")->IsActiveSelf());
 }
 
+TEST_F(DrawerTest, ItemsThatGoToStorageFlyToWhereThePlayerWillFindThem) {
+    Start(10);
+    Node* button = Hud().GetNode()->Find("SafeArea/Right/Collection");
+    EXPECT_EQ(Drawer().DecorationsTab(), button);
+    EXPECT_EQ(Drawer().BlimksTab(), button);
+    OpenOn("Blimks");
+    EXPECT_EQ(Drawer().DecorationsTab(), DrawerNode("Drawer/Tabs/Decorations"));
+    EXPECT_EQ(Drawer().BlimksTab(), DrawerNode("Drawer/Tabs/Blimks"));
+}
+
+TEST_F(DrawerTest, TheCountersPunchTheirIconAndThenBounce) {
+    Start(10);
+    Hud().PlayCoinCollectAnim();
+    const Animator& counter = *Hud().GetNode()->Find("SafeArea/Top/Coins")->GetComponent<Animator>();
+    RunFrames(1);
+    EXPECT_EQ(counter.StateName(), "Hit");
+    EXPECT_TRUE(RunUntil([&] { return counter.StateName() == "Bounce"; }, 1));
+    EXPECT_TRUE(RunUntil([&] { return counter.StateName() == "Rest"; }, 1));
+}
+
 TEST_F(DrawerTest, TheTutorialFlagsHoldTheDrawer) {
     Start(10);
     AddPane(PaneTab::BLIMKS, 3);

@@ -685,7 +685,18 @@ protected:
         Resources::AddText("Test/Group.prefab.yaml", "TestGroup: {}\n");
         Node* node = Build(R"(
 base: Village/Panes/PaneScroll
-TestPages: { m_themeIds: [villageTheme, shoresTheme, wildTheme], m_groupTemplate: Test/Group }
+TestPages: { m_themeIds: [villageTheme, shoresTheme, wildTheme], m_groupTemplate: Test/Group, m_themeScroll: Pager }
+children:
+  # The pager of the themes, a page each.
+  Pager:
+    anchor: stretch-top
+    size: [0, 100]
+    ScrollView: { content: Pages, horizontal: true, vertical: false }
+    PageButtonHorizontalScroll: { m_scrollRect: ., m_leftButton: Left, m_rightButton: Right }
+    children:
+      Pages: { anchor: stretch-y, size: [2700, 0], children: { A: {}, B: {}, C: {} } }
+      Left: { size: 100, HitArea: {}, Button: {} }
+      Right: { size: 100, HitArea: {}, Button: {} }
 )",
                            DrawerNode("Drawer/Body"));
         auto& pages = *node->GetComponent<TestPages>();
@@ -732,7 +743,7 @@ TEST_F(DecorationPagesTest, TurningThePageShowsEachLocationOfItsTheme) {
     TestPages& pages = Pages();
     Drawer().HandleDecorationsTabClick();
     ASSERT_TRUE(RunUntil([this] { return m_loaded > 0; }, 5));
-    pages.ScrollPageChange(1);
+    Tap(pages.GetNode()->Find("Pager/Right"));
     RunFrames(3);
     EXPECT_EQ(pages.CurrentTheme(), "shoresTheme");
     std::vector<std::string> locations;

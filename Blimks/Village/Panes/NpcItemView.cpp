@@ -131,20 +131,8 @@ void NpcItemView::SetData(const BlimksItemData& blimkItemData, const BasePlaceab
                           bool hasRequest, bool isAvailable) {
     m_blimkItemData = blimkItemData;
     m_decorationItemData = nullptr;
-    m_npcData = &npcData;
-    m_npcType = npcType;
-    m_collectionFsm = collectionFsm;
-    m_npcPrice = npcItemPrice;
-    m_isStored = isStored;
-    m_quantityStored = 0;
-    m_isUnlocked = isUnlocked;
-    m_isBuyable = isBuyable;
-    m_isRecentlyUnlocked = isRecentlyUnlocked;
-    m_isSeenByPlayer = isSeenByPlayer;
-    m_isRequestItem = hasRequest;
-    m_isAvailableItem = isAvailable;
-    m_unlockLevel = 0;
-    RefreshView();
+    Fill({&npcData, npcType, collectionFsm, npcItemPrice, 0, 0, isStored, isUnlocked, isBuyable, isRecentlyUnlocked,
+          isSeenByPlayer, hasRequest, isAvailable});
 }
 
 void NpcItemView::SetData(const DecorationItemRow& decorationItemData, Vektal::NpcType npcType,
@@ -153,13 +141,11 @@ void NpcItemView::SetData(const DecorationItemRow& decorationItemData, Vektal::N
         return;
     }
     const DecorationItemData& row = *decorationItemData;
-    SetData(decorationItemData, npcType, collectionFsm, row.isStored, row.isUnlocked, row.isBuyable, isRecentlyUnlocked,
-            row.isSeenByPlayer, isRequestItem);
-    // The row decides whether it is available; the other form counts it as available.
-    if (!row.isAvailable) {
-        m_isAvailableItem = false;
-        RefreshView();
-    }
+    m_decorationItemData = decorationItemData;
+    m_blimkItemData = {};
+    Fill({row.decorationData, npcType, collectionFsm, row.npcItemPrice, row.quantityStored, row.unlockLevel,
+          row.isStored, row.isUnlocked, row.isBuyable, isRecentlyUnlocked, row.isSeenByPlayer, isRequestItem,
+          row.isAvailable});
 }
 
 void NpcItemView::SetData(const DecorationItemRow& decorationItemData, Vektal::NpcType npcType,
@@ -171,19 +157,24 @@ void NpcItemView::SetData(const DecorationItemRow& decorationItemData, Vektal::N
     const DecorationItemData& row = *decorationItemData;
     m_decorationItemData = decorationItemData;
     m_blimkItemData = {};
-    m_npcData = row.decorationData;
-    m_npcType = npcType;
-    m_collectionFsm = collectionFsm;
-    m_npcPrice = row.npcItemPrice;
-    m_quantityStored = row.quantityStored;
-    m_unlockLevel = row.unlockLevel;
-    m_isStored = isStored;
-    m_isUnlocked = isUnlocked;
-    m_isBuyable = isBuyable;
-    m_isRecentlyUnlocked = isRecentlyUnlocked;
-    m_isSeenByPlayer = isSeenByPlayer;
-    m_isRequestItem = isRequestItem;
-    m_isAvailableItem = true;
+    Fill({row.decorationData, npcType, collectionFsm, row.npcItemPrice, row.quantityStored, row.unlockLevel, isStored,
+          isUnlocked, isBuyable, isRecentlyUnlocked, isSeenByPlayer, isRequestItem, true});
+}
+
+void NpcItemView::Fill(const ItemState& state) {
+    m_npcData = state.npcData;
+    m_npcType = state.npcType;
+    m_collectionFsm = state.collectionFsm;
+    m_npcPrice = state.price;
+    m_quantityStored = state.quantityStored;
+    m_unlockLevel = state.unlockLevel;
+    m_isStored = state.isStored;
+    m_isUnlocked = state.isUnlocked;
+    m_isBuyable = state.isBuyable;
+    m_isRecentlyUnlocked = state.isRecentlyUnlocked;
+    m_isSeenByPlayer = state.isSeenByPlayer;
+    m_isRequestItem = state.isRequestItem;
+    m_isAvailableItem = state.isAvailable;
     RefreshView();
 }
 

@@ -101,6 +101,24 @@ public:
     Event<> BuyButtonPressedEvent;
 
 private:
+    /// What a fill sets.
+    struct ItemState {
+        const BasePlaceableData* npcData = nullptr;
+        Vektal::NpcType npcType = Vektal::NpcType::OTHER;
+        StateGraph* collectionFsm = nullptr;
+        int price = 0;
+        int quantityStored = 0;
+        int unlockLevel = 0;
+        bool isStored = false;
+        bool isUnlocked = false;
+        bool isBuyable = false;
+        bool isRecentlyUnlocked = false;
+        bool isSeenByPlayer = true;
+        bool isRequestItem = false;
+        bool isAvailable = true;
+    };
+
+    void Fill(const ItemState& state);
     Routine Display();
     void ShowComingSoonOrState();
     void ShowQuantity(int quantity);

@@ -96,8 +96,8 @@ void DecorationLists::Build(const BlimkDatabase& blimks, const CollectionLocatio
                    entry.uniqueNpcId != entry.npcId;
         }));
         row->isStored = row->quantityStored > 0;
-        const bool everPlaced = std::ranges::any_of(
-            placements, [&](const NpcPlacematData& entry) { return entry.npcId == decoration.id; });
+        const bool everPlaced =
+            std::ranges::any_of(placements, [&](const NpcPlacematData& entry) { return entry.npcId == decoration.id; });
         row->isUnlocked = row->isBuyable || (row->isStored && everPlaced);
 
         const int basePrice = BasePrice(decoration);

@@ -2,7 +2,6 @@
 
 #include "Blimks/Village/Panes/PaneItemData.h"
 
-
 #include <map>
 #include <optional>
 #include <string_view>
@@ -27,7 +26,8 @@ using DecorationItemRows = std::vector<DecorationItemRow>;
 class DecorationLists {
 public:
     /// Reads the record as it is now; later changes to it are not seen until the lists are built again.
-    void Build(const BlimkDatabase& blimks, const CollectionLocationDatabase& locations, const BlimksPlayerData& record);
+    void Build(const BlimkDatabase& blimks, const CollectionLocationDatabase& locations,
+               const BlimksPlayerData& record);
 
     /// The location's own list, the same object each time; null when the location has none.
     [[nodiscard]] const DecorationItemRows* GetDecorationsForLocation(std::string_view locationId) const;

@@ -97,8 +97,8 @@ TEST_F(DecorationListsTest, LaterCopiesCostMoreByTheScalePercentages) {
     struct Case {
         int base, copies, price;
     };
-    for (const Case& expected : {Case{200, 0, 200}, Case{200, 1, 300}, Case{100, 2, 104}, Case{300, 3, 62},
-                                 Case{300, 5, 62}}) {
+    for (const Case& expected :
+         {Case{200, 0, 200}, Case{200, 1, 300}, Case{100, 2, 104}, Case{300, 3, 62}, Case{300, 5, 62}}) {
         SCOPED_TRACE(testing::Message() << expected.base << " after " << expected.copies);
         EXPECT_EQ(ScaledDecorationPrice(expected.base, expected.copies), expected.price);
     }

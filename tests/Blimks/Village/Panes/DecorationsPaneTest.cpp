@@ -12,6 +12,7 @@ DecorationsPaneTest::DecorationsPaneTest() {
 type: BlimkDatabase
 blimkDataCollection:
   - { id: Key, canWalk: true }
+SharedDecorationData: { graphicResourcePath: Village/Figures/NpcGraphic }
 decorationDataCollection:
   - { id: Well, nameLocalizationId: Npc_VillageWellDecor, npcUnlockLocation: meadow, npcThemeType: green, levelUnlock: 1, sortingIndex: 2, price: 200, coinBonus: 25 }
   - { id: Lamp, npcUnlockLocation: meadow, npcThemeType: green, levelUnlock: 1, sortingIndex: 1, price: 100 }

@@ -10,10 +10,18 @@
 namespace Vektal {
 namespace {
 
-/// Of the drawer's decorations pane: the "copies.ID" of a decoration that the record holds, placed or stored; the
+/// Of the drawer's decorations pane: the "copies.ID" of a decoration that the record holds, placed or stored, and the
+/// "placed.ID" of them that stand in a location; the
 /// decoration on its open detail "card" (or "none"); the "theme" of the page shown (or "none"); and the "price.ID" that
 /// the pane asks for it now.
 std::string ReadDecorations(const std::string& detail) {
+    if (detail.starts_with("placed.")) {
+        const std::string id = detail.substr(7);
+        const auto& npcs = BlimksSaveService::Record().placematPositions.npcs;
+        return std::to_string(std::ranges::count_if(npcs, [&](const NpcPlacematData& entry) {
+            return entry.npcId == id && entry.location != LocationIds::Inventory;
+        }));
+    }
     if (detail.starts_with("copies.")) {
         const std::string id = detail.substr(7);
         const auto& npcs = BlimksSaveService::Record().placematPositions.npcs;

@@ -92,6 +92,8 @@ void DecorationItemsLocationGroupView::RefreshView() {
 
 void DecorationItemsLocationGroupView::FillCell(NpcItemView& cell, int index) {
     const DecorationItemRow& row = m_decorationsItemData[index];
+    // Named after what it shows, so that it can be found (and tapped by the test driver) by its decoration.
+    cell.GetNode()->SetName("Decoration-" + row->decorationId);
     cell.BuyButtonClickedEvent.Add(m_decorationPanelView.Get(), &DecorationsPaneView::BuyButton);
     cell.PlaceClickedEvent.Add(m_decorationPanelView.Get(), &DecorationsPaneView::PlaceDecoration);
     const BlimksRequestService* requests = BlimksRequestService::Instance();

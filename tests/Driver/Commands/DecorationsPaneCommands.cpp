@@ -25,7 +25,8 @@ std::string ReadDecorations(const std::string& detail) {
     if (detail.starts_with("copies.")) {
         const std::string id = detail.substr(7);
         const auto& npcs = BlimksSaveService::Record().placematPositions.npcs;
-        return std::to_string(std::ranges::count_if(npcs, [&](const NpcPlacematData& entry) { return entry.npcId == id; }));
+        return std::to_string(
+            std::ranges::count_if(npcs, [&](const NpcPlacematData& entry) { return entry.npcId == id; }));
     }
     const auto* pane = Scenes::FindComponent<DecorationsPaneView>(true);
     if (detail == "card") {

@@ -1,3 +1,4 @@
+#include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/Panes/Decorations/DecorationDetailView.h"
 #include "Blimks/Village/Panes/Decorations/DecorationsPaneView.h"
 #include "engine/Core/Scenes.h"
@@ -45,7 +46,19 @@ std::string ReadDecorations(const std::string& detail) {
     throw std::invalid_argument("no such reading of the decorations pane: " + detail);
 }
 
-const DriverExtension extension([](Vocabulary& vocabulary) { vocabulary.readings["decorations"] = ReadDecorations; });
+/// `set decorations.focus ID`: the drawer opens its decorations on one, as a character's request bubble has it do.
+void SetDecorations(Driver& /*driver*/, const std::string& detail, const std::string& value) {
+    CollectionPanesController* drawer = CollectionPanesController::Instance();
+    if (detail != "focus" || drawer == nullptr) {
+        throw std::invalid_argument("the decorations pane can only be focused, in the village");
+    }
+    drawer->ShowDecoration(value);
+}
+
+const DriverExtension extension([](Vocabulary& vocabulary) {
+    vocabulary.readings["decorations"] = ReadDecorations;
+    vocabulary.settings["decorations"] = SetDecorations;
+});
 
 } // namespace
 } // namespace Vektal

@@ -63,7 +63,18 @@ void DecorationsPaneView::ShowPane(const PaneContext& context) {
     m_placematViewModel = context.placematViewModel;
     SetCollectionFsm(context.collectionFsm);
     m_lists.Build(*m_blimkDb, *CollectionLocationDatabase::Instance(), BlimksSaveService::Record());
-    StartDisplay();
+    // A routine started under an inactive drawer would never run.
+    m_displayPending = !GetNode()->IsActiveInHierarchy();
+    if (!m_displayPending) {
+        StartDisplay();
+    }
+}
+
+void DecorationsPaneView::OnEnable() {
+    DecorationsPanePages::OnEnable();
+    if (std::exchange(m_displayPending, false) && IsShown()) {
+        StartDisplay();
+    }
 }
 
 int DecorationsPaneView::GetPurchaseCountForDecoration(std::string_view npcId) const {

@@ -20,6 +20,7 @@ public:
     static void Describe(Fields<DecorationsPaneView>& fields);
 
     void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     void ShowPane(const PaneContext& context) override;
@@ -103,6 +104,8 @@ private:
     DecorationItemRow m_decorationItemDataFtue;
     Ref<NpcItemView> m_fakeItemViewFtue;
     std::function<void()> m_fakePurchaseButtonEvent;
+    /// Given its data while the drawer around it was still closed: the pages are shown once it is on screen.
+    bool m_displayPending = false;
 };
 
 } // namespace Vektal

@@ -54,10 +54,16 @@ PlacematNpcView& ViewOf(std::string_view id) {
 
 /// Where a press lands on the item, once its figure is in place.
 Vec2 PointOnItem(Driver& driver, std::string_view id) {
-    driver.WaitUntil([&] { return FindNpc(id) != nullptr && ViewOf(id).IsAnimLoaded(); }, fmt::format("{}", id));
-    const PlacematNpcView& view = ViewOf(id);
-    const Node* target = view.HitTarget() != nullptr ? view.HitTarget() : view.GetNode();
-    return EventSystem::ScreenCenterOf(*target);
+    // A character that walks in front of the item, or a button over it, would take the press: wait until the middle
+    // of the item is its own.
+    const auto target = [&]() -> const Node* {
+        const PlacematNpcView& view = ViewOf(id);
+        return view.HitTarget() != nullptr ? view.HitTarget() : view.GetNode();
+    };
+    driver.WaitUntil(
+        [&] { return FindNpc(id) != nullptr && ViewOf(id).IsAnimLoaded() && EventSystem::IsReachable(*target()); },
+        fmt::format("{}, uncovered", id));
+    return EventSystem::ScreenCenterOf(*target());
 }
 
 /// The screen point over which an item of that footprint would settle on the tile.

@@ -158,9 +158,8 @@ Routine DecorationsPanePages::SetDisplayRoutine() {
     const int themeIndex = theme != m_themeIds.end() ? static_cast<int>(theme - m_themeIds.begin()) : -1;
     co_await NextFrame();
     if (m_themeScroll) {
+        // Pages count from 1; the pager then shows the page through ScrollPageChange.
         m_themeScroll->SetPage(themeIndex + 1, true);
-        // A page that is the one shown already raises nothing; the page is built all the same.
-        m_themeScroll->BroadcastScrollChanged();
     } else {
         ScrollPageChange(std::max(themeIndex, 0));
     }

@@ -1,3 +1,4 @@
+#include "Blimks/Rewards/BlimkRewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "engine/Core/Registry.h"
@@ -5,7 +6,7 @@
 namespace Vektal {
 
 void RegisterRewards(Registry& registry) {
-    registry.Add<RewardSystemService, RewardSequencePopup>();
+    registry.Add<RewardSystemService, RewardSequencePopup, BlimkRewardSequencePopup>();
 }
 
 } // namespace Vektal

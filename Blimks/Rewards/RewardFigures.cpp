@@ -3,6 +3,7 @@
 #include "Blimks/Characters/CollectNpcAnimController.h"
 #include "Blimks/Village/Figures/ItemArt.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
+#include "engine/Render/Canvas.h"
 #include "model/Village/BlimkDatabase.h"
 #include "model/Village/BlimkThumbnailIconDatabase.h"
 
@@ -46,6 +47,25 @@ CollectNpcAnimController* Adopt(AnimationResourceRequest& request, const Node& p
     figure->SetSortingLayer("Foreground");
     figure->SetSortingOrder(10);
     return figure;
+}
+
+void ReleaseIntoWorld(CollectNpcAnimController& figure) {
+    Node* node = figure.GetNode();
+    const Canvas* canvas = Canvas::Around(node);
+    const Camera* camera = Camera::Main();
+    if (canvas == nullptr || camera == nullptr) {
+        node->SetParent(nullptr, true);
+        return;
+    }
+    const View view = canvas->RootCanvas().GetView();
+    const Vec2 from = node->Position();
+    const Vec2 screen = view.WorldToScreen(from);
+    const float pixels = glm::length(view.WorldToScreen(from + Vec2(1, 0)) - screen);
+    const float units = glm::length(camera->ScreenToWorld(screen + Vec2(1, 0)) - camera->ScreenToWorld(screen));
+    const Vec2 scale = node->WorldScale() * pixels * units;
+    node->SetParent(nullptr, false);
+    node->SetPosition(camera->ScreenToWorld(screen));
+    node->SetLocalScale(scale);
 }
 
 } // namespace Vektal::RewardFigures

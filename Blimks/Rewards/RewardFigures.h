@@ -18,6 +18,10 @@ std::shared_ptr<AnimationResourceRequest> Request(Component& runner, const std::
 /// other pictures.
 CollectNpcAnimController* Adopt(AnimationResourceRequest& request, const Node& popup);
 
+/// Takes the figure out of the popup into the world, where the camera shows it at the same place and size, so that
+/// it stays when the popup closes and can fly onto the placemat.
+void ReleaseIntoWorld(CollectNpcAnimController& figure);
+
 } // namespace RewardFigures
 
 } // namespace Vektal

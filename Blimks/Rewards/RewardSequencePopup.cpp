@@ -216,6 +216,10 @@ void RewardSequencePopup::OnIntroStart() {
 
 void RewardSequencePopup::OnOutroStart() {
     AnimatorPopup::OnOutroStart();
+    // The last character's figure outlives the popup, for the opener to take.
+    if (npcAnimationController && npcAnimationController->GetNode()->Parent() != nullptr) {
+        RewardFigures::ReleaseIntoWorld(*npcAnimationController);
+    }
     QuestEventBus::Publish(QuestType::openChest, 1);
 }
 
@@ -338,9 +342,6 @@ Routine RewardSequencePopup::RewardSequence() {
             m_itemName->SetText(RewardFigures::LocalizedName(npcId));
         }
         co_await ShowNextRewardSequence(static_cast<int>(i));
-        if (i + 1 == m_npcRewards.size() && npcAnimationController) {
-            npcAnimationController->GetNode()->SetParent(nullptr, true);
-        }
     }
 
     co_await RewardDelayRoutine();

@@ -220,7 +220,8 @@ void MissionRewardSequenceAction::OnBubbleDone() {
     Halvex::Analytics::UnlockBlimk_Event(m_rewardedNpcId, RewardSequenceType::MISSION);
 
     const BlimkDatabase* catalogue = BlimkDatabase::Instance();
-    const BasePlaceableData* data = catalogue != nullptr ? catalogue->TryGetBasePlaceableData(m_rewardedNpcId) : nullptr;
+    const BasePlaceableData* data =
+        catalogue != nullptr ? catalogue->TryGetBasePlaceableData(m_rewardedNpcId) : nullptr;
     if (!m_placeSequence || data == nullptr) {
         Log::Error("The rescued \"{}\" has no placement to fly to", m_rewardedNpcId);
         OnPlacementDone();

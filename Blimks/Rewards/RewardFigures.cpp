@@ -30,9 +30,8 @@ Sprite Thumbnail(std::string_view npcId) {
 std::shared_ptr<AnimationResourceRequest> Request(Component& runner, const std::string& npcId, Node* parent) {
     const BlimkDatabase* catalogue = BlimkDatabase::Instance();
     const BasePlaceableData* item = catalogue != nullptr ? catalogue->TryGetBasePlaceableData(npcId) : nullptr;
-    return CollectionNpcAnimationLoader(&runner).GetAnimInstanceAsync(npcId, item != nullptr ? item->modelData
-                                                                                            : ModelData(),
-                                                                      parent);
+    return CollectionNpcAnimationLoader(&runner).GetAnimInstanceAsync(
+        npcId, item != nullptr ? item->modelData : ModelData(), parent);
 }
 
 CollectNpcAnimController* Adopt(AnimationResourceRequest& request, const Node& popup) {

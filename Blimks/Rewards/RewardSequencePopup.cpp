@@ -49,10 +49,14 @@ bool ShowsCharacterPictures(RewardSequenceType type) {
 
 int BoosterTypeSorter::Rank(BoosterType type) {
     switch (type) {
-    case BoosterType::CoinsSingle: return 0;
-    case BoosterType::UnlimitedHearts: return 1;
-    case BoosterType::NPCUnlock: return 3;
-    default: return 2;
+    case BoosterType::CoinsSingle:
+        return 0;
+    case BoosterType::UnlimitedHearts:
+        return 1;
+    case BoosterType::NPCUnlock:
+        return 3;
+    default:
+        return 2;
     }
 }
 
@@ -158,7 +162,9 @@ void RewardSequencePopup::QueueReward(const RewardData& reward, bool showCharact
                 SetNpcReward(tuple.NPCID);
             }
             break;
-        case BoosterType::NpcCostume: SetNpcCostumeReward(tuple.costumeId); break;
+        case BoosterType::NpcCostume:
+            SetNpcCostumeReward(tuple.costumeId);
+            break;
         default:
             if (tuple.GetRolledQuantity() < 1) {
                 Log::Warning("Quantity is 0.");
@@ -360,7 +366,7 @@ Routine RewardSequencePopup::ShowNextRewardSequence(int count) {
             m_chestOpenAnimator->SetBool("Open", true);
         }
         if (m_chestSkeleton && !std::exchange(m_chestIsOpen, true)) {
-            m_chestSkeleton->PlayOnce("open");
+            m_chestSkeleton->Tracks().Play("open", false);
             m_chestSkeleton->Tracks().Queue("opened", true);
         }
         co_await Seconds(m_openingClipSeconds);

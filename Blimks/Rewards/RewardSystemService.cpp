@@ -31,21 +31,36 @@ struct Causes {
 Causes CausesOf(RewardSequenceType type) {
     using enum RewardSequenceType;
     switch (type) {
-    case DAILYGIFT: return {CoinEffector::DAILYGIFT, BerryEffector::DAILYGIFT};
-    case TOVIKQUEST: return {CoinEffector::NORMALTOVIKQUESTV2REWARD, BerryEffector::NORMALTOVIKQUESTV2REWARD};
-    case BRUSKSCHALLENGE: return {CoinEffector::BRUSKCHALLENGE, BerryEffector::BRUSKCHALLENGE};
-    case SEASONAL: return {CoinEffector::GIFTSEASONAL, BerryEffector::GIFTSEASONAL};
-    case MISSION: return {CoinEffector::MISSION, BerryEffector::MISSION};
-    case MINIMAP: return {CoinEffector::MINIMAP, BerryEffector::MINIMAP};
-    case IAP: return {CoinEffector::BUYCOINS, BerryEffector::BUYBERRIES};
-    case VIDEO_AD: return {CoinEffector::VIDEO_AD, BerryEffector::VIDEO_AD};
-    case SECONDCHANCE: return {CoinEffector::BUYSECONDCHANCE, BerryEffector::SECONDCHANCE};
-    case OTHER: return {CoinEffector::OTHER, BerryEffector::OTHER};
-    case CHOOSEONEEVENT: return {CoinEffector::WIMBOPRANKEVENT, BerryEffector::WIMBOPRANKEVENT};
-    case BLIMKCOLLECTION: return {CoinEffector::BLIMKCOLLECTION, BerryEffector::BLIMKCOLLECTION};
-    case LOCATIONCOMPLETED: return {CoinEffector::LOCATIONCOMPLETED, BerryEffector::LOCATIONCOMPLETED};
-    case FTUELOCATION: return {CoinEffector::FTUELOCATION, BerryEffector::FTUELOCATION};
-    case AREACHALLENGE: return {CoinEffector::AREACHALLENGE, BerryEffector::AREACHALLENGE};
+    case DAILYGIFT:
+        return {CoinEffector::DAILYGIFT, BerryEffector::DAILYGIFT};
+    case TOVIKQUEST:
+        return {CoinEffector::NORMALTOVIKQUESTV2REWARD, BerryEffector::NORMALTOVIKQUESTV2REWARD};
+    case BRUSKSCHALLENGE:
+        return {CoinEffector::BRUSKCHALLENGE, BerryEffector::BRUSKCHALLENGE};
+    case SEASONAL:
+        return {CoinEffector::GIFTSEASONAL, BerryEffector::GIFTSEASONAL};
+    case MISSION:
+        return {CoinEffector::MISSION, BerryEffector::MISSION};
+    case MINIMAP:
+        return {CoinEffector::MINIMAP, BerryEffector::MINIMAP};
+    case IAP:
+        return {CoinEffector::BUYCOINS, BerryEffector::BUYBERRIES};
+    case VIDEO_AD:
+        return {CoinEffector::VIDEO_AD, BerryEffector::VIDEO_AD};
+    case SECONDCHANCE:
+        return {CoinEffector::BUYSECONDCHANCE, BerryEffector::SECONDCHANCE};
+    case OTHER:
+        return {CoinEffector::OTHER, BerryEffector::OTHER};
+    case CHOOSEONEEVENT:
+        return {CoinEffector::WIMBOPRANKEVENT, BerryEffector::WIMBOPRANKEVENT};
+    case BLIMKCOLLECTION:
+        return {CoinEffector::BLIMKCOLLECTION, BerryEffector::BLIMKCOLLECTION};
+    case LOCATIONCOMPLETED:
+        return {CoinEffector::LOCATIONCOMPLETED, BerryEffector::LOCATIONCOMPLETED};
+    case FTUELOCATION:
+        return {CoinEffector::FTUELOCATION, BerryEffector::FTUELOCATION};
+    case AREACHALLENGE:
+        return {CoinEffector::AREACHALLENGE, BerryEffector::AREACHALLENGE};
     }
     return {CoinEffector::OTHER, BerryEffector::OTHER};
 }
@@ -188,10 +203,18 @@ RewardData RewardSystemService::GetRewardForChestPool(int highestLevel, int ches
 RewardData RewardSystemService::GetRewardForChestType(int highestLevel, ChestType chestType) {
     RewardData reward;
     switch (chestType) {
-    case ChestType::Brusk1: reward = GetRewardForBruskChest(6, 9); break;
-    case ChestType::Brusk2: reward = GetRewardForBruskChest(5, 5); break;
-    case ChestType::Brusk3: reward = GetRewardForBruskChest(4, 2); break;
-    default: reward = GetRewardForChestPool(highestLevel, GetPoolForChestType(chestType), chestType); break;
+    case ChestType::Brusk1:
+        reward = GetRewardForBruskChest(6, 9);
+        break;
+    case ChestType::Brusk2:
+        reward = GetRewardForBruskChest(5, 5);
+        break;
+    case ChestType::Brusk3:
+        reward = GetRewardForBruskChest(4, 2);
+        break;
+    default:
+        reward = GetRewardForChestPool(highestLevel, GetPoolForChestType(chestType), chestType);
+        break;
     }
     RewardData copy = reward.Unrolled();
     copy.Roll();
@@ -226,11 +249,15 @@ RewardData RewardSystemService::GetDefaultRewardForChestType(ChestType chestType
         tuples = {{CoinsSingle, true, 101, 150}, {BlimkberrySingle, true, 81, 100}};
         break;
     case ChestType::Rainbow:
-    case ChestType::BlimkInBubble: tuples = {{CoinsSingle, 100}}; break;
+    case ChestType::BlimkInBubble:
+        tuples = {{CoinsSingle, 100}};
+        break;
     case ChestType::Jeweled:
         tuples = {{DragonFly, 3}, {UnlimitedHearts, 1}, {BlimkberrySingle, true, 101, 150}};
         break;
-    default: tuples = {{CoinsSingle, 1}}; break;
+    default:
+        tuples = {{CoinsSingle, 1}};
+        break;
     }
     reward.Roll();
     return reward;
@@ -239,7 +266,8 @@ RewardData RewardSystemService::GetDefaultRewardForChestType(ChestType chestType
 // The daily gift calendar
 
 ChestType RewardSystemService::GetBoxTypeForDay(int streakDay) {
-    const bool weekly = GameConstants::TryGetString(DailyGroupKey).value_or(std::string(DefaultCohort)) == DefaultCohort;
+    const bool weekly =
+        GameConstants::TryGetString(DailyGroupKey).value_or(std::string(DefaultCohort)) == DefaultCohort;
     if (weekly) {
         const int day = (streakDay - 1) % 7;
         return day == 6 ? ChestType::Gold : day == 3 ? ChestType::Silver : ChestType::Wood;
@@ -308,9 +336,15 @@ PossibleRewards RewardSystemService::RangesOf(const std::vector<const RewardData
         int most = 0;
         for (const BoosterTouple& tuple : row->boosters) {
             switch (tuple.booster) {
-            case BoosterType::CoinsSingle: coins.Widen(Low(tuple), High(tuple)); break;
-            case BoosterType::UnlimitedHearts: hearts.Widen(Low(tuple), High(tuple)); break;
-            case BoosterType::BlimkberrySingle: berries.Widen(Low(tuple), High(tuple)); break;
+            case BoosterType::CoinsSingle:
+                coins.Widen(Low(tuple), High(tuple));
+                break;
+            case BoosterType::UnlimitedHearts:
+                hearts.Widen(Low(tuple), High(tuple));
+                break;
+            case BoosterType::BlimkberrySingle:
+                berries.Widen(Low(tuple), High(tuple));
+                break;
             default:
                 if (IsBooster(tuple.booster)) {
                     least += Low(tuple);
@@ -341,10 +375,14 @@ PossibleRewards RewardSystemService::GetPossibleRewardsForChestType(ChestType ch
                                .maxUnlimitedHearts = hours};
     };
     switch (chestType) {
-    case ChestType::Brusk1: return fixed(6, 9);
-    case ChestType::Brusk2: return fixed(5, 5);
-    case ChestType::Brusk3: return fixed(4, 2);
-    default: break;
+    case ChestType::Brusk1:
+        return fixed(6, 9);
+    case ChestType::Brusk2:
+        return fixed(5, 5);
+    case ChestType::Brusk3:
+        return fixed(4, 2);
+    default:
+        break;
     }
     const int pool = GetPoolForChestType(chestType);
     std::vector<const RewardData*> rows;
@@ -390,7 +428,8 @@ void RewardSystemService::UpdateRewardDataInInventory(const RewardData& data, Re
     }
 }
 
-void RewardSystemService::UpdateInventory(const BoosterTouple& reward, RewardSequenceType type, std::string_view skuId) {
+void RewardSystemService::UpdateInventory(const BoosterTouple& reward, RewardSequenceType type,
+                                          std::string_view skuId) {
     if (!m_saveService) {
         Log::Error("No record to grant {} to", EnumName(reward.booster));
         return;
@@ -401,22 +440,29 @@ void RewardSystemService::UpdateInventory(const BoosterTouple& reward, RewardSeq
     const Causes causes = CausesOf(type);
     using enum BoosterType;
     switch (reward.booster) {
-    case None: Log::Error("Unexpected BoosterType.None"); return;
+    case None:
+        Log::Error("Unexpected BoosterType.None");
+        return;
     case RainbowBubble:
     case SuperFill:
     case MoreBubbles:
     case HorizontalZap:
     case VerticalZap:
     case ColorClear:
-    case DragonFly: record.boosterInventory.Add(reward.booster, amount); return;
-    case CoinsSingle: BlimkInventory::AddCoins(amount, causes.coins); return;
-    case BlimkberrySingle: BlimkInventory::AddBerries(amount, causes.berries); return;
+    case DragonFly:
+        record.boosterInventory.Add(reward.booster, amount);
+        return;
+    case CoinsSingle:
+        BlimkInventory::AddCoins(amount, causes.coins);
+        return;
+    case BlimkberrySingle:
+        BlimkInventory::AddBerries(amount, causes.berries);
+        return;
     case UnlimitedHearts:
         if (m_heartService) {
-            m_heartService->GrantUnlimitedHeartsBooster(TimeSpan::FromHours(amount),
-                                                        purchase ? LifeEffector::Purchased
-                                                                 : LifeEffector::StartUnlimited,
-                                                        purchase ? skuId : std::string_view{});
+            m_heartService->GrantUnlimitedHeartsBooster(
+                TimeSpan::FromHours(amount), purchase ? LifeEffector::Purchased : LifeEffector::StartUnlimited,
+                purchase ? skuId : std::string_view{});
         } else {
             Log::Warning("No heart service to grant {} hours of unlimited hearts", amount);
         }
@@ -457,8 +503,11 @@ void RewardSystemService::UpdateInventory(const BoosterTouple& reward, RewardSeq
             costumes->AddCostumeToPlayer(reward.costumeId);
         }
         return;
-    case SuperFillInLevel: return;
-    default: Log::Error("Did not recognize reward BoosterTouple {}", EnumName(reward.booster)); return;
+    case SuperFillInLevel:
+        return;
+    default:
+        Log::Error("Did not recognize reward BoosterTouple {}", EnumName(reward.booster));
+        return;
     }
 }
 

@@ -47,6 +47,9 @@ void BlimkRewardSequencePopup::FillWithSampleData() {
     SetNpcReward(MissionService::bruskBlimkNpcId);
     SetBoosterReward(BoosterType::CoinsSingle, 100);
     SetBoosterReward(BoosterType::SuperFill, 1);
+    if (m_npcName) {
+        m_npcName->SetText(RewardFigures::LocalizedName(m_npcRewardId));
+    }
 }
 
 void BlimkRewardSequencePopup::ClearRewards() {
@@ -83,10 +86,6 @@ void BlimkRewardSequencePopup::OnIntroStart() {
     if (m_rewardsAnimator) {
         m_rewardsAnimator->SetTrigger("Reset");
     }
-    if (m_npcName) {
-        m_npcName->SetText({});
-    }
-
     const int* coins = m_rewardTable.Find(BoosterType::CoinsSingle);
     if (m_coinRow) {
         m_coinRow->SetActive(coins != nullptr);

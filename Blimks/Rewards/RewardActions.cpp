@@ -164,22 +164,20 @@ void MissionRewardSequenceAction::AddDecorationToRewards(RewardData& reward, int
 
 void MissionRewardSequenceAction::OpenChest(int highestLevel) {
     RewardSystemService* rewards = RewardSystemService::Instance();
-    auto* popup = NewPopupService::Instance()->GetPopup<RewardSequencePopup>(RewardSequencePopup::Key);
-    if (rewards == nullptr || popup == nullptr) {
-        Log::Error("The mission's chest needs the reward service and its popup");
+    if (rewards == nullptr) {
+        Log::Error("The mission's chest needs the reward service");
         Finish();
         return;
     }
     m_rewardData = rewards->GetRewardForChestType(highestLevel, ChestType::Rainbow);
     AddDecorationToRewards(m_rewardData, highestLevel);
-    m_chestPopup = popup;
-    popup->rewardSequenceType = RewardSequenceType::MISSION;
-    popup->chestType = ChestType::Rainbow;
-    popup->ClearRewards();
-    popup->QueueReward(m_rewardData, true);
-    popup->DoneEvent.RemoveAll(this);
-    popup->DoneEvent.Add(this, &MissionRewardSequenceAction::OnChestDone);
-    NewPopupService::Instance()->OpenAndGoToFrontOfQueue(popup);
+    m_chestPopup = RewardSequencePopup::Open(m_rewardData, RewardSequenceType::MISSION, ChestType::Rainbow, true);
+    if (!m_chestPopup) {
+        Finish();
+        return;
+    }
+    m_chestPopup->DoneEvent.RemoveAll(this);
+    m_chestPopup->DoneEvent.Add(this, &MissionRewardSequenceAction::OnChestDone);
 }
 
 void MissionRewardSequenceAction::OnChestDone() {

@@ -4,6 +4,7 @@
 #include "Blimks/Rewards/RewardFigures.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Audio/SoundRequests.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Waits.h"
@@ -102,6 +103,22 @@ void RewardSequencePopup::Describe(Fields<RewardSequencePopup>& fields) {
     fields.Add("m_newItemClipSeconds", &RewardSequencePopup::m_newItemClipSeconds);
     fields.Add("m_chestOpeningSfx", &RewardSequencePopup::m_chestOpeningSfx);
     fields.Add("m_individualRewardSfx", &RewardSequencePopup::m_individualRewardSfx);
+}
+
+RewardSequencePopup* RewardSequencePopup::Open(const RewardData& reward, RewardSequenceType occasion, ChestType chest,
+                                               bool showCharacters) {
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<RewardSequencePopup>(Key) : nullptr;
+    if (popup == nullptr) {
+        Log::Error("There is no \"{}\" to show a reward with", Key);
+        return nullptr;
+    }
+    popup->rewardSequenceType = occasion;
+    popup->chestType = chest;
+    popup->ClearRewards();
+    popup->QueueReward(reward, showCharacters);
+    popups->OpenAndGoToFrontOfQueue(popup);
+    return popup;
 }
 
 void RewardSequencePopup::Awake() {

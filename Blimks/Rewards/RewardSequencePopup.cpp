@@ -201,7 +201,8 @@ void RewardSequencePopup::FillWithSampleData() {
     SetBoosterReward(BoosterType::BlimkberrySingle, 90);
     SetBoosterReward(BoosterType::SuperFill, 1);
     // What the first prize shows once the chest is open.
-    SetItem(IconDatabase::Instance() != nullptr ? IconDatabase::Instance()->GetIcon(BoosterType::CoinsSingle) : Sprite(),
+    SetItem(IconDatabase::Instance() != nullptr ? IconDatabase::Instance()->GetIcon(BoosterType::CoinsSingle)
+                                                : Sprite(),
             "x120", Localization::GetText("Coins"));
 }
 

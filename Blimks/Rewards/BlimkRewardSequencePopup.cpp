@@ -73,8 +73,11 @@ void BlimkRewardSequencePopup::OnIntroStart() {
         m_handPointer->SetActive(true);
     }
     if (m_rewardIcon) {
-        if (MissionService* missions = MissionService::Instance()) {
-            m_rewardIcon->SetSprite(missions->GetMissionRewardIcon());
+        // The captive that is being freed, which is the next mission's unless an earlier one was never collected.
+        const MissionService* missions = MissionService::Instance();
+        const IconDatabase* icons = IconDatabase::Instance();
+        if (missions != nullptr && icons != nullptr) {
+            m_rewardIcon->SetSprite(icons->GetIcon(missions->GetTrappedIconId(m_npcRewardId)));
         }
         Node* bubble = m_rewardIcon->GetNode()->Parent();
         bubble->SetActive(true);

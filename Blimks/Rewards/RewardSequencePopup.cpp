@@ -215,6 +215,10 @@ void RewardSequencePopup::OnIntroStart() {
     if (m_title) {
         const std::string_view* key = TitleKeys.Find(rewardSequenceType);
         m_title->SetText(key != nullptr ? Localization::GetText(*key) : std::string());
+        // An occasion without a title shows no empty ribbon.
+        if (Node* ribbon = m_title->GetNode()->Parent()) {
+            ribbon->SetActive(key != nullptr);
+        }
     }
     ApplyColors();
     if (m_chestAnimator) {
@@ -353,14 +357,14 @@ Routine RewardSequencePopup::RewardSequence() {
             co_await ShowNextRewardSequence(static_cast<int>(i));
             continue;
         }
+        SetupNpcUI(npcId);
         if (catalogue != nullptr && catalogue->GetNpcType(npcId) == NpcType::DECORATION) {
-            SetupNpcUI(npcId);
             co_await ShowNextRewardSequence(static_cast<int>(i));
         }
         co_await SetupNPC(npcId);
-        const bool isCharacter = catalogue != nullptr && catalogue->HasBlimkData(npcId);
+        // The figure stands in the picture's place; without one the picture stays.
         if (m_itemIcon) {
-            m_itemIcon->GetNode()->SetActive(!isCharacter);
+            m_itemIcon->GetNode()->SetActive(!npcAnimationController);
         }
         if (m_itemAmount) {
             m_itemAmount->GetNode()->SetActive(false);

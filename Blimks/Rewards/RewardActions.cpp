@@ -115,9 +115,11 @@ void MissionRewardSequenceAction::Describe(Fields<MissionRewardSequenceAction>& 
 void MissionRewardSequenceAction::OnEnter() {
     BlimksPlayerData* record = Record();
     MissionService* missions = MissionService::Instance();
-    // Only a mission level just won whose reward is still to be collected gives one.
-    if (record == nullptr || missions == nullptr || !missions->IsMissionLevel(record->highestLevelCompletedIndex) ||
-        missions->HasCollectedLastMissionReward()) {
+    // Only a mission level just won whose reward is still to be collected gives one. The first level also reads as a
+    // mission level, but Velvina is freed once, on hers.
+    if (record == nullptr || missions == nullptr ||
+        record->highestLevelCompletedIndex < MissionService::VelvinaUnlockLevelIndex ||
+        !missions->IsMissionLevel(record->highestLevelCompletedIndex) || missions->HasCollectedLastMissionReward()) {
         Finish();
         return;
     }

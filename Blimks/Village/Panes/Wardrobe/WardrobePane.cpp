@@ -278,6 +278,7 @@ void WardrobePreviewController::BuyButtonClicked() {
 // The pane
 
 void WardrobePaneView::Describe(Fields<WardrobePaneView>& fields) {
+    fields.Base<CollectionPane>();
     fields.Add("m_wardrobePaneCG", &WardrobePaneView::m_wardrobePaneCG);
     fields.Add("m_scrollParent", &WardrobePaneView::m_scrollParent);
     fields.Add("scrollRect", &WardrobePaneView::scrollRect);
@@ -290,8 +291,9 @@ void WardrobePaneView::Describe(Fields<WardrobePaneView>& fields) {
 }
 
 void WardrobePaneView::Start() {
-    // Active in the scene as loaded, so that its parts wake; hidden until the drawer shows it.
-    GetNode()->SetActive(false);
+    // Active in the scene as loaded, so that its parts wake; the base hides it until the drawer shows it, and so it
+    // does not hear the carousel's first page.
+    CollectionPane::Start();
     if (m_blimkScroll) {
         m_blimkScroll->SetEnabled(true);
         m_blimkScroll->SetPage(1, true);
@@ -385,7 +387,18 @@ void WardrobePaneView::ResetBlimkScroll() {
     }
 }
 
+void WardrobePaneView::ShowPane(const PaneContext& context) {
+    SetData(context.collectionFsm);
+    Init();
+    ResetBlimkScroll();
+}
+
 void WardrobePaneView::HidePane() {
+    ResetBlimkScroll();
+    ClearPane();
+}
+
+void WardrobePaneView::ClearPane() {
     RemoveAllItems();
     if (m_wardrobePaneCG) {
         m_wardrobePaneCG->SetAlpha(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Village/Panes/CollectionPane.h"
 #include "engine/Core/Node.h"
 #include "engine/Core/Routine.h"
 #include "engine/Render/Sprite.h"
@@ -105,16 +106,11 @@ private:
 };
 
 /// The wardrobe tab of the village's drawer: a carousel of characters, the preview, and the list of the shown
-/// character's costumes, owned ones first and then those on offer by their unlock level.
-class WardrobePaneView : public Component {
+/// character's costumes, owned ones first and then those on offer by their unlock level. A purchase that lacks its
+/// currency raises `NotEnoughBlimkberriesEvent` with the tooltip's key.
+class WardrobePaneView : public CollectionPane {
 public:
     static constexpr std::string_view DEFAULTBLIMK = "Velvina";
-
-    /// A purchase lacked its currency: the position and the tooltip's key.
-    Event<Vec2, std::string> NotEnoughBlimkberriesEvent;
-    /// For the drawer; the wardrobe raises neither.
-    Event<> TabClickedEvent;
-    Event<> PaneLoadedEvent;
 
     static void Describe(Fields<WardrobePaneView>& fields);
 
@@ -122,10 +118,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    [[nodiscard]] PaneTab Tab() const override { return PaneTab::WARDROBE; }
+    /// As the drawer shows it: `SetData`, `Init`, then the carousel back to its first page.
+    void ShowPane(const PaneContext& context) override;
+    void HidePane() override;
+
     void SetData(StateGraph* collectionFsm);
     void Init();
     void ResetBlimkScroll();
-    void HidePane();
+    /// Removes every cell, and the pane goes transparent.
+    void ClearPane();
     void RemoveAllItems();
     void ChangeBlimkPane(const std::string& newBlimk);
     void SelectCostume(const std::string& costumeId);

@@ -26,9 +26,7 @@ protected:
 
     void ShowPane() {
         m_pane->GetNode()->SetActive(true);
-        m_pane->SetData(nullptr);
-        m_pane->Init();
-        m_pane->ResetBlimkScroll();
+        m_pane->ShowPane({});
         RunFrames(2);
     }
     [[nodiscard]] Node* Find(std::string_view path) const { return m_pane->GetNode()->Find(path); }

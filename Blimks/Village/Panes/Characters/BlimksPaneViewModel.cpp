@@ -25,8 +25,8 @@ bool IsStored(const BlimksPlayerData& record, std::string_view id) {
 
 } // namespace
 
-bool IBlimksPaneViewModel::BlimksItemData::IsBuyableNow() const {
-    return blimkData != nullptr && blimkData->price > 0 && !isUnlocked;
+bool IsBuyableNow(const BlimksItemData& row) {
+    return row.blimkData != nullptr && row.blimkData->price > 0 && !row.isUnlocked;
 }
 
 BlimksPaneViewModel::BlimksPaneViewModel(const BlimkDatabase* blimkDb, bool shouldBadge, StateGraph* collectionFsm,
@@ -67,7 +67,7 @@ std::vector<IBlimksPaneViewModel::BlimksItemData> BlimksPaneViewModel::BuildRows
             if (!row.isUnlocked) {
                 continue;
             }
-        } else if (row.IsBuyableNow()) {
+        } else if (IsBuyableNow(row)) {
             if (buyable >= maxPurchasableBlimks) {
                 continue;
             }
@@ -167,7 +167,7 @@ int BlimksSorter::Compare(const Row& x, const Row& y) const {
         return xMissing == yMissing ? 0 : (xMissing ? 1 : -1);
     }
     const auto first = [](bool xHas, bool yHas) { return xHas == yHas ? 0 : (xHas ? -1 : 1); };
-    if (const int order = first(x.IsBuyableNow(), y.IsBuyableNow())) {
+    if (const int order = first(IsBuyableNow(x), IsBuyableNow(y))) {
         return order;
     }
     if (const int order = first(requestingBlimk.contains(x.blimkId), requestingBlimk.contains(y.blimkId))) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Village/Panes/PaneItemData.h"
 #include "BubbleShooterFramework/Views/ViewModel.h"
 #include "engine/Core/Math.h"
 
@@ -19,19 +20,7 @@ struct BlimkData;
 class IBlimksPaneViewModel {
 public:
     /// One character of the pane's grid.
-    struct BlimksItemData {
-        std::string blimkId;
-        /// The record's `unlockedNPCs` holds it.
-        bool isUnlocked = false;
-        /// A copy of it waits in storage.
-        bool isStored = false;
-        const BlimkData* blimkData = nullptr;
-        /// False only for an unlocked character that the pane has not shown yet.
-        bool isSeenByPlayer = false;
-
-        /// Has a price and is not owned.
-        [[nodiscard]] bool IsBuyableNow() const;
-    };
+    using BlimksItemData = Vektal::BlimksItemData;
 
     virtual ~IBlimksPaneViewModel() = default;
 
@@ -103,6 +92,9 @@ public:
     std::map<std::string, std::string> requestingBlimk;
     std::vector<std::string> blimksInActualLocation;
 };
+
+/// Has a price and is not owned.
+[[nodiscard]] bool IsBuyableNow(const BlimksItemData& row);
 
 /// The rows in the order that the pane shows them.
 [[nodiscard]] std::vector<IBlimksPaneViewModel::BlimksItemData>

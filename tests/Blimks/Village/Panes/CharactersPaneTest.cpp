@@ -66,7 +66,7 @@ TEST_F(CharactersPane, OffersTheThreeDearestWithinReachAndEverythingOwned) {
     EXPECT_TRUE(rescued.isStored);
     EXPECT_FALSE(rescued.isSeenByPlayer);
     EXPECT_TRUE(Find(pane.BlimksList(), "Top").isSeenByPlayer) << "only an owned character can be new";
-    EXPECT_FALSE(Find(pane.BlimksList(), "Gift").IsBuyableNow()) << "a free character is not for sale";
+    EXPECT_FALSE(IsBuyableNow(Find(pane.BlimksList(), "Gift"))) << "a free character is not for sale";
 
     Record().highestLevelCompletedIndex = 11;
     EXPECT_EQ(Ids(BlimksPaneViewModel::BuildRows(*BlimkDatabase::Instance(), nullptr)).front(), "Beyond");

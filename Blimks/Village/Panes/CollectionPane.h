@@ -8,6 +8,7 @@
 namespace Vektal {
 
 class BlimkDatabase;
+class ClosePopup;
 class PaneScroller;
 class PlacematViewModel;
 class StateGraph;
@@ -68,14 +69,21 @@ public:
 
 protected:
     void RequestPlace(Vec2 position, const std::string& npcId) { NpcPlaceAction.Invoke(position, npcId); }
+    /// The two cards that explain buying and placing, "FtueStoreBlimkPopUp" and then "FtuePlaceBlimkPopUp", in front
+    /// of whatever shows. Without the first, neither opens.
+    void OpenInfoPopups();
 
 private:
     friend class CollectionPanesController;
+
+    void FtueStoreBlimkPopUpOnCloseEvent();
+    void FtuePlaceBlimkPopupOnCloseEvent();
 
     // Set in the scene
     Ref<PaneScroller> m_scroller;
 
     bool m_shown = false;
+    Ref<ClosePopup> m_infoPopup;
 };
 
 } // namespace Vektal

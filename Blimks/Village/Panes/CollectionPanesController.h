@@ -8,6 +8,7 @@
 #include "model/Village/NpcPlacematData.h"
 #include "model/Village/PlaceableData.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ class Animator;
 class Button;
 class CollectNpcAnimController;
 class CollectionHudManager;
+class PlacematViewModel;
 class StateGraph;
 class Text;
 
@@ -164,6 +166,13 @@ private:
     };
 
     Routine WaitForPaneClose();
+    [[nodiscard]] Ref<CollectionPane>& SlotOf(Tabs tab);
+    void CommitPlacement(const std::string& npcId, int2 tilePosition, Ref<CollectNpcAnimController> figure);
+    /// Moves the placement with that unique id onto the tile of the shown location, its view taking the figure over;
+    /// the placement as it is then, or nothing when the model has none with that id.
+    static std::optional<NpcPlacematData> AddNpcToPlacemat(const std::string& uniqueNpcId, int2 tilePosition,
+                                                           PlacematViewModel& placemat,
+                                                           CollectNpcAnimController* animController);
     void ShowPane(Tabs tab);
     void HidePane(Tabs tab);
     void Subscribe(CollectionPane& pane);
@@ -186,6 +195,8 @@ private:
     Ref<CollectionPane> m_locationsPaneView;
     Ref<CollectionPane> m_wardrobePaneView;
     Ref<CollectionPane> m_missionPaneView;
+    /// Where the panes that the scene does not name are looked for; the drawer's own node unless set.
+    Ref<Node> m_panesParent;
     Ref<Node> m_pinnedQuestBadge;
     Ref<Animator> m_paneAnimator;
     Ref<Button> m_closeButton;

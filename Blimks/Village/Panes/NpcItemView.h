@@ -102,6 +102,8 @@ public:
 
 private:
     Routine Display();
+    void ShowComingSoonOrState();
+    void ApplyLoadedLook();
     void ShowComingSoon();
     void ShowLocked();
     void ShowUnlocked();

@@ -1,9 +1,7 @@
 #include "Blimks/Village/Panes/Characters/BlimksPaneViewModel.h"
 
 #include "Blimks/Village/Requests/BlimksRequestService.h"
-#include "Blimks/Village/TutorialPopups/VillageTutorialPopups.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
-#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "model/Village/BlimkDatabase.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -30,11 +28,12 @@ bool IsBuyableNow(const BlimksItemData& row) {
 }
 
 BlimksPaneViewModel::BlimksPaneViewModel(const BlimkDatabase* blimkDb, bool shouldBadge, StateGraph* collectionFsm,
-                                         PlaceAction npcPlaceAction)
+                                         PlaceAction npcPlaceAction, std::function<void()> infoAction)
     : m_blimkDb(blimkDb),
       m_collectionFsm(collectionFsm),
       m_shouldBadge(shouldBadge),
-      m_npcPlaceAction(std::move(npcPlaceAction)) {
+      m_npcPlaceAction(std::move(npcPlaceAction)),
+      m_infoAction(std::move(infoAction)) {
     BuildList();
 }
 
@@ -109,37 +108,9 @@ void BlimksPaneViewModel::PlaceBlimk(Vec2 position, const std::string& npcId) {
 }
 
 void BlimksPaneViewModel::InfoButtonClicked() {
-    NewPopupService* popups = NewPopupService::Instance();
-    if (popups == nullptr) {
-        return;
+    if (m_infoAction) {
+        m_infoAction();
     }
-    auto* store = popups->GetPopup<FtueStoreBlimkPopUp>("FtueStoreBlimkPopUp");
-    if (store == nullptr) {
-        return;
-    }
-    Ref<FtueStoreBlimkPopUp> storeRef = store;
-    store->CloseEvent.RemoveAll(this);
-    store->CloseEvent.Add(this, [this, storeRef] {
-        NewPopupService* service = NewPopupService::Instance();
-        if (storeRef) {
-            storeRef->CloseEvent.RemoveAll(this);
-            service->ClosePopup(storeRef.Get());
-        }
-        auto* place = service->GetPopup<FtuePlaceBlimkPopup>("FtuePlaceBlimkPopUp");
-        if (place == nullptr) {
-            return;
-        }
-        Ref<FtuePlaceBlimkPopup> placeRef = place;
-        place->CloseEvent.RemoveAll(this);
-        place->CloseEvent.Add(this, [this, placeRef] {
-            if (placeRef) {
-                placeRef->CloseEvent.RemoveAll(this);
-                NewPopupService::Instance()->ClosePopup(placeRef.Get());
-            }
-        });
-        service->OpenAndGoToFrontOfQueue(place);
-    });
-    popups->OpenAndGoToFrontOfQueue(store);
 }
 
 void BlimksPaneViewModel::ClearRecent() {

@@ -45,8 +45,9 @@ public:
 
     using PlaceAction = std::function<void(Vec2, const std::string&)>;
 
+    /// `infoAction` opens the cards that explain the pane.
     BlimksPaneViewModel(const BlimkDatabase* blimkDb, bool shouldBadge, StateGraph* collectionFsm,
-                        PlaceAction npcPlaceAction);
+                        PlaceAction npcPlaceAction, std::function<void()> infoAction = nullptr);
 
     [[nodiscard]] const std::vector<BlimksItemData>& BlimksList() const override { return m_blimksList; }
     [[nodiscard]] const std::string& RecentlyUnlockedBlimkId() const override { return m_recentlyUnlockedBlimkId; }
@@ -74,6 +75,7 @@ private:
     StateGraph* m_collectionFsm = nullptr;
     bool m_shouldBadge = false;
     PlaceAction m_npcPlaceAction;
+    std::function<void()> m_infoAction;
 };
 
 /// The order of the characters pane: those that can be bought now, then those that ask for a decoration, then those

@@ -1,6 +1,6 @@
-"""Pictures of the village's drawer.
+"""Pictures of the drawer's locations.
 
-Village/Panes/ComingSoon stands in a location cell for the places still to come, at the size of a location's
+Village/Places/ComingSoon stands in a location cell for the places still to come, at the size of a location's
 thumbnail (360 x 300): a far land under a bank of cloud, with a sprouting seed on the near hill and a builder's
 stake beside it, so it reads as "something is growing here" without a word on it.
 """
@@ -36,4 +36,4 @@ def coming_soon():
 
 
 def pictures():
-    yield "Village/Panes/ComingSoon", coming_soon()
+    yield "Village/Places/ComingSoon", coming_soon()

@@ -11,6 +11,13 @@ void CollectionPane::Describe(Fields<CollectionPane>& fields) {
     fields.Add("m_scroller", &CollectionPane::m_scroller);
 }
 
+PaneScroller* CollectionPane::Scroller() const {
+    if (!m_scroller) {
+        m_scroller = GetNode()->GetComponentInChildren<PaneScroller>(true);
+    }
+    return m_scroller;
+}
+
 void CollectionPane::Start() {
     // The drawer shows the pane when its tab is chosen. A pane must be active as the scene is loaded, or its first
     // showing would come before this and close it again.

@@ -53,7 +53,8 @@ public:
 
     /// Whether its tab is shown now.
     [[nodiscard]] bool IsShown() const { return m_shown; }
-    [[nodiscard]] PaneScroller* Scroller() const { return m_scroller; }
+    /// The one that the scene names, or the first in the pane.
+    [[nodiscard]] PaneScroller* Scroller() const;
 
     /// The pane wants an item placed: where a refusal tooltip opens, and the item's catalogue id.
     Event<Vec2, std::string> NpcPlaceAction;
@@ -79,8 +80,8 @@ private:
     void FtueStoreBlimkPopUpOnCloseEvent();
     void FtuePlaceBlimkPopupOnCloseEvent();
 
-    // Set in the scene
-    Ref<PaneScroller> m_scroller;
+    // Set in the scene, or found
+    mutable Ref<PaneScroller> m_scroller;
 
     bool m_shown = false;
     Ref<ClosePopup> m_infoPopup;

@@ -107,10 +107,14 @@ void CollectionPanesController::Awake() {
     // A pane that the scene does not name is found among the drawer's children by its tab.
     Node* searchRoot = m_panesParent ? m_panesParent.Get() : GetNode();
     for (CollectionPane* pane : searchRoot->GetComponentsInChildren<CollectionPane>(true)) {
-        Ref<CollectionPane>& slot = SlotOf(pane->Tab());
-        if (!slot && pane->Tab() != Tabs::NONE) {
-            slot = pane;
-        }
+        RegisterPane(*pane);
+    }
+}
+
+void CollectionPanesController::RegisterPane(CollectionPane& pane) {
+    Ref<CollectionPane>& slot = SlotOf(pane.Tab());
+    if (!slot && pane.Tab() != Tabs::NONE) {
+        slot = &pane;
     }
 }
 
@@ -258,6 +262,7 @@ void CollectionPanesController::RefreshFSM() {
 }
 
 void CollectionPanesController::ShowPane(Tabs tab) {
+    LightTab(tab, true);
     CollectionPane* pane = Pane(tab);
     if (pane == nullptr) {
         return;
@@ -282,6 +287,7 @@ void CollectionPanesController::ShowPane(Tabs tab) {
 }
 
 void CollectionPanesController::HidePane(Tabs tab) {
+    LightTab(tab, false);
     if (CollectionPane* pane = Pane(tab)) {
         Unsubscribe(*pane);
         pane->HidePane();
@@ -306,6 +312,31 @@ void CollectionPanesController::Unsubscribe(CollectionPane& pane) {
     pane.LocationClickedEvent.RemoveAll(this);
     pane.TabClickedEvent.RemoveAll(this);
     pane.PaneLoadedEvent.RemoveAll(this);
+}
+
+Button* CollectionPanesController::TabButton(Tabs tab) const {
+    switch (tab) {
+    case Tabs::MISSION:
+        return m_missionTabButton;
+    case Tabs::BLIMKS:
+        return m_blimksTabButton;
+    case Tabs::DECORATION:
+        return m_decorationsTabButton;
+    case Tabs::LOCATION:
+        return m_locationsTabButton;
+    case Tabs::WARDROBE:
+        return m_wardrobeTabButton;
+    case Tabs::NONE:
+        break;
+    }
+    return nullptr;
+}
+
+void CollectionPanesController::LightTab(Tabs tab, bool lit) {
+    Button* button = TabButton(tab);
+    if (Node* on = button != nullptr ? button->GetNode()->Find("On") : nullptr) {
+        on->SetActive(lit);
+    }
 }
 
 bool CollectionPanesController::IsScrollEnabled() const {

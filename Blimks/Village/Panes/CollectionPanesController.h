@@ -71,6 +71,8 @@ public:
     void RefreshFSM();
     [[nodiscard]] Tabs LastOpenedTab() const { return m_lastOpenedTab; }
     [[nodiscard]] CollectionPane* Pane(Tabs tab) const;
+    /// A pane that was not in the drawer when the scene loaded takes its tab, unless another pane has it.
+    void RegisterPane(CollectionPane& pane);
 
     void HandleBlimksTabClick();
     void HandleDecorationsTabClick();
@@ -179,6 +181,9 @@ private:
     void Unsubscribe(CollectionPane& pane);
     void OpenLockedToolTip(std::string_view value);
     void OnNewQuest();
+    [[nodiscard]] Button* TabButton(Tabs tab) const;
+    /// Shows which tab's pane is open.
+    void LightTab(Tabs tab, bool lit);
     void RefreshNumberedBadge(Node* badge, Text* value, int count);
     [[nodiscard]] CollectionHudManager* Hud() const { return m_collectionHudManager; }
     [[nodiscard]] bool IsScrollEnabled() const;

@@ -460,15 +460,11 @@ void NpcItemView::ShowPlaceButton() {
     SetShown(m_placeButton.Get(), true);
 }
 
-void NpcItemView::IncrementQuanity() {
+void NpcItemView::ShowQuantity(int quantity) {
     if (m_quantityText) {
-        m_quantityText->SetText("x" + std::to_string(m_quantityStored + 1));
-    }
-}
-
-void NpcItemView::UpdateQuantity() {
-    if (m_quantityText) {
-        m_quantityText->SetText("x" + std::to_string(m_quantityStored));
+        m_quantityText->SetText("x" + std::to_string(quantity));
+        // Nothing in storage needs no count.
+        m_quantityText->GetNode()->SetActive(quantity > 0);
     }
 }
 

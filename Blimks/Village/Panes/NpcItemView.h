@@ -57,8 +57,8 @@ public:
     void ShowUnlockSequence();
     void ShowPlaceButton();
     /// The label shows one more than `QuantityStored`, which stays as it is.
-    void IncrementQuanity();
-    void UpdateQuantity();
+    void IncrementQuanity() { ShowQuantity(m_quantityStored + 1); }
+    void UpdateQuantity() { ShowQuantity(m_quantityStored); }
     /// This cell is the tutorial's free item, for the rest of its life.
     void SetFtuiItem() { m_isFtueItem = true; }
     void AddButtonEvent(Object* owner, std::function<void()> callback) {
@@ -103,6 +103,7 @@ public:
 private:
     Routine Display();
     void ShowComingSoonOrState();
+    void ShowQuantity(int quantity);
     void ApplyLoadedLook();
     void ShowComingSoon();
     void ShowLocked();

@@ -123,7 +123,6 @@ void PaneCellGrid::UpdateItems() {
     const Rect visible = m_scroller->VisibleContentRect();
     const Rect block = RectFromTopLeft(*m_container, *content);
     const Vec2 topLeft{block.min.x, block.max.y};
-    // The rows run downwards, so only the span of rows that meets the view is looked at.
     for (int index = 0; index < Count(); ++index) {
         const Rect& local = m_rects[static_cast<std::size_t>(index)];
         const Rect moved{local.min + topLeft, local.max + topLeft};

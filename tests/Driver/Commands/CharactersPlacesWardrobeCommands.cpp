@@ -78,8 +78,8 @@ std::string ReadLocations(const std::string& detail) {
     throw std::invalid_argument("no such reading of the locations pane: " + detail);
 }
 
-/// The characters pane: its "rows" in order, the mission bar's "mission" text (or `hidden`), and whether the buying
-/// "card" is `shown`.
+/// The characters pane: its "rows" in order, how many "cells" it shows, the mission bar's "mission" text (or
+/// `hidden`), and whether the buying "card" is `shown`.
 std::string ReadCharacters(const std::string& detail) {
     auto& pane = FindPane<BlimksPaneView>("characters");
     if (detail == "rows") {
@@ -95,6 +95,21 @@ std::string ReadCharacters(const std::string& detail) {
             return "hidden";
         }
         return count->GetComponent<Text>()->GetText();
+    }
+    if (detail == "debug") {
+        const Rect v = pane.Scroller()->VisibleContentRect();
+        const Rect c = pane.Grid().ContentRect(0);
+        return fmt::format("count {} visible {},{}-{},{} first {},{}-{},{} grids?", pane.Grid().Count(), v.min.x, v.min.y,
+                           v.max.x, v.max.y, c.min.x, c.min.y, c.max.x, c.max.y);
+    }
+    if (detail == "debug") {
+        const Rect v = pane.Scroller()->VisibleContentRect();
+        const Rect c = pane.Grid().ContentRect(0);
+        return fmt::format("count {} visible {},{}-{},{} first {},{}-{},{} grids?", pane.Grid().Count(), v.min.x, v.min.y,
+                           v.max.x, v.max.y, c.min.x, c.min.y, c.max.x, c.max.y);
+    }
+    if (detail == "cells") {
+        return std::to_string(pane.Grid().Cells().size());
     }
     if (detail == "card") {
         return Shown(pane.GetNode()->Find("Detail"));

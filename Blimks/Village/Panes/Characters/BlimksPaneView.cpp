@@ -53,7 +53,13 @@ void BlimksPaneView::Describe(Fields<BlimksPaneView>& fields) {
     fields.Method("CollectBlimkMissionReward", &BlimksPaneView::CollectBlimkMissionReward);
 }
 
-void BlimksPaneView::Awake() {
+void BlimksPaneView::AttachGrid() {
+    // At the first showing, not on waking: the drawer may show the pane while it is still asleep under a closed
+    // drawer, and a grid attached later would drop what had been laid out.
+    if (m_gridAttached) {
+        return;
+    }
+    m_gridAttached = true;
     m_grid.Attach(
         Scroller(), m_gridContainer ? m_gridContainer.Get() : (Scroller() ? Scroller()->Content() : nullptr),
         [this](NpcItemView& cell, int index) { FillCell(cell, index); },
@@ -69,6 +75,7 @@ void BlimksPaneView::OnDisable() {
 }
 
 void BlimksPaneView::ShowPane(const PaneContext& context) {
+    AttachGrid();
     m_context = context;
     m_viewModel = std::make_unique<BlimksPaneViewModel>(
         context.catalogue != nullptr ? context.catalogue : BlimkDatabase::Instance(), context.showsBadge,

@@ -28,7 +28,6 @@ class BlimksPaneView : public CollectionPane {
 public:
     static void Describe(Fields<BlimksPaneView>& fields);
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -55,6 +54,7 @@ public:
     [[nodiscard]] const RewardData& MissionReward() const { return m_rewardData; }
 
 private:
+    void AttachGrid();
     void SetupLayout();
     void FillCell(NpcItemView& cell, int index);
     void EmptyCell(NpcItemView& cell, int index);
@@ -93,6 +93,7 @@ private:
     std::unique_ptr<BlimksPaneViewModel> m_viewModel;
     std::vector<BlimksItemData> m_blimksItemData;
     PaneCellGrid m_grid;
+    bool m_gridAttached = false;
     int m_recentlyUnlockIndex = -1;
     bool m_infoButtonListening = false;
     std::optional<BlimkCollectionMissionData> currentMissionData;

@@ -96,18 +96,6 @@ std::string ReadCharacters(const std::string& detail) {
         }
         return count->GetComponent<Text>()->GetText();
     }
-    if (detail == "debug") {
-        const Rect v = pane.Scroller()->VisibleContentRect();
-        const Rect c = pane.Grid().ContentRect(0);
-        return fmt::format("count {} visible {},{}-{},{} first {},{}-{},{} grids?", pane.Grid().Count(), v.min.x, v.min.y,
-                           v.max.x, v.max.y, c.min.x, c.min.y, c.max.x, c.max.y);
-    }
-    if (detail == "debug") {
-        const Rect v = pane.Scroller()->VisibleContentRect();
-        const Rect c = pane.Grid().ContentRect(0);
-        return fmt::format("count {} visible {},{}-{},{} first {},{}-{},{} grids?", pane.Grid().Count(), v.min.x, v.min.y,
-                           v.max.x, v.max.y, c.min.x, c.min.y, c.max.x, c.max.y);
-    }
     if (detail == "cells") {
         return std::to_string(pane.Grid().Cells().size());
     }

@@ -112,9 +112,9 @@ void CollectionPanesController::Awake() {
 }
 
 void CollectionPanesController::RegisterPane(CollectionPane& pane) {
-    Ref<CollectionPane>& slot = SlotOf(pane.Tab());
-    if (!slot && pane.Tab() != Tabs::NONE) {
-        slot = &pane;
+    const TabParts parts = PartsOf(pane.Tab());
+    if (parts.pane != nullptr && !*parts.pane) {
+        *parts.pane = &pane;
     }
 }
 
@@ -124,28 +124,27 @@ void CollectionPanesController::OnDestroy() {
     }
 }
 
-Ref<CollectionPane>& CollectionPanesController::SlotOf(Tabs tab) {
+CollectionPanesController::TabParts CollectionPanesController::PartsOf(Tabs tab) {
     switch (tab) {
     case Tabs::MISSION:
-        return m_missionPaneView;
+        return {&m_missionPaneView, &m_missionTabButton};
     case Tabs::BLIMKS:
-        return m_blimksPaneView;
+        return {&m_blimksPaneView, &m_blimksTabButton};
     case Tabs::DECORATION:
-        return m_decorationsPaneView;
+        return {&m_decorationsPaneView, &m_decorationsTabButton};
     case Tabs::LOCATION:
-        return m_locationsPaneView;
+        return {&m_locationsPaneView, &m_locationsTabButton};
     case Tabs::WARDROBE:
-        return m_wardrobePaneView;
+        return {&m_wardrobePaneView, &m_wardrobeTabButton};
     case Tabs::NONE:
         break;
     }
-    static Ref<CollectionPane> none;
-    none = nullptr;
-    return none;
+    return {};
 }
 
 CollectionPane* CollectionPanesController::Pane(Tabs tab) const {
-    return const_cast<CollectionPanesController*>(this)->SlotOf(tab).Get();
+    const TabParts parts = const_cast<CollectionPanesController*>(this)->PartsOf(tab);
+    return parts.pane != nullptr ? parts.pane->Get() : nullptr;
 }
 
 void CollectionPanesController::OnEnable() {
@@ -217,6 +216,8 @@ void CollectionPanesController::OpenPane() {
     m_closing.Stop();
     if (m_paneAnimator) {
         m_paneAnimator->SetBool(PANESLIDINGKEY, true);
+        // The drawer comes out now, so that the pane shown next starts its routines in it.
+        m_paneAnimator->Advance(0);
     }
     m_isPaneOpen = true;
 }
@@ -303,7 +304,9 @@ void CollectionPanesController::Subscribe(CollectionPane& pane) {
     pane.LocationClickedEvent.Add(this, &CollectionPanesController::LocationsPaneViewModelOnLocationClickedEvent);
     pane.TabClickedEvent.Add(this, &CollectionPanesController::InitBadges);
     // Those who wait for the drawer's decorations or wardrobe hear the pane itself.
-    pane.PaneLoadedEvent.Add(this, [this] { DecorationsPaneLoadedEvent.Invoke(); });
+    if (pane.Tab() == Tabs::DECORATION || pane.Tab() == Tabs::WARDROBE) {
+        pane.PaneLoadedEvent.Add(this, [this] { DecorationsPaneLoadedEvent.Invoke(); });
+    }
 }
 
 void CollectionPanesController::Unsubscribe(CollectionPane& pane) {
@@ -315,21 +318,8 @@ void CollectionPanesController::Unsubscribe(CollectionPane& pane) {
 }
 
 Button* CollectionPanesController::TabButton(Tabs tab) const {
-    switch (tab) {
-    case Tabs::MISSION:
-        return m_missionTabButton;
-    case Tabs::BLIMKS:
-        return m_blimksTabButton;
-    case Tabs::DECORATION:
-        return m_decorationsTabButton;
-    case Tabs::LOCATION:
-        return m_locationsTabButton;
-    case Tabs::WARDROBE:
-        return m_wardrobeTabButton;
-    case Tabs::NONE:
-        break;
-    }
-    return nullptr;
+    const TabParts parts = const_cast<CollectionPanesController*>(this)->PartsOf(tab);
+    return parts.tab != nullptr ? parts.tab->Get() : nullptr;
 }
 
 void CollectionPanesController::LightTab(Tabs tab, bool lit) {
@@ -574,6 +564,14 @@ Node* CollectionPanesController::GetTransformOfLocationsTab() const {
     return NodeOf(m_locationsTabButton);
 }
 
+Node* CollectionPanesController::DecorationsTab() const {
+    return m_isPaneOpen || !m_openPaneButton ? GetTransformOfDecorationsTab() : m_openPaneButton->GetNode();
+}
+
+Node* CollectionPanesController::BlimksTab() const {
+    return m_isPaneOpen || !m_openPaneButton ? GetTransformOfBlimksTab() : m_openPaneButton->GetNode();
+}
+
 void CollectionPanesController::ShowDecoration(const std::string& decorationId) {
     if (auto* pages = dynamic_cast<DecorationsPanePages*>(Pane(Tabs::DECORATION))) {
         pages->ForceItemPurchase(decorationId, false);
@@ -797,6 +795,12 @@ void CollectionPanesController::CommitPlacement(const std::string& npcId, int2 t
     // A figure that found no placement to take it over would stand on the placemat for ever, belonging to nothing.
     if (!placed && figure) {
         Destroy(figure->GetNode());
+    }
+    // The placement, its bonus and the request that it fulfilled are kept together.
+    if (placed) {
+        if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
+            saves->Save(false);
+        }
     }
     if (Hud() != nullptr) {
         Hud()->ModifyScrollInput(true);

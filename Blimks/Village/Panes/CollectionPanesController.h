@@ -156,19 +156,21 @@ public:
     [[nodiscard]] CollectionPane* locationsPaneView() const { return Pane(Tabs::LOCATION); }
 
     // What the placemat's items ask of the drawer
-    [[nodiscard]] Node* DecorationsTab() const override { return GetTransformOfDecorationsTab(); }
-    [[nodiscard]] Node* BlimksTab() const override { return GetTransformOfBlimksTab(); }
+    /// The tab while the drawer is open; else the HUD's button that opens it, where the player will find the item.
+    [[nodiscard]] Node* DecorationsTab() const override;
+    [[nodiscard]] Node* BlimksTab() const override;
     /// Focuses the decoration in the decorations pane and opens it there.
     void ShowDecoration(const std::string& decorationId) override;
 
 private:
-    struct PaneSlot {
-        Ref<CollectionPane> pane;
-        Ref<Button> tab;
+    /// A tab's pane and button, as the scene sets them; both null for `NONE`.
+    struct TabParts {
+        Ref<CollectionPane>* pane = nullptr;
+        Ref<Button>* tab = nullptr;
     };
 
     Routine WaitForPaneClose();
-    [[nodiscard]] Ref<CollectionPane>& SlotOf(Tabs tab);
+    [[nodiscard]] TabParts PartsOf(Tabs tab);
     void CommitPlacement(const std::string& npcId, int2 tilePosition, Ref<CollectNpcAnimController> figure);
     /// Moves the placement with that unique id onto the tile of the shown location, its view taking the figure over;
     /// the placement as it is then, or nothing when the model has none with that id.

@@ -278,6 +278,10 @@ void NpcItemView::ShowLocked() {
         }
     }
     SetOverlays(COLOR_VISIBLE, COLOR_HALF_VISIBLE);
+    // A pooled cell may have shown a built decoration before.
+    if (m_npcType == Vektal::NpcType::DECORATION && m_decorationBG && m_normalDecorationBackground) {
+        m_decorationBG->SetSprite(m_normalDecorationBackground);
+    }
 }
 
 bool NpcItemView::IsOwnedBlimk() const {

@@ -100,6 +100,11 @@ protected:
 
     /// A list pane in the drawer's body, on that tab.
     ListPane& AddPane(PaneTab tab, int count) {
+        if (CollectionPane* own = Drawer().Pane(tab)) {
+            // The scene's own pane of that tab makes way.
+            Destroy(own->GetNode());
+            RunFrames(1);
+        }
         Node* node = Instantiate(Prefab::Load("Village/Panes/PaneScroll"), DrawerNode("Drawer/Body"));
         auto* pane = node->AddComponent<ListPane>();
         pane->tab = tab;

@@ -3,6 +3,7 @@
 #include "Blimks/Village/Panes/NpcItemView.h"
 #include "Blimks/Village/Panes/VillagePurchase.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
+#include "engine/Core/Log.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
@@ -96,6 +97,10 @@ void BlimkDetailView::HandleBuyButtonClick() {
     if (std::ranges::find(owned, m_npcData->id) != owned.end() || m_npcPrice <= 0) {
         HideView();
         CancelButtonAction.Invoke();
+        return;
+    }
+    if (!GrantAction.HasHandlers()) {
+        Log::Error("Nothing would grant {}; it is not bought", m_npcData->id);
         return;
     }
     if (!CanUserPurchase()) {

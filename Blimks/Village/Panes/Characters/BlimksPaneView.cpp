@@ -98,7 +98,7 @@ void BlimksPaneView::HidePane() {
         m_infoButton->ClickEvent.RemoveAll(this);
         m_infoButtonListening = false;
     }
-    CloseRewardSequencePopup();
+    // A reward that is showing stays subscribed: it is granted when it is done, even with the pane hidden.
     m_viewModel.reset();
 }
 

@@ -260,6 +260,22 @@ TEST_F(CharactersPaneOnScreen, ACharacterBoughtWithItsExactPriceWalksOutToTheLoc
     EXPECT_NE(std::ranges::find(Record().unlockedNPCs, "Mid"), Record().unlockedNPCs.end());
 }
 
+TEST_F(CharactersPaneOnScreen, ANewCharacterIsCentredWithTheBadgeAndAtOnceWithout) {
+    // Early (level 2) is owned and has not been shown yet.
+    m_pane->GetNode()->SetActive(true);
+    m_pane->ShowPane({.catalogue = BlimkDatabase::Instance(), .showsBadge = true});
+    RunFrames(1);
+    EXPECT_FALSE(m_pane->Scroller()->IsScrolling()) << "while it is centred";
+    EXPECT_EQ(m_pane->ViewModel()->RecentlyUnlockedBlimkId(), "");
+    RunSeconds(2.5);
+    EXPECT_TRUE(m_pane->Scroller()->IsScrolling());
+    m_pane->HidePane();
+
+    Record().blimksSeenInventory = {"Home"};
+    m_pane->ShowPane({.catalogue = BlimkDatabase::Instance(), .showsBadge = false});
+    EXPECT_TRUE(m_pane->Scroller()->IsScrolling()) << "no badge, nothing to centre";
+}
+
 TEST_F(CharactersPaneOnScreen, CancellingLaysThePaneOutAgainWithOneCellARow) {
     ShowPane();
     const int made = m_pane->Scroller()->MadeCount();

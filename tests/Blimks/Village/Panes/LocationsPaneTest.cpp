@@ -106,5 +106,29 @@ TEST_F(LocationsPane, ATapMovesTheVillageOnceAndTheCurrentLocationStays) {
     EXPECT_EQ(Record().CurrentCollectionLocationId, "villageLocation");
 }
 
+TEST_F(LocationsPane, TheTutorialsTurnTheCarouselAndPointAtTheTrainingGround) {
+    m_pane->GetNode()->SetActive(true);
+    m_pane->ShowPane({.showLocationFtue = true});
+    RunFrames(6);
+    Node* pane = m_pane->GetNode();
+    ASSERT_TRUE(pane->Find("Tutorial")->IsActiveSelf());
+
+    // Its button moves the village to the training ground, also after the pages have been built again.
+    Tap(pane->Find("Themes/Right"));
+    RunFrames(6);
+    Tap(pane->Find("Themes/Left"));
+    RunFrames(6);
+    Tap(pane->Find("Tutorial/Point"));
+    EXPECT_EQ(Record().CurrentCollectionLocationId, "gymLocation");
+    EXPECT_EQ(m_clicks, 1);
+
+    m_pane->StartCarouselFTUE();
+    ASSERT_TRUE(pane->Find("CarouselTutorial")->IsActiveSelf());
+    Tap(pane->Find("CarouselTutorial/Next"));
+    RunFrames(6);
+    EXPECT_EQ(m_pane->CurrentThemeId(), "shoresTheme");
+    EXPECT_FALSE(pane->Find("CarouselTutorial")->IsActiveSelf());
+}
+
 } // namespace
 } // namespace Vektal

@@ -27,7 +27,7 @@ public:
     /// `collectionPanesControler` may be null, as in a level.
     explicit CoinStoreFlowController(CollectionPanesController* collectionPanesControler);
 
-    void StartFlow(IconDatabase* iconDatabase, ViewLocation showLocation = ViewLocation::Normal,
+    void StartFlow(const IconDatabase* iconDatabase, ViewLocation showLocation = ViewLocation::Normal,
                    std::string showBundleId = {});
 
     Event<> FinishEvent;
@@ -47,7 +47,7 @@ private:
     void OpenCompletePopup(const std::shared_ptr<StoreItemData>& item);
     void OnCompletePopupClosed();
 
-    Ref<IconDatabase> m_iconDatabase;
+    Ref<const IconDatabase> m_iconDatabase;
     bool m_didMakeAPurchase = false;
     std::shared_ptr<StoreItemData> m_currentStoreItemData;
     Ref<CollectionPanesController> m_collectionPanesControler;

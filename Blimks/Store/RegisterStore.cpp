@@ -1,0 +1,15 @@
+#include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
+#include "Blimks/Store/BuyBoosterPopup.h"
+#include "Blimks/Store/IAPBundleManager.h"
+#include "Blimks/Store/PurchaseCompletePopup.h"
+#include "Blimks/Store/StoreItemManager.h"
+#include "engine/Core/Registry.h"
+
+namespace Vektal {
+
+void RegisterStore(Registry& registry) {
+    registry.Add<BlimksPurchaseServiceInitializer, BuyBoosterPopup, IAPBundleManager, PurchaseCompletePopup,
+                 StoreItemManager>();
+}
+
+} // namespace Vektal

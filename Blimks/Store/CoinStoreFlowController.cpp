@@ -20,6 +20,12 @@ namespace Vektal {
 using Halvex::Analytics;
 using Halvex::IAM;
 
+CollectionPanesController* VillagePanes() {
+    // TODO(village): CollectionPanesController::Instance(), once the drawer is built, so that a purchase's characters
+    // and decorations refresh its badges.
+    return nullptr;
+}
+
 CoinStoreFlowController::CoinStoreFlowController(CollectionPanesController* collectionPanesControler)
     : m_collectionPanesControler(collectionPanesControler) {}
 

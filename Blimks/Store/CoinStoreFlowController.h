@@ -16,6 +16,9 @@ class IPopupService;
 /// Make it with `std::make_shared` and keep it until `FinishEvent` or `FailEvent`; it keeps itself alive while its
 /// popups are open. A purchase raises `FinishEvent` twice (store closed, complete popup closed); a failure raises
 /// `FinishEvent` and then `FailEvent`. Listeners that care about one outcome unsubscribe at the first.
+/// The village's drawer, for a flow opened in the village; null elsewhere.
+[[nodiscard]] CollectionPanesController* VillagePanes();
+
 class CoinStoreFlowController : public Object, public std::enable_shared_from_this<CoinStoreFlowController> {
 public:
     static constexpr const char* StorePopupKey = "CoinStoreV2Popup";

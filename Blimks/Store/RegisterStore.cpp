@@ -1,5 +1,6 @@
 #include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
 #include "Blimks/Store/BuyBoosterPopup.h"
+#include "Blimks/Store/CoinFloatHud.h"
 #include "Blimks/Store/IAPBundleManager.h"
 #include "Blimks/Store/PurchaseCompletePopup.h"
 #include "Blimks/Store/StoreItemManager.h"
@@ -8,8 +9,8 @@
 namespace Vektal {
 
 void RegisterStore(Registry& registry) {
-    registry.Add<BlimksPurchaseServiceInitializer, BuyBoosterPopup, IAPBundleManager, PurchaseCompletePopup,
-                 StoreItemManager>();
+    registry.Add<BlimksPurchaseServiceInitializer, BuyBoosterPopup, CoinFloater, CoinFloatHud, CountUpText,
+                 CurrencyCountTooltip, IAPBundleManager, PurchaseCompletePopup, StoreItemManager>();
 }
 
 } // namespace Vektal

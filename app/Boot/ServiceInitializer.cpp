@@ -1,5 +1,8 @@
 #include "app/Boot/ServiceInitializer.h"
 
+#include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
+#include "Blimks/Store/IAPBundleManager.h"
+#include "Blimks/Store/StoreItemManager.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Missions/BlimksCollectionMissionManager.h"
@@ -39,7 +42,7 @@ void ServiceInitializer::Initialize() {
     MissionService::CreateInstance(BlimksSaveService::Instance());
     NpcItemPriceABTesting::CreateInstance(*downloadManager);
     ContentDownloadManager::CreateInstance(*downloadManager);
-    // TODO(store): IAPBundleManager::CreateInstance(downloadManager).
+    IAPBundleManager::CreateInstance(*downloadManager);
     // TODO(events): UnlimitedHeartsEventManager::CreateInstance(downloadManager).
     Localization::CreateInstance(downloadManager);
     EssentialCDNFilesManager::CreateInstance(*downloadManager);
@@ -55,7 +58,7 @@ void ServiceInitializer::Initialize() {
     // TODO(events): ChooseOneEventManager::CreateInstance(saveService, downloadManager).
     // TODO(tutorial): FtueManager::CreateInstance(saveService, popupService).
     BlimksRequestService::CreateInstance(BlimksSaveService::Instance());
-    // TODO(store): StoreItemManager::CreateInstance(downloadManager).
+    StoreItemManager::CreateInstance(*downloadManager);
     BlimksCollectionMissionManager::CreateInstance();
     CostumesManager::CreateInstance(BlimksSaveService::Instance());
     LocationManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
@@ -66,7 +69,7 @@ void ServiceInitializer::InitializeAfterFirstScene() {
     QualitySettingsManager::CreateInstance();
     ServerTime::CreateInternetChecker();
 
-    // TODO(store): create the BlimksPurchaseServiceInitializer, unless the scene holds one.
+    BlimksPurchaseServiceInitializer::CreateInstance();
 
     DebugConsole::OnStartup();
 }

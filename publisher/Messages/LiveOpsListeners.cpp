@@ -156,7 +156,7 @@ void SwrveMessageListener::HandleOffer(const Json& payload) {
     SpecialSaleData sale;
     BlimksPlayerData* record = FindPlayerRecord();
     if (record != nullptr && FromJson(payload, sale)) {
-        Preferences::SetString(fmt::format("deepRewards_{}{}", GameConstantsUtils::ProductIdPrefix, sale.sku),
+        Preferences::SetString(fmt::format("deepRewards_{}{}", GameConstantsUtils::ProductIdPrefix(), sale.sku),
                                ToJsonText(payload));
         record->AddSpecialSale(sale);
     }

@@ -18,7 +18,7 @@ using Ids = std::vector<std::string>;
 using enum BoosterType;
 
 std::string Product(std::string_view suffix) {
-    return fmt::format("{}{}", GameConstantsUtils::ProductIdPrefix, suffix);
+    return fmt::format("{}{}", GameConstantsUtils::ProductIdPrefix(), suffix);
 }
 
 class Constants : public EngineTest {

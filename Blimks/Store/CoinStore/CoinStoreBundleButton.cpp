@@ -453,21 +453,26 @@ void CoinStoreButtonBundleV2::Describe(Fields<CoinStoreButtonBundleV2>& fields) 
     fields.Add("m_contentRoot", &CoinStoreButtonBundleV2::m_contentRoot);
     fields.Add("m_headerBox", &CoinStoreButtonBundleV2::m_headerBox);
     fields.Add("m_headerText", &CoinStoreButtonBundleV2::m_headerText);
-    fields.Add("m_layouts", &CoinStoreButtonBundleV2::m_layouts);
+    fields.Add("m_contentPrefab", &CoinStoreButtonBundleV2::m_contentPrefab);
     fields.Add("m_banners", &CoinStoreButtonBundleV2::m_banners);
 }
 
-Prefab CoinStoreButtonBundleV2::LayoutPrefab(std::string_view name) const {
-    const Prefab* prefab = name.empty() ? nullptr : m_layouts.Find(std::string(name));
-    return prefab != nullptr ? *prefab : Prefab();
-}
-
 Node* CoinStoreButtonBundleV2::CreateContentObject(const StoreItemData& item) {
-    const Prefab prefab = LayoutPrefab(BundleLayoutName(BundlePicturedCount(item), BundleResourceCount(item)));
-    if (!prefab) {
+    const std::string_view name = BundleLayoutName(BundlePicturedCount(item), BundleResourceCount(item));
+    if (name.empty() || !m_contentPrefab) {
         return nullptr;
     }
-    return Instantiate(prefab, m_contentRoot ? m_contentRoot.Get() : GetNode());
+    // The layout's counts, not the item's: five pictured goods share one layout whatever their resources.
+    const std::string counts(name);
+    const int pictured = counts.find("npc") != std::string::npos ? counts.front() - '0' : 0;
+    const std::size_t res = counts.find("res");
+    const int resources = res != std::string::npos ? counts.at(res - 1) - '0' : 0;
+    return Instantiate(m_contentPrefab, m_contentRoot ? m_contentRoot.Get() : GetNode(), [&](Node& made) {
+        made.SetName(counts);
+        if (auto* builder = made.GetComponent<CoinStoreBundleLayoutBuilder>()) {
+            builder->SetCounts(pictured, resources);
+        }
+    });
 }
 
 void CoinStoreButtonBundleV2::SetData(std::shared_ptr<StoreItemData> item) {

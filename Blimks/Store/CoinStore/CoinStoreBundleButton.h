@@ -100,6 +100,11 @@ public:
     static void Describe(Fields<CoinStoreBundleLayoutBuilder>& fields);
 
     void Awake() override;
+    /// Before it wakes.
+    void SetCounts(int pictured, int resources) {
+        m_pictured = pictured;
+        m_resources = resources;
+    }
 
     /// Where slot `index` of `count` goes in an area of that size, and how big it is.
     struct Cell {
@@ -134,7 +139,6 @@ public:
     void RefreshContent();
 
     [[nodiscard]] CoinStoreButtonBundleContent* bundleContent() const { return m_bundleContent.Get(); }
-    [[nodiscard]] Prefab LayoutPrefab(std::string_view name) const;
 
 protected:
     Ref<Node> m_headerBox;
@@ -142,7 +146,8 @@ protected:
 
 private:
     Ref<Node> m_contentRoot;
-    OrderedMap<std::string, Prefab> m_layouts;
+    /// Every content layout is made from this one, with the counts that the layout table names.
+    Prefab m_contentPrefab;
     std::vector<Ref<Node>> m_banners;
     Ref<CoinStoreButtonBundleContent> m_bundleContent;
 };

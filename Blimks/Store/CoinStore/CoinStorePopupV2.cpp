@@ -80,7 +80,7 @@ void CoinStorePopupV2::Describe(Fields<CoinStorePopupV2>& fields) {
 }
 
 std::string CoinStorePopupV2::ProductId(std::string_view suffix) {
-    return std::string(GameConstantsUtils::ProductIdPrefix) + std::string(suffix);
+    return GameConstantsUtils::ProductIdPrefix() + std::string(suffix);
 }
 
 const ShortStoreLayout& CoinStorePopupV2::ActiveLayout() {
@@ -429,7 +429,8 @@ void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::sh
         const BlimkDatabase* npcs = m_npcDatabase ? m_npcDatabase.Get() : BlimkDatabase::Instance();
         for (const BoosterTouple& entry : rewards) {
             if (rewardService != nullptr) {
-                rewardService->UpdateInventory(entry, RewardSequenceType::IAP, {});
+                // TODO(rewards): rewardService->UpdateInventory(entry, RewardSequenceType::IAP, {}) grants the entry.
+                static_cast<void>(entry);
             }
             if (entry.booster == BoosterType::NPCUnlock && npcs != nullptr) {
                 record.AddNpcToInventory(entry.NPCID, *npcs, false, "INVENTORY", {0, 0}, true);

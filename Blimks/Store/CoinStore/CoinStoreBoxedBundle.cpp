@@ -279,10 +279,9 @@ void CoinStoreButtonBundle::Describe(Fields<CoinStoreButtonBundle>& fields) {
 }
 
 void CoinStoreButtonBundle::SetEmpty() {
-    for (const Ref<Node>& node :
-         {m_left8Box, m_left6Box, m_left3Box, m_left3BoxB, m_left2Box, m_right1Box, m_right2Box, m_whole3Box, m_headerBox,
-          m_mostPopularBanner, m_bestValueBanner, m_bestDealBanner, m_specialOfferBanner, m_saleBanner,
-          m_designBooster3, m_designBooster5}) {
+    for (const Ref<Node>& node : {m_left8Box, m_left6Box, m_left3Box, m_left3BoxB, m_left2Box, m_right1Box, m_right2Box,
+                                  m_whole3Box, m_headerBox, m_mostPopularBanner, m_bestValueBanner, m_bestDealBanner,
+                                  m_specialOfferBanner, m_saleBanner, m_designBooster3, m_designBooster5}) {
         SetShown(node, false);
     }
 }
@@ -441,6 +440,37 @@ void CoinStoreBoosterPanel::Evaluate(Node* root, const std::vector<Ref<Node>>& r
         return;
     }
     root->SetActive(std::ranges::any_of(row, [](const Ref<Node>& node) { return node && node->IsActiveSelf(); }));
+}
+
+void BoxedBundlePreview::Describe(Fields<BoxedBundlePreview>& fields) {
+    fields.Add("m_bundles", &BoxedBundlePreview::m_bundles);
+}
+
+void BoxedBundlePreview::FillWithSampleData() {
+    using enum BoosterType;
+    const auto make = [](std::string name, int coins, int berries, BoosterAmounts boosters,
+                         std::vector<std::string> characters, std::string banner) {
+        auto item = std::make_shared<StoreItemData>(StoreItemData::DataType::BUNDLE);
+        item->id = "Sample" + name;
+        item->storeItemNameKey = std::move(name);
+        item->coinValue = coins;
+        item->blimkberryValue = berries;
+        item->boosterQuantityData = std::move(boosters);
+        item->blimkIdList = std::move(characters);
+        item->saleBanner = std::move(banner);
+        return item;
+    };
+    const std::vector samples{
+        make("StoreBundle_Harvest", 500, 0, {{RainbowBubble, 2}, {HorizontalZap, 2}}, {"QuilloBlimk"}, "MOSTPOPULAR"),
+        make("StoreBundle_Elder", 0, 0, {{RainbowBubble, 3}, {HorizontalZap, 3}, {VerticalZap, 3}, {ColorClear, 2}}, {},
+             "Sale"),
+        make("StoreBundle_Sprout", 2500, 1000, {}, {}, "bestvalue"),
+    };
+    for (std::size_t index = 0; index < m_bundles.size() && index < samples.size(); ++index) {
+        if (m_bundles[index]) {
+            m_bundles[index]->SetData(samples[index]);
+        }
+    }
 }
 
 } // namespace Vektal

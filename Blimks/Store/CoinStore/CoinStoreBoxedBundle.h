@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Blimks/Store/CoinStore/CoinStoreButton.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Core/Task.h"
 #include "model/Rewards/BoosterType.h"
 
@@ -136,6 +137,17 @@ private:
     Ref<Node> m_rootBottom;
     std::vector<Ref<Node>> m_rowTop;
     std::vector<Ref<Node>> m_rowBottom;
+};
+
+/// Shows its boxed bundles in the popup browser, each with a bundle of another kind, since only a store fills them.
+class BoxedBundlePreview : public Component, public IPopupSample {
+public:
+    static void Describe(Fields<BoxedBundlePreview>& fields);
+
+    void FillWithSampleData() override;
+
+private:
+    std::vector<Ref<CoinStoreButtonBundle>> m_bundles;
 };
 
 } // namespace Vektal

@@ -318,7 +318,8 @@ void CoinStoreButtonBundleContent::DrawResources(const StoreItemData& item) {
         }
     }
     if (m_rootButton->HasContentOfType(Type::Coins)) {
-        place(icons != nullptr ? icons->GetCoinIcon(item.coinValue) : Sprite(), Localization::ConvertInt(item.coinValue));
+        place(icons != nullptr ? icons->GetCoinIcon(item.coinValue) : Sprite(),
+              Localization::ConvertInt(item.coinValue));
     }
     if (m_rootButton->HasContentOfType(Type::Berries)) {
         place(m_berriesSprite, Localization::ConvertInt(item.blimkberryValue));
@@ -435,8 +436,8 @@ void CoinStoreBundleLayoutBuilder::Awake() {
             decors.push_back(make(m_picturedSlot, decorRoot, *cell));
         }
     }
-    const Prefab resourceSlot = m_resources == 1 && m_pictured == 0 && m_singleResourceSlot ? m_singleResourceSlot
-                                                                                            : m_resourceSlot;
+    const Prefab resourceSlot =
+        m_resources == 1 && m_pictured == 0 && m_singleResourceSlot ? m_singleResourceSlot : m_resourceSlot;
     if (m_resources > 0 && resourceSlot) {
         Node* resourceRoot = area("Resources", resourceCentre);
         for (const Cell& cell : ResourceCells(m_resources, resourceArea)) {

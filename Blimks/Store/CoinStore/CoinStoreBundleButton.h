@@ -64,7 +64,8 @@ public:
     void SetRootButton(CoinStoreButton* button) { m_rootButton = button; }
 
     /// The builder of a generated layout hands over the slots that it made.
-    void SetSlots(std::vector<Ref<CoinStoreButtonBundleItem>> blimks, std::vector<Ref<CoinStoreButtonBundleItem>> decors,
+    void SetSlots(std::vector<Ref<CoinStoreButtonBundleItem>> blimks,
+                  std::vector<Ref<CoinStoreButtonBundleItem>> decors,
                   std::vector<Ref<CoinStoreButtonBundleItem>> resources);
     [[nodiscard]] const std::vector<Ref<CoinStoreButtonBundleItem>>& blimkItems() const { return m_blimkItems; }
     [[nodiscard]] const std::vector<Ref<CoinStoreButtonBundleItem>>& decorItems() const { return m_decorItems; }

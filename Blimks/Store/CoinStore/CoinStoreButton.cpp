@@ -1,9 +1,9 @@
 #include "Blimks/Store/CoinStore/CoinStoreButton.h"
 
+#include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scenes.h"
-#include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Canvas.h"
 #include "engine/Render/Image.h"
@@ -348,8 +348,9 @@ void CoinStoreCurrencyImage::Draw(int quantity, const std::vector<StoreItemThumb
     if (m_quantityText) {
         m_quantityText->SetText(Localization::ConvertInt(quantity));
     }
-    const auto thumb = std::ranges::find_if(
-        thumbs, [quantity](const StoreItemThumb& entry) { return entry.minValue <= quantity && quantity <= entry.maxValue; });
+    const auto thumb = std::ranges::find_if(thumbs, [quantity](const StoreItemThumb& entry) {
+        return entry.minValue <= quantity && quantity <= entry.maxValue;
+    });
     if (thumb == thumbs.end() || !m_itemImage) {
         return;
     }
@@ -444,7 +445,9 @@ void StoreAnimatedButtons::StartIntroMoveAnimation(float delay, float duration, 
         return;
     }
     m_rootTransform->SetAnchoredPosition(m_rootTransformOriginalPosition + Vec2(0, m_rootTransform->Size().y));
-    Tweens::AnchoredMove(m_rootTransform.Get(), m_rootTransformOriginalPosition, duration).SetDelay(delay).SetEase(ease);
+    Tweens::AnchoredMove(m_rootTransform.Get(), m_rootTransformOriginalPosition, duration)
+        .SetDelay(delay)
+        .SetEase(ease);
 }
 
 void StoreAnimatedButtons::StartIntroFadeAnimation(float delay, float duration, Ease ease) {

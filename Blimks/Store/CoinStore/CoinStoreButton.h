@@ -25,7 +25,15 @@ class Text;
 class CoinStoreButton : public Component {
 public:
     /// What a bundle holds, as flags.
-    enum class BundleContentType { Unknown = 0, Coins = 1, Berries = 2, Boosters = 4, Hearts = 8, Blimk = 16, Decor = 32 };
+    enum class BundleContentType {
+        Unknown = 0,
+        Coins = 1,
+        Berries = 2,
+        Boosters = 4,
+        Hearts = 8,
+        Blimk = 16,
+        Decor = 32
+    };
 
     static void Describe(Fields<CoinStoreButton>& fields);
 

@@ -226,12 +226,14 @@ void CoinStorePopupV2::FindValidItems(const std::vector<std::string>& sourceArra
     const DateTime now = Clock::UtcNow();
     for (const std::string& id : sourceArray) {
         const auto found = std::ranges::find_if(catalogue, [&](const auto& item) { return item && item->id == id; });
-        if (found == catalogue.end() || std::ranges::find(m_bundleIdsReplacedByLTO, id) != m_bundleIdsReplacedByLTO.end()) {
+        if (found == catalogue.end() ||
+            std::ranges::find(m_bundleIdsReplacedByLTO, id) != m_bundleIdsReplacedByLTO.end()) {
             continue;
         }
         const std::shared_ptr<StoreItemData>& item = *found;
         if (item->dataType == DataType::LTO_BUNDLE) {
-            if (item->limitedTimeOfferEndTime.UtcDateTime() <= now || item->limitedTimeOfferStartTime.UtcDateTime() > now) {
+            if (item->limitedTimeOfferEndTime.UtcDateTime() <= now ||
+                item->limitedTimeOfferStartTime.UtcDateTime() > now) {
                 continue;
             }
             if (BlimksSaveService::Instance() != nullptr &&
@@ -266,11 +268,12 @@ std::vector<std::shared_ptr<StoreItemData>> CoinStorePopupV2::GetValidItemsLongV
                              {"STORE_ITEM_BUNDLE_PACK1", "STORE_ITEM_BUNDLE_PACK2", "STORE_ITEM_BUNDLE_PACK3",
                               "STORE_ITEM_BUNDLE_PACK4", "STORE_ITEM_BUNDLE_PACK5", "STORE_ITEM_BUNDLE_PACK6"}),
                    items);
-    FindValidItems(OrDefault(layout.longCoinIds,
-                             {"STORE_ITEM_COIN_PACK1", "STORE_ITEM_COIN_PACK2", "STORE_ITEM_COIN_PACK3",
-                              "STORE_ITEM_COIN_PACK4", "STORE_ITEM_COIN_PACK5", "STORE_ITEM_COIN_PACK6",
-                              "STORE_ITEM_COIN_CONVERSION1", "STORE_ITEM_COIN_CONVERSION2", "STORE_ITEM_COIN_CONVERSION3"}),
-                   items);
+    FindValidItems(
+        OrDefault(layout.longCoinIds,
+                  {"STORE_ITEM_COIN_PACK1", "STORE_ITEM_COIN_PACK2", "STORE_ITEM_COIN_PACK3", "STORE_ITEM_COIN_PACK4",
+                   "STORE_ITEM_COIN_PACK5", "STORE_ITEM_COIN_PACK6", "STORE_ITEM_COIN_CONVERSION1",
+                   "STORE_ITEM_COIN_CONVERSION2", "STORE_ITEM_COIN_CONVERSION3"}),
+        items);
     return items;
 }
 
@@ -339,11 +342,11 @@ void CoinStorePopupV2::HandleIapTransaction(const std::string& sku, const std::s
             m_currentStoreItemData = item;
             m_currentSku = sku;
         }
-        purchases.PurchaseProduct(sku, WhileAlive(this, [this](const std::string& answered,
-                                                               const std::optional<Product>& product, bool success,
-                                                               FulfillAction fulfil) {
-                                      HandlePurchaseResult(answered, product, success, std::move(fulfil));
-                                  }));
+        purchases.PurchaseProduct(
+            sku, WhileAlive(this, [this](const std::string& answered, const std::optional<Product>& product,
+                                         bool success, FulfillAction fulfil) {
+                HandlePurchaseResult(answered, product, success, std::move(fulfil));
+            }));
     } catch (const std::exception& error) {
         Log::Error("The purchase of {} could not start: {}", sku, error.what());
         SetLoading(false);

@@ -112,10 +112,10 @@ bool CoinStorePopupView::isOneResSale(const SpecialSaleData& sale) {
     if (!sale.npcUnlock.empty()) {
         return false;
     }
-    const std::array amounts{sale.moreBubblesAmount,       sale.blimkBerriesAmount,  sale.coinsAmount,
-                             sale.superFillAmount,         sale.infiniteLivesHoursAmount, sale.colorClearAmount,
-                             sale.horizontalZapAmount,     sale.verticalZapAmount,   sale.rainbowBubbleAmount,
-                             sale.extraLivesAmount,        sale.starShowerAmount};
+    const std::array amounts{sale.moreBubblesAmount,   sale.blimkBerriesAmount,       sale.coinsAmount,
+                             sale.superFillAmount,     sale.infiniteLivesHoursAmount, sale.colorClearAmount,
+                             sale.horizontalZapAmount, sale.verticalZapAmount,        sale.rainbowBubbleAmount,
+                             sale.extraLivesAmount,    sale.starShowerAmount};
     return std::ranges::count_if(amounts, [](int amount) { return amount >= 1; }) == 1;
 }
 
@@ -128,11 +128,11 @@ void CoinStorePopupView::CreateSpecialSalesButtons(const std::vector<SpecialSale
         }
     }
     for (const SpecialSaleData& sale : OrderSaleByPriority(std::move(kept))) {
-        const Prefab prefab =
-            isOneResSale(sale) && m_specialSaleButton1resPrefab ? m_specialSaleButton1resPrefab : m_specialSaleButtonPrefab;
-        // TODO(store): create the SpecialSaleStoreButton from `prefab` under the bundles panel, with SKU the product id of
-        // the sale's sku and SlashedSKU that of its originalSku; finish it with its TransformSaleToStoreItemData(sale),
-        // calling its SetTitleAndTime() before ValidateData(false).
+        const Prefab prefab = isOneResSale(sale) && m_specialSaleButton1resPrefab ? m_specialSaleButton1resPrefab
+                                                                                  : m_specialSaleButtonPrefab;
+        // TODO(store): create the SpecialSaleStoreButton from `prefab` under the bundles panel, with SKU the product id
+        // of the sale's sku and SlashedSKU that of its originalSku; finish it with its
+        // TransformSaleToStoreItemData(sale), calling its SetTitleAndTime() before ValidateData(false).
         static_cast<void>(prefab);
     }
 }
@@ -386,7 +386,8 @@ void CoinStorePopupShortView::ExpandBundlesPanel() {
         ++placed;
     }
     if (m_bundlesPanel) {
-        m_bundlesPanel->SetSize({m_bundlesPanel->Size().x, static_cast<float>(placed) * (h + m_verticalSpacingPerItem)});
+        m_bundlesPanel->SetSize(
+            {m_bundlesPanel->Size().x, static_cast<float>(placed) * (h + m_verticalSpacingPerItem)});
     }
 }
 
@@ -540,8 +541,7 @@ CoinStoreButton* CoinStorePopupLongView::CreateButton(const std::shared_ptr<Stor
         }
         break;
     case DataType::LTO_BUNDLE:
-        if (Contains(layout.ltoBundleIds, item->id) &&
-            item->limitedTimeOfferEndTime.UtcDateTime() >= Clock::UtcNow()) {
+        if (Contains(layout.ltoBundleIds, item->id) && item->limitedTimeOfferEndTime.UtcDateTime() >= Clock::UtcNow()) {
             button = MakeButton(m_bundleLTOButtonPrefab, m_bundlesPanel.Get());
         }
         break;
@@ -578,7 +578,8 @@ void CoinStorePopupLongView::ExpandContentPanel() {
     }
     height += 2 * m_verticalSpacingPerSection;
     if (m_offersPanel && m_offersPanel->IsActiveSelf()) {
-        if (CoinStoreButtonMoreOffers* offers = offersButton(); offers == nullptr || offers->GetNode()->IsActiveSelf()) {
+        if (CoinStoreButtonMoreOffers* offers = offersButton();
+            offers == nullptr || offers->GetNode()->IsActiveSelf()) {
             height += m_verticalSpacingPerSection + m_offersPanel->Size().y;
         }
     }

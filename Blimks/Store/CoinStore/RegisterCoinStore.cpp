@@ -26,6 +26,7 @@ void RegisterCoinStore(Registry& registry) {
     registry.Add<CoinStoreButtonBundleNpcBox>();
     registry.Add<CoinStoreBundleLayout>();
     registry.Add<CoinStoreBoosterPanel>();
+    registry.Add<BoxedBundlePreview>();
     registry.Add<CoinStorePopupShortView>();
     registry.Add<CoinStorePopupLongView>();
     registry.Add<CoinStorePopupV2>();

@@ -13,6 +13,7 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "app/Boot/PredownloadAssets.h"
+#include "publisher/Messages/IAMBlocker.h"
 #include "publisher/Sdk/PublisherServices.h"
 #include "services/Backend/FirebaseManager.h"
 #include "services/Catalogues/LocationManager.h"
@@ -63,6 +64,7 @@ void ServiceInitializer::Initialize() {
     CostumesManager::CreateInstance(BlimksSaveService::Instance());
     LocationManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     PublisherServices::Create(downloadManager);
+    IAMBlocker::CreateInstance();
 }
 
 void ServiceInitializer::InitializeAfterFirstScene() {

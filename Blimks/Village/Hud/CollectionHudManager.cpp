@@ -1,5 +1,7 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 
+#include "Blimks/Store/CoinFloatHud.h"
+
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
@@ -47,6 +49,8 @@ void CollectionHudManager::Describe(Fields<CollectionHudManager>& fields) {
     fields.Add("m_coinCountPrefab", &CollectionHudManager::m_coinCountPrefab);
     fields.Add("m_berryCountPrefab", &CollectionHudManager::m_berryCountPrefab);
     fields.Add("m_floaterParent", &CollectionHudManager::m_floaterParent);
+    fields.Add("m_coinFloatHud", &CollectionHudManager::m_coinFloatHud);
+    fields.Add("m_berryFloatHud", &CollectionHudManager::m_berryFloatHud);
     fields.Add("m_heartCounter", &CollectionHudManager::m_heartCounter);
     fields.Add("m_playButtonHud", &CollectionHudManager::m_playButtonHud);
     fields.Add("m_allLevelsCompletedButton", &CollectionHudManager::m_allLevelsCompletedButton);

@@ -230,6 +230,12 @@ void CoinStoreButtonBerry::Describe(Fields<CoinStoreButtonBerry>& fields) {
 
 void CoinStoreButtonBerry::Awake() {
     SetBig(true);
+    // Whoever listens to this button hears a tap on either size.
+    for (CoinStoreButton* inner : {m_smallButton.Get(), m_bigButton.Get()}) {
+        if (inner != nullptr) {
+            inner->OnClicked.Add(this, [this](CoinStoreButton* /*tapped*/) { OnClicked.Invoke(this); });
+        }
+    }
 }
 
 void CoinStoreButtonBerry::SetBig(bool big) {

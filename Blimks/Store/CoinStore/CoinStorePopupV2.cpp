@@ -303,13 +303,14 @@ void CoinStorePopupV2::HandleCoinStoreButtonClick(CoinStoreButton* button) {
         return;
     }
     if (button->SKU().empty()) {
-        HandleCoinConversion(button->GetNode()->Position(), button->storeItem());
+        HandleCoinConversion(button->GetNode()->Position(), button->storeItem(), button->GetNode());
     } else if (button->SKU() != OFFER_WALL_SKU) {
         HandleIapTransaction(button->SKU(), button->storeItem());
     }
 }
 
-void CoinStorePopupV2::HandleCoinConversion(Vec2 position, const std::shared_ptr<StoreItemData>& item) {
+void CoinStorePopupV2::HandleCoinConversion(Vec2 position, const std::shared_ptr<StoreItemData>& item,
+                                            const Node* over) {
     if (!item) {
         return;
     }
@@ -318,7 +319,11 @@ void CoinStorePopupV2::HandleCoinConversion(Vec2 position, const std::shared_ptr
         ToolTipService* tips = ToolTipService::Instance();
         if (auto* tip = tips != nullptr ? tips->GetToolTip<ToolTipText>("NotEnoughBlimkberriesText") : nullptr) {
             tip->SetText("Store_Conversion_Fail_Desc");
-            ToolTipService::OpenAt(tip, position);
+            if (over != nullptr) {
+                tips->OpenOver(tip, *over);
+            } else {
+                ToolTipService::OpenAt(tip, position);
+            }
         }
         return;
     }
@@ -432,8 +437,7 @@ void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::sh
         const BlimkDatabase* npcs = m_npcDatabase ? m_npcDatabase.Get() : BlimkDatabase::Instance();
         for (const BoosterTouple& entry : rewards) {
             if (rewardService != nullptr) {
-                // TODO(rewards): rewardService->UpdateInventory(entry, RewardSequenceType::IAP, {}) grants the entry.
-                static_cast<void>(entry);
+                rewardService->UpdateInventory(entry, RewardSequenceType::IAP, {});
             }
             if (entry.booster == BoosterType::NPCUnlock && npcs != nullptr) {
                 record.AddNpcToInventory(entry.NPCID, *npcs, false, "INVENTORY", {0, 0}, true);

@@ -63,7 +63,8 @@ public:
     void DoSwapToLongViewAnimation();
     void HandleMoreButtonClick();
     void HandleCoinStoreButtonClick(CoinStoreButton* button);
-    void HandleCoinConversion(Vec2 position, const std::shared_ptr<StoreItemData>& item);
+    /// The tooltip of too few coins opens over `over` when it is given, else at the world position.
+    void HandleCoinConversion(Vec2 position, const std::shared_ptr<StoreItemData>& item, const Node* over = nullptr);
     void HandleIapTransaction(const std::string& sku, const std::shared_ptr<StoreItemData>& item);
     void HandlePurchaseResult(const std::string& sku, const std::optional<Product>& product, bool success,
                               FulfillAction nextAction);

@@ -2,11 +2,11 @@
 #include "Blimks/Store/CoinStore/CoinStoreBundleButton.h"
 #include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
 #include "Blimks/Store/CoinStore/CoinStoreViews.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "BubbleShooterFramework/Views/ToolTipText.h"
 #include "engine/Data/Prefab.h"
-#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Render/Image.h"
 #include "engine/Render/Screen.h"
 #include "engine/Storage/Preferences.h"
@@ -84,10 +84,9 @@ public:
 
 TEST(CoinStoreLayoutTest, EachCountOfPicturedGoodsAndResourcesHasItsLayoutOrNone) {
     const std::vector<std::tuple<int, int, std::string_view>> cases{
-        {0, 0, ""},         {0, 1, "1res"},     {0, 2, ""},     {0, 6, "6res"},         {0, 7, ""},
-        {1, 0, "1npc"},     {1, 1, ""},         {1, 3, "1npc3res"}, {2, 4, "2npc4res"}, {2, 5, ""},
-        {3, 1, "3npc1res"}, {3, 3, ""},         {4, 0, "4npc"}, {4, 1, ""},             {5, 6, "5npc"},
-        {5, 7, ""},         {6, 0, ""},
+        {0, 0, ""},     {0, 1, "1res"},     {0, 2, ""},         {0, 6, "6res"}, {0, 7, ""},         {1, 0, "1npc"},
+        {1, 1, ""},     {1, 3, "1npc3res"}, {2, 4, "2npc4res"}, {2, 5, ""},     {3, 1, "3npc1res"}, {3, 3, ""},
+        {4, 0, "4npc"}, {4, 1, ""},         {5, 6, "5npc"},     {5, 7, ""},     {6, 0, ""},
     };
     for (const auto& [pictured, resources, layout] : cases) {
         EXPECT_EQ(BundleLayoutName(pictured, resources), layout) << pictured << " and " << resources;
@@ -95,7 +94,8 @@ TEST(CoinStoreLayoutTest, EachCountOfPicturedGoodsAndResourcesHasItsLayoutOrNone
 }
 
 TEST(CoinStoreLayoutTest, ALimitedBundleWithoutASlotComesAfterEverySlot) {
-    EXPECT_LT(LtoOrderKey(*Limited("A", 2, StoreItemData::NoSlot)), LtoOrderKey(*Limited("B", StoreItemData::NoSlot, 0)));
+    EXPECT_LT(LtoOrderKey(*Limited("A", 2, StoreItemData::NoSlot)),
+              LtoOrderKey(*Limited("B", StoreItemData::NoSlot, 0)));
     EXPECT_LT(LtoOrderKey(*Limited("A", 1, 5)), LtoOrderKey(*Limited("B", 2, 0)));
     EXPECT_EQ(CountdownText(TimeSpan::FromDays(1) + TimeSpan(2, 3, 4)), "26:03:04");
 }
@@ -306,7 +306,8 @@ TEST_F(CoinStoreTest, AConversionNeedsItsSalePriceInCoinsAndOtherwiseShowsTheToo
     Layout().shortCoinIds = {"Berries"};
     auto& store = OpenStore();
     std::vector<std::shared_ptr<StoreItemData>> asked;
-    store.CoinConversionSuccessful.Add(&store, [&](const std::shared_ptr<StoreItemData>& item) { asked.push_back(item); });
+    store.CoinConversionSuccessful.Add(&store,
+                                       [&](const std::shared_ptr<StoreItemData>& item) { asked.push_back(item); });
 
     BlimkInventory::AddCoins(3999, CoinEffector::IGNORE);
     store.HandleCoinStoreButtonClick(&ButtonOf(*store.shortView(), "Berries"));

@@ -35,7 +35,7 @@ void OpenStore(Driver& driver, const Words& words) {
 /// The items that the view on show offers, by id, in its order.
 std::string ShownItems(const std::string& detail) {
     if (detail != "items") {
-        throw DriverError("store." + detail + " is no reading");
+        throw DriverError("coin-store." + detail + " is no reading");
     }
     CoinStorePopupV2* store = Store();
     if (store == nullptr || !store->GetNode()->IsActiveInHierarchy()) {
@@ -56,7 +56,7 @@ std::string ShownItems(const std::string& detail) {
 
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.commands["coin-store"] = OpenStore;
-    vocabulary.readings["store"] = ShownItems;
+    vocabulary.readings["coin-store"] = ShownItems;
 });
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Popups/AnimatorPopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Math.h"
 #include "engine/Core/Routine.h"
@@ -39,7 +40,7 @@ struct BoosterTypeSorter {
 ///
 /// The instance is reused: every opener clears the queues. The animated model of the last character outlives the
 /// popup (`npcAnimationController`), so that the opener can fly it onto the placemat.
-class RewardSequencePopup : public AnimatorPopup {
+class RewardSequencePopup : public AnimatorPopup, public IPopupSample {
 public:
     static constexpr std::string_view Key = "RewardSequencePopup";
 
@@ -97,6 +98,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    /// A gold chest of a mission, with coins, berries and a booster.
+    void FillWithSampleData() override;
 
 protected:
     void OnIntroStart() override;
@@ -118,6 +121,8 @@ private:
     std::vector<std::string> m_npcRewards;
     std::vector<std::string> m_npcCostumes;
     bool m_isRewardSequencePlaying = false;
+    /// The chest has opened in this sequence; later groups of items only come out.
+    bool m_chestIsOpen = false;
     float m_intervalBetweenNewItemDuration = 0.5f;
     float m_chestOpacity = 1;
     std::vector<ChestArt> m_chestArtList;

@@ -6,6 +6,8 @@
 #include "Blimks/Store/PurchaseGrant.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Time.h"
+#include "engine/System/Application.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Purchasing/PurchaseService.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -13,7 +15,27 @@
 namespace Vektal {
 
 void FulfillUnfulfilledAction::OnEnter() {
-    const std::vector<Product> products = PurchaseService::Instance().GetUnfulfilledProducts();
+    m_started = Time::Now();
+    m_framesSinceConnected = 0;
+    m_asked = false;
+    m_products.clear();
+}
+
+// The store hands its leftovers over just after it connects, which may come a moment after the village opens.
+void FulfillUnfulfilledAction::OnUpdate() {
+    if (m_asked) {
+        return;
+    }
+    IPurchaseService& purchases = PurchaseService::Instance();
+    if (purchases.PurchaseEnabled()) {
+        if (m_framesSinceConnected++ < HandOverFrames) {
+            return;
+        }
+    } else if (Application::IsOnline() && Time::Now() - m_started < ConnectSeconds) {
+        return;
+    }
+    m_asked = true;
+    const std::vector<Product> products = purchases.GetUnfulfilledProducts();
     m_products.assign(products.begin(), products.end());
     Next();
 }

@@ -15,7 +15,12 @@ class RewardSequencePopup;
 /// confirmed to the store; one whose goods the record holds already is confirmed without a second grant.
 class FulfillUnfulfilledAction : public GraphAction {
 public:
+    /// How long the entry waits for the store to connect, and then for it to hand its purchases over.
+    static constexpr double ConnectSeconds = 3;
+    static constexpr int HandOverFrames = 10;
+
     void OnEnter() override;
+    void OnUpdate() override;
     void OnExit() override;
 
 private:
@@ -25,6 +30,9 @@ private:
     std::deque<Product> m_products;
     RewardData m_reward;
     Ref<RewardSequencePopup> m_popup;
+    double m_started = 0;
+    int m_framesSinceConnected = 0;
+    bool m_asked = false;
 };
 
 } // namespace Vektal

@@ -27,6 +27,19 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
             throw std::runtime_error("no such answer of the store: " + words.Text(0));
         }
     };
+    // Waits for the village's flow to rest, opening the gold chests of purchases that were paid meanwhile.
+    vocabulary.commands["village-idle"] = [](Driver& driver, const Words&) {
+        Vocabulary& words = Vocabulary::Get();
+        for (int tries = 0; tries < 240; ++tries) {
+            if (driver.TryWaitUntil([&] { return words.readings.at("collection")("state") == "Idle"; }, 0.5)) {
+                return;
+            }
+            if (words.readings.at("popup")("") == "RewardSequencePopup") {
+                driver.Run("tap Tap");
+            }
+        }
+        throw std::runtime_error("the village never came to rest");
+    };
     vocabulary.commands["offer-wall"] = [](Driver& driver, const Words& words) {
         driver.Game();
         OfferWallRewardPopup::Show(words.Integer(0));

@@ -9,6 +9,7 @@
 #include "engine/Core/Time.h"
 #include "engine/System/Application.h"
 #include "publisher/Analytics/Analytics.h"
+#include "publisher/Messages/Deeplinks.h"
 #include "publisher/Purchasing/PurchaseService.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -101,7 +102,7 @@ void FulfillUnfulfilledAction::OnChestDone() {
         },
         [product] {
             PurchaseService::Instance().FulfillUnfulfilled(product);
-            // TODO(publisher): Deeplinks::ClearRewardAmount(product.id), once message purchases keep their rewards.
+            Deeplinks::ClearRewardAmount(product.id);
         });
     InputLocker::Reset();
     Next();

@@ -1,6 +1,7 @@
 #include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
 #include "Blimks/Store/BuyBoosterPopup.h"
 #include "Blimks/Store/CoinFloatHud.h"
+#include "Blimks/Store/CoinShopFtueManager.h"
 #include "Blimks/Store/FulfillUnfulfilledAction.h"
 #include "Blimks/Store/IAPBundleManager.h"
 #include "Blimks/Store/PurchaseCompletePopup.h"
@@ -11,9 +12,9 @@
 namespace Vektal {
 
 void RegisterStore(Registry& registry) {
-    registry.Add<BlimksPurchaseServiceInitializer, BuyBoosterPopup, CoinFloater, CoinFloatHud, CountUpText,
-                 CurrencyCountTooltip, FulfillUnfulfilledAction, IAPBundleManager, MultiPurchaseSuccessPopupView,
-                 OfferWallRewardPopup, PurchaseCompletePopup, StoreItemManager>();
+    registry.Add<BlimksPurchaseServiceInitializer, BuyBoosterPopup, CoinFloater, CoinShopFtueManager, CoinFloatHud,
+                 CountUpText, CurrencyCountTooltip, FulfillUnfulfilledAction, IAPBundleManager,
+                 MultiPurchaseSuccessPopupView, OfferWallRewardPopup, PurchaseCompletePopup, StoreItemManager>();
 }
 
 } // namespace Vektal

@@ -1,6 +1,8 @@
+#include "Blimks/Store/CoinShopFtueManager.h"
 #include "Blimks/Store/LowItemPurchaseFlow.h"
 #include "Blimks/Store/StoreNotices.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Scenes.h"
 #include "model/Rewards/IconDatabase.h"
 #include "platform/Store/StandInStore.h"
 #include "publisher/Purchasing/PurchaseService.h"
@@ -39,6 +41,18 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
             }
         }
         throw std::runtime_error("the village never came to rest");
+    };
+    vocabulary.commands["coin-shop-tutorial"] = [](Driver& driver, const Words&) {
+        driver.Game();
+        auto* tutorial = Scenes::FindComponent<CoinShopFtueManager>(true);
+        if (tutorial == nullptr) {
+            throw std::runtime_error("this scene has no coin store tutorial");
+        }
+        tutorial->StartFTUE();
+    };
+    vocabulary.readings["coin-shop-tutorial"] = [](Detail) -> std::string {
+        const auto* tutorial = Scenes::FindComponent<CoinShopFtueManager>(true);
+        return tutorial == nullptr ? "none" : std::to_string(tutorial->step());
     };
     vocabulary.commands["offer-wall"] = [](Driver& driver, const Words& words) {
         driver.Game();

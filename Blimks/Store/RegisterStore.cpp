@@ -2,6 +2,7 @@
 #include "Blimks/Store/BuyBoosterPopup.h"
 #include "Blimks/Store/CoinFloatHud.h"
 #include "Blimks/Store/CoinShopFtueManager.h"
+#include "Blimks/Store/CoinStorePopup.h"
 #include "Blimks/Store/FulfillUnfulfilledAction.h"
 #include "Blimks/Store/IAPBundleManager.h"
 #include "Blimks/Store/PurchaseCompletePopup.h"
@@ -12,9 +13,10 @@
 namespace Vektal {
 
 void RegisterStore(Registry& registry) {
-    registry.Add<BlimksPurchaseServiceInitializer, BuyBoosterPopup, CoinFloater, CoinShopFtueManager, CoinFloatHud,
-                 CountUpText, CurrencyCountTooltip, FulfillUnfulfilledAction, IAPBundleManager,
-                 MultiPurchaseSuccessPopupView, OfferWallRewardPopup, PurchaseCompletePopup, StoreItemManager>();
+    registry.Add<BlimksPurchaseServiceInitializer, BlimkPurchasingButton, BuyBoosterPopup, CoinFloater,
+                 CoinShopFtueManager, CoinStorePopup, CoinFloatHud, CountUpText, CurrencyCountTooltip,
+                 FulfillUnfulfilledAction, IAPBundleManager, MultiPurchaseSuccessPopupView, OfferWallRewardPopup,
+                 PurchaseCompletePopup, StoreItemManager>();
 }
 
 } // namespace Vektal

@@ -10,6 +10,7 @@
 #include "engine/System/Application.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Messages/Deeplinks.h"
+#include "publisher/Purchasing/BasePurchaseServiceInitializer.h"
 #include "publisher/Purchasing/PurchaseService.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -32,7 +33,8 @@ void FulfillUnfulfilledAction::OnUpdate() {
         if (m_framesSinceConnected++ < HandOverFrames) {
             return;
         }
-    } else if (Application::IsOnline() && Time::Now() - m_started < ConnectSeconds) {
+    } else if (BasePurchaseServiceInitializer::Instance() != nullptr && Application::IsOnline() &&
+               Time::Now() - m_started < ConnectSeconds) {
         return;
     }
     m_asked = true;

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(Constants, AnswerFromTheDefaultsAndLogWhatIsAmiss) {
-    EXPECT_EQ(GameConstants::Tables().ints.size(), 75);
+    EXPECT_EQ(GameConstants::Tables().ints.size(), 85);
     EXPECT_EQ(GameConstants::Tables().strings.size(), 49);
     EXPECT_EQ(GameConstants::GetInt(Keys::MaxHeartLimit), 5);
     EXPECT_EQ(GameConstants::GetFloat(Keys::Difficulty1ScoreMultiplier), 1.5f);

@@ -1,5 +1,8 @@
 #include "Blimks/Store/BuyBoosterPopup.h"
 #include "Blimks/Store/CoinFloatHud.h"
+#include "Blimks/Store/CoinStorePopup.h"
+#include "services/Constants/ConstantKeys.h"
+#include "services/Constants/GameConstants.h"
 #include "Blimks/Store/IAPBundleManager.h"
 #include "Blimks/Store/LowItemPurchaseFlow.h"
 #include "Blimks/Store/PurchaseCompletePopup.h"
@@ -213,6 +216,36 @@ TEST_F(VillageStoreTest, APaidProductIsGrantedOnceWhateverTheStoreHandsOverAgain
     Files::FailOperation(1, 0);
     EXPECT_EQ(Record().GetCoins(), coins + 500);
     EXPECT_EQ(confirmed, 2);
+}
+
+TEST_F(VillageStoreTest, TheOlderStoreOrdersItsPacksByCohortAndPriceOrder) {
+    struct Case {
+        std::string cohort;
+        int ascending;
+        std::vector<std::string> skus;
+    };
+    const std::vector<Case> cases{
+        {"A", 1, {"coinpack3", "coinpack1", "coinpack2", "coinpack4", "coinpack5", "coinpack6"}},
+        {"A", 0, {"coinpack4", "coinpack6", "coinpack5", "coinpack3", "coinpack2", "coinpack1"}},
+        {"B", 1, {"coinpack1", "coinpack2", "coinpack3", "coinpack4", "coinpack5", "coinpack6"}}};
+    for (const Case& each : cases) {
+        GameConstants::Tables().strings[ConstantKeys::CoinStoreLayoutCohort] = each.cohort;
+        GameConstants::Tables().ints[ConstantKeys::StorePricesAscending] = each.ascending;
+        auto* popup = Instantiate(Prefab::Load("Popups/CoinStorePopup"))->GetComponent<CoinStorePopup>();
+        // In the grid's order: in cohort A its first three buttons take the places second, third and first.
+        Node* grid = popup->GetNode()->Find(each.cohort == "A" ? "Panel/GridA" : "Panel/GridB");
+        EXPECT_TRUE(grid->IsActiveSelf());
+        std::vector<std::string> skus;
+        for (int index = 0; index < grid->ChildCount(); ++index) {
+            const std::string& sku = grid->Child(index)->GetComponent<BlimkPurchasingButton>()->Sku();
+            skus.push_back(sku.substr(sku.rfind('.') + 1));
+        }
+        EXPECT_EQ(skus, each.skus) << each.cohort << each.ascending;
+        Destroy(popup->GetNode());
+    }
+    EXPECT_EQ(BlimkPurchasingButton::BadgeFor("MOSTPOPULAR"), "SaleBadges/purple");
+    EXPECT_EQ(BlimkPurchasingButton::BadgeFor("NONE"), "");
+    EXPECT_EQ(BlimkPurchasingButton::GetFormattedCoinQuantity(12500), "12,500");
 }
 
 TEST_F(VillageStoreTest, TheMessageBlockerEndsAMessageThatStaysFiveSecondsButNotTheNextAfterOneIsGone) {

@@ -22,9 +22,7 @@ using Halvex::Analytics;
 using Halvex::IAM;
 
 CollectionPanesController* VillagePanes() {
-    // TODO(village): CollectionPanesController::Instance(), once the drawer is built, so that a purchase's characters
-    // and decorations refresh its badges.
-    return nullptr;
+    return CollectionPanesController::Instance();
 }
 
 CoinStoreFlowController::CoinStoreFlowController(CollectionPanesController* collectionPanesControler)
@@ -170,7 +168,7 @@ void CoinStoreFlowController::OnCompletePopupClosed() {
     }
     const std::shared_ptr<StoreItemData> item = m_currentStoreItemData;
     if (m_collectionPanesControler && item && (!item->decorationIdList.empty() || !item->blimkIdList.empty())) {
-        // TODO(village): refresh the badges of the drawer's panes, which the item's characters or decorations change.
+        m_collectionPanesControler->InitBadges();
     }
     if (item && item->dataType == StoreItemData::DataType::COIN_CONVERSION) {
         const int price = item->saleCoinValue >= 1 ? item->saleCoinValue : item->coinValue;

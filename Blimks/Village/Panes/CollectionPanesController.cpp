@@ -230,6 +230,10 @@ void CollectionPanesController::ClosePane() {
         m_paneAnimator->SetBool(PANESLIDINGKEY, false);
     }
     m_isPaneOpen = false;
+    // A pane's word about too little money goes with the drawer.
+    if (m_currencyToolTip) {
+        m_currencyToolTip->Hide();
+    }
     m_closing.Stop();
     m_closing = StartRoutine(WaitForPaneClose());
 }
@@ -424,6 +428,7 @@ void CollectionPanesController::ShowNotEnoughCurrency(Vec2 position, const std::
     }
     toolTip->SetText(key == "NotEnoughCoinsText" ? key : std::string("ToolTip_Not_Enough_Blimkberries"));
     ToolTipService::OpenAt(toolTip, position);
+    m_currencyToolTip = toolTip;
 }
 
 void CollectionPanesController::LocationsPaneViewModelOnLocationClickedEvent() {

@@ -192,8 +192,8 @@ void DecorationsPaneView::BuyFromDetailView(const DecorationItemRow& decorationI
         return;
     }
     const Vec2 position = npcItemView && npcItemView->tooltipRoot() ? npcItemView->tooltipRoot()->Position() : Vec2();
+    // The card's purchase saves the record once this has granted the copy.
     BuyDecoration(*decorationItemData, position);
-    BlimksSaveService::Instance()->Save(true);
     if (m_purchaseSFX && AudioManager::Instance()) {
         AudioManager::Instance()->PlaySoundEffect(m_purchaseSFX);
     }

@@ -799,17 +799,13 @@ void CollectionPanesController::CommitPlacement(const std::string& npcId, int2 t
     }
     if (placed) {
         // The tile, the bonus and its paid mark, and a fulfilled request, in one save.
-        BlimksSaveService::Instance()->Save(true);
+        if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
+            saves->Save(true);
+        }
     }
     // A figure that found no placement to take it over would stand on the placemat for ever, belonging to nothing.
     if (!placed && figure) {
         Destroy(figure->GetNode());
-    }
-    // The placement, its bonus and the request that it fulfilled are kept together.
-    if (placed) {
-        if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
-            saves->Save(false);
-        }
     }
     if (Hud() != nullptr) {
         Hud()->ModifyScrollInput(true);

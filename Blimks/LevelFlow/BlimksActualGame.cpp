@@ -237,11 +237,9 @@ void BlimksActualGame::HandleWinEventStart() {
         player.SendEvent_FTUE();
         player.FTUEStep = PlayerDataManager::LastFtueStep;
     }
-    // Each hub keeps its own line of levels.
+    SagaProgress::RecordWin(m_levelIndex, score);
     if (m_isVillageLevel) {
         SagaProgress::RecordVillageWin(m_levelIndex);
-    } else {
-        SagaProgress::RecordWin(m_levelIndex, score);
     }
 }
 

@@ -54,7 +54,9 @@ std::pair<int, int> VillageLevelFlow::SecondChancePrice(int bought) {
     static constexpr const char* Sales[] = {Keys::SecondChanceCostSale1, Keys::SecondChanceCostSale2,
                                             Keys::SecondChanceCostSale3, Keys::SecondChanceCostSale4};
     const auto tier = static_cast<std::size_t>(std::clamp(bought, 0, 3));
-    return {GameConstants::TryGetInt(Prices[tier]).value_or(0), GameConstants::TryGetInt(Sales[tier]).value_or(0)};
+    // The sale prices have no default: only a remote value puts one on sale.
+    const int* sale = GameConstants::Tables().ints.Find(Sales[tier]);
+    return {GameConstants::TryGetInt(Prices[tier]).value_or(0), sale != nullptr ? *sale : 0};
 }
 
 std::vector<BoosterType> VillageLevelFlow::SecondChanceGifts(int boughtBefore) {
@@ -410,7 +412,7 @@ void VillageLevelFlow::OpenMissionTallyScreen() {
     const IconDatabase& icons = *IconDatabase::Instance();
     for (const auto& [id, amount] : m_paidRewards) {
         const auto booster = BoosterReward(id);
-        shown.emplace_back(booster ? icons.GetIcon(*booster) : icons.GetIcon("Coin"), amount);
+        shown.emplace_back(booster ? icons.GetIcon(*booster) : icons.GetIcon("CoinsSingle"), amount);
     }
     popup->SetRewards(shown);
     popup->GoToCollectionEvent.RemoveAll(this);

@@ -510,7 +510,7 @@ void MissionTallyPopup::OnDisable() {
 
 void MissionTallyPopup::FillWithSampleData() {
     Init(12, false, 0, 30, 25, false, false, false, 50, false, EnumName(GameMode::PopBubbles));
-    SetRewards({{IconDatabase::Instance()->GetIcon("Coin"), 25}});
+    SetRewards({{IconDatabase::Instance()->GetIcon("CoinsSingle"), 25}});
 }
 
 void MissionTallyPopup::Init(int levelNumber, bool isMissionLevel, int streakLevel, int levelBerryBonus,

@@ -1,4 +1,5 @@
 #include "engine/Storage/Preferences.h"
+#include "model/Rewards/BoosterType.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/Driver.h"
 
@@ -10,6 +11,13 @@ const std::map<std::string, bool BlimksPlayerData::*, std::less<>> Flags{
     {"shopFTUEPopupShown", &BlimksPlayerData::shopFTUEPopupShown},
     {"blimkRequestFTUEShown", &BlimksPlayerData::blimkRequestFTUEShown},
 };
+
+constexpr std::string_view BoosterPrefix = "booster.";
+
+/// `booster.DragonFly` and the like: a `BoosterType` of the record's booster stock.
+std::optional<BoosterType> BoosterOf(std::string_view name) {
+    return name.starts_with(BoosterPrefix) ? ParseEnum<BoosterType>(name.substr(BoosterPrefix.size())) : std::nullopt;
+}
 
 BlimksPlayerData& Record(Driver& driver) {
     driver.Game();
@@ -36,6 +44,9 @@ std::string ReadRecord(const std::string& name) {
     if (const auto flag = Flags.find(name); flag != Flags.end()) {
         return record.*flag->second ? "true" : "false";
     }
+    if (const auto booster = BoosterOf(name)) {
+        return std::to_string(record.boosterInventory.GetQuantity(*booster));
+    }
     const auto reading = readings.find(name);
     if (reading == readings.end()) {
         throw DriverError(fmt::format("the record has no reading '{}'", name));
@@ -53,6 +64,10 @@ void SetRecord(Driver& driver, const std::string& name, const std::string& value
         BlimksSaveService::Instance()->Save(true);
     } else if (name == "level") {
         record.highestLevelCompletedIndex = number;
+        BlimksSaveService::Instance()->Save(false);
+    } else if (const auto booster = BoosterOf(name)) {
+        record.boosterInventory.RemoveAll(*booster);
+        record.boosterInventory.Add(*booster, number);
         BlimksSaveService::Instance()->Save(false);
     } else if (const auto flag = Flags.find(name); flag != Flags.end() && (value == "true" || value == "false")) {
         record.*flag->second = value == "true";

@@ -136,9 +136,6 @@ void BlimksActualGame::ConsumePrelevelBoosters() const {
     const auto boosters =
         Configuration::GetLevelConfiguration<std::vector<BoosterType>>(Configuration::startBoostersKey);
     BlimkShooter()->prelevelBoosters = boosters;
-    if (m_village) {
-        m_village->ConsumeStartingBoosters();
-    }
     for (const BoosterType type : boosters) {
         if (IsPrelevelBooster(type)) {
             NoteBoosterUse(type);

@@ -76,21 +76,6 @@ IPopupService& VillageLevelFlow::Popups() const {
     return *Controller().PopupService();
 }
 
-void VillageLevelFlow::ConsumeStartingBoosters() const {
-    BlimksPlayerData& record = BlimksSaveService::Record();
-    bool changed = false;
-    for (const BoosterType type :
-         BlimkGameInitializer::GetLevelConfiguration<std::vector<BoosterType>>(BlimkGameInitializer::startBoostersKey)) {
-        if (record.boosterInventory.GetQuantity(type) > 0) {
-            record.boosterInventory.Remove(type, 1);
-            changed = true;
-        }
-    }
-    if (changed) {
-        BlimksSaveService::Instance()->Save(false);
-    }
-}
-
 // The second chance.
 
 void VillageLevelFlow::OpenSecondChancePopup() {

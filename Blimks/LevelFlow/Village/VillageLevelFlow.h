@@ -21,9 +21,6 @@ public:
     /// What comes free with the second chance bought after `boughtBefore`.
     [[nodiscard]] static std::vector<BoosterType> SecondChanceGifts(int boughtBefore);
 
-    /// The starting boosters leave the record's stock as the level begins; none comes back on a loss.
-    void ConsumeStartingBoosters() const;
-
     void OpenSecondChancePopup();
     void OnSecondChancePopupBuyClicked();
     void OnSecondChancePopupFreebeeClicked();

@@ -1,0 +1,247 @@
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/LevelFlow/Village/BoosterHelper.h"
+#include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
+#include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
+#include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "BubbleShooterFramework/Hearts/IHeartService.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "BubbleShooterFramework/Popups/PopupConfig.h"
+#include "BubbleShooterFramework/Queue/BubbleQueue.h"
+#include "BubbleShooterFramework/Launcher/BubbleLauncher.h"
+#include "engine/Text/Text.h"
+#include "engine/UI/Widgets/Button.h"
+#include "services/PlayerStore/PlayerDataManager.h"
+#include "services/Saves/BlimkInventory.h"
+#include "services/Saves/BlimksSaveService.h"
+#include "tests/Support/UiTest.h"
+
+namespace Vektal {
+namespace {
+
+using Entry = BlimkGameInitializer;
+
+TEST(VillageLevelPrices, SecondChancesGetDearerAndBringMoreWithThem) {
+    struct Case {
+        int bought;
+        int price;
+        std::vector<BoosterType> gifts;
+    };
+    for (const Case& c : std::vector<Case>{
+             {0, 1000, {}},
+             {1, 1500, {BoosterType::RainbowBubble}},
+             {2, 2000, {BoosterType::RainbowBubble, BoosterType::VerticalZap}},
+             {3, 2500, {BoosterType::RainbowBubble, BoosterType::HorizontalZap}},
+             {7, 2500, {BoosterType::RainbowBubble, BoosterType::HorizontalZap}},
+         }) {
+        EXPECT_EQ(VillageLevelFlow::SecondChancePrice(c.bought), std::pair(c.price, 0)) << c.bought;
+        EXPECT_EQ(VillageLevelFlow::SecondChanceGifts(c.bought), c.gifts) << c.bought;
+    }
+}
+
+TEST(VillageLevelPrices, TheStarShowerHasAPriceOfItsOwn) {
+    EXPECT_EQ(BoosterHelper::PriceOf(BoosterType::DragonFly), 299);
+    EXPECT_EQ(BoosterHelper::PriceOf(BoosterType::SuperFill), 399);
+    EXPECT_EQ(BoosterHelper::PriceOf(BoosterType::MoreBubbles), 499);
+}
+
+TEST(VillageLevelPrices, AVideosBoosterSkipsOneCountOfSuperFillOrMoreBubblesOnly) {
+    RewardedBoosterHelper::Clear();
+    RewardedBoosterHelper::SetBlockincrement(BoosterType::SuperFill);
+    RewardedBoosterHelper::SetBlockincrement(BoosterType::DragonFly);
+    EXPECT_FALSE(RewardedBoosterHelper::ShouldBlockIncrement(BoosterType::DragonFly));
+    EXPECT_TRUE(RewardedBoosterHelper::ShouldBlockIncrement(BoosterType::SuperFill));
+    EXPECT_FALSE(RewardedBoosterHelper::ShouldBlockIncrement(BoosterType::SuperFill));
+}
+
+/// A village level in "BlimksGameplay", paid from the collection record.
+class VillageLevelFlowTest : public UiTest {
+protected:
+    void SetUp() override {
+        Boot("EmptyScene");
+        Player().FTUEStep = PlayerDataManager::LastFtueStep;
+        Record().highestLevelCompletedIndex = 20;
+        SetCoins(5000);
+    }
+
+    void Play(int levelIndex) {
+        Entry::ConfigureRegularLevel(levelIndex);
+        Entry::PlayLevel("BlimksGameplay");
+        ASSERT_TRUE(RunUntil([] { return !LoadingScreen::IsLoading() && Shooter().InputEnabled(); }));
+    }
+    /// The last shot goes up and misses the win.
+    void LoseTheLastShot() {
+        Shooter().GetBubbleQueue()->SetBubbleCount(1);
+        BubbleLauncher& launcher = *Shooter().GetBubbleLauncher();
+        ASSERT_TRUE(RunUntil([&] { return launcher.IsReady(); }));
+        ASSERT_TRUE(launcher.ShootTowards(Shooter().GetBubbleQueue()->ActiveBubble()->GetNode()->Position() +
+                                          Vec2(0, 1)));
+        ASSERT_TRUE(RunUntil([] { return ActivePopup() == "SecondChancePopup" && !Popups().IsTransitioning(); }));
+    }
+    static void Click(const std::string& popupKey, const std::string& path) {
+        Node* popup = Popups().GetPopup<IPopup>(popupKey) != nullptr
+                          ? dynamic_cast<Component*>(Popups().GetPopup<IPopup>(popupKey))->GetNode()
+                          : nullptr;
+        ASSERT_NE(popup, nullptr) << popupKey;
+        popup->Find(path)->GetComponent<Button>()->ClickEvent.Invoke();
+    }
+    static void SetCoins(int coins) { Record().AddCoins(coins - Record().GetCoins()); }
+
+    static BlimksActualGame& Controller() { return *BlimksActualGame::Current(); }
+    static BlimksBubbleShooter& Shooter() { return *Controller().BlimkShooter(); }
+    static VillageLevelFlow& Flow() { return *Controller().GetComponent<VillageLevelFlow>(); }
+    static PlayerDataManager& Player() { return *PlayerDataManager::Instance(); }
+    static BlimksPlayerData& Record() { return BlimksSaveService::Record(); }
+    static NewPopupService& Popups() { return *NewPopupService::Instance(); }
+    static std::string ActivePopup() {
+        const PopupConfig* config = Popups().GetPopupConfig(Popups().ActivePopup());
+        return config != nullptr ? config->key : "none";
+    }
+    static std::string TextOf(const std::string& popupKey, const std::string& path) {
+        auto* popup = dynamic_cast<Component*>(Popups().GetPopup<IPopup>(popupKey));
+        return popup->GetNode()->Find(path)->GetComponent<Text>()->PlainText();
+    }
+};
+
+TEST_F(VillageLevelFlowTest, EachSecondChanceIsPaidInRecordCoinsAtTheNextPrice) {
+    Play(21);
+    LoseTheLastShot();
+    EXPECT_EQ(TextOf("SecondChancePopup", "Panel/Buy/Price/Value"), "1,000");
+    Click("SecondChancePopup", "Panel/Buy");
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "none"; }));
+    EXPECT_EQ(Record().GetCoins(), 4000);
+    EXPECT_EQ(Shooter().GetBubbleQueue()->BubbleCount(), BubbleShooter::DefaultSecondChanceBubbles);
+    EXPECT_EQ(Player().CoinsAmount(), 1000) << "the map's coins are not the village's";
+
+    LoseTheLastShot();
+    EXPECT_EQ(TextOf("SecondChancePopup", "Panel/Buy/Price/Value"), "1,500");
+    const int rainbows = Record().boosterInventory.GetQuantity(BoosterType::RainbowBubble);
+    Click("SecondChancePopup", "Panel/Buy");
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "none"; }));
+    EXPECT_EQ(Record().GetCoins(), 2500);
+    EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::RainbowBubble), rainbows + 1);
+    EXPECT_EQ(Flow().SecondChancesBought(), 2);
+
+    // Short of coins, nothing is paid and the offer stays.
+    LoseTheLastShot();
+    SetCoins(100);
+    Click("SecondChancePopup", "Panel/Buy");
+    RunSeconds(1);
+    EXPECT_EQ(ActivePopup(), "SecondChancePopup");
+    EXPECT_EQ(Record().GetCoins(), 100);
+    EXPECT_EQ(Flow().SecondChancesBought(), 2);
+}
+
+TEST_F(VillageLevelFlowTest, ADeclinedSecondChanceCostsNoSecondHeartAndLeadsToTheRetry) {
+    Play(21);
+    const int hearts = Controller().GetHeartService()->HeartsRemaining();
+    LoseTheLastShot();
+    EXPECT_EQ(Controller().GetHeartService()->HeartsRemaining(), hearts - 1) << "the first shot pays";
+    Click("SecondChancePopup", "Panel/GiveUp");
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "BlimksLosePopup" && !Popups().IsTransitioning(); }));
+    EXPECT_EQ(Controller().GetHeartService()->HeartsRemaining(), hearts - 1);
+    EXPECT_EQ(TextOf("BlimksLosePopup", "Panel/Heart/Lost"), "-1");
+    EXPECT_TRUE(Controller().IsLossFinal());
+    EXPECT_EQ(Record().GetCoins(), 5000);
+
+    Click("BlimksLosePopup", "Panel/Retry");
+    ASSERT_TRUE(RunUntil([] { return !LoadingScreen::IsLoading() && BlimksActualGame::Current() != nullptr &&
+                                     Shooter().InputEnabled() && !Controller().IsLossFinal(); }));
+    EXPECT_EQ(Controller().LevelIndex(), 21);
+}
+
+TEST_F(VillageLevelFlowTest, TheTallyGivesTheHeartBackAndPaysTheLevelIntoTheRecordOnce) {
+    Play(21);
+    const int hearts = Controller().GetHeartService()->HeartsRemaining();
+    const int berries = Record().GetBlimkBerries();
+    Shooter().GetBubbleLauncher()->FirstReleaseEvent.Invoke();
+    Shooter().ActivateWinCheat();
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "MissionTallyPopup" && !Popups().IsTransitioning(); }));
+    EXPECT_EQ(Controller().GetHeartService()->HeartsRemaining(), hearts);
+    EXPECT_EQ(Record().GetCoins(), 5030);
+    EXPECT_GT(Record().GetBlimkBerries(), berries);
+    EXPECT_EQ(Record().highestLevelCompletedIndex, 21);
+    EXPECT_EQ(Flow().PaidRewards().GetOr("Coins"), 30);
+    // As after a kill: what the disk holds has the rewards already.
+    Restart();
+    Boot("EmptyScene");
+    EXPECT_EQ(BlimksSaveService::Record().GetCoins(), 5030);
+    EXPECT_EQ(BlimksSaveService::Record().highestLevelCompletedIndex, 21);
+}
+
+TEST_F(VillageLevelFlowTest, AChosenBoosterLeavesTheRecordOnceAsTheLevelStarts) {
+    Record().boosterInventory.Add(BoosterType::SuperFill, 2);
+    BoosterHelper::ClearPrelevelBoosters();
+    BoosterHelper::LevelConfigSetStartingBoosterUse(BoosterType::SuperFill, true);
+    Play(21);
+    EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::SuperFill), 1);
+    EXPECT_TRUE(BoosterHelper::LevelConfigHasStartingBooster(BoosterType::SuperFill));
+}
+
+/// The picker on the village's pre-level popup, in the village scene's popup service.
+class BoosterPickerTest : public UiTest {
+protected:
+    void SetUp() override {
+        Boot("EmptyScene");
+        BlimksSaveService::Record().highestLevelCompletedIndex = 30;
+        m_popup = NewPopupService::Instance()->GetPopup<BlimkLevelInfoPopup>("LevelInfoPopup");
+        ASSERT_NE(m_popup, nullptr);
+        Entry::SetLevelConfiguration(Entry::startBoostersKey, std::vector{BoosterType::MoreBubbles});
+        m_helper.BindTo(*m_popup, "LevelInfoPopup", NewPopupService::Instance());
+        NewPopupService::Instance()->OpenAndCloseOthers(m_popup);
+        ASSERT_TRUE(RunUntil([this] { return m_popup->IsOn() && !NewPopupService::Instance()->IsTransitioning(); }));
+    }
+    void TearDown() override { m_helper.UnbindFrom(*m_popup); }
+    [[nodiscard]] LevelInfoBoosterHud& Hud() const { return *m_popup->BoosterHud(); }
+
+    BoosterHelper m_helper;
+    BlimkLevelInfoPopup* m_popup = nullptr;
+};
+
+TEST_F(BoosterPickerTest, ABoosterInStockTogglesAndOneWithoutStaysOff) {
+    EXPECT_FALSE(BoosterHelper::LevelConfigHasStartingBooster(BoosterType::MoreBubbles)) << "binding starts afresh";
+    BlimksSaveService::Record().boosterInventory.Add(BoosterType::SuperFill, 1);
+    Hud().SuperFillToggleRequested.Invoke();
+    EXPECT_TRUE(BoosterHelper::LevelConfigHasStartingBooster(BoosterType::SuperFill));
+    EXPECT_TRUE(Hud().IsOn(BoosterType::SuperFill));
+    EXPECT_EQ(Hud().Count(BoosterType::SuperFill), 1);
+    Hud().SuperFillToggleRequested.Invoke();
+    EXPECT_FALSE(BoosterHelper::LevelConfigHasStartingBooster(BoosterType::SuperFill));
+
+    Hud().StarShowerToggleRequested.Invoke();
+    EXPECT_FALSE(BoosterHelper::LevelConfigHasStartingBooster(BoosterType::DragonFly));
+    EXPECT_EQ(m_helper.BoosterForSale(), BoosterType::DragonFly);
+}
+
+TEST_F(BoosterPickerTest, APurchaseIsPaidFromTheRecordOnlyWhenItCoversThePrice) {
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    Hud().StarShowerToggleRequested.Invoke();
+    record.AddCoins(298 - record.GetCoins());
+    EXPECT_FALSE(m_helper.HandleConfirmBuyBooster());
+    EXPECT_EQ(record.GetCoins(), 298);
+    EXPECT_EQ(record.boosterInventory.GetQuantity(BoosterType::DragonFly), 0);
+
+    record.AddCoins(1);
+    EXPECT_TRUE(m_helper.HandleConfirmBuyBooster());
+    EXPECT_EQ(record.GetCoins(), 0);
+    EXPECT_EQ(record.boosterInventory.GetQuantity(BoosterType::DragonFly), 1);
+    // The popup's return switches the bought one on.
+    m_popup->IntroStartEvent.Invoke(m_popup);
+    EXPECT_TRUE(BoosterHelper::LevelConfigHasStartingBooster(BoosterType::DragonFly));
+}
+
+TEST_F(BoosterPickerTest, ABoosterGivenForAVideoStaysOnAndTheWayOutCloses) {
+    m_helper.HandleRandomBoosterAwarded(BoosterType::MoreBubbles);
+    EXPECT_TRUE(BoosterHelper::LevelConfigHasStartingBooster(BoosterType::MoreBubbles));
+    EXPECT_EQ(BlimksSaveService::Record().boosterInventory.GetQuantity(BoosterType::MoreBubbles), 1);
+    Hud().MoreBubblesRequested.Invoke();
+    EXPECT_TRUE(BoosterHelper::LevelConfigHasStartingBooster(BoosterType::MoreBubbles));
+    EXPECT_FALSE(m_popup->GetNode()->Find("Panel/Close")->IsActiveSelf());
+    BoosterHelper::Finish();
+    EXPECT_FALSE(BoosterHelper::LevelConfigHasStartingBooster(BoosterType::MoreBubbles));
+    RewardedBoosterHelper::Clear();
+}
+
+} // namespace
+} // namespace Vektal

@@ -297,7 +297,7 @@ void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEve
     SetActive(m_quilloImage, isStreakEventActive);
     if (m_heartCounter) {
         m_heartCounter->SetHeartService(heartService);
-        m_heartCounter->GetNode()->SetActive(true);
+        m_heartCounter->GetNode()->SetActive(heartService != nullptr);
     }
     // TODO(store): the special-sale panel with the first current sale placed on level popups.
 }

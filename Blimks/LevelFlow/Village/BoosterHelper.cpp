@@ -30,14 +30,16 @@ constexpr PurchaseRecord Purchases[] = {
     {BoosterType::RainbowBubble, CoinEffector::BUYRAINBOWBUBBLE,
      [](LevelStatistics& stats) { ++stats.boostersPurchased_rainbowBubble; }},
     {BoosterType::QueueExtend, CoinEffector::BUYEXTRASWAP, [](LevelStatistics&) {}},
-    {BoosterType::SuperFill, CoinEffector::BUYSUPERFILL, [](LevelStatistics& stats) { ++stats.boostersPurchased_superfill; }},
+    {BoosterType::SuperFill, CoinEffector::BUYSUPERFILL,
+     [](LevelStatistics& stats) { ++stats.boostersPurchased_superfill; }},
     {BoosterType::MoreBubbles, CoinEffector::BUYEXTRABUBBLES,
      [](LevelStatistics& stats) { stats.boostersPurchased_extraBubbles = true; }},
     {BoosterType::HorizontalZap, CoinEffector::BUYHORIZONTALZAP,
      [](LevelStatistics& stats) { ++stats.boostersPurchased_horizontalZap; }},
     {BoosterType::VerticalZap, CoinEffector::BUYVERTICALZAP,
      [](LevelStatistics& stats) { ++stats.boostersPurchased_verticalZap; }},
-    {BoosterType::ColorClear, CoinEffector::BUYCOLORCLEAR, [](LevelStatistics& stats) { ++stats.boostersPurchased_colorClear; }},
+    {BoosterType::ColorClear, CoinEffector::BUYCOLORCLEAR,
+     [](LevelStatistics& stats) { ++stats.boostersPurchased_colorClear; }},
     {BoosterType::DragonFly, CoinEffector::BUYSTARSHOWER,
      [](LevelStatistics& stats) { stats.boostersPurchased_starShower = true; }},
 };
@@ -226,9 +228,9 @@ void BoosterHelper::OpenAndSendToFrontBoosterStorePopup(BoosterType type) {
     m_currentBuyBoosterPopup->ConfirmEvent.RemoveAll(this);
     m_currentBuyBoosterPopup->CancelEvent.Add(this, [this] { HandleCancelBuyBooster(); });
     m_currentBuyBoosterPopup->ConfirmEvent.Add(this, [this] { HandleConfirmBuyBooster(); });
-    // TODO(store): BuyBoosterPopup::DisplayBooster(type, 1, 0) fills it; and with the PRELEVELBOOSTER placement ready
-    // and no booster given for a video yet, the watch-ad attachment under its attach point, rewarded with the type's
-    // name in capitals, which calls HandleRewardedVideoWatched.
+    // TODO(store): "BuyBoosterPopup" is a BuyBoosterPopup, whose DisplayBooster(type, 1, 0) fills it; and with the
+    // PRELEVELBOOSTER placement ready and no booster given for a video yet, the watch-ad attachment under its attach
+    // point, rewarded with the type's name in capitals, which calls HandleRewardedVideoWatched.
     m_popupService->OpenAndGoToFrontOfQueue(m_currentBuyBoosterPopup);
 }
 
@@ -320,7 +322,8 @@ void BoosterHelper::OpenAndSendToFrontPurchaseSuccessfulPopup(BoosterType type) 
 }
 
 void BoosterHelper::OpenAndSendToFrontCoinShopPopup() const {
-    // TODO(store): a new CoinStoreFlowController, without a panes controller, on ViewLocation::Normal.
+    // TODO(store): std::make_shared<CoinStoreFlowController>(nullptr)->StartFlow(the icon database,
+    // ViewLocation::Normal), once the flow is built.
     Log::Info("Not enough coins for the booster {}", EnumName(m_boosterForSale));
 }
 

@@ -36,9 +36,12 @@ constexpr int HeartCostDefault = 1100;
 
 /// The level's rewards that are boosters, by the id of the map's reward table.
 constexpr std::pair<std::string_view, BoosterType> BoosterRewards[] = {
-    {"AimLineBooster", BoosterType::Aimline},           {"DragonflyBooster", BoosterType::DragonFly},
-    {"ExtraBubblesBooster", BoosterType::MoreBubbles},  {"RainbowBubbleBooster", BoosterType::RainbowBubble},
-    {"HorizontalZapBooster", BoosterType::HorizontalZap}, {"VerticalWhirlBooster", BoosterType::VerticalZap},
+    {"AimLineBooster", BoosterType::Aimline},
+    {"DragonflyBooster", BoosterType::DragonFly},
+    {"ExtraBubblesBooster", BoosterType::MoreBubbles},
+    {"RainbowBubbleBooster", BoosterType::RainbowBubble},
+    {"HorizontalZapBooster", BoosterType::HorizontalZap},
+    {"VerticalWhirlBooster", BoosterType::VerticalZap},
 };
 
 std::optional<BoosterType> BoosterReward(std::string_view rewardId) {
@@ -104,7 +107,8 @@ void VillageLevelFlow::OpenSecondChancePopup() {
 
     BlimksBubbleShooter* shooter = Controller().BlimkShooter();
     const int boardCells = shooter != nullptr ? static_cast<int>(shooter->GetBoard()->Cells().size()) : 0;
-    const int rescuesLeft = shooter != nullptr ? shooter->CollectionGoalCount() - shooter->TotalCollectionCollected() : 0;
+    const int rescuesLeft =
+        shooter != nullptr ? shooter->CollectionGoalCount() - shooter->TotalCollectionCollected() : 0;
     const auto [price, sale] = SecondChancePrice(m_secondChancesBought);
     popup->Init(price, sale, m_secondChancesBought, Controller().LevelIndex(), adsReady,
                 Controller().GetLevelData().get(), boardCells, rescuesLeft);
@@ -120,8 +124,8 @@ void VillageLevelFlow::OnSecondChancePopupBuyClicked() {
     const int price = sale > 0 ? sale : cost;
     if (BlimkInventory::GetCoinCount() < price && !isRewardingFreeItem) {
         BlimkInventory::MessageRequested.Invoke("iam.shop.noCoinsPopup");
-        // TODO(store): the coin store flow (a new CoinStoreFlowController on ViewLocation::Normal); its purchase
-        // success popup opens this popup again as it closes.
+        // TODO(store): std::make_shared<CoinStoreFlowController>(nullptr)->StartFlow(the icon database,
+        // ViewLocation::Normal); as its purchase ends (FinishEvent after a purchase) OpenSecondChancePopup again.
         Log::Info("Not enough coins for a second chance at {}", price);
         return;
     }
@@ -134,7 +138,8 @@ void VillageLevelFlow::OnSecondChancePopupBuyClicked() {
     Analytics::VirtualPurchase_Event("SecondChance", price, -1);
     BlimksPlayerData& record = BlimksSaveService::Record();
     for (const BoosterType gift : SecondChanceGifts(m_secondChancesBought)) {
-        // TODO(rewards): through the reward service's inventory update, with the cause SECONDCHANCE.
+        // TODO(rewards): RewardSystemService::Instance()->UpdateInventory(BoosterTouple(gift, 1, {}),
+        // RewardSequenceType::SECONDCHANCE) in place of this, once the service is built.
         record.boosterInventory.Add(gift, 1);
     }
     ++m_secondChancesBought;
@@ -312,7 +317,8 @@ void VillageLevelFlow::OpenNoHeartsPopup() {
         const int price = GameConstants::TryGetInt(ConstantKeys::RefillHeartsCost).value_or(HeartCostDefault);
         if (BlimkInventory::GetCoinCount() < price) {
             Halvex::Advertising::DestroyAdBanner();
-            // TODO(store): the coin store flow, then the in-app message "iam.shop.opened_noHearts".
+            // TODO(store): std::make_shared<CoinStoreFlowController>(nullptr)->StartFlow(the icon database,
+            // ViewLocation::Normal), then the in-app message "iam.shop.opened_noHearts".
             Log::Info("Not enough coins for a heart refill at {}", price);
             return;
         }
@@ -341,7 +347,8 @@ void VillageLevelFlow::OpenNoHeartsPopup() {
 
 void VillageLevelFlow::PayRewards() {
     BlimksActualGame& game = Controller();
-    const std::string transaction = fmt::format("LevelWin_{}_{}", game.LevelIndex(), PlayerDataManager::Instance()->AttemptId);
+    const std::string transaction =
+        fmt::format("LevelWin_{}_{}", game.LevelIndex(), PlayerDataManager::Instance()->AttemptId);
     for (const auto& [kind, range] : game.LevelClass()->MissionType->RewardsList) {
         const int amount = RollRewardAmount(range);
         if (amount <= 0) {
@@ -369,7 +376,8 @@ void VillageLevelFlow::OpenMissionTallyScreen() {
     }
     BlimksActualGame& game = Controller();
     const LevelDataPtr& level = game.GetLevelData();
-    m_berries = Scoring::ComputeBerryBonus(level->TargetWinRate(), game.GetBubbleShooter()->GetBubbleQueue()->BubbleCount());
+    m_berries =
+        Scoring::ComputeBerryBonus(level->TargetWinRate(), game.GetBubbleShooter()->GetBubbleQueue()->BubbleCount());
     BlimksPlayerData& record = BlimksSaveService::Record();
     m_isHighScore = record.AddLevelScore(game.LevelIndex(), game.ComputeTotalScore());
 
@@ -378,8 +386,9 @@ void VillageLevelFlow::OpenMissionTallyScreen() {
     PlayerDataManager::Instance()->SavePlayerData();
     PayRewards();
     BlimksSaveService::Instance()->Save(true);
-    // TODO(rewards): on a mission level, the "BlimkInBubbleRewardSequencePopup" of the rescued character first; the
-    // boss's chest through "RewardSequencePopup".
+    // TODO(rewards): on a mission level first the "BlimkInBubbleRewardSequencePopup" (SetNpcReward with
+    // MissionService::GetNpcRewardForMission, or the mission chest's roll), which grants on DoneEvent, marks the
+    // mission collected and saves, and only then this tally; a boss level's chest through "RewardSequencePopup".
 
     auto* popup = Popups().GetPopup<MissionTallyPopup>("MissionTallyPopup");
     m_tallyPopup = popup;

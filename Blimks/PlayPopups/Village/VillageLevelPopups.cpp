@@ -2,23 +2,31 @@
 
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
+#include "Blimks/Store/RewardedVideoAttachment.h"
+#include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
+#include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/ILevelData.h"
-#include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
-#include "BubbleShooterFramework/Audio/AudioManager.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
-#include "publisher/Analytics/Analytics.h"
-#include "services/Constants/ConstantKeys.h"
-#include "services/Constants/GameConstants.h"
+#include "engine/Data/Prefab.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
+#include "engine/Util/Random.h"
 #include "model/Rewards/IconDatabase.h"
 #include "model/Village/BlimkDatabase.h"
+#include "publisher/Ads/Advertising.h"
+#include "publisher/Analytics/Analytics.h"
+#include "services/Catalogues/BoosterDatabase.h"
+#include "services/Constants/ConstantKeys.h"
+#include "services/Constants/GameConstants.h"
 #include "services/Quests/MissionService.h"
 #include "services/Record/BlimksPlayerData.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -52,6 +60,12 @@ void ShowStreak(Node* crown, Image* image, int streakLevel) {
     }
 }
 
+/// A game constant whose absence is no fault: it has a default here.
+int ConstantOr(std::string_view key, int fallback) {
+    const int* value = GameConstants::Tables().ints.Find(key);
+    return value != nullptr ? *value : fallback;
+}
+
 } // namespace
 
 LevelGoal GoalOf(std::string_view gameMode) {
@@ -79,42 +93,108 @@ LevelGoal GoalOf(std::string_view gameMode) {
 
 void VillageLevelPopup::Describe(Fields<VillageLevelPopup>& fields) {
     fields.Base<Framework::LevelInfoPopup>();
+    fields.Add("m_attachPoint", &VillageLevelPopup::m_attachPoint);
 }
 
 LevelInfoBoosterHud* VillageLevelPopup::BoosterHud() const {
     return Boosters() != nullptr ? Boosters()->GetComponent<LevelInfoBoosterHud>() : nullptr;
 }
 
-void VillageLevelPopup::OnIntroStart() {
+void VillageLevelPopup::RefreshBoosterStocks() const {
     if (LevelInfoBoosterHud* hud = BoosterHud()) {
         hud->UpdateInventoryCount();
+    }
+}
+
+void VillageLevelPopup::OnIntroStart() {
+    RefreshBoosterStocks();
+    if (LevelInfoBoosterHud* hud = BoosterHud()) {
         hud->ConsumeRememberedToggles();
     }
     LevelInfoPopup::OnIntroStart();
-    // TODO(publisher): the random-booster video offer under the attach point, when the PRERANDOMBOOSTER placement is
-    // ready in "BlimksGameplay" and no sale is on the popup; its reward goes to BlimksActualGame's
-    // HandleRandomBoosterAwarded.
+    OfferRandomBoosterVideo();
 }
 
 void VillageLevelPopup::OnIntroEnd() {
-    if (LevelInfoBoosterHud* hud = BoosterHud()) {
-        hud->UpdateInventoryCount();
-    }
+    RefreshBoosterStocks();
     LevelInfoPopup::OnIntroEnd();
 }
 
 void VillageLevelPopup::OnOutroStart() {
-    if (LevelInfoBoosterHud* hud = BoosterHud()) {
-        hud->UpdateInventoryCount();
+    if (m_videoAttachment) {
+        m_videoAttachment->onVideoFinished.RemoveAll(this);
+        if (m_videoAttachment->GetNode()->Parent() == m_attachPoint.Get()) {
+            m_videoAttachment->Detach();
+        }
     }
+    RefreshBoosterStocks();
     LevelInfoPopup::OnOutroStart();
 }
 
 void VillageLevelPopup::OnOutroEnd() {
-    if (LevelInfoBoosterHud* hud = BoosterHud()) {
-        hud->UpdateInventoryCount();
-    }
+    RefreshBoosterStocks();
     LevelInfoPopup::OnOutroEnd();
+}
+
+bool VillageLevelPopup::HasActiveOffer() {
+    const auto sales = BlimksSaveService::Record().GetAllCurrentSpecialSales();
+    return std::ranges::any_of(sales, &SpecialSaleData::isLevelPlacement);
+}
+
+std::vector<BoosterType> VillageLevelPopup::RandomBoosterCandidates() const {
+    const bool isMinimapLevel =
+        BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
+    const BoosterDatabase& boosters = *BoosterDatabase::Instance();
+    std::vector<BoosterType> candidates;
+    for (const BoosterType type : LevelInfoBoosterHud::Boosters) {
+        const int required = boosters.GetRequiredLevelToComplete(type);
+        if (isMinimapLevel || required == -1 || required <= LevelIndex()) {
+            candidates.push_back(type);
+        }
+    }
+    return candidates;
+}
+
+void VillageLevelPopup::OfferRandomBoosterVideo() {
+    if (!Halvex::Advertising::IsPlacementReady(AdLocation::PRERANDOMBOOSTER) ||
+        Scenes::ActiveName() != "BlimksGameplay" || hasGrantedAdBooster || HasActiveOffer() || !m_attachPoint ||
+        ConstantOr(ConstantKeys::PreLevelRewardedAdToggle, 0) != 0 || !OffersVideoInLevel()) {
+        return;
+    }
+    const BoosterDatabase& boosters = *BoosterDatabase::Instance();
+    for (const BoosterType type : LevelInfoBoosterHud::Boosters) {
+        if (boosters.GetRequiredLevelToComplete(type) == LevelIndex()) {
+            return;
+        }
+    }
+    // With none of the three open yet there is nothing to give, so nothing is offered.
+    if (RandomBoosterCandidates().empty()) {
+        return;
+    }
+    if (!m_videoAttachment) {
+        m_videoAttachment = Scenes::FindComponent<RewardedVideoAttachment>(true);
+    }
+    if (!m_videoAttachment) {
+        m_videoAttachment = Instantiate<RewardedVideoAttachment>(Prefab::Load("Store/RewardedVideoAttachment"),
+                                                                 NewPopupService::Instance()->AttachPoint());
+        m_videoAttachment->Detach();
+    }
+    m_videoAttachment->onVideoFinished.RemoveAll(this);
+    m_videoAttachment->onVideoFinished.Add(this, &VillageLevelPopup::HandleRewardedVideoWatched);
+    m_videoAttachment->Attach(m_attachPoint, AdLocation::PRERANDOMBOOSTER, "randomBooster", true);
+}
+
+void VillageLevelPopup::HandleRewardedVideoWatched(bool didCompleteVideo) {
+    const auto candidates = RandomBoosterCandidates();
+    if (!didCompleteVideo || candidates.empty()) {
+        return;
+    }
+    hasGrantedAdBooster = true;
+    const BoosterType type =
+        candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    if (BlimksActualGame* game = BlimksActualGame::Current()) {
+        game->HandleRandomBoosterAwarded(type);
+    }
 }
 
 void VillageLevelPopup::OnConfirmClicked() {
@@ -250,6 +330,10 @@ void BlimkLevelInfoPopup::UpdateCharacterSprites() const {
     SetActive(m_missionChest, m_isMissionLevel);
 }
 
+bool BlimkLevelInfoPopup::OffersVideoInLevel() const {
+    return ConstantOr(ConstantKeys::AdBoosterPopupInGame, 0) < 1;
+}
+
 void BlimkLevelInfoPopup::OnFTUEClicked() {
     SetActive(m_hardTutorialPanel, false);
 }
@@ -285,8 +369,7 @@ void BlimksLosePopup::FillWithSampleData() {
     UpdateLevelInfoPopupData(0, false, nullptr);
 }
 
-void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEventActive,
-                                               IHeartService* heartService) {
+void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEventActive, IHeartService* heartService) {
     hasGrantedAdBooster = false;
     ShowStreak(m_streakCrown, m_streakCrownImage, streakLevel);
     if (m_lostHeartText) {
@@ -552,7 +635,8 @@ void MissionTallyPopup::Init(int levelNumber, bool isMissionLevel, int streakLev
     // TODO(village): with the decoration art bundles required and not all downloaded, the collect layout too.
     const std::string group = GameConstants::TryGetString(ConstantKeys::FtueAbtestGroup).value_or("CONTROL");
     m_usesCollectLayout = isMinimapLevel || isMissionLevel || group == "CONTROL" || group == "A" ||
-                          (group == "B" && std::ranges::find(levelsToGoMap, levelNumber) != levelsToGoMap.end()) || isBruskLevel;
+                          (group == "B" && std::ranges::find(levelsToGoMap, levelNumber) != levelsToGoMap.end()) ||
+                          isBruskLevel;
     SetActive(m_collectButtonParent, m_usesCollectLayout);
     SetActive(m_regularButtonsParent, !m_usesCollectLayout);
     Image* streakImage = m_usesCollectLayout ? m_collectButtonStreakImage.Get() : m_playButtonStreakImage.Get();

@@ -4,6 +4,7 @@
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "engine/Render/Sprite.h"
+#include "model/Rewards/BoosterType.h"
 
 namespace Vektal {
 
@@ -12,6 +13,7 @@ class HeartCounter;
 class IHeartService;
 class Image;
 class LevelInfoBoosterHud;
+class RewardedVideoAttachment;
 class Text;
 class ILevelData;
 
@@ -26,16 +28,33 @@ public:
     static void Describe(Fields<VillageLevelPopup>& fields);
 
     [[nodiscard]] LevelInfoBoosterHud* BoosterHud() const;
+    /// A current special sale is placed on the level popups.
+    [[nodiscard]] static bool HasActiveOffer();
+    /// Those of the three that a video may give on this level.
+    [[nodiscard]] std::vector<BoosterType> RandomBoosterCandidates() const;
+    /// One of the candidates, at random, through the level controller.
+    void HandleRewardedVideoWatched(bool didCompleteVideo);
+
     /// A random booster was given for a video in this showing.
     bool hasGrantedAdBooster = false;
 
 protected:
+    /// The pre-level popup also asks the constant "AD_BOOSTER_POPUP_INGAME"; the lose popup does not.
+    [[nodiscard]] virtual bool OffersVideoInLevel() const { return true; }
+
     void OnIntroStart() override;
     void OnIntroEnd() override;
     void OnOutroStart() override;
     void OnOutroEnd() override;
     void OnConfirmClicked() override;
     void OnCloseClicked() override;
+
+private:
+    void RefreshBoosterStocks() const;
+    void OfferRandomBoosterVideo();
+
+    Ref<Node> m_attachPoint;
+    Ref<RewardedVideoAttachment> m_videoAttachment;
 };
 
 /// Before a village level: its goal, the character who supers in it, the mission chest, and the boosters.
@@ -52,6 +71,9 @@ public:
     void OnFTUEClicked();
 
     [[nodiscard]] bool IsMissionLevel() const { return m_isMissionLevel; }
+
+protected:
+    [[nodiscard]] bool OffersVideoInLevel() const override;
 
 private:
     void PickSuperBlimkImage(const ILevelData& levelData) const;

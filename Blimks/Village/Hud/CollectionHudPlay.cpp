@@ -79,10 +79,11 @@ void CollectionHudManager::HandleGameplayRequested(bool checkAreaChallenges) {
     static_cast<void>(checkAreaChallenges);
     BlimkGameInitializer::ConfigureRegularLevel(level - 1);
     GetNode()->GetOrAddComponent<VillageLevelLauncher>()->Open(level - 1, *popups, WhileAlive(this, [this] {
-        m_isGameLaunching = true;
-        TryPlayLevel();
-        Analytics::BeginTrackLoadTime(LoadTimeTrackType::COLLECTION_GAME);
-    }));
+                                                                   m_isGameLaunching = true;
+                                                                   TryPlayLevel();
+                                                                   Analytics::BeginTrackLoadTime(
+                                                                       LoadTimeTrackType::COLLECTION_GAME);
+                                                               }));
 }
 
 void CollectionHudManager::HandleBrusksChallengeGameplayRequested() {

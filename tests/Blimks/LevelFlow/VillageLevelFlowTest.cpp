@@ -1,15 +1,15 @@
+#include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
-#include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
+#include "BubbleShooterFramework/Launcher/BubbleLauncher.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Popups/PopupConfig.h"
 #include "BubbleShooterFramework/Queue/BubbleQueue.h"
-#include "BubbleShooterFramework/Launcher/BubbleLauncher.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -75,8 +75,8 @@ protected:
         Shooter().GetBubbleQueue()->SetBubbleCount(1);
         BubbleLauncher& launcher = *Shooter().GetBubbleLauncher();
         ASSERT_TRUE(RunUntil([&] { return launcher.IsReady(); }));
-        ASSERT_TRUE(launcher.ShootTowards(Shooter().GetBubbleQueue()->ActiveBubble()->GetNode()->Position() +
-                                          Vec2(0, 1)));
+        ASSERT_TRUE(
+            launcher.ShootTowards(Shooter().GetBubbleQueue()->ActiveBubble()->GetNode()->Position() + Vec2(0, 1)));
         ASSERT_TRUE(RunUntil([] { return ActivePopup() == "SecondChancePopup" && !Popups().IsTransitioning(); }));
     }
     static void Click(const std::string& popupKey, const std::string& path) {
@@ -146,8 +146,10 @@ TEST_F(VillageLevelFlowTest, ADeclinedSecondChanceCostsNoSecondHeartAndLeadsToTh
     EXPECT_EQ(Record().GetCoins(), 5000);
 
     Click("BlimksLosePopup", "Panel/Retry");
-    ASSERT_TRUE(RunUntil([] { return !LoadingScreen::IsLoading() && BlimksActualGame::Current() != nullptr &&
-                                     Shooter().InputEnabled() && !Controller().IsLossFinal(); }));
+    ASSERT_TRUE(RunUntil([] {
+        return !LoadingScreen::IsLoading() && BlimksActualGame::Current() != nullptr && Shooter().InputEnabled() &&
+               !Controller().IsLossFinal();
+    }));
     EXPECT_EQ(Controller().LevelIndex(), 21);
 }
 
@@ -241,6 +243,15 @@ TEST_F(BoosterPickerTest, ABoosterGivenForAVideoStaysOnAndTheWayOutCloses) {
     BoosterHelper::Finish();
     EXPECT_FALSE(BoosterHelper::LevelConfigHasStartingBooster(BoosterType::MoreBubbles));
     RewardedBoosterHelper::Clear();
+}
+
+TEST_F(BoosterPickerTest, AVideosRandomBoosterIsOneThatTheLevelHasOpened) {
+    m_popup->SetLevelIndex(16);
+    EXPECT_EQ(m_popup->RandomBoosterCandidates(), (std::vector{BoosterType::DragonFly, BoosterType::SuperFill}));
+    m_popup->SetLevelIndex(3);
+    EXPECT_TRUE(m_popup->RandomBoosterCandidates().empty());
+    m_popup->HandleRewardedVideoWatched(true);
+    EXPECT_FALSE(m_popup->hasGrantedAdBooster) << "nothing to give, so nothing given";
 }
 
 } // namespace

@@ -40,8 +40,9 @@ protected:
     /// The play button, and then Play on the level's popup once it has come.
     void PressPlay() {
         Hud().HandleGameplayRequested(true);
-        if (RunUntil([] { return ActivePopup() == "LevelInfoPopup" && !NewPopupService::Instance()->IsTransitioning(); },
-                     3)) {
+        if (RunUntil(
+                [] { return ActivePopup() == "LevelInfoPopup" && !NewPopupService::Instance()->IsTransitioning(); },
+                3)) {
             auto* popup = NewPopupService::Instance()->GetPopup<BlimkLevelInfoPopup>("LevelInfoPopup");
             popup->GetNode()->Find("Panel/Play")->GetComponent<Button>()->ClickEvent.Invoke();
         }

@@ -440,6 +440,7 @@ void BlimkSecondChancePopup::FillWithSampleData() {
 
 void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondChancesBought, int /*levelIndex*/,
                                   bool isAdsActive, const ILevelData* levelData, int boardCells, int rescuesLeft) {
+    m_isInitialized = true;
     m_coinsCost = coinsCost;
     m_secondChancesBought = secondChancesBought;
     // TODO(events): with a streak event running, outside a super or booster tutorial level and with streak progress,
@@ -471,8 +472,9 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
 
 void BlimkSecondChancePopup::OnIntroStart() {
     ConfirmCancelPopup::OnIntroStart();
-    if (m_coinsText) {
+    if (m_coinsText && m_isInitialized) {
         m_coinsText->SetText(Localization::ConvertInt(BlimksSaveService::Record().GetCoins()));
+        SetActive(m_coinsText->GetNode()->Parent(), true);
     }
 }
 
@@ -510,6 +512,7 @@ void BlimkSecondChancePopup::ChangeWinConditionImage(const ILevelData* levelData
     if (!m_clearPicture || !m_rescuePicture || !m_vorraskPicture || !m_skarnPicture || !m_winConditionText) {
         return;
     }
+    SetActive(m_winConditionText->GetNode()->Parent(), levelData != nullptr);
     for (Node* picture : {m_clearPicture.Get(), m_rescuePicture.Get(), m_vorraskPicture.Get(), m_skarnPicture.Get()}) {
         picture->SetActive(false);
     }

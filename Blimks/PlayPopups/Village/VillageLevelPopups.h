@@ -176,6 +176,8 @@ private:
 
     int m_coinsCost = 0;
     int m_secondChancesBought = 0;
+    /// A test play shows it without an offer.
+    bool m_isInitialized = false;
 };
 
 /// A won village level: the level, what was achieved, the berries counting up, and the rewards. Collect leads to the

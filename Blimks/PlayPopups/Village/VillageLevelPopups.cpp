@@ -636,7 +636,9 @@ void MissionTallyPopup::Init(int levelNumber, bool isMissionLevel, int streakLev
     }
 
     // TODO(village): with the decoration art bundles required and not all downloaded, the collect layout too.
-    const std::string group = GameConstants::TryGetString(ConstantKeys::FtueAbtestGroup).value_or("CONTROL");
+    const std::string group = GameConstants::ConstantsLoaded()
+                                  ? GameConstants::TryGetString(ConstantKeys::FtueAbtestGroup).value_or("CONTROL")
+                                  : "CONTROL";
     m_usesCollectLayout = isMinimapLevel || isMissionLevel || group == "CONTROL" || group == "A" ||
                           (group == "B" && std::ranges::find(levelsToGoMap, levelNumber) != levelsToGoMap.end()) ||
                           isBruskLevel;

@@ -6,6 +6,7 @@
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Launcher/BubbleLauncher.h"
+#include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Popups/PopupConfig.h"
@@ -252,6 +253,90 @@ TEST_F(BoosterPickerTest, AVideosRandomBoosterIsOneThatTheLevelHasOpened) {
     EXPECT_TRUE(m_popup->RandomBoosterCandidates().empty());
     m_popup->HandleRewardedVideoWatched(true);
     EXPECT_FALSE(m_popup->hasGrantedAdBooster) << "nothing to give, so nothing given";
+}
+
+/// The village's popups as their openers fill them.
+class VillagePopupsTest : public UiTest {
+protected:
+    void SetUp() override { Boot("EmptyScene"); }
+    template <class T>
+    static T& Get(std::string_view key) {
+        return *NewPopupService::Instance()->GetPopup<T>(key);
+    }
+    static Node& Find(const Component& popup, const std::string& path) { return *popup.GetNode()->Find(path); }
+    static const Text& TextAt(const Component& popup, const std::string& path) {
+        return *Find(popup, path).GetComponent<Text>();
+    }
+};
+
+TEST_F(VillagePopupsTest, ThePreLevelPopupSaysWhatTheLevelAsks) {
+    struct Case {
+        const char* mode;
+        int levelIndex;
+        bool isInfinity;
+        const char* title;
+        const char* subtitle;
+        bool rescueIcon;
+    };
+    auto& popup = Get<BlimkLevelInfoPopup>("LevelInfoPopup");
+    for (const Case& c : std::vector<Case>{
+             {"PopBubbles", 5, false, "Clear_All_Bubbles_Title", "Clear_All_Bubbles_Subtext", false},
+             {"RescueBlimk", 5, false, "Rescue_Droffles_Title", "Rescue_Droffles_Subtext", true},
+             {"BossSkarn", 5, false, "Skarn_Level_Title", "Skarn_Level_Subtext", false},
+             {"BossVorrask", 9, true, "Skarn_Level_Title", "Skarn_Level_Subtext", false},
+         }) {
+        FlatLevelData level;
+        level.gameMode = c.mode;
+        popup.SetLevelIndex(c.levelIndex);
+        popup.UpdateLevelInfoPopupData(level, 0, c.isInfinity, false, 50);
+        EXPECT_EQ(TextAt(popup, "Panel/Goal/Title").Id(), c.title) << c.mode;
+        EXPECT_EQ(TextAt(popup, "Panel/Goal/Subtitle").Id(), c.subtitle) << c.mode;
+        EXPECT_EQ(Find(popup, "Panel/Goal/Rescue").IsActiveSelf(), c.rescueIcon) << c.mode;
+        EXPECT_FALSE(popup.IsMissionLevel()) << c.mode;
+    }
+    // A rescue level that is a mission level asks for the chest.
+    FlatLevelData rescue;
+    rescue.gameMode = "RescueBlimk";
+    popup.SetLevelIndex(9);
+    popup.UpdateLevelInfoPopupData(rescue, 0, false, false, 50);
+    EXPECT_TRUE(popup.IsMissionLevel());
+    EXPECT_FALSE(Find(popup, "Panel/Goal/Title").IsActiveSelf());
+    EXPECT_FALSE(Find(popup, "Panel/Goal/Rescue").IsActiveSelf());
+    EXPECT_TRUE(Find(popup, "Panel/Goal/Chest").IsActiveSelf());
+}
+
+TEST_F(VillagePopupsTest, TheSecondChanceStrikesThroughTheFullPriceOfASale) {
+    auto& popup = Get<BlimkSecondChancePopup>("SecondChancePopup");
+    FlatLevelData level;
+    level.gameMode = "BossOnly";
+    popup.Init(1500, 1000, 5, 4, false, &level, 0, 0);
+    EXPECT_EQ(TextAt(popup, "Panel/Buy/Price/Value").PlainText(), "1,000");
+    EXPECT_EQ(TextAt(popup, "Panel/Buy/Price/Struck").PlainText(), "1,500");
+    EXPECT_TRUE(Find(popup, "Panel/Buy/Price/Struck").IsActiveSelf());
+    EXPECT_TRUE(Find(popup, "Panel/Left/Skarn").IsActiveSelf());
+    // Beyond the last block of offers the last one stays.
+    EXPECT_EQ(popup.SecondChancesBought(), 2);
+    EXPECT_TRUE(Find(popup, "Panel/Offer/Three").IsActiveSelf());
+    EXPECT_FALSE(Find(popup, "Panel/Offer/One").IsActiveSelf());
+
+    popup.Init(1500, 0, 0, 4, false, &level, 0, 0);
+    EXPECT_EQ(TextAt(popup, "Panel/Buy/Price/Value").PlainText(), "1,500");
+    EXPECT_FALSE(Find(popup, "Panel/Buy/Price/Struck").IsActiveSelf());
+}
+
+TEST_F(VillagePopupsTest, TheTallyNamesTheLevelAndCountsUpItsBerries) {
+    auto& popup = Get<MissionTallyPopup>("MissionTallyPopup");
+    popup.Init(1, false, 0, 30, 25, false, false, false, 15, false, "PopBubbles");
+    EXPECT_EQ(TextAt(popup, "Panel/Level").PlainText(), "Level 1");
+    EXPECT_EQ(TextAt(popup, "Panel/Goal").Id(), "Popup_Win_Goal_FTUE");
+    EXPECT_TRUE(Find(popup, "Panel/Hard").IsActiveSelf());
+    EXPECT_EQ(popup.BerryTarget(), 55);
+    EXPECT_TRUE(popup.UsesCollectLayout()) << "the control group goes back to the village";
+
+    popup.Init(12, false, 0, 30, 0, false, true, false, 50, false, "RescueBlimk");
+    EXPECT_EQ(TextAt(popup, "Panel/Level").PlainText(), "Level complete!") << "a minimap level has no number";
+    EXPECT_EQ(TextAt(popup, "Panel/Goal").Id(), "Popup_Win_Goal_Droffle");
+    EXPECT_FALSE(Find(popup, "Panel/Hard").IsActiveSelf());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/ILevelData.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
@@ -136,6 +137,12 @@ void VillageLevelPopup::HandleRewardedVideoWatched(bool didCompleteVideo) {
         candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
     if (BlimksActualGame* game = BlimksActualGame::Current()) {
         game->HandleRandomBoosterAwarded(type);
+    }
+}
+
+void VillageLevelPopup::OnBackButton() {
+    if (!LoadingScreen::IsLoading()) {
+        LevelInfoPopup::OnBackButton();
     }
 }
 

@@ -48,6 +48,8 @@ protected:
     void OnOutroEnd() override;
     void OnConfirmClicked() override;
     void OnCloseClicked() override;
+    /// Not while a scene is loading.
+    void OnBackButton() override;
 
 private:
     void RefreshBoosterStocks() const;

@@ -3,7 +3,9 @@
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "Blimks/Store/RewardedVideoAttachment.h"
 #include "BubbleShooterFramework/Board/IBoard.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
@@ -307,10 +309,16 @@ void VillageLevelFlow::OpenNoHeartsPopup() {
         Controller().GoToWorldMap();
         return;
     }
-    const auto forget = [this, popup] {
+    const bool offersVideo = Halvex::Advertising::IsPlacementReady(AdLocation::OUTOFHEARTS);
+    const auto forget = [this, popup, offersVideo] {
         popup->ConfirmEvent.RemoveAll(this);
         popup->CancelEvent.RemoveAll(this);
         popup->prettyHeartTimerDelegate = {};
+        if (offersVideo) {
+            RewardedVideoAttachment& video = VillagePopupParts::SharedVideoAttachment();
+            video.onVideoFinished.RemoveAll(this);
+            video.Detach();
+        }
     };
     forget();
     popup->ConfirmEvent.Add(this, [this, popup, forget] {
@@ -339,8 +347,23 @@ void VillageLevelFlow::OpenNoHeartsPopup() {
         const auto time = self ? self->Controller().GetHeartService()->TimeUntilNextHeart() : std::nullopt;
         return time ? TimeSpanExtensions::ToPrettyString(*time) : std::string("MAX");
     };
-    // TODO(rewards): the video for a free heart under the popup's attach point, as the village's own popup offers.
     Popups().OpenAndGoToFrontOfQueue(popup);
+    // A minor is never offered one: no placement is ready for them.
+    if (offersVideo) {
+        RewardedVideoAttachment& video = VillagePopupParts::SharedVideoAttachment();
+        video.onVideoFinished.RemoveAll(this);
+        video.onVideoFinished.Add(this, [this, popup, forget](bool watched) {
+            if (!watched) {
+                return;
+            }
+            forget();
+            Popups().ClosePopup(popup);
+            Controller().GetHeartService()->AddHeart();
+            Analytics::Lives_Event(LifeEffector::Video, 1);
+            Controller().Replay();
+        });
+        video.Attach(popup->AttachPoint(), AdLocation::OUTOFHEARTS, "HEART", false);
+    }
 }
 
 // The tally.
@@ -415,7 +438,7 @@ void VillageLevelFlow::OpenMissionTallyScreen() {
     popup->GoToCollectionEvent.Add(this, &VillageLevelFlow::OnMissionTallyCloseClicked);
     popup->CloseEvent.Add(this, &VillageLevelFlow::OnMissionTallyCloseClicked);
     popup->PlayButtonClickedEvent.Add(this, &VillageLevelFlow::OnMissionTallyNextClicked);
-    // TODO(publisher): a rewarded video on the tally, once it has something to give.
+    // The tally offers no video: after a win there is nothing that one could give.
     Popups().OpenAndCloseOthers(popup);
 }
 

@@ -1,5 +1,9 @@
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 
+#include "Blimks/PlayPopups/Village/VillagePopupParts.h"
+#include "publisher/Ads/Advertising.h"
+#include "services/Constants/ConstantKeys.h"
+
 #include "Blimks/Boosters/BoosterButton.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
@@ -89,6 +93,8 @@ void LevelInfoBoosterHud::UpdateInventoryCount() const {
     const bool isMinimapLevel =
         BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
     const int unlockLevel = isMinimapLevel ? EveryBoosterOpen : playerData->highestLevelCompletedIndex + 1;
+    const bool videoGivesBoosters = Halvex::Advertising::IsPlacementReady(AdLocation::PRELEVELBOOSTER) &&
+                                    VillagePopupParts::ConstantOr(ConstantKeys::PreLevelRewardedAdToggle, 0) == 1;
     for (const BoosterType type : Boosters) {
         BoosterButton* button = Button(type);
         if (button == nullptr) {
@@ -97,9 +103,7 @@ void LevelInfoBoosterHud::UpdateInventoryCount() const {
         button->SetQuantity(playerData->boosterInventory.GetQuantity(type));
         button->SetIsLocked(boosters.BoosterIsLocked(type, unlockLevel));
         button->SetRequiredLevelToBeatToUnlock(boosters.GetRequiredLevelToComplete(type));
-        // TODO(publisher): with the PRELEVELBOOSTER placement ready and "PRELEVEL_REWARDED_AD_TOGGLE" at 1, the free
-        // banner of each booster that the record has none of.
-        button->ToggleFreeBanner(false);
+        button->ToggleFreeBanner(videoGivesBoosters && playerData->boosterInventory.GetQuantity(type) < 1);
     }
 }
 

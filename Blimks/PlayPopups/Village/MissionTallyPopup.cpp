@@ -1,6 +1,9 @@
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
+#include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
+#include "services/Downloads/EssentialCDNFilesManager.h"
+
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
@@ -109,11 +112,13 @@ void MissionTallyPopup::Init(int levelNumber, bool isMissionLevel, int streakLev
         }
     }
 
-    // TODO(village): with the decoration art bundles required and not all downloaded, the collect layout too.
+    EssentialCDNFilesManager::RequestDownloadOutdatedFilesIfAny();
+    const bool isContentMissing = EssentialCDNFilesPopupFlowController::AreDecorationAssetBundlesRequired() &&
+                                  !EssentialCDNFilesManager::AreAllFilesDownloaded();
     const std::string group = GameConstants::ConstantsLoaded()
                                   ? GameConstants::TryGetString(ConstantKeys::FtueAbtestGroup).value_or("CONTROL")
                                   : "CONTROL";
-    m_usesCollectLayout = isMinimapLevel || isMissionLevel || group == "CONTROL" || group == "A" ||
+    m_usesCollectLayout = isMinimapLevel || isContentMissing || isMissionLevel || group == "CONTROL" || group == "A" ||
                           (group == "B" && std::ranges::find(levelsToGoMap, levelNumber) != levelsToGoMap.end()) ||
                           isBruskLevel;
     SetActive(m_collectButtonParent, m_usesCollectLayout);

@@ -115,12 +115,7 @@ void VillageLevelPopup::OfferRandomBoosterVideo() {
         return;
     }
     if (!m_videoAttachment) {
-        m_videoAttachment = Scenes::FindComponent<RewardedVideoAttachment>(true);
-    }
-    if (!m_videoAttachment) {
-        m_videoAttachment = Instantiate<RewardedVideoAttachment>(Prefab::Load("Store/RewardedVideoAttachment"),
-                                                                 NewPopupService::Instance()->AttachPoint());
-        m_videoAttachment->Detach();
+        m_videoAttachment = &SharedVideoAttachment();
     }
     m_videoAttachment->onVideoFinished.RemoveAll(this);
     m_videoAttachment->onVideoFinished.Add(this, &VillageLevelPopup::HandleRewardedVideoWatched);

@@ -1,7 +1,11 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/Store/RewardedVideoAttachment.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Data/Prefab.h"
 #include "engine/Render/Image.h"
 #include "model/Rewards/IconDatabase.h"
 #include "services/Constants/GameConstants.h"
@@ -15,6 +19,16 @@ void ShowStreak(Node* crown, Image* image, int streakLevel) {
     if (image != nullptr && streakLevel >= 1) {
         image->SetSprite(IconDatabase::Instance()->GetIconForStreak(streakLevel));
     }
+}
+
+RewardedVideoAttachment& SharedVideoAttachment() {
+    if (auto* attachment = Scenes::FindComponent<RewardedVideoAttachment>(true)) {
+        return *attachment;
+    }
+    auto* attachment = Instantiate<RewardedVideoAttachment>(Prefab::Load("Store/RewardedVideoAttachment"),
+                                                            NewPopupService::Instance()->AttachPoint());
+    attachment->Detach();
+    return *attachment;
 }
 
 int ConstantOr(std::string_view key, int fallback) {

@@ -8,6 +8,7 @@
 namespace Vektal {
 
 class Image;
+class RewardedVideoAttachment;
 
 /// Small steps that the village's level popups share.
 namespace VillagePopupParts {
@@ -33,6 +34,9 @@ void SetActive(const Ref<T>& target, bool active) {
 
 /// The win-streak crown: hidden below a streak of 1.
 void ShowStreak(Node* crown, Image* image, int streakLevel);
+
+/// The scene's watch-a-video button, made under the popup service when the scene has none.
+[[nodiscard]] RewardedVideoAttachment& SharedVideoAttachment();
 
 /// A game constant whose absence is no fault: it has a default here.
 [[nodiscard]] int ConstantOr(std::string_view key, int fallback);

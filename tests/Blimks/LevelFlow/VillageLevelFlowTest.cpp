@@ -154,6 +154,33 @@ TEST_F(VillageLevelFlowTest, ADeclinedSecondChanceCostsNoSecondHeartAndLeadsToTh
     EXPECT_EQ(Controller().LevelIndex(), 21);
 }
 
+TEST_F(VillageLevelFlowTest, ARetryWithoutHeartsSellsTheRefillForRecordCoins) {
+    Play(21);
+    LoseTheLastShot();
+    Click("SecondChancePopup", "Panel/GiveUp");
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "BlimksLosePopup" && !Popups().IsTransitioning(); }));
+    Player().SetHearts(0);
+    Player().SetExtraHearts(0);
+    Click("BlimksLosePopup", "Panel/Retry");
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "NoHeartsPopup" && !Popups().IsTransitioning(); }));
+    EXPECT_EQ(Controller().LevelIndex(), 21) << "nothing starts without a heart";
+
+    SetCoins(1099);
+    Click("NoHeartsPopup", "Panel/Buy");
+    RunSeconds(1);
+    EXPECT_EQ(ActivePopup(), "NoHeartsPopup");
+    EXPECT_EQ(Controller().GetHeartService()->HeartsRemaining(), 0);
+
+    SetCoins(1500);
+    Click("NoHeartsPopup", "Panel/Buy");
+    EXPECT_EQ(Record().GetCoins(), 400);
+    EXPECT_EQ(Controller().GetHeartService()->HeartsRemaining(), Controller().GetHeartService()->MaxHearts());
+    ASSERT_TRUE(RunUntil([] {
+        return !LoadingScreen::IsLoading() && BlimksActualGame::Current() != nullptr && Shooter().InputEnabled() &&
+               !Controller().IsLossFinal();
+    }));
+}
+
 TEST_F(VillageLevelFlowTest, TheTallyGivesTheHeartBackAndPaysTheLevelIntoTheRecordOnce) {
     Play(21);
     const int hearts = Controller().GetHeartService()->HeartsRemaining();

@@ -26,6 +26,8 @@ using Type = CoinStoreButton::BundleContentType;
 
 constexpr int LargestPictured = 5;
 constexpr int LargestResources = 6;
+/// The narrowest cell in which a resource's caption stays readable.
+constexpr float MinResourceWidth = 150;
 
 // Rows: pictured goods 0 to 5; columns: resources 0 to 6.
 constexpr std::array<std::array<std::string_view, LargestResources + 1>, LargestPictured + 1> LayoutTable{{
@@ -372,8 +374,9 @@ std::vector<CoinStoreBundleLayoutBuilder::Cell> CoinStoreBundleLayoutBuilder::Re
     if (count <= 0) {
         return cells;
     }
-    // One row up to three, then two rows, the upper one the fuller.
-    const int rows = count <= 3 ? 1 : 2;
+    // As many to a row as have room for a readable caption, in as few rows as that takes, the upper ones the fuller.
+    const int fit = std::max(1, static_cast<int>(area.x / MinResourceWidth));
+    const int rows = (count + fit - 1) / fit;
     const int perRow = (count + rows - 1) / rows;
     const float rowHeight = area.y / static_cast<float>(rows);
     for (int index = 0; index < count; ++index) {

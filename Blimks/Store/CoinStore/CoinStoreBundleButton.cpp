@@ -43,10 +43,6 @@ bool IsDecorationId(std::string_view id) {
     return id.find("Decor") != std::string_view::npos;
 }
 
-std::string HoursText(int hours) {
-    return Localization::ConvertInt(hours) + Localization::GetText("HoursAbbreviation");
-}
-
 } // namespace
 
 std::string_view BundleLayoutName(int pictured, int resources) {
@@ -258,7 +254,7 @@ Task<> CoinStoreButtonBundleContent::DrawDecors(std::shared_ptr<StoreItemData> i
         }
         if (target) {
             target->SetSprite(picture, true);
-            target->SetQuantity("x" + Localization::ConvertInt(1));
+            target->SetQuantity(TimesCaption(1));
         }
         ++slot;
     }
@@ -302,7 +298,7 @@ void CoinStoreButtonBundleContent::DrawResources(const StoreItemData& item) {
             if (type == BoosterType::UnlimitedHearts || type == BoosterType::ExtraHearts) {
                 continue;
             }
-            const std::string count = "x" + Localization::ConvertInt(amount);
+            const std::string count = TimesCaption(amount);
             if (type == BoosterType::CoinsSingle) {
                 Sprite picture = icons != nullptr ? icons->GetCoinIcon(amount) : Sprite();
                 if (singleWithPictures) {
@@ -337,10 +333,10 @@ void CoinStoreButtonBundleContent::DrawResources(const StoreItemData& item) {
         place(picture, caption);
     };
     if (const int* extra = item.boosterQuantityData.Find(BoosterType::ExtraHearts)) {
-        hearts(BoosterType::ExtraHearts, "x" + Localization::ConvertInt(*extra));
+        hearts(BoosterType::ExtraHearts, TimesCaption(*extra));
     }
     if (const int* unlimited = item.boosterQuantityData.Find(BoosterType::UnlimitedHearts)) {
-        hearts(BoosterType::UnlimitedHearts, HoursText(*unlimited));
+        hearts(BoosterType::UnlimitedHearts, HoursCaption(*unlimited));
     }
 }
 

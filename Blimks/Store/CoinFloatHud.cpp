@@ -91,7 +91,8 @@ Routine CurrencyCountTooltip::Show() {
             m_canvasGroup->SetAlpha(1 - Eased(Ease::InCubic, std::min(elapsed / m_delay, 1.0f)));
         }
         if (m_isMoving) {
-            GetNode()->Translate({0, m_moveSize * Time::Delta()});
+            Node* node = GetNode();
+            node->SetLocalPosition(node->LocalPosition() + Vec2(0, m_moveSize * Time::Delta()));
         }
         co_await NextFrame();
     }

@@ -10,6 +10,7 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Storage/Preferences.h"
 #include "publisher/Analytics/Analytics.h"
+#include "publisher/Messages/Deeplinks.h"
 #include "publisher/Messages/IAM.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Saves/BlimkInventory.h"
@@ -99,7 +100,7 @@ void CoinStoreFlowController::CloseStore() {
 }
 
 void CoinStoreFlowController::EndFlow(bool success) {
-    // TODO(publisher): clear Deeplinks::deeplinkPopupOpen, which a message's purchase sets while the store is open.
+    Deeplinks::deeplinkPopupOpen = false;
     const auto self = m_keepAlive;
     if (!m_storePopup && !m_completePopup) {
         m_keepAlive.reset();

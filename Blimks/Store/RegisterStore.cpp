@@ -1,6 +1,7 @@
 #include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
 #include "Blimks/Store/BuyBoosterPopup.h"
 #include "Blimks/Store/CoinFloatHud.h"
+#include "Blimks/Store/FulfillUnfulfilledAction.h"
 #include "Blimks/Store/IAPBundleManager.h"
 #include "Blimks/Store/PurchaseCompletePopup.h"
 #include "Blimks/Store/StoreItemManager.h"
@@ -11,8 +12,8 @@ namespace Vektal {
 
 void RegisterStore(Registry& registry) {
     registry.Add<BlimksPurchaseServiceInitializer, BuyBoosterPopup, CoinFloater, CoinFloatHud, CountUpText,
-                 CurrencyCountTooltip, IAPBundleManager, MultiPurchaseSuccessPopupView, OfferWallRewardPopup,
-                 PurchaseCompletePopup, StoreItemManager>();
+                 CurrencyCountTooltip, FulfillUnfulfilledAction, IAPBundleManager, MultiPurchaseSuccessPopupView,
+                 OfferWallRewardPopup, PurchaseCompletePopup, StoreItemManager>();
 }
 
 } // namespace Vektal

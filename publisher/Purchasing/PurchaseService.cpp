@@ -3,6 +3,7 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Core/Time.h"
 #include "engine/System/Application.h"
 #include "engine/Util/Guid.h"
@@ -17,9 +18,10 @@ using Halvex::Analytics;
 
 namespace {
 
+/// One for each run of the engine: the store that it talks to is the run's.
 std::unique_ptr<PurchaseService>& TheInstance() {
-    [[clang::no_destroy]] static std::unique_ptr<PurchaseService> instance;
-    return instance;
+    [[clang::no_destroy]] static PerRun<std::unique_ptr<PurchaseService>> instance;
+    return *instance;
 }
 
 void SetLoadingIndicator(bool visible) {

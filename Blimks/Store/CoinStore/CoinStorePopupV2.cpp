@@ -7,6 +7,7 @@
 #include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "BubbleShooterFramework/Views/ToolTipText.h"
@@ -15,9 +16,12 @@
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Text/Text.h"
 #include "engine/Util/Clock.h"
+#include "engine/Util/Format.h"
 #include "model/Store/SpecialSaleData.h"
 #include "model/Village/BlimkDatabase.h"
+#include "publisher/Ads/AdFreeManager.h"
 #include "publisher/Ads/Advertising.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Purchasing/PurchaseService.h"
@@ -110,9 +114,12 @@ void CoinStorePopupV2::OnEnable() {
         m_animator->SetBool("More", false);
     }
     if (m_adFreeViolator) {
-        // TODO(store): shown only while AdFreeManager::IsActive() and IsAdShown(); its text is "Remove_ad" with
-        // AdFreeManager::GetFreePriceLimit() as {0}.
-        m_adFreeViolator->SetActive(false);
+        const AdFreeManager& adFree = AdFreeManager::GetInstance();
+        const bool shown = adFree.IsActive() && adFree.IsAdShown();
+        m_adFreeViolator->SetActive(shown);
+        if (auto* notice = shown ? m_adFreeViolator->GetComponentInChildren<Text>() : nullptr) {
+            notice->SetText(Format(Localization::GetText("Remove_ad"), adFree.GetFreePriceLimit().value_or("")));
+        }
     }
     ClosePopup::OnEnable();
 }
@@ -382,8 +389,7 @@ void CoinStorePopupV2::RecordPurchase(const Product& product, const std::string&
         saves->Save(true);
     }
     Halvex::Advertising::UpdateInterstitialGracePeriod(product.id);
-    // TODO(store): AdFreeManager::AddToLifetimePoints(sku).
-    static_cast<void>(sku);
+    AdFreeManager::GetInstance().AddToLifetimePoints(sku);
 }
 
 void CoinStorePopupV2::Update() {

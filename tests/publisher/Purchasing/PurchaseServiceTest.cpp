@@ -1,6 +1,9 @@
 #include "publisher/Purchasing/PurchaseService.h"
 #include "engine/Core/Scenes.h"
+#include "engine/Storage/Preferences.h"
 #include "platform/Store/StandInStore.h"
+#include "publisher/Analytics/Analytics.h"
+#include "publisher/Messages/Deeplinks.h"
 #include "publisher/Purchasing/BasePurchaseServiceInitializer.h"
 #include "tests/Support/StandIns.h"
 #include "tests/Support/UiTest.h"
@@ -177,6 +180,22 @@ TEST_F(PurchaseServiceTest, WithoutAStoreEveryPurchaseIsRefusedAtOnce) {
     EXPECT_FALSE(answers->front().wasSuccessful);
     const auto unnamed = Buy(Connect(), "");
     EXPECT_FALSE(unnamed->front().wasSuccessful);
+}
+
+TEST_F(PurchaseServiceTest, AMessagesSavedRewardIsKeptUntilItsGoodsAreGranted) {
+    AllowError("Unable to find store item data");
+    Preferences::SetInt("deepRewards_com.test.pouch", 500);
+    Preferences::SetString("deepRewards_com.test.chest",
+                           R"({"sku": "chest", "coinsAmount": 40, "colorClearAmount": 2})");
+    for (int reading = 0; reading < 2; ++reading) {
+        const RewardData pouch = Halvex::Analytics::GetRewardDataForIAP("com.test.pouch");
+        ASSERT_EQ(pouch.boosters.size(), 1U);
+        EXPECT_EQ(pouch.boosters.front().quantity, 500);
+        EXPECT_EQ(Halvex::Analytics::GetRewardDataForIAP("com.test.chest").boosters.size(), 2U);
+    }
+    Deeplinks::ClearRewardAmount("com.test.pouch");
+    EXPECT_FALSE(Preferences::HasKey("deepRewards_com.test.pouch"));
+    EXPECT_TRUE(Preferences::HasKey("deepRewards_com.test.chest"));
 }
 
 class TestInitializer : public BasePurchaseServiceInitializer {

@@ -9,7 +9,12 @@ namespace {
 const std::map<std::string, bool BlimksPlayerData::*, std::less<>> Flags{
     {"shopFTUEPopupShown", &BlimksPlayerData::shopFTUEPopupShown},
     {"blimkRequestFTUEShown", &BlimksPlayerData::blimkRequestFTUEShown},
+    {"coinShopFTUEPopupShown", &BlimksPlayerData::coinShopFTUEPopupShown},
 };
+
+/// From this level index on, a level set by a script counts the coin-shop tutorial as seen, as a player who got there
+/// would have seen it.
+constexpr int CoinShopTutorialLevelIndex = 5;
 
 BlimksPlayerData& Record(Driver& driver) {
     driver.Game();
@@ -47,12 +52,14 @@ std::string ReadRecord(const std::string& name) {
 /// level is the highest completed level index, as a win would leave it. A flag is `true` or `false`.
 void SetRecord(Driver& driver, const std::string& name, const std::string& value) {
     BlimksPlayerData& record = Record(driver);
-    const int number = Words::Parse(value).Integer(0);
+    const auto number = [&] { return Words::Parse(value).Integer(0); };
     if (name == "coins") {
-        record.AddCoins(number - record.GetCoins());
+        record.AddCoins(number() - record.GetCoins());
         BlimksSaveService::Instance()->Save(true);
     } else if (name == "level") {
-        record.highestLevelCompletedIndex = number;
+        record.highestLevelCompletedIndex = number();
+        record.coinShopFTUEPopupShown =
+            record.coinShopFTUEPopupShown || record.highestLevelCompletedIndex >= CoinShopTutorialLevelIndex;
         BlimksSaveService::Instance()->Save(false);
     } else if (const auto flag = Flags.find(name); flag != Flags.end() && (value == "true" || value == "false")) {
         record.*flag->second = value == "true";

@@ -28,6 +28,8 @@ protected:
     void Start(int highestLevelCompletedIndex) {
         Boot("EmptyScene");
         BlimksSaveService::Record().highestLevelCompletedIndex = highestLevelCompletedIndex;
+        // The coin-shop tutorial, which a player this far has seen, is a journey of its own.
+        BlimksSaveService::Record().coinShopFTUEPopupShown = true;
         Await(Scenes::Load("Collection"));
         ASSERT_TRUE(RunUntil([] { return Graph().ActiveStateName() == "Idle"; }, 10));
         // The in-app message that the opening asks for holds the play button until it is settled.

@@ -11,6 +11,7 @@
 #include "engine/Graph/StateGraph.h"
 #include "engine/Render/Image.h"
 #include "engine/Render/Screen.h"
+#include "engine/Storage/Files.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Text/Text.h"
 #include "engine/Util/Clock.h"
@@ -394,6 +395,24 @@ TEST_F(CoinStoreTest, APurchaseWhoseGrantFailsNeverGrantsItsGoodsToTheNextOne) {
     RunFrames(2);
     EXPECT_EQ(BlimkInventory::GetCoinCount(), before + 100 + 5000);
     EXPECT_EQ(m_purchases.confirmed, 1);
+}
+
+TEST_F(CoinStoreTest, APurchaseThatCannotBeSavedIsNeitherGrantedNorConfirmed) {
+    Sell(Item(DataType::COIN_PACK, "Pack", 3300));
+    Layout().shortCoinIds = {"Pack"};
+    auto& store = OpenStore();
+    std::vector<std::string> reasons;
+    store.PurchaseFailed.Add(&store, [&](const std::string&, const std::string& reason) { reasons.push_back(reason); });
+    const int before = BlimkInventory::GetCoinCount();
+    store.HandleCoinStoreButtonClick(&ButtonOf(*store.shortView(), "Pack"));
+    m_purchases.Answer(true);
+    Files::FailOperation(1, 1000);
+    RunFrames(2);
+    Files::FailOperation(1, 0);
+    EXPECT_EQ(m_purchases.confirmed, 0) << "the store hands it over again";
+    EXPECT_EQ(BlimkInventory::GetCoinCount(), before);
+    EXPECT_EQ(reasons, std::vector<std::string>{"Error"});
+    EXPECT_FALSE(store.isInTransaction());
 }
 
 TEST_F(CoinStoreTest, ASaleBoughtInTheStoreIsBoughtEverywhere) {

@@ -140,14 +140,14 @@ protected:
 
     [[nodiscard]] StateGraph* CollectionFsm() const;
     void SetCollectionFsm(StateGraph* fsm);
+    [[nodiscard]] PageButtonHorizontalScroll* ThemeScroll() const { return m_themeScroll; }
+    [[nodiscard]] Button* InfoButton() const { return m_infoButton; }
 
 private:
     Routine SetDisplayRoutine();
     Routine CreateDecorationViews();
     Routine CenterFocus(Ref<DecorationLocationGroup> group);
     void AddGroup(const std::string& locationId, bool mandatory);
-    void FtueStoreBlimkPopUpOnCloseEvent();
-    void FtuePlaceBlimkPopupOnCloseEvent();
 
     // Set in the scene
     /// The themes, in the order of the pages.

@@ -2,6 +2,7 @@
 
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Log.h"
@@ -25,6 +26,7 @@ void CoinShopFtueManager::Describe(Fields<CoinShopFtueManager>& fields) {
     fields.Add("m_arrow", &CoinShopFtueManager::m_arrow);
     fields.Add("m_coinCountParent", &CoinShopFtueManager::m_coinCountParent);
     fields.Add("m_coinCountPrefab", &CoinShopFtueManager::m_coinCountPrefab);
+    fields.Add("m_collectionsPanesController", &CoinShopFtueManager::m_collectionsPanesController);
     fields.Add("m_isNewPlayer", &CoinShopFtueManager::m_isNewPlayer);
 }
 
@@ -102,9 +104,7 @@ void CoinShopFtueManager::StepThree() {
     if (m_stepTwoRoot) {
         m_stepTwoRoot->SetActive(false);
     }
-    // TODO(village): hand the flow the village's panes controller (m_collectionsPanesController), so that a bundle's
-    // goods badge the drawer; until the scene holds the drawer there is none.
-    m_coinStoreFlowController = std::make_shared<CoinStoreFlowController>(nullptr);
+    m_coinStoreFlowController = std::make_shared<CoinStoreFlowController>(m_collectionsPanesController.Get());
     m_coinStoreFlowController->FinishEvent.Add(this, &CoinShopFtueManager::StepFour);
     m_coinStoreFlowController->FailEvent.Add(this, &CoinShopFtueManager::OnStoreFailed);
     m_coinStoreFlowController->StartFlow(IconDatabase::Instance(), ViewLocation::Normal);

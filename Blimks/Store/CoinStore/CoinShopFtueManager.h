@@ -11,6 +11,7 @@ namespace Vektal {
 class ClosePopup;
 class CoinCountHud;
 class CoinStoreFlowController;
+class CollectionPanesController;
 
 /// The village's four steps into the coin store, once for each player who has won six levels: a card about coins, a
 /// counter to tap with a hand pointing at it, the store itself, and the end once the store has closed.
@@ -44,6 +45,7 @@ private:
     Ref<Node> m_arrow;
     Ref<Node> m_coinCountParent;
     Prefab m_coinCountPrefab;
+    Ref<CollectionPanesController> m_collectionsPanesController;
     Ref<CoinCountHud> m_coinCountHud;
     std::shared_ptr<CoinStoreFlowController> m_coinStoreFlowController;
     Ref<ClosePopup> m_confirmPopup;

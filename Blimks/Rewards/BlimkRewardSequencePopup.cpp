@@ -47,6 +47,9 @@ void BlimkRewardSequencePopup::FillWithSampleData() {
     SetNpcReward(MissionService::bruskBlimkNpcId);
     SetBoosterReward(BoosterType::CoinsSingle, 100);
     SetBoosterReward(BoosterType::SuperFill, 1);
+    if (m_npcName) {
+        m_npcName->SetText(RewardFigures::LocalizedName(m_npcRewardId));
+    }
 }
 
 void BlimkRewardSequencePopup::ClearRewards() {
@@ -70,8 +73,11 @@ void BlimkRewardSequencePopup::OnIntroStart() {
         m_handPointer->SetActive(true);
     }
     if (m_rewardIcon) {
-        if (MissionService* missions = MissionService::Instance()) {
-            m_rewardIcon->SetSprite(missions->GetMissionRewardIcon());
+        // The captive that is being freed, which is the next mission's unless an earlier one was never collected.
+        const MissionService* missions = MissionService::Instance();
+        const IconDatabase* icons = IconDatabase::Instance();
+        if (missions != nullptr && icons != nullptr) {
+            m_rewardIcon->SetSprite(icons->GetIcon(missions->GetTrappedIconId(m_npcRewardId)));
         }
         Node* bubble = m_rewardIcon->GetNode()->Parent();
         bubble->SetActive(true);
@@ -83,10 +89,6 @@ void BlimkRewardSequencePopup::OnIntroStart() {
     if (m_rewardsAnimator) {
         m_rewardsAnimator->SetTrigger("Reset");
     }
-    if (m_npcName) {
-        m_npcName->SetText({});
-    }
-
     const int* coins = m_rewardTable.Find(BoosterType::CoinsSingle);
     if (m_coinRow) {
         m_coinRow->SetActive(coins != nullptr);

@@ -1,5 +1,6 @@
 #include "Blimks/Rewards/BlimkRewardSequencePopup.h"
 #include "Blimks/Rewards/RewardActions.h"
+#include "Blimks/Rewards/RewardChestTooltip.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "engine/Core/Registry.h"
@@ -7,7 +8,8 @@
 namespace Vektal {
 
 void RegisterRewards(Registry& registry) {
-    registry.Add<RewardSystemService, RewardSequencePopup, BlimkRewardSequencePopup>();
+    registry.Add<RewardSystemService, RewardSequencePopup, BlimkRewardSequencePopup, RewardChestTooltip,
+                 RewardChestTooltipButton>();
     registry.Add<AddNewPlayerCoinsMaybeAction, CreditDiscontinuedBoostersAction, MissionRewardSequenceAction,
                  OpenAllLevelsCompletedAction>();
 }

@@ -115,9 +115,11 @@ void MissionRewardSequenceAction::Describe(Fields<MissionRewardSequenceAction>& 
 void MissionRewardSequenceAction::OnEnter() {
     BlimksPlayerData* record = Record();
     MissionService* missions = MissionService::Instance();
-    // Only a mission level just won whose reward is still to be collected gives one.
-    if (record == nullptr || missions == nullptr || !missions->IsMissionLevel(record->highestLevelCompletedIndex) ||
-        missions->HasCollectedLastMissionReward()) {
+    // Only a mission level just won whose reward is still to be collected gives one. The first level also reads as a
+    // mission level, but Velvina is freed once, on hers.
+    if (record == nullptr || missions == nullptr ||
+        record->highestLevelCompletedIndex < MissionService::VelvinaUnlockLevelIndex ||
+        !missions->IsMissionLevel(record->highestLevelCompletedIndex) || missions->HasCollectedLastMissionReward()) {
         Finish();
         return;
     }
@@ -164,22 +166,20 @@ void MissionRewardSequenceAction::AddDecorationToRewards(RewardData& reward, int
 
 void MissionRewardSequenceAction::OpenChest(int highestLevel) {
     RewardSystemService* rewards = RewardSystemService::Instance();
-    auto* popup = NewPopupService::Instance()->GetPopup<RewardSequencePopup>(RewardSequencePopup::Key);
-    if (rewards == nullptr || popup == nullptr) {
-        Log::Error("The mission's chest needs the reward service and its popup");
+    if (rewards == nullptr) {
+        Log::Error("The mission's chest needs the reward service");
         Finish();
         return;
     }
     m_rewardData = rewards->GetRewardForChestType(highestLevel, ChestType::Rainbow);
     AddDecorationToRewards(m_rewardData, highestLevel);
-    m_chestPopup = popup;
-    popup->rewardSequenceType = RewardSequenceType::MISSION;
-    popup->chestType = ChestType::Rainbow;
-    popup->ClearRewards();
-    popup->QueueReward(m_rewardData, true);
-    popup->DoneEvent.RemoveAll(this);
-    popup->DoneEvent.Add(this, &MissionRewardSequenceAction::OnChestDone);
-    NewPopupService::Instance()->OpenAndGoToFrontOfQueue(popup);
+    m_chestPopup = RewardSequencePopup::Open(m_rewardData, RewardSequenceType::MISSION, ChestType::Rainbow, true);
+    if (!m_chestPopup) {
+        Finish();
+        return;
+    }
+    m_chestPopup->DoneEvent.RemoveAll(this);
+    m_chestPopup->DoneEvent.Add(this, &MissionRewardSequenceAction::OnChestDone);
 }
 
 void MissionRewardSequenceAction::OnChestDone() {

@@ -4,6 +4,7 @@
 #include "Blimks/Rewards/RewardFigures.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Audio/SoundRequests.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Waits.h"
@@ -104,6 +105,22 @@ void RewardSequencePopup::Describe(Fields<RewardSequencePopup>& fields) {
     fields.Add("m_individualRewardSfx", &RewardSequencePopup::m_individualRewardSfx);
 }
 
+RewardSequencePopup* RewardSequencePopup::Open(const RewardData& reward, RewardSequenceType occasion, ChestType chest,
+                                               bool showCharacters) {
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<RewardSequencePopup>(Key) : nullptr;
+    if (popup == nullptr) {
+        Log::Error("There is no \"{}\" to show a reward with", Key);
+        return nullptr;
+    }
+    popup->rewardSequenceType = occasion;
+    popup->chestType = chest;
+    popup->ClearRewards();
+    popup->QueueReward(reward, showCharacters);
+    popups->OpenAndGoToFrontOfQueue(popup);
+    return popup;
+}
+
 void RewardSequencePopup::Awake() {
     AnimatorPopup::Awake();
     for (const ChestArt& art : m_chestArtList) {
@@ -183,6 +200,10 @@ void RewardSequencePopup::FillWithSampleData() {
     SetBoosterReward(BoosterType::CoinsSingle, 120);
     SetBoosterReward(BoosterType::BlimkberrySingle, 90);
     SetBoosterReward(BoosterType::SuperFill, 1);
+    // What the first prize shows once the chest is open.
+    SetItem(IconDatabase::Instance() != nullptr ? IconDatabase::Instance()->GetIcon(BoosterType::CoinsSingle)
+                                                : Sprite(),
+            "x120", Localization::GetText("Coins"));
 }
 
 // Opening
@@ -194,6 +215,10 @@ void RewardSequencePopup::OnIntroStart() {
     if (m_title) {
         const std::string_view* key = TitleKeys.Find(rewardSequenceType);
         m_title->SetText(key != nullptr ? Localization::GetText(*key) : std::string());
+        // An occasion without a title shows no empty ribbon.
+        if (Node* ribbon = m_title->GetNode()->Parent()) {
+            ribbon->SetActive(key != nullptr);
+        }
     }
     ApplyColors();
     if (m_chestAnimator) {
@@ -332,14 +357,14 @@ Routine RewardSequencePopup::RewardSequence() {
             co_await ShowNextRewardSequence(static_cast<int>(i));
             continue;
         }
+        SetupNpcUI(npcId);
         if (catalogue != nullptr && catalogue->GetNpcType(npcId) == NpcType::DECORATION) {
-            SetupNpcUI(npcId);
             co_await ShowNextRewardSequence(static_cast<int>(i));
         }
         co_await SetupNPC(npcId);
-        const bool isCharacter = catalogue != nullptr && catalogue->HasBlimkData(npcId);
+        // The figure stands in the picture's place; without one the picture stays.
         if (m_itemIcon) {
-            m_itemIcon->GetNode()->SetActive(!isCharacter);
+            m_itemIcon->GetNode()->SetActive(!npcAnimationController);
         }
         if (m_itemAmount) {
             m_itemAmount->GetNode()->SetActive(false);

@@ -66,6 +66,11 @@ public:
     };
 
     static void Describe(Fields<RewardSequencePopup>& fields);
+    /// Gets the popup, sets it up for that occasion and chest, queues the reward (see `QueueReward`) and opens it in
+    /// front of the queue. Null when there is no popup service or no such popup. The caller subscribes to `DoneEvent`,
+    /// closes the popup and grants.
+    static RewardSequencePopup* Open(const RewardData& reward, RewardSequenceType occasion, ChestType chest,
+                                     bool showCharacters);
 
     /// The sequence is over. The popup has raised the chest's analytics and the character notifications already.
     Event<> DoneEvent;

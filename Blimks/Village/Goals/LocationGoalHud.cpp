@@ -197,23 +197,20 @@ void LocationGoalHud::OpenDecorationsRewards() {
     const BlimksPlayerData& record = saveService->GetPlayerData();
     LocationManager* locations = LocationManager::Instance();
     RewardSystemService* rewards = RewardSystemService::Instance();
-    auto* popup = popups->GetPopup<RewardSequencePopup>(RewardSequencePopup::Key);
     const auto config = locations != nullptr ? locations->GetLocationRewardConfig(m_completedLocation) : std::nullopt;
+    if (config && rewards != nullptr) {
+        m_completionReward = rewards->GetRewardForChestPool(record.highestLevelCompletedIndex,
+                                                            config->completionRewardPool, ChestType::LocationCompleted);
+        m_rewardPopup = RewardSequencePopup::Open(*m_completionReward, RewardSequenceType::FTUELOCATION,
+                                                  ChestType::LocationCompleted, false);
+    }
     // Without a configuration there is nothing to roll, and nothing is granted; the location is complete either way.
-    if (!config || rewards == nullptr || popup == nullptr) {
+    if (!m_rewardPopup) {
         OnRewardSequenceDone();
         return;
     }
-    m_completionReward = rewards->GetRewardForChestPool(record.highestLevelCompletedIndex, config->completionRewardPool,
-                                                        ChestType::LocationCompleted);
-    m_rewardPopup = popup;
-    popup->chestType = ChestType::LocationCompleted;
-    popup->rewardSequenceType = RewardSequenceType::FTUELOCATION;
-    popup->ClearRewards();
-    popup->QueueReward(*m_completionReward, false);
-    popup->DoneEvent.RemoveAll(this);
-    popup->DoneEvent.Add(this, &LocationGoalHud::OnRewardSequenceDone);
-    popups->OpenAndGoToFrontOfQueue(popup);
+    m_rewardPopup->DoneEvent.RemoveAll(this);
+    m_rewardPopup->DoneEvent.Add(this, &LocationGoalHud::OnRewardSequenceDone);
 }
 
 void LocationGoalHud::OnRewardSequenceDone() {

@@ -31,7 +31,9 @@ protected:
         // The coin-shop tutorial, which a player this far has seen, is a journey of its own.
         BlimksSaveService::Record().coinShopFTUEPopupShown = true;
         Await(Scenes::Load("Collection"));
-        ASSERT_TRUE(RunUntil([] { return Graph().ActiveStateName() == "Idle"; }, 10));
+        // Or the flow waits for the all-levels popup to close.
+        ASSERT_TRUE(RunUntil(
+            [] { return Graph().ActiveStateName() == "Idle" || ActivePopup() == "AllLevelsCompletedPopup"; }, 10));
         // The in-app message that the opening asks for holds the play button until it is settled.
         ASSERT_TRUE(RunUntil([] { return Halvex::IAM::InAppMessageStatus() == Halvex::IAMState::IDLE; }, 5));
         RunSeconds(1);

@@ -28,6 +28,8 @@ protected:
     void Start(int highestLevelCompletedIndex) {
         Boot("EmptyScene");
         BlimksSaveService::Record().highestLevelCompletedIndex = highestLevelCompletedIndex;
+        // The coin-shop tutorial, which a player this far has seen, is a journey of its own.
+        BlimksSaveService::Record().coinShopFTUEPopupShown = true;
         Await(Scenes::Load("Collection"));
         // Or the flow waits for the all-levels popup to close.
         ASSERT_TRUE(RunUntil(

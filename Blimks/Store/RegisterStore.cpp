@@ -12,10 +12,9 @@
 namespace Vektal {
 
 void RegisterStore(Registry& registry) {
-    registry.Add<BlimksPurchaseServiceInitializer, BlimkPurchasingButton, BuyBoosterPopup, CoinFloater,
-                 CoinStorePopup, CoinFloatHud, CountUpText, CurrencyCountTooltip,
-                 FulfillUnfulfilledAction, IAPBundleManager, MultiPurchaseSuccessPopupView, OfferWallRewardPopup,
-                 PurchaseCompletePopup, StoreItemManager>();
+    registry.Add<BlimksPurchaseServiceInitializer, BlimkPurchasingButton, BuyBoosterPopup, CoinFloater, CoinStorePopup,
+                 CoinFloatHud, CountUpText, CurrencyCountTooltip, FulfillUnfulfilledAction, IAPBundleManager,
+                 MultiPurchaseSuccessPopupView, OfferWallRewardPopup, PurchaseCompletePopup, StoreItemManager>();
 }
 
 } // namespace Vektal

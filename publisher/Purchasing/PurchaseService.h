@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/Core/Routine.h"
+#include "publisher/Purchasing/IPurchaseService.h"
+
+#include <map>
+#include <memory>
+
+namespace Vektal {
+
+class IStore;
+
+/// The purchase service over the platform's store. One lives for the run; `Instance` makes it on first use.
+class PurchaseService : public IPurchaseService, private IStoreListener {
+public:
+    static constexpr double TimeoutSeconds = 90;
+    static constexpr std::string_view PlayerPrefsPurchaseAttemptIdKey = "PurchaseAttemptId";
+    static constexpr std::string_view SkuIapInProgressKey = "SkuIapInProgress";
+
+    [[nodiscard]] static IPurchaseService& Instance();
+    /// For tests: a fresh service on that store, which becomes the instance until the next call.
+    static PurchaseService& ResetInstance(IStore& store);
+
+    explicit PurchaseService(IStore& store);
+    ~PurchaseService() override;
+
+    [[nodiscard]] std::vector<Product> GetUnfulfilledProducts() const override;
+    void FulfillUnfulfilled(const Product& product) override;
+    void InitService(std::vector<std::string> skus, bool enableDebugLogging,
+                     std::function<void(bool)> initResultCallback, Component* runner) override;
+    void AddSKUs(const std::vector<std::string>& skus) override;
+    [[nodiscard]] bool PurchaseEnabled() const override;
+    [[nodiscard]] bool HasProductDataFor(std::string_view sku) const override;
+    [[nodiscard]] std::optional<std::string> GetProductPrice(std::string_view sku) const override;
+    void PurchaseProduct(std::string sku, PurchaseResultCallback callback) override;
+    [[nodiscard]] const Product* GetProductData(std::string_view sku) const override;
+
+    /// The SKU of the purchase in flight or waiting for its fulfilment.
+    [[nodiscard]] const std::optional<std::string>& SkuInProgress() const { return m_skuInProgress; }
+
+private:
+    void OnInitialized(IStoreController& controller) override;
+    void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
+    PurchaseProcessingResult ProcessPurchase(const Product& product) override;
+    void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
+
+    Routine Purchase(std::string sku, PurchaseResultCallback callback);
+    FulfillAction MakeFulfillAction(const Product& product, std::string attemptId);
+    void Fulfill(const Product& product, std::string attemptId);
+
+    IStore& m_store;
+    std::shared_ptr<IStoreController> m_storeController;
+    std::function<void(bool)> m_initializationCallback;
+    std::vector<std::string> m_registeredSkus;
+    Ref<Component> m_coroutineRunner;
+    double m_initializationTimeStart = -1;
+    std::optional<std::string> m_skuInProgress;
+    double m_purchaseStartTime = 0;
+    std::optional<Product> m_successSlot;
+    std::optional<std::pair<Product, PurchaseFailureReason>> m_failureSlot;
+    /// By product id; a second report of one replaces the first.
+    std::map<std::string, std::pair<Product, FulfillAction>> m_unfulfilledConsumables;
+    /// Whether this service's object is still alive, for the actions that it hands out.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace Vektal

@@ -1,5 +1,8 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 
+#include "Blimks/Quests/QuestManager.h"
+#include "Blimks/Quests/QuestProgressToolTip.h"
+#include "services/Quests/Quest.h"
 #include "Blimks/Boss/BossAnimationLoader.h"
 #include "Blimks/Boss/BossBubbleShooter.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
@@ -72,8 +75,10 @@ void BlimkGameInitializer::InitializeGame(const LevelDataPtr& levelData) {
     game->BubbleShooterInstantiated.Add(this, &BlimkGameInitializer::HandleBubbleShooterInstantiated);
     game->Init(GetLevelConfiguration<int>(levelIndexKey), m_kind, levelData, m_monoHeartService,
                NewPopupService::Instance(), Hud());
-    // TODO(quests): on QuestManager::QuestProgressChangeEvent, queue the old and new progress, the goal and the title
-    // on the tooltip "QuestProgressToolTip", and open it.
+    QuestManager::QuestProgressChangeEvent.Add(this, [](Quest* quest, int oldProgress, int newProgress) {
+        QuestProgressToolTip::Show(oldProgress, newProgress, quest->GetQuestData().goalAmount,
+                                   quest->GetQuestData().titleLocalizationId);
+    });
     if (!levelData) {
         ShowUnavailable();
     }

@@ -206,6 +206,10 @@ void QuestManager::ReinstantiateActiveQuests() {
 
 // Queries
 
+bool QuestManager::IsInitialized() {
+    return static_cast<bool>(state->helper);
+}
+
 bool QuestManager::IsOn() {
     return state->isOn;
 }

@@ -27,6 +27,8 @@ public:
     /// the record. Without a download manager only the built-in table serves.
     static void Initialize(BlimksSaveService* saveService, IDownloadManager* downloadManager = nullptr);
 
+    /// Whether `Initialize` has run in this run of the game.
+    [[nodiscard]] static bool IsInitialized();
     [[nodiscard]] static bool IsOn();
     /// On, with a record, and the player's level (highest completed index + 1) at the required one.
     [[nodiscard]] static bool IsUnlocked();

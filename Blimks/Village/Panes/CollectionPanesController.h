@@ -1,20 +1,220 @@
 #pragma once
 
-#include "engine/Core/Node.h"
+#include "Blimks/Village/Panes/CollectionPane.h"
+#include "Blimks/Village/PlacematView/IPlacematPanes.h"
+#include "engine/Audio/AudioClip.h"
+#include "engine/Core/Routine.h"
+#include "model/Grid/int2.h"
+#include "model/Village/NpcPlacematData.h"
+#include "model/Village/PlaceableData.h"
+
+#include <string>
+#include <string_view>
 
 namespace Vektal {
 
-/// The village's side drawer, whose tabs sell and place characters and decorations, show the locations and dress the
-/// characters. What it announces to the rest of the village screen is here.
-// TODO(village): the drawer itself: its tabs, slides, badges and gates, the currency tooltips, and placing from the
-// panes, which raises OnDecorationBuild at the end of every placement and OnLocationChange when a pane picks a
-// location.
-class CollectionPanesController : public Component {
+class Animator;
+class Button;
+class CollectNpcAnimController;
+class CollectionHudManager;
+class StateGraph;
+class Text;
+
+/// The village's side drawer: it slides in and out, shows one pane at a time (quests, characters, decorations,
+/// locations, wardrobe), keeps the numbered badges of the tabs, gates the decorations and wardrobe tabs, shows the
+/// currency tooltips that the panes ask for, and places the items that the panes hand it, flying each from the middle
+/// of the screen onto a free tile. One in the village scene, reached through `Instance`.
+class CollectionPanesController : public Component, public IPlacematPanes {
 public:
+    using Tabs = PaneTab;
+
+    /// The animator's states and its flag.
+    static constexpr std::string_view IdleInState = "IdleIn";
+    static constexpr std::string_view IdleOutState = "IdleOut";
+    static constexpr std::string_view SlideInState = "SlideIn";
+    static constexpr std::string_view SlideOutState = "SlideOut";
+    static constexpr std::string_view PANESLIDINGKEY = "SlideIn";
+    /// Most items that one location shows.
+    static constexpr int MaxItemsPerLocation = 60;
+    /// The flight of an item from the drawer to its tile.
+    static constexpr float PlaceFlightSeconds = 1.25f;
+    /// Where the tooltip of a locked tab opens, right of the decorations tab, in world units.
+    static constexpr float LockedToolTipOffset = 1.3f;
+    /// Unless the live-ops resource says otherwise.
+    static constexpr int DefaultWardrobeUnlockLevel = 40;
+
+    static void Describe(Fields<CollectionPanesController>& fields);
+    /// The one in the scene, or null.
+    [[nodiscard]] static CollectionPanesController* Instance();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
+
     /// The player picked a location in the characters or locations pane.
     static inline Event<> OnLocationChange;
     /// An item from the drawer has been placed: its catalogue id, and false.
     static inline Event<std::string, bool> OnDecorationBuild;
+
+    // The drawer and its tabs
+    /// Opens the drawer on `tab`, or switches to it; the open tab again closes the drawer. Ignored while the drawer
+    /// slides, and while `ForceLockCloseTab` holds an empty drawer shut.
+    void SwitchOrOpenPane(Tabs tab);
+    void OpenPane();
+    /// Slides the drawer out; its pane is hidden once it is out. Refused during the shop tutorial.
+    void ClosePane();
+    void HideLastOpenedTab();
+    void RefreshFSM();
+    [[nodiscard]] Tabs LastOpenedTab() const { return m_lastOpenedTab; }
+    [[nodiscard]] CollectionPane* Pane(Tabs tab) const;
+
+    void HandleBlimksTabClick();
+    void HandleDecorationsTabClick();
+    void HandleWardrobeTabClick();
+    void HandleLocationsTabClick();
+    void HandleMissionTabClick();
+    void HandleCloseButtonClick() { ClosePane(); }
+
+    [[nodiscard]] bool IsPaneOpen() const { return m_isPaneOpen; }
+    void SetIsPaneOpen(bool open) { m_isPaneOpen = open; }
+    [[nodiscard]] bool IsPaneTransitioning() const;
+    [[nodiscard]] bool IsDecorationTabUnlocked() const;
+    [[nodiscard]] bool IsWardrobeTabUnlocked() const;
+    [[nodiscard]] static int WardrobeUnlockLevel();
+
+    // Flags that the tutorial sets
+    bool ShouldShowLocationFTUE = false;
+    bool OverrideShopFtueBool = false;
+    bool IsInShopFTUE = false;
+    bool ForceLockCloseTab = false;
+    /// Its handlers are handed to the decorations and wardrobe panes' `PaneLoadedEvent` when they are shown.
+    Event<> DecorationsPaneLoadedEvent;
+
+    // Badges
+    void InitBadges();
+    void RefreshBlimksBadge();
+    void RefreshDecorationsBadge();
+    void RefreshLocationsBadge();
+    void RefreshMissionsBadge() override;
+    void RefreshWardrobeBadge();
+    void RefreshTabBadges() override { InitBadges(); }
+    int BlimksBadgeCount = 0;
+    int DecorationsBadgeCount = 0;
+    int LocationsBadgeCount = 0;
+    int WardrobeBadgeCount = 0;
+
+    // What the panes raise
+    /// Checks the location's room, finds a tile near the middle of the screen, closes the drawer and flies the item
+    /// there. `position` is where the no-space tooltip opens.
+    void OnNpcPlaceEvent(Vec2 position, const std::string& npcId);
+    /// The tooltip for too few berries, or for the key given.
+    void ShowNotEnoughCurrency(Vec2 position, const std::string& toolTipKey);
+    void LocationsPaneViewModelOnLocationClickedEvent();
+
+    // Placing
+    /// Flies the item onto that tile, unchecked.
+    void PlaceNpc(const std::string& npcId, int2 tilePosition);
+    /// The placing routine: loads the figure unless one is given, flies it to the tile in `totalTime`, and writes the
+    /// placement. One runs at a time; a second is dropped.
+    Routine TweenAnimToPlacemat(std::string npcId, BasePlaceableData npcData, int2 tilePosition,
+                                Ref<CollectNpcAnimController> blimkAnim, float totalTime);
+    /// Whether the shown location has room for the item; an item already counted there, such as a character bought
+    /// into it, does not count against itself.
+    [[nodiscard]] bool HasRoomFor(std::string_view uniqueNpcId) const;
+    /// The unique id of the first stored copy of a decoration, or `npcId` itself.
+    [[nodiscard]] static std::string FindUniqueIdStored(std::string_view npcId,
+                                                        const std::vector<NpcPlacematData>& npcs);
+    void RefundCoin(const std::string& npcId, Vec2 worldPosition);
+    void DisplayNoSpace(Vec2 position);
+    [[nodiscard]] bool IsNpcBeingPlaced() const { return m_isNpcBeingPlaced; }
+
+    // The quest pane's buttons
+    void MissionPaneViewModelOnBrusksPlayButtonClick();
+    void MissionPaneViewModelOnAreaChallengePlayButtonClick();
+    void MissionPaneViewModelOnMissionPlayButtonClick();
+
+    // For the tutorial's steps
+    [[nodiscard]] Node* GetTransformOfBlimksTab() const;
+    [[nodiscard]] Node* GetTransformOfMissionTab() const;
+    [[nodiscard]] Node* GetTransformOfDecorationsTab() const;
+    [[nodiscard]] Node* GetTransformOfWardrobeTab() const;
+    [[nodiscard]] Node* GetTransformOfLocationsTab() const;
+    [[nodiscard]] Button* GetButtonOfFTUEPurchase_DecorationTab() const { return m_FTUEPurchase_DecorationButton; }
+    [[nodiscard]] Button* GetButtonOfFTUEBlimkTab() const { return m_FTUEBlimkButton; }
+    [[nodiscard]] Button* GetButtonOfFTUE_WardrobeTab() const { return m_FTUEWardrobeButton; }
+    [[nodiscard]] Node* GetObjectOfFTUEPurchase_DecorationTab() const { return m_FTUEPurchase_DecorationObject; }
+    [[nodiscard]] Node* GetObjectOfFTUEBlimkTab() const { return m_FTUEBlimkObject; }
+    [[nodiscard]] Node* GetObjectOfFTUE_WardrobeTab() const { return m_FTUEWardrobeObject; }
+    [[nodiscard]] Node* GetBarArrowFTUE() const { return m_FTUEBarArrow; }
+    [[nodiscard]] CollectionPane* GetPaneOfFTUEPurchase_DecorationTab() const { return Pane(Tabs::DECORATION); }
+    [[nodiscard]] CollectionPane* locationsPaneView() const { return Pane(Tabs::LOCATION); }
+
+    // What the placemat's items ask of the drawer
+    [[nodiscard]] Node* DecorationsTab() const override { return GetTransformOfDecorationsTab(); }
+    [[nodiscard]] Node* BlimksTab() const override { return GetTransformOfBlimksTab(); }
+    /// Focuses the decoration in the decorations pane and opens it there.
+    void ShowDecoration(const std::string& decorationId) override;
+
+private:
+    struct PaneSlot {
+        Ref<CollectionPane> pane;
+        Ref<Button> tab;
+    };
+
+    Routine WaitForPaneClose();
+    void ShowPane(Tabs tab);
+    void HidePane(Tabs tab);
+    void Subscribe(CollectionPane& pane);
+    void Unsubscribe(CollectionPane& pane);
+    void OpenLockedToolTip(std::string_view value);
+    void OnNewQuest();
+    void RefreshNumberedBadge(Node* badge, Text* value, int count);
+    [[nodiscard]] CollectionHudManager* Hud() const { return m_collectionHudManager; }
+    [[nodiscard]] bool IsScrollEnabled() const;
+
+    // Set in the scene
+    Ref<Button> m_openPaneButton;
+    Ref<Button> m_blimksTabButton;
+    Ref<Button> m_decorationsTabButton;
+    Ref<Button> m_locationsTabButton;
+    Ref<Button> m_wardrobeTabButton;
+    Ref<Button> m_missionTabButton;
+    Ref<CollectionPane> m_blimksPaneView;
+    Ref<CollectionPane> m_decorationsPaneView;
+    Ref<CollectionPane> m_locationsPaneView;
+    Ref<CollectionPane> m_wardrobePaneView;
+    Ref<CollectionPane> m_missionPaneView;
+    Ref<Node> m_pinnedQuestBadge;
+    Ref<Animator> m_paneAnimator;
+    Ref<Button> m_closeButton;
+    Ref<Button> m_closeScrimButton;
+    Ref<CollectionHudManager> m_collectionHudManager;
+    Ref<Node> m_blimksTabBadge;
+    Ref<Text> m_blimksBadgeValue;
+    Ref<Node> m_decorationsTabBadge;
+    Ref<Text> m_decorationBadgeValue;
+    Ref<Node> m_locationsTabBadge;
+    Ref<Text> m_locationBadgeValue;
+    Ref<Node> m_wardrobeTabBadge;
+    Ref<Text> m_wardribeBadgeValue;
+    Ref<Node> m_decorationTabLockedObject;
+    Ref<Node> m_wardrobeTabLockedObject;
+    Ref<Node> m_FTUEPurchase_DecorationObject;
+    Ref<Button> m_FTUEPurchase_DecorationButton;
+    Ref<Node> m_FTUEBlimkObject;
+    Ref<Button> m_FTUEBlimkButton;
+    Ref<Node> m_FTUEWardrobeObject;
+    Ref<Button> m_FTUEWardrobeButton;
+    Ref<Node> m_FTUEBarArrow;
+    AudioClip m_npcDropSFX;
+    Ref<StateGraph> m_collectionFsm;
+
+    Tabs m_lastOpenedTab = Tabs::NONE;
+    bool m_isPaneOpen = false;
+    bool m_isNpcBeingPlaced = false;
+    RoutineHandle m_closing;
 };
 
 } // namespace Vektal

@@ -1,16 +1,16 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 
-#include "Blimks/Quests/QuestManager.h"
-#include "Blimks/Quests/QuestProgressToolTip.h"
-#include "services/Quests/Quest.h"
 #include "Blimks/Boss/BossAnimationLoader.h"
 #include "Blimks/Boss/BossBubbleShooter.h"
+#include "Blimks/Quests/QuestManager.h"
+#include "Blimks/Quests/QuestProgressToolTip.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Levels/Catalog/InfinityModeLevelDatabase.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Data/Fields.h"
+#include "services/Quests/Quest.h"
 
 namespace Vektal {
 

@@ -237,7 +237,8 @@ void LockedQuestItem::Describe(Fields<LockedQuestItem>& fields) {
 
 void LockedQuestItem::Awake() {
     if (m_text) {
-        m_text->SetText(Localization::GetText("Level") + " " + std::to_string(QuestManager::GetRequiredLevelToUnlock()));
+        m_text->SetText(Localization::GetText("Level") + " " +
+                        std::to_string(QuestManager::GetRequiredLevelToUnlock()));
     }
     if (m_button) {
         m_button->ClickEvent.Add(this, &LockedQuestItem::HandleClick);

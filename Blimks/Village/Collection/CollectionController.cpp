@@ -1,13 +1,12 @@
 #include "Blimks/Village/Collection/CollectionController.h"
 
+#include "Blimks/LevelDressing/GameMusicAudioClips.h"
 #include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Quests/QuestProgressToolTip.h"
-#include "BubbleShooterFramework/Util/IDownloadManager.h"
-#include "services/Quests/Quest.h"
-#include "Blimks/LevelDressing/GameMusicAudioClips.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Util/IDownloadManager.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
 #include "engine/Core/Log.h"
 #include "engine/Data/Fields.h"
@@ -18,6 +17,7 @@
 #include "model/Village/CollectionLocationDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Messages/IAM.h"
+#include "services/Quests/Quest.h"
 #include "services/Saves/BlimksSaveService.h"
 
 #include <algorithm>

@@ -18,12 +18,12 @@ using QuestContent = EngineTest;
 
 /// The types that something in the game reports.
 const std::set<QuestType> Published = {
-    QuestType::collectItem,      QuestType::useSuper,        QuestType::beatLevel,        QuestType::popAnyBubble,
-    QuestType::popRedBubble,     QuestType::popBlueBubble,   QuestType::popGreenBubble,   QuestType::popYellowBubble,
-    QuestType::popPurpleBubble,  QuestType::useDragonFly,    QuestType::useExtraBubbles,  QuestType::useAimLine,
-    QuestType::useRainbowBubble, QuestType::useVerticalClear, QuestType::useHorizontalZap, QuestType::usePaintBucket,
-    QuestType::backToBack,       QuestType::beatBossLevel,   QuestType::connectToFacebook, QuestType::visitFriend,
-    QuestType::placeDecoration,  QuestType::openChest,       QuestType::blimkRequest,     QuestType::watchAd};
+    QuestType::collectItem,      QuestType::useSuper,         QuestType::beatLevel,         QuestType::popAnyBubble,
+    QuestType::popRedBubble,     QuestType::popBlueBubble,    QuestType::popGreenBubble,    QuestType::popYellowBubble,
+    QuestType::popPurpleBubble,  QuestType::useDragonFly,     QuestType::useExtraBubbles,   QuestType::useAimLine,
+    QuestType::useRainbowBubble, QuestType::useVerticalClear, QuestType::useHorizontalZap,  QuestType::usePaintBucket,
+    QuestType::backToBack,       QuestType::beatBossLevel,    QuestType::connectToFacebook, QuestType::visitFriend,
+    QuestType::placeDecoration,  QuestType::openChest,        QuestType::blimkRequest,      QuestType::watchAd};
 
 TEST_F(QuestContent, TheBuiltInQuestsCanAllBeDoneAndSayTheirGoal) {
     const auto* table = Resources::Load<QuestDatabase>("Catalogues/QuestDatabase");

@@ -11,7 +11,8 @@ namespace Vektal {
 namespace {
 
 /// What `quests.NAME` reads of the quest manager: `count`, `types` (how many different), `ids`, `progress` (each
-/// quest's, with commas), `total` (theirs together), `completed`, `swap` (`yes` or `no`) and `next` (whole minutes until the next offer).
+/// quest's, with commas), `total` (theirs together), `completed`, `swap` (`yes` or `no`) and `next` (whole minutes
+/// until the next offer).
 std::string ReadQuests(const std::string& name) {
     const auto& active = QuestManager::GetActiveQuests();
     std::vector<std::string> ids;

@@ -1,5 +1,6 @@
 #include "Blimks/Quests/VillageUnlockActions.h"
 
+#include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Goals/LocationPopups.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
@@ -205,8 +206,12 @@ void UnlockLocationAction::HandleClosed() {
     CollectionLocationHelper::StartLocationSaleIfNoneRunning(m_chosenLocationId, saveService);
     saveService->Save(false);
     // TODO(village): refresh the locations badge of the panes controller (RefreshLocationsBadge).
-    // The flow goes on to the change of background, which shows the new location.
+    // The flow goes on to the change of background, which shows the new location; the goal names it at once, as
+    // it does when its arrows change the location.
     SendEvent("LocationBackgroundChange");
+    if (LocationGoalHud* goal = m_hud ? m_hud->LocationGoalRef() : nullptr) {
+        goal->SetElement(false);
+    }
 }
 
 } // namespace Vektal

@@ -13,6 +13,7 @@
 #include "engine/System/Application.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 #include "engine/Util/Clock.h"
+#include "model/Village/CollectionLocationDatabase.h"
 #include "publisher/Messages/IAM.h"
 #include "services/Hearts/HeartService.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -28,6 +29,8 @@ protected:
     void Start(int highestLevelCompletedIndex) {
         Boot("EmptyScene");
         BlimksSaveService::Record().highestLevelCompletedIndex = highestLevelCompletedIndex;
+        // As a load would: the locations that the level opens are open, so that none is announced.
+        BlimksSaveService::Record().CorrectUnlockedLocations(*CollectionLocationDatabase::Instance());
         Await(Scenes::Load("Collection"));
         ASSERT_TRUE(RunUntil([] { return Graph().ActiveStateName() == "Idle"; }, 10));
         // The in-app message that the opening asks for holds the play button until it is settled.

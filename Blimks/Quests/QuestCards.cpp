@@ -41,11 +41,11 @@ std::optional<std::pair<std::string_view, std::string_view>> ChestIcons(ChestTyp
     }
 }
 
-float Fraction(int amount, int goal) {
+} // namespace
+
+float ProgressFraction(int amount, int goal) {
     return amount < 1 || goal < 1 ? 0.0f : std::min(1.0f, static_cast<float>(amount) / static_cast<float>(goal));
 }
-
-} // namespace
 
 std::string DescribeQuest(const QuestData& quest) {
     std::string text = Localization::GetText(quest.descriptionLocalizationId);
@@ -114,8 +114,8 @@ void ActiveQuestItem::Init(Quest* quest) {
     const std::string key = std::string(LastSeenProgressKey) + data.id;
     const int lastSeen = Preferences::GetInt(key, 0);
     if (m_fillMeter) {
-        m_fillMeter->SetInitialValue(Fraction(lastSeen, data.goalAmount));
-        m_fillMeter->SetFillAmount(Fraction(quest->Progress(), data.goalAmount));
+        m_fillMeter->SetInitialValue(ProgressFraction(lastSeen, data.goalAmount));
+        m_fillMeter->SetFillAmount(ProgressFraction(quest->Progress(), data.goalAmount));
     }
     Preferences::SetInt(key, quest->Progress());
 

@@ -17,6 +17,9 @@ struct QuestData;
 class Text;
 class UIImageFillMeter;
 
+/// How much of the bar `amount` fills: 0 below 1, and never more than full.
+[[nodiscard]] float ProgressFraction(int amount, int goal);
+
 /// The description of a quest as the player reads it: a decoration quest names its decoration and count, any other
 /// has the first number of two digits or more in its text (one thousand may be written "1 000") replaced by its goal.
 std::string DescribeQuest(const QuestData& quest);

@@ -1,5 +1,7 @@
 #include "Blimks/Quests/QuestProgressToolTip.h"
 
+#include "Blimks/Quests/QuestCards.h"
+
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Meters/FillMeters.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
@@ -18,10 +20,6 @@ constexpr float RiseUnits = 10;
 constexpr float SlideSeconds = 0.7f;
 constexpr double PauseSeconds = 1;
 constexpr float FadeSeconds = 0.5f;
-
-float Fraction(int amount, int total) {
-    return amount < 1 || total < 1 ? 0.0f : std::min(1.0f, static_cast<float>(amount) / static_cast<float>(total));
-}
 
 } // namespace
 
@@ -81,14 +79,14 @@ Routine QuestProgressToolTip::Showing() {
         m_progressText->SetText(fmt::format("{}/{}", data.currentProgress, data.totalProgress));
     }
     if (m_fillMeter) {
-        m_fillMeter->SetInitialValue(Fraction(data.previousProgress, data.totalProgress));
+        m_fillMeter->SetInitialValue(ProgressFraction(data.previousProgress, data.totalProgress));
     }
     Tweens::Move(GetNode(), target, SlideSeconds).SetEase(Ease::OutBack);
     co_await Seconds(SlideSeconds);
 
     OnOpen.Invoke();
     if (m_fillMeter) {
-        m_fillMeter->SetFillAmount(Fraction(data.currentProgress, data.totalProgress));
+        m_fillMeter->SetFillAmount(ProgressFraction(data.currentProgress, data.totalProgress));
     }
     if (m_animator && data.currentProgress >= data.totalProgress) {
         m_animator->SetBool("Complete", true);

@@ -9,6 +9,8 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Waits.h"
 #include "engine/Data/Fields.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Canvas.h"
 #include "engine/Render/Image.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Text/Text.h"
@@ -252,7 +254,10 @@ void LockedQuestItem::HandleClick() {
         return;
     }
     tip->SetText("DecorationSubTabLocked_Text", {std::to_string(QuestManager::GetRequiredLevelToUnlock())});
-    service->OpenOver(tip, *GetNode());
+    // Half a unit above the card, wherever the tooltips' canvas puts that.
+    const Node& card = *GetNode();
+    const Vec2 screen = View::Of(card).WorldToScreen(card.Position() + Vec2(0, 0.5f));
+    ToolTipService::OpenAt(tip, service->TargetCanvas()->GetView().ScreenToWorld(screen));
 }
 
 } // namespace Vektal

@@ -138,7 +138,7 @@ void UnlockLocationAction::OnEnter() {
             record.UnlockedCollectionLocations.push_back(id);
         }
         record.AddPlayerLocation(id);
-        PlaceLocationBlimks(id);
+        PlaceLocationBlimks(id, added);
         // The first of equal levels stays chosen.
         if ((chosen == nullptr ? 0 : chosen->RequiredLevelNumber) < location->RequiredLevelNumber) {
             chosen = location;
@@ -163,7 +163,7 @@ void UnlockLocationAction::OnEnter() {
     FbAnalytics::UnlockZoneAnalytics(m_chosenLocationId);
 }
 
-void UnlockLocationAction::PlaceLocationBlimks(const std::string& locationId) {
+void UnlockLocationAction::PlaceLocationBlimks(const std::string& locationId, bool isNew) {
     LocationManager* manager = LocationManager::Instance();
     const BlimkDatabase* catalogue = BlimkDatabase::Instance();
     const auto config = manager != nullptr ? manager->GetLocationConfigData(locationId) : std::nullopt;
@@ -175,8 +175,11 @@ void UnlockLocationAction::PlaceLocationBlimks(const std::string& locationId) {
     if (key && !IdLists::Has(record.unlockedNPCs, key->id)) {
         record.AddNpcToInventory(key->id, *catalogue, false, locationId, key->tilePos);
     }
+    // The placemat keeps the key and story characters of the shown location on their tiles at each entry; here
+    // only a location that opens now has them put there, so that one just rewarded is not taken from where it
+    // landed.
     PlacematViewModel* placemat = m_hud ? m_hud->GetPlacematViewModel() : nullptr;
-    if (placemat == nullptr) {
+    if (placemat == nullptr || !isNew) {
         return;
     }
     if (locationId == record.CurrentCollectionLocationId && config->storyBlimk) {

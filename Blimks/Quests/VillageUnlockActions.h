@@ -48,7 +48,7 @@ public:
     void OnEnter() override;
 
 private:
-    void PlaceLocationBlimks(const std::string& locationId);
+    void PlaceLocationBlimks(const std::string& locationId, bool isNew);
     void HandleClosed();
 
     Ref<CollectionHudManager> m_hud;

@@ -34,7 +34,7 @@ TEST_F(QuestContent, TheBuiltInQuestsCanAllBeDoneAndSayTheirGoal) {
     const std::regex number("([0-9]){1,}( )?([0-9]){1,}");
     for (const auto& [id, row] : rows) {
         EXPECT_TRUE(Published.contains(row.questType)) << id;
-        EXPECT_GT(row.goalAmount, 0) << id;
+        EXPECT_GE(row.goalAmount, 2) << id << ": the descriptions count in the plural";
         EXPECT_TRUE(Localization::HasTextId(row.titleLocalizationId)) << id;
         EXPECT_TRUE(std::regex_search(Localization::GetText(row.descriptionLocalizationId), number)) << id;
         EXPECT_EQ(DescribeQuest(row).find(Localization::ConvertInt(row.goalAmount)) != std::string::npos, true) << id;

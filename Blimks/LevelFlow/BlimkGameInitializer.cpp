@@ -75,6 +75,7 @@ void BlimkGameInitializer::InitializeGame(const LevelDataPtr& levelData) {
     game->BubbleShooterInstantiated.Add(this, &BlimkGameInitializer::HandleBubbleShooterInstantiated);
     game->Init(GetLevelConfiguration<int>(levelIndexKey), m_kind, levelData, m_monoHeartService,
                NewPopupService::Instance(), Hud());
+    QuestManager::QuestProgressChangeEvent.RemoveAll(this);
     QuestManager::QuestProgressChangeEvent.Add(this, [](Quest* quest, int oldProgress, int newProgress) {
         QuestProgressToolTip::Show(oldProgress, newProgress, quest->GetQuestData().goalAmount,
                                    quest->GetQuestData().titleLocalizationId);

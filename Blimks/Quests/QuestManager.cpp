@@ -44,6 +44,7 @@ struct State {
     bool isOn = true;
     std::string cohort = "CONTROL";
     std::vector<QuestDifficulty> cadence = DefaultCadence;
+    bool toldOfNoQuests = false;
 };
 
 PerRun<State> state;
@@ -280,10 +281,14 @@ const QuestData* QuestManager::GetNextQuestData() {
         }
         candidates.push_back(&row);
     }
+    // Asked each frame while a quest is due: said once until there is a quest to offer again.
     if (candidates.empty()) {
-        Log::Warning("Unable to find remaining quests! This should not happen!");
+        if (!std::exchange(state->toldOfNoQuests, true)) {
+            Log::Warning("Unable to find remaining quests! This should not happen!");
+        }
         return nullptr;
     }
+    state->toldOfNoQuests = false;
     ListExtensions::Randomize(candidates);
     return candidates.front();
 }

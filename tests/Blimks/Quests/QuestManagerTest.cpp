@@ -164,6 +164,17 @@ TEST_F(QuestManagerTest, NoDecorationQuestForADecorationTheRecordHolds) {
     }
 }
 
+TEST_F(QuestManagerTest, AnEmptyCohortOffersNothingAndSaysSoOnce) {
+    GameConstants::Tables().strings[ConstantKeys::ToviksQuestSheetGroup] = "EMPTY";
+    Record().currentQuestStatusList = {{"wins", 2}};
+    Start(30);
+    RunFrames(30);
+    EXPECT_TRUE(QuestManager::GetActiveQuests().empty());
+    // The cohort lacks the quest, so it leaves the record.
+    EXPECT_TRUE(Record().currentQuestStatusList.empty());
+    EXPECT_EQ(Logged("Unable to find remaining quests!"), 1);
+}
+
 TEST_F(QuestManagerTest, QuestsOffLeaveTheRecordAlone) {
     GameConstants::Tables().ints[ConstantKeys::ToviksQuestIsOn] = 0;
     Record().currentQuestStatusList = {{"wins", 2}};

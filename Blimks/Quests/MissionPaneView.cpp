@@ -120,6 +120,11 @@ void MissionPaneView::SetEveryCanReset() {
 }
 
 void MissionPaneView::HandleRefresh() {
+    // Quests unlocked while the locks show: all three come at once.
+    if (!m_lockedQuestItems.empty()) {
+        RefreshContent();
+        return;
+    }
     const auto& active = QuestManager::GetActiveQuests();
     if (active.size() >= QuestManager::MaxActiveQuests && m_cooldownQuestItem) {
         Destroy(m_cooldownQuestItem->GetNode());

@@ -45,11 +45,16 @@ m_questDataList:
     Ref<MissionPaneView> m_pane;
 };
 
-TEST_F(MissionPaneTest, BeforeTheLevelThreeLocksNameIt) {
+TEST_F(MissionPaneTest, BeforeTheLevelThreeLocksNameItAndGiveWayToTheQuests) {
     Open(22);
     EXPECT_EQ(m_pane->LockCardCount(), 3);
     EXPECT_TRUE(m_pane->ActiveCards().empty());
     EXPECT_EQ(m_pane->CountdownCard(), nullptr);
+
+    BlimksSaveService::Record().highestLevelCompletedIndex = 22;
+    RunFrames(2);
+    EXPECT_EQ(m_pane->LockCardCount(), 0);
+    EXPECT_EQ(m_pane->ActiveCards().size(), 3);
 }
 
 TEST_F(MissionPaneTest, ACompletedQuestLeavesRoomForTheCountdownAndTheNextQuest) {

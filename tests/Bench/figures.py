@@ -194,6 +194,20 @@ class Bench:
                     note=f"{len(walkers)} characters, {full['draw_calls']:.0f} in all")
         self.report_work("a location change through black to sixty items", change, 16)
 
+    def report_drawer(self):
+        """The village's drawer opened on a tab of 200 items, and flung twice through them: the frames of the slide
+        in which the first cells are made, and those of each glide, in which cells come into view and go."""
+        script = ("scene BlimksTitle\nwait-for NewAgeGatePopup\ntap Key3\ntap Key0\ntap NewAgeGatePopup/Panel/Okay\n"
+                  "tap NewConsentPopup/Panel/Decline\nwait-for Pulse/Play\nset record.level 12\nscene Collection\n"
+                  "wait-until collection.state Idle\nwait 1\ndrawer-list BLIMKS 200\nframes 60 Collection\n"
+                  "drag 540,1700 540,600\nframes 90\ndrag 540,1700 540,600\nframes 90\n")
+        measured = self.frames(self.folder / "drawer", script)
+        # The whole frame on software GL also carries the panel's and the cells' drawing, and on a busy machine its
+        # longest swings with the load, as the village's own at rest does; so the goal stands on the frame's work.
+        self.report("Work in the longest frame opening and flinging 200 items", max(each["logic_max_ms"] for each in
+                                                                                  measured), 16, "ms",
+                    note=f"whole frame on software GL at most {max(each['frame_max_ms'] for each in measured):.3g} ms")
+
     def report_location_change(self):
         """Each of the village's locations in turn, through black: the frames while the screen is black, in which the
         old location goes and the new one's pages come to the GPU, and then those in which the new one fades in."""
@@ -208,6 +222,7 @@ class Bench:
 
     def run(self):
         self.report_village()
+        self.report_drawer()
         self.report_placemat()
         self.report_location_change()
         returning = self.returning_player()

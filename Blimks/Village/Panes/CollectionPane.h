@@ -8,6 +8,7 @@
 namespace Vektal {
 
 class BlimkDatabase;
+class ClosePopup;
 class PaneScroller;
 class PlacematViewModel;
 class StateGraph;
@@ -52,7 +53,8 @@ public:
 
     /// Whether its tab is shown now.
     [[nodiscard]] bool IsShown() const { return m_shown; }
-    [[nodiscard]] PaneScroller* Scroller() const { return m_scroller; }
+    /// The one that the scene names, or the first in the pane.
+    [[nodiscard]] PaneScroller* Scroller() const;
 
     /// The pane wants an item placed: where a refusal tooltip opens, and the item's catalogue id.
     Event<Vec2, std::string> NpcPlaceAction;
@@ -68,14 +70,21 @@ public:
 
 protected:
     void RequestPlace(Vec2 position, const std::string& npcId) { NpcPlaceAction.Invoke(position, npcId); }
+    /// The two cards that explain buying and placing, "FtueStoreBlimkPopUp" and then "FtuePlaceBlimkPopUp", in front
+    /// of whatever shows. Without the first, neither opens.
+    void OpenInfoPopups();
 
 private:
     friend class CollectionPanesController;
 
-    // Set in the scene
-    Ref<PaneScroller> m_scroller;
+    void FtueStoreBlimkPopUpOnCloseEvent();
+    void FtuePlaceBlimkPopupOnCloseEvent();
+
+    // Set in the scene, or found
+    mutable Ref<PaneScroller> m_scroller;
 
     bool m_shown = false;
+    Ref<ClosePopup> m_infoPopup;
 };
 
 } // namespace Vektal

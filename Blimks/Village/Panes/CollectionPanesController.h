@@ -8,6 +8,7 @@
 #include "model/Village/NpcPlacematData.h"
 #include "model/Village/PlaceableData.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ class Animator;
 class Button;
 class CollectNpcAnimController;
 class CollectionHudManager;
+class PlacematViewModel;
 class StateGraph;
 class Text;
 
@@ -69,6 +71,8 @@ public:
     void RefreshFSM();
     [[nodiscard]] Tabs LastOpenedTab() const { return m_lastOpenedTab; }
     [[nodiscard]] CollectionPane* Pane(Tabs tab) const;
+    /// A pane that was not in the drawer when the scene loaded takes its tab, unless another pane has it.
+    void RegisterPane(CollectionPane& pane);
 
     void HandleBlimksTabClick();
     void HandleDecorationsTabClick();
@@ -152,24 +156,36 @@ public:
     [[nodiscard]] CollectionPane* locationsPaneView() const { return Pane(Tabs::LOCATION); }
 
     // What the placemat's items ask of the drawer
-    [[nodiscard]] Node* DecorationsTab() const override { return GetTransformOfDecorationsTab(); }
-    [[nodiscard]] Node* BlimksTab() const override { return GetTransformOfBlimksTab(); }
+    /// The tab while the drawer is open; else the HUD's button that opens it, where the player will find the item.
+    [[nodiscard]] Node* DecorationsTab() const override;
+    [[nodiscard]] Node* BlimksTab() const override;
     /// Focuses the decoration in the decorations pane and opens it there.
     void ShowDecoration(const std::string& decorationId) override;
 
 private:
-    struct PaneSlot {
-        Ref<CollectionPane> pane;
-        Ref<Button> tab;
+    /// A tab's pane and button, as the scene sets them; both null for `NONE`.
+    struct TabParts {
+        Ref<CollectionPane>* pane = nullptr;
+        Ref<Button>* tab = nullptr;
     };
 
     Routine WaitForPaneClose();
+    [[nodiscard]] TabParts PartsOf(Tabs tab);
+    void CommitPlacement(const std::string& npcId, int2 tilePosition, Ref<CollectNpcAnimController> figure);
+    /// Moves the placement with that unique id onto the tile of the shown location, its view taking the figure over;
+    /// the placement as it is then, or nothing when the model has none with that id.
+    static std::optional<NpcPlacematData> AddNpcToPlacemat(const std::string& uniqueNpcId, int2 tilePosition,
+                                                           PlacematViewModel& placemat,
+                                                           CollectNpcAnimController* animController);
     void ShowPane(Tabs tab);
     void HidePane(Tabs tab);
     void Subscribe(CollectionPane& pane);
     void Unsubscribe(CollectionPane& pane);
     void OpenLockedToolTip(std::string_view value);
     void OnNewQuest();
+    [[nodiscard]] Button* TabButton(Tabs tab) const;
+    /// Shows which tab's pane is open.
+    void LightTab(Tabs tab, bool lit);
     void RefreshNumberedBadge(Node* badge, Text* value, int count);
     [[nodiscard]] CollectionHudManager* Hud() const { return m_collectionHudManager; }
     [[nodiscard]] bool IsScrollEnabled() const;
@@ -186,6 +202,8 @@ private:
     Ref<CollectionPane> m_locationsPaneView;
     Ref<CollectionPane> m_wardrobePaneView;
     Ref<CollectionPane> m_missionPaneView;
+    /// Where the panes that the scene does not name are looked for; the drawer's own node unless set.
+    Ref<Node> m_panesParent;
     Ref<Node> m_pinnedQuestBadge;
     Ref<Animator> m_paneAnimator;
     Ref<Button> m_closeButton;

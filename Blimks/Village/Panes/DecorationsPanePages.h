@@ -146,8 +146,6 @@ private:
     Routine CreateDecorationViews();
     Routine CenterFocus(Ref<DecorationLocationGroup> group);
     void AddGroup(const std::string& locationId, bool mandatory);
-    void FtueStoreBlimkPopUpOnCloseEvent();
-    void FtuePlaceBlimkPopupOnCloseEvent();
 
     // Set in the scene
     /// The themes, in the order of the pages.

@@ -57,8 +57,8 @@ public:
     void ShowUnlockSequence();
     void ShowPlaceButton();
     /// The label shows one more than `QuantityStored`, which stays as it is.
-    void IncrementQuanity();
-    void UpdateQuantity();
+    void IncrementQuanity() { ShowQuantity(m_quantityStored + 1); }
+    void UpdateQuantity() { ShowQuantity(m_quantityStored); }
     /// This cell is the tutorial's free item, for the rest of its life.
     void SetFtuiItem() { m_isFtueItem = true; }
     void AddButtonEvent(Object* owner, std::function<void()> callback) {
@@ -101,7 +101,28 @@ public:
     Event<> BuyButtonPressedEvent;
 
 private:
+    /// What a fill sets.
+    struct ItemState {
+        const BasePlaceableData* npcData = nullptr;
+        Vektal::NpcType npcType = Vektal::NpcType::OTHER;
+        StateGraph* collectionFsm = nullptr;
+        int price = 0;
+        int quantityStored = 0;
+        int unlockLevel = 0;
+        bool isStored = false;
+        bool isUnlocked = false;
+        bool isBuyable = false;
+        bool isRecentlyUnlocked = false;
+        bool isSeenByPlayer = true;
+        bool isRequestItem = false;
+        bool isAvailable = true;
+    };
+
+    void Fill(const ItemState& state);
     Routine Display();
+    void ShowComingSoonOrState();
+    void ShowQuantity(int quantity);
+    void ApplyLoadedLook();
     void ShowComingSoon();
     void ShowLocked();
     void ShowUnlocked();

@@ -129,7 +129,7 @@ public:
     /// The normalised position at which `rect` would be centred so.
     [[nodiscard]] float CenterTarget(Rect rect, float offset = 0) const;
 
-    /// The content moved, or was laid out.
+    /// The content moved, or was laid out; the grids have shown their cells.
     Event<> MovedEvent;
 
 private:
@@ -144,6 +144,8 @@ private:
     Ref<Node> m_objectPoolParent;
 
     std::deque<Ref<NpcItemView>> m_pool;
+    /// The blocks that take their cells here; each removes itself when it goes.
+    std::vector<PaneCellGrid*> m_grids;
     int m_made = 0;
     bool m_dirty = false;
 };

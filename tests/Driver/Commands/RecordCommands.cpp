@@ -47,12 +47,12 @@ std::string ReadRecord(const std::string& name) {
 /// level is the highest completed level index, as a win would leave it. A flag is `true` or `false`.
 void SetRecord(Driver& driver, const std::string& name, const std::string& value) {
     BlimksPlayerData& record = Record(driver);
-    const int number = Words::Parse(value).Integer(0);
+    const auto number = [&value] { return Words::Parse(value).Integer(0); };
     if (name == "coins") {
-        record.AddCoins(number - record.GetCoins());
+        record.AddCoins(number() - record.GetCoins());
         BlimksSaveService::Instance()->Save(true);
     } else if (name == "level") {
-        record.highestLevelCompletedIndex = number;
+        record.highestLevelCompletedIndex = number();
         BlimksSaveService::Instance()->Save(false);
     } else if (const auto flag = Flags.find(name); flag != Flags.end() && (value == "true" || value == "false")) {
         record.*flag->second = value == "true";

@@ -17,6 +17,7 @@ namespace Vektal {
 using Halvex::Analytics;
 
 void MissionPaneView::Describe(Fields<MissionPaneView>& fields) {
+    fields.Base<CollectionPane>();
     fields.Add("activeQuestItemTemplate", &MissionPaneView::m_activeQuestItemTemplate);
     fields.Add("cooldownQuestItemTemplate", &MissionPaneView::m_cooldownQuestItemTemplate);
     fields.Add("lockedQuestItemTemplate", &MissionPaneView::m_lockedQuestItemTemplate);
@@ -26,6 +27,12 @@ void MissionPaneView::Describe(Fields<MissionPaneView>& fields) {
 
 void MissionPaneView::Awake() {
     m_isDeveloper = Settings::GetBool("application.developer");
+}
+
+void MissionPaneView::Start() {
+    if (!m_loaded) {
+        CollectionPane::Start();
+    }
 }
 
 void MissionPaneView::ShowPane() {
@@ -48,6 +55,7 @@ void MissionPaneView::OnDestroy() {
 }
 
 void MissionPaneView::LoadContent() {
+    m_loaded = true;
     const auto showEmpty = [this](bool show) {
         if (m_emptyListObject) {
             m_emptyListObject->SetActive(show);
@@ -77,6 +85,7 @@ void MissionPaneView::LoadContent() {
 }
 
 void MissionPaneView::DestroyContent() {
+    m_loaded = false;
     QuestManager::RefreshEvent.RemoveAll(this);
     m_listening = false;
     m_swap.Stop();

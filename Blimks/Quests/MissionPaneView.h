@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Village/Panes/CollectionPane.h"
 #include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Routine.h"
@@ -16,18 +17,22 @@ class Quest;
 
 /// The quests tab of the village's drawer: a card for each active quest, a countdown to the next one, or three locks
 /// before quests unlock. The cards swap a quest (once a local day) and collect a completed one.
-class MissionPaneView : public Component, public IPopupSample {
+class MissionPaneView : public CollectionPane, public IPopupSample {
 public:
     static constexpr std::string_view ChangeQuestPopupKey = "ChangeQuestPopup";
 
     static void Describe(Fields<MissionPaneView>& fields);
 
     void Awake() override;
+    /// A pane already showing, as in the popup browser, stays.
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
+    [[nodiscard]] PaneTab Tab() const override { return PaneTab::MISSION; }
+    void ShowPane(const PaneContext& /*context*/) override { ShowPane(); }
     void ShowPane();
-    void HidePane();
+    void HidePane() override;
     void RefreshContent();
     /// Shows the player's quests as they stand.
     void FillWithSampleData() override { ShowPane(); }
@@ -65,6 +70,7 @@ private:
     RoutineHandle m_swap;
     bool m_listening = false;
     bool m_isDeveloper = false;
+    bool m_loaded = false;
 };
 
 } // namespace Vektal

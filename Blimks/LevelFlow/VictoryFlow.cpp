@@ -1,11 +1,13 @@
 #include "Blimks/LevelFlow/VictoryFlow.h"
 
 #include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/Village/Panes/Decorations/DecorationUnlockedPopup.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/IPopupService.h"
+#include "engine/Data/Prefab.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/Util/Saturating.h"
 #include "model/Hub/LevelTables.h"
@@ -58,11 +60,32 @@ void VictoryFlow::DisplayEndGamePopupDelayed() {
     if (std::exchange(m_didTriggerEndGamePopup, true)) {
         return;
     }
-    // TODO(village): play the DecorationUnlockedPopup for that decoration, and go on when it ends.
-    const bool unlocksDecoration =
-        BlimkDatabase::Instance()->GetDecorationUnlockedAtLevel(Controller().LevelIndex()) != nullptr;
-    StartRoutine(OpenPopupsAfter(unlocksDecoration ? m_winPopupDelayWithDecorationUnlock
-                                                   : m_winPopupDelayWithoutDecorationUnlock));
+    const DecorationData* unlocked = BlimkDatabase::Instance()->GetDecorationUnlockedAtLevel(Controller().LevelIndex());
+    if (unlocked != nullptr && AnnounceDecoration(*unlocked)) {
+        return;
+    }
+    StartRoutine(OpenPopupsAfter(unlocked != nullptr ? m_winPopupDelayWithDecorationUnlock
+                                                     : m_winPopupDelayWithoutDecorationUnlock));
+}
+
+bool VictoryFlow::AnnounceDecoration(const DecorationData& decoration) {
+    IPopupService* popups = Controller().PopupService();
+    const Prefab announcementTemplate = Prefab::Load(DecorationUnlockedPopup::TemplatePath);
+    Node* node =
+        popups != nullptr && announcementTemplate ? Instantiate(announcementTemplate, popups->AttachPoint()) : nullptr;
+    auto* announcement = node != nullptr ? node->GetComponent<DecorationUnlockedPopup>() : nullptr;
+    if (announcement == nullptr) {
+        return false;
+    }
+    node->SetLocalPosition(Vec2(0));
+    node->SetLocalScale(Vec2(1));
+    announcement->Init(decoration);
+    announcement->EndEvent.Add(this, [this, node](IOneShotAnimation* /*animation*/) {
+        Destroy(node);
+        OpenNextVictoryPopup();
+    });
+    announcement->Play();
+    return true;
 }
 
 Routine VictoryFlow::OpenPopupsAfter(float seconds) {

@@ -5,6 +5,8 @@
 
 namespace Vektal {
 
+struct DecorationData;
+
 /// From a won level to its tally, which gives the heart back and pays the rewards as it opens. A boss's chest
 /// is paid as it is shown, and listed again in the tally.
 class VictoryFlow : public LevelFlowStep {
@@ -28,6 +30,9 @@ private:
     using RewardAmounts = OrderedMap<Ref<MissionRewardData>, int>;
 
     Routine OpenPopupsAfter(float seconds);
+    /// Plays the announcement of a decoration that the win put on sale, then opens the victory popups. False when it
+    /// cannot be shown.
+    bool AnnounceDecoration(const DecorationData& decoration);
     void OpenBossBeatenPopup();
     Routine ResumeAfterChest();
     void HideChest() const;

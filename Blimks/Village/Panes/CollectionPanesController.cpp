@@ -799,6 +799,10 @@ void CollectionPanesController::CommitPlacement(const std::string& npcId, int2 t
             }
         }
     }
+    if (placed) {
+        // The tile, the bonus and its paid mark, and a fulfilled request, in one save.
+        BlimksSaveService::Instance()->Save(true);
+    }
     // A figure that found no placement to take it over would stand on the placemat for ever, belonging to nothing.
     if (!placed && figure) {
         Destroy(figure->GetNode());

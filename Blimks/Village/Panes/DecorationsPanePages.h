@@ -140,6 +140,8 @@ protected:
 
     [[nodiscard]] StateGraph* CollectionFsm() const;
     void SetCollectionFsm(StateGraph* fsm);
+    [[nodiscard]] PageButtonHorizontalScroll* ThemeScroll() const { return m_themeScroll; }
+    [[nodiscard]] Button* InfoButton() const { return m_infoButton; }
 
 private:
     Routine SetDisplayRoutine();

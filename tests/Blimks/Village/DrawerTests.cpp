@@ -97,9 +97,16 @@ protected:
     static CollectionHudManager& Hud() { return *Scenes::FindComponent<CollectionHudManager>(); }
     static PlacematViewModel& Placemat() { return *Hud().GetPlacematViewModel(); }
     static Node* DrawerNode(std::string_view path) { return Drawer().GetNode()->Find(path); }
+    /// Takes the scene's own pane of that tab out, so that a test's pane can have the tab.
+    static void ReplaceScenePane(PaneTab tab) {
+        if (CollectionPane* existing = Drawer().Pane(tab)) {
+            DestroyImmediate(existing->GetNode());
+        }
+    }
 
     /// A list pane in the drawer's body, on that tab.
     ListPane& AddPane(PaneTab tab, int count) {
+        ReplaceScenePane(tab);
         Node* node = Instantiate(Prefab::Load("Village/Panes/PaneScroll"), DrawerNode("Drawer/Body"));
         auto* pane = node->AddComponent<ListPane>();
         pane->tab = tab;
@@ -683,6 +690,7 @@ protected:
     TestPages& Pages() {
         Register<TestPages, TestGroup>();
         Resources::AddText("Test/Group.prefab.yaml", "TestGroup: {}\n");
+        ReplaceScenePane(PaneTab::DECORATION);
         Node* node = Build(R"(
 base: Village/Panes/PaneScroll
 TestPages: { m_themeIds: [villageTheme, shoresTheme, wildTheme], m_groupTemplate: Test/Group, m_themeScroll: Pager }

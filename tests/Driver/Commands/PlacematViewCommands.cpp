@@ -53,11 +53,43 @@ PlacematNpcView& ViewOf(std::string_view id) {
 }
 
 /// Where a press lands on the item, once its figure is in place.
+/// A point of the item's hit area that nothing lies over, such as a character walking in front of it or a button;
+/// none while it is all covered.
+std::optional<Vec2> UncoveredPointOf(const Node& target) {
+    constexpr int Steps = 4;
+    const Rect rect = target.LocalRect();
+    // The middle first, then the rest of a grid over the area.
+    std::vector<Vec2> points{rect.Center()};
+    for (int row = 0; row <= Steps; ++row) {
+        for (int column = 0; column <= Steps; ++column) {
+            const Vec2 t{(0.5f + static_cast<float>(column)) / (Steps + 1),
+                         (0.5f + static_cast<float>(row)) / (Steps + 1)};
+            points.push_back(rect.min + (rect.max - rect.min) * t);
+        }
+    }
+    for (const Vec2 point : points) {
+        const Vec2 screen = EventSystem::LocalToScreen(target, point);
+        const Node* hit = EventSystem::HitAt(screen);
+        if (hit != nullptr && hit->IsInside(&target)) {
+            return screen;
+        }
+    }
+    return std::nullopt;
+}
+
 Vec2 PointOnItem(Driver& driver, std::string_view id) {
-    driver.WaitUntil([&] { return FindNpc(id) != nullptr && ViewOf(id).IsAnimLoaded(); }, fmt::format("{}", id));
-    const PlacematNpcView& view = ViewOf(id);
-    const Node* target = view.HitTarget() != nullptr ? view.HitTarget() : view.GetNode();
-    return EventSystem::ScreenCenterOf(*target);
+    const auto target = [&]() -> const Node& {
+        const PlacematNpcView& view = ViewOf(id);
+        return view.HitTarget() != nullptr ? *view.HitTarget() : *view.GetNode();
+    };
+    std::optional<Vec2> point;
+    driver.WaitUntil(
+        [&] {
+            point = FindNpc(id) != nullptr && ViewOf(id).IsAnimLoaded() ? UncoveredPointOf(target()) : std::nullopt;
+            return point.has_value();
+        },
+        fmt::format("{}, not all covered", id));
+    return *point;
 }
 
 /// The screen point over which an item of that footprint would settle on the tile.

@@ -43,13 +43,16 @@ std::string ReadRecord(const std::string& name) {
     return reading->second();
 }
 
-/// Coins book the difference as one grant or one expense, as a reward or a purchase would, and save with a sync. The
-/// level is the highest completed level index, as a win would leave it. A flag is `true` or `false`.
+/// Coins and berries book the difference as one grant or one expense, as a reward or a purchase would, and save with a
+/// sync. The level is the highest completed level index, as a win would leave it. A flag is `true` or `false`.
 void SetRecord(Driver& driver, const std::string& name, const std::string& value) {
     BlimksPlayerData& record = Record(driver);
     const auto number = [&value] { return Words::Parse(value).Integer(0); };
     if (name == "coins") {
         record.AddCoins(number() - record.GetCoins());
+        BlimksSaveService::Instance()->Save(true);
+    } else if (name == "berries") {
+        record.AddBlimkBerries(number() - record.GetUnadjustedBlimkBerries());
         BlimksSaveService::Instance()->Save(true);
     } else if (name == "level") {
         record.highestLevelCompletedIndex = number();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Popups/AnimatorPopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Routine.h"
 #include "model/Rewards/RewardData.h"
@@ -15,7 +16,7 @@ class Text;
 /// The character trapped in a bubble on a mission level: the bubble shakes and bursts at a tap, and the rescued
 /// character comes out with the coins and booster that come with it. Opened, filled and granted as the reward popup
 /// is; its figure stays in the scene for the opener to fly onto the placemat.
-class BlimkRewardSequencePopup : public AnimatorPopup {
+class BlimkRewardSequencePopup : public AnimatorPopup, public IPopupSample {
 public:
     static constexpr std::string_view Key = "BlimkInBubbleRewardSequencePopup";
 
@@ -38,6 +39,10 @@ public:
     /// The open button: the bubble shakes and bursts.
     void OnTap();
 
+    void Awake() override;
+    /// BruskBlimk with coins and a booster.
+    void FillWithSampleData() override;
+
 protected:
     void OnIntroStart() override;
     void OnOutroStart() override;
@@ -50,6 +55,7 @@ private:
 
     // Set in the prefab
     Ref<Button> m_openButton;
+    /// Inside the bubble, which is its parent and shakes and bursts.
     Ref<Image> m_rewardIcon;
     Ref<Node> m_handPointer;
     Ref<Node> m_coinRow;
@@ -63,7 +69,9 @@ private:
     Ref<Animator> m_rewardsAnimator;
     float m_rewardsClipSeconds = 1.5f;
     AudioClip m_unlockSfx;
+    AudioClip m_shakeSfx;
     RoutineHandle m_burst;
+    bool m_isBursting = false;
 };
 
 } // namespace Vektal

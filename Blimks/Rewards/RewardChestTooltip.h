@@ -67,8 +67,8 @@ public:
     void OnDestroy() override;
     void LateUpdate() override;
     void OnPointerClick(const PointerEvent& event) override;
-    [[nodiscard]] bool WantsDrag(const PointerEvent& /*event*/) const override { return false; }
-    void OnPotentialDrag(const PointerEvent& event) override;
+    /// Closes the tooltip; the drag goes on to what holds the chest.
+    [[nodiscard]] bool WantsDrag(const PointerEvent& event) const override;
     void OnDrag(const PointerEvent& /*event*/) override {}
 
     /// Every live button's tooltip.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Popups/AnimatorPopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Math.h"
 #include "engine/Core/Routine.h"
@@ -39,7 +40,7 @@ struct BoosterTypeSorter {
 ///
 /// The instance is reused: every opener clears the queues. The animated model of the last character outlives the
 /// popup (`npcAnimationController`), so that the opener can fly it onto the placemat.
-class RewardSequencePopup : public AnimatorPopup {
+class RewardSequencePopup : public AnimatorPopup, public IPopupSample {
 public:
     static constexpr std::string_view Key = "RewardSequencePopup";
 
@@ -65,6 +66,11 @@ public:
     };
 
     static void Describe(Fields<RewardSequencePopup>& fields);
+    /// Gets the popup, sets it up for that occasion and chest, queues the reward (see `QueueReward`) and opens it in
+    /// front of the queue. Null when there is no popup service or no such popup. The caller subscribes to `DoneEvent`,
+    /// closes the popup and grants.
+    static RewardSequencePopup* Open(const RewardData& reward, RewardSequenceType occasion, ChestType chest,
+                                     bool showCharacters);
 
     /// The sequence is over. The popup has raised the chest's analytics and the character notifications already.
     Event<> DoneEvent;
@@ -97,6 +103,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    /// A gold chest of a mission, with coins, berries and a booster.
+    void FillWithSampleData() override;
 
 protected:
     void OnIntroStart() override;
@@ -118,6 +126,8 @@ private:
     std::vector<std::string> m_npcRewards;
     std::vector<std::string> m_npcCostumes;
     bool m_isRewardSequencePlaying = false;
+    /// The chest has opened in this sequence; later groups of items only come out.
+    bool m_chestIsOpen = false;
     float m_intervalBetweenNewItemDuration = 0.5f;
     float m_chestOpacity = 1;
     std::vector<ChestArt> m_chestArtList;

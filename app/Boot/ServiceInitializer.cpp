@@ -1,5 +1,6 @@
 #include "app/Boot/ServiceInitializer.h"
 
+#include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Missions/BlimksCollectionMissionManager.h"
@@ -47,7 +48,7 @@ void ServiceInitializer::Initialize() {
     LevelDatabase::Initialize(std::make_shared<LevelServices>(*downloadManager));
 
     // TODO(minimap): MinimapEventManager::CreateInstance(saveService, downloadManager).
-    // TODO(rewards): RewardSystemService::CreateInstance(saveService, downloadManager).
+    RewardSystemService::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     // TODO(challenges): ChallengeManager::CreateInstance(saveService, downloadManager).
     // TODO(challenges): AreaChallengeManager::CreateInstance(saveService, downloadManager).
     // TODO(events): SeasonalEventManager::CreateInstance(saveService, downloadManager).

@@ -192,6 +192,15 @@ def parts(folder, drawings, density=1.5):
     return [(f"Characters/{folder}/{name}", part(drawing, density)) for name, drawing in drawings.items() if drawing.points]
 
 
+def shell():
+    """The bubble, three cells wide, that holds a captive: a back to stand against and a front to look through."""
+    ball = oval(0, 0, 142)
+    back = radial(ball, [(0, "#f2fbff", 0.8), (0.7, "#b5e4ff", 0.75), (1, "#8f9df5", 0.85)])
+    front = radial(ball, [(0.78, WHITE, 0), (0.97, "#e4f8ff", 0.6), (1, WHITE, 0.8)]) + line(ball, width=5) + line(oval(0, 0, 137), WHITE, 3, 0.8)
+    front += line("M-112 -46Q-96 -92 -52 -110", WHITE, 13, 0.85) + fill(oval(-30, -118, 6.5), WHITE, 0.85)
+    return {"Back": back, "Front": front + line("M52 114Q98 92 116 48", "#ffc9f0", 8, 0.8)}
+
+
 def portrait(name, drawing, size, box=None):
     """A square still. Relatives share a box (left, top, width, height), so that they come out at one scale."""
     left, top, width, height = box or drawing.box()

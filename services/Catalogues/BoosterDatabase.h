@@ -33,6 +33,8 @@ public:
 
     [[nodiscard]] bool HasBoosterData(BoosterType booster) const { return m_boosterDictionary.contains(booster); }
     /// A booster without a row has empty texts and the level -1, and is always locked.
+    /// In catalogue order.
+    [[nodiscard]] const std::vector<BoosterData>& Boosters() const { return m_boosters; }
     [[nodiscard]] std::string GetLocalizedName(BoosterType booster) const;
     [[nodiscard]] std::string GetLocalizedDescription(BoosterType booster) const;
     [[nodiscard]] int GetRequiredLevelToComplete(BoosterType booster) const;

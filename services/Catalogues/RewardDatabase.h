@@ -27,7 +27,8 @@ public:
     /// In table order.
     [[nodiscard]] const std::vector<RewardData>& GetRewards(std::string_view cohort) const;
 
-    /// False, with nothing changed, if it cannot be read, decrypted or parsed.
+    /// False, with nothing changed and the reason in the log, if it cannot be read, decrypted or parsed, holds no
+    /// rows, or names a character or decoration that the catalogue lacks.
     bool LoadFromJsonFile(const std::filesystem::path& path);
     bool LoadFromJsonString(std::string_view encrypted);
     bool SaveToJson(const std::filesystem::path& file) const;

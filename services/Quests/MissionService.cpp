@@ -149,8 +149,12 @@ std::string MissionService::GetMissionRewardIconId() {
     if (!levelIndex) {
         return {};
     }
+    return GetTrappedIconId(GetNpcRewardForMission(*levelIndex));
+}
+
+std::string MissionService::GetTrappedIconId(std::string_view npcId) const {
     constexpr std::array ids{"RainbowChest", "TrappedVelvina", "TrappedBlimkGirl", "TrappedBlimk"};
-    return ids.at(static_cast<std::size_t>(GetCaptiveLook(*levelIndex)));
+    return ids.at(static_cast<std::size_t>(LookOf(m_npcDatabase->TryGetBlimkData(npcId))));
 }
 
 MissionService::CaptiveLook MissionService::GetCaptiveLook(int levelIndex) {

@@ -60,6 +60,8 @@ public:
 
     /// Empty when no mission is left.
     std::string GetMissionRewardIconId();
+    /// The icon id of that character in its bubble, or of the rainbow chest for one without a Blimk's body.
+    [[nodiscard]] std::string GetTrappedIconId(std::string_view npcId) const;
     Sprite GetMissionRewardIcon();
     /// The captive that a level holds, whose reward it is; the popups and the HUD show it as the board does.
     CaptiveLook GetCaptiveLook(int levelIndex);

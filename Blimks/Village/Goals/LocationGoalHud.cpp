@@ -1,5 +1,8 @@
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 
+#include "Blimks/Rewards/RewardActions.h"
+#include "Blimks/Rewards/RewardSequencePopup.h"
+#include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 #include "Blimks/Village/Collection/CollectionView.h"
 #include "Blimks/Village/Goals/LocationPopups.h"
@@ -191,34 +194,50 @@ void LocationGoalHud::OpenDecorationsRewards() {
     if (saveService == nullptr || m_completedLocation.empty()) {
         return;
     }
-    BlimksPlayerData& record = saveService->GetPlayerData();
+    const BlimksPlayerData& record = saveService->GetPlayerData();
     LocationManager* locations = LocationManager::Instance();
-    if (const auto rewards =
-            locations != nullptr ? locations->GetLocationRewardConfig(m_completedLocation) : std::nullopt) {
-        // TODO(rewards): "RewardSequencePopup", with the chest type LocationCompleted, the sequence type FTUELOCATION
-        // and its rewards cleared, shows RewardSystemService::GetRewardForChestPool(highestLevelCompletedIndex,
-        // rewards->completionRewardPool, ChestType::LocationCompleted): each booster of it but NPCUnlock whose
-        // GetRolledQuantity is at least 1 goes in with SetBoosterReward, any other logs "Quantity is 0.". Its
-        // DoneEvent leads to OnRewardSequenceDone, which grants the whole reward, characters too, with
-        // UpdateRewardDataInInventory(reward, LOCATIONCOMPLETED).
+    RewardSystemService* rewards = RewardSystemService::Instance();
+    const auto config = locations != nullptr ? locations->GetLocationRewardConfig(m_completedLocation) : std::nullopt;
+    if (config && rewards != nullptr) {
+        m_completionReward = rewards->GetRewardForChestPool(record.highestLevelCompletedIndex,
+                                                            config->completionRewardPool, ChestType::LocationCompleted);
+        m_rewardPopup = RewardSequencePopup::Open(*m_completionReward, RewardSequenceType::FTUELOCATION,
+                                                  ChestType::LocationCompleted, false);
     }
-    // Without a configuration there is nothing to roll, and nothing is granted. Either way the location is
-    // complete, and its completion never comes back.
-    record.AddPlayerLocation(m_completedLocation);
-    record.CompletePlayerLocationRequest(m_completedLocation);
-    OnRewardSequenceDone();
+    // Without a configuration there is nothing to roll, and nothing is granted; the location is complete either way.
+    if (!m_rewardPopup) {
+        OnRewardSequenceDone();
+        return;
+    }
+    m_rewardPopup->DoneEvent.RemoveAll(this);
+    m_rewardPopup->DoneEvent.Add(this, &LocationGoalHud::OnRewardSequenceDone);
 }
 
 void LocationGoalHud::OnRewardSequenceDone() {
-    CloseRewardSequencePopup();
-    // TODO(rewards): grant the rolled reward here, UpdateRewardDataInInventory(reward, LOCATIONCOMPLETED).
-    if (BlimksSaveService* saveService = BlimksSaveService::Instance()) {
+    BlimksSaveService* saveService = BlimksSaveService::Instance();
+    if (saveService != nullptr && !m_completedLocation.empty()) {
+        // The reward and the completion go into one save: a kill before it brings the completion back, and one
+        // after it never gives the reward again.
+        BlimksPlayerData& record = saveService->GetPlayerData();
+        if (m_completionReward) {
+            RewardSystemService::Instance()->UpdateRewardDataInInventory(*m_completionReward,
+                                                                         RewardSequenceType::LOCATIONCOMPLETED);
+            RewardActions::StoreUnlockedItems(*m_completionReward);
+        }
+        record.AddPlayerLocation(m_completedLocation);
+        record.CompletePlayerLocationRequest(m_completedLocation);
         saveService->Save(true);
     }
+    m_completionReward.reset();
+    CloseRewardSequencePopup();
 }
 
 void LocationGoalHud::CloseRewardSequencePopup() {
-    // TODO(rewards): take "RewardSequencePopup" off OnRewardSequenceDone and close it.
+    if (m_rewardPopup) {
+        m_rewardPopup->DoneEvent.RemoveAll(this);
+        NewPopupService::Instance()->ClosePopup(m_rewardPopup.Get());
+        m_rewardPopup = nullptr;
+    }
     if (!ftueShown) {
         ShowDialog("AreaCompleteFTUE_Dialog", &LocationGoalHud::HandleCinematicDoneEvent, false);
     } else {

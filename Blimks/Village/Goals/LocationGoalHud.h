@@ -2,6 +2,7 @@
 
 #include "engine/Core/Node.h"
 #include "engine/Core/Routine.h"
+#include "model/Rewards/RewardData.h"
 
 #include <optional>
 #include <string_view>
@@ -15,6 +16,7 @@ class ClosePopup;
 class CoinFlowPopup;
 class Image;
 class LocationCompletedPopup;
+class RewardSequencePopup;
 class StateGraph;
 class Text;
 struct CollectionLocationData;
@@ -123,6 +125,9 @@ private:
     std::string m_completedLocation;
     /// Its celebration runs, and the popup has not been asked for yet.
     bool m_celebrating = false;
+    /// The completion's reward while its popup shows; it is granted with the completion, in one save.
+    std::optional<RewardData> m_completionReward;
+    Ref<RewardSequencePopup> m_rewardPopup;
 };
 
 } // namespace Vektal

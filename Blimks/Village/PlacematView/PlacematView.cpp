@@ -1,5 +1,6 @@
 #include "Blimks/Village/PlacematView/PlacematView.h"
 
+#include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
@@ -29,11 +30,12 @@ void PlacematView::OnEnable() {
     // TODO(tutorial): PartyInTheVillage on CompleteLocationFTUEAction::OnPartyTime, and PartyBlimk on
     // ShopFTUEAction::OnDecorationPlaced with the location's key character; both removed in OnDisable.
     LocationGoalHud::OnPartyTime.Add(this, &PlacematView::PartyInTheVillage);
-    // TODO(rewards): PartyBlimk on MissionRewardSequenceAction::OnBlimkRescue; removed in OnDisable.
+    MissionRewardSequenceAction::OnBlimkRescue.Add(this, &PlacematView::PartyBlimk);
 }
 
 void PlacematView::OnDisable() {
     LocationGoalHud::OnPartyTime.RemoveAll(this);
+    MissionRewardSequenceAction::OnBlimkRescue.RemoveAll(this);
 }
 
 void PlacematView::Update() {

@@ -32,7 +32,9 @@ protected:
         // As a load would: the locations that the level opens are open, so that none is announced.
         BlimksSaveService::Record().CorrectUnlockedLocations(*CollectionLocationDatabase::Instance());
         Await(Scenes::Load("Collection"));
-        ASSERT_TRUE(RunUntil([] { return Graph().ActiveStateName() == "Idle"; }, 10));
+        // Or the flow waits for the all-levels popup to close.
+        ASSERT_TRUE(RunUntil(
+            [] { return Graph().ActiveStateName() == "Idle" || ActivePopup() == "AllLevelsCompletedPopup"; }, 10));
         // The in-app message that the opening asks for holds the play button until it is settled.
         ASSERT_TRUE(RunUntil([] { return Halvex::IAM::InAppMessageStatus() == Halvex::IAMState::IDLE; }, 5));
         RunSeconds(1);

@@ -45,6 +45,7 @@ std::string ReadRecord(const std::string& name) {
 
 /// Coins and berries book the difference as one grant or one expense, as a reward or a purchase would, and save with a
 /// sync. The level is the highest completed level index, as a win would leave it. A flag is `true` or `false`.
+/// `startingMoney given` books the new player's grant as made, so that entering the village adds none.
 void SetRecord(Driver& driver, const std::string& name, const std::string& value) {
     BlimksPlayerData& record = Record(driver);
     const auto number = [&value] { return Words::Parse(value).Integer(0); };
@@ -54,6 +55,10 @@ void SetRecord(Driver& driver, const std::string& name, const std::string& value
     } else if (name == "berries") {
         record.AddBlimkBerries(number() - record.GetUnadjustedBlimkBerries());
         BlimksSaveService::Instance()->Save(true);
+    } else if (name == "startingMoney" && value == "given") {
+        // As in an older player's record, whose starting grant was booked long ago: the village grants it no more.
+        record.coinTransactions.TryAdd(std::string(BlimksPlayerData::NewCoinsGuid), 0);
+        BlimksSaveService::Instance()->Save(false);
     } else if (name == "level") {
         record.highestLevelCompletedIndex = number();
         BlimksSaveService::Instance()->Save(false);

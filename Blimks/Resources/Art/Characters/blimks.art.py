@@ -2,7 +2,7 @@
 from dataclasses import dataclass
 
 from puppet import (NOTHING, PLUM, WHITE, cord, dark, fill, flat, gleam, glow, ground_shadow, group, leaf, light,
-                    line, oval, parts, petal, portrait, puff, slab, solid, sparkle, star)
+                    line, oval, parts, petal, portrait, puff, shell, slab, solid, sparkle, star)
 
 GREEN, GOLD, BERRY, CREAM, WOOD = "#5fc653", "#ffcb33", "#e8406f", "#fff6e0", "#a9672f"
 EYE_X, EYE_Y, MOUTH_Y, SHOULDER_Y = 35, -128, -98, -92
@@ -298,15 +298,28 @@ CATALOGUE_IDS = {"Tovik": "TovikBlimk", "Brusk": "BruskBlimk", "Quillo": "Quillo
                  "Quillo_Wizard": "WizardQuilloBlimk"}
 
 
+# The icons of whom the next mission rescues: a Blimk waving from inside the captive's bubble.
+TRAPPED = {"TrappedVelvina": "Velvina", "TrappedBlimkGirl": "Thessa", "TrappedBlimk": "Sprig"}
+
+
+def trapped(still):
+    left, top, width, height = PORTRAIT_BOX
+    bubble = shell()
+    inside = still.placed(-left - width / 2, -top - height / 2 + 14).placed(scale=230 / max(width, height))
+    return bubble["Back"] + inside + bubble["Front"]
+
+
 def pictures():
     common = shared()
     yield from parts("Blimk", common)
+    stills = {}
     for draw in (velvina, brusk, quillo, tumbel, tovik, thessa, sprig, alien):
         name = draw.__name__.capitalize()
         who, own, costumes = draw()
         plain = {**who.parts(), **own}
         yield from parts(name, plain, density=2)
-        yield portrait(name, waving({**common, **plain}, who), PORTRAIT_SIZE, PORTRAIT_BOX)
+        stills[name] = waving({**common, **plain}, who)
+        yield portrait(name, stills[name], PORTRAIT_SIZE, PORTRAIT_BOX)
         if name in CATALOGUE_IDS:
             yield f"Characters/Portraits/{CATALOGUE_IDS[name]}", f"alias:Characters/Portraits/{name}"
         for costume, drawings in costumes.items():
@@ -315,3 +328,5 @@ def pictures():
             if f"{name}_{costume}" in CATALOGUE_IDS:
                 yield (f"Characters/Portraits/{CATALOGUE_IDS[f'{name}_{costume}']}",
                        f"alias:Characters/Portraits/{name}_{costume}")
+    for icon, name in TRAPPED.items():
+        yield f"Icons/Trapped/{icon}", portrait(icon, trapped(stills[name]), 300, (-150, -150, 300, 300))[1]

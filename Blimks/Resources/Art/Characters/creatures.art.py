@@ -1,7 +1,7 @@
 """What lives on the board: the Droffle, the dragonflies, the rainbow chest and the big bubble, whose origins are in the
 middle; and the creatures that a player may keep in the village, which stand on theirs."""
 from puppet import (PLUM, WHITE, cord, dark, fill, flat, gleam, glow, ground_shadow, group, leaf, light, line, oval,
-                    part, parts, portrait, puff, radial, slab, solid, sparkle, star)
+                    part, parts, portrait, puff, radial, shell, slab, solid, sparkle, star)
 
 GOLD = "#ffcb33"
 FINE = 3.2
@@ -70,15 +70,6 @@ def chest():
     hoard = group(solid(oval(x, y, 15), GOLD, gleam(x - 4, y - 6, 5, 2.5), 3, 3.5) for x, y in ((-26, -14), (24, -16), (-54, -6), (52, -6), (0, -8)))
     return {"Glow": glow(0, 0, 128, 122, "#fff3a0", 0.8), "Hoard": hoard, "Box": box, "Lid": lid,
             "Sparkles": sparkle(-84, -68, 18) + sparkle(88, -52, 14) + sparkle(26, -94, 11)}
-
-
-def shell():
-    """The bubble, three cells wide, that holds a captive: a back to stand against and a front to look through."""
-    ball = oval(0, 0, 142)
-    back = radial(ball, [(0, "#f2fbff", 0.8), (0.7, "#b5e4ff", 0.75), (1, "#8f9df5", 0.85)])
-    front = radial(ball, [(0.78, WHITE, 0), (0.97, "#e4f8ff", 0.6), (1, WHITE, 0.8)]) + line(ball, width=5) + line(oval(0, 0, 137), WHITE, 3, 0.8)
-    front += line("M-112 -46Q-96 -92 -52 -110", WHITE, 13, 0.85) + fill(oval(-30, -118, 6.5), WHITE, 0.85)
-    return {"Back": back, "Front": front + line("M52 114Q98 92 116 48", "#ffc9f0", 8, 0.8)}
 
 
 def hovering(drawing, height):

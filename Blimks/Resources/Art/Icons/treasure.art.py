@@ -77,7 +77,8 @@ CHESTS = {
 }
 
 
-def chest(name, is_open):
+def chest_parts(name):
+    """The chest in three layers drawn in place: what shows inside it open, the box, and the closed lid."""
     boards, metal, emblem = CHESTS[name]
 
     def part(outline, top, height, joints):
@@ -94,17 +95,26 @@ def chest(name, is_open):
     def rail(y, half=112):
         return solid(box(-half, y, 2 * half, 20, 8), metal, depth=5)
 
+    def clasp(y):
+        return group(solid("M-25-26H25V8Q25 30 0 34Q-25 30-25 8Z", metal, depth=5), emblem, at=(0, y))
+
     body = part(polygon([(-106, 24), (106, 24), (96, 118), (-96, 118)], 12), 40, 66, (60, 86)) + rail(104, 102)
-    clasp = group(solid("M-25-26H25V8Q25 30 0 34Q-25 30-25 8Z", metal, depth=5), emblem, at=(0, 36 if is_open else 26))
-    ground = contact_shadow(0, 122, 135, 18)
-    if not is_open:
-        lid = part("M-106 14V-14Q-106-72-52-72H52Q106-72 106-14V14Z", -72, 76, (-44, -18))
-        return ground + body + rail(22) + lid + shine(-14, -56, 30, 5, 0, 0.6) + rail(2) + clasp
-    lid = solid("M-100 14L-112-74Q-112-118-60-118H60Q112-118 112-74L100 14Z", metal, width=6)
+    open_lid = solid("M-100 14L-112-74Q-112-118-60-118H60Q112-118 112-74L100 14Z", metal, width=6)
     lining = outlined("M-82 14L-92-70Q-92-98-56-98H56Q92-98 92-70L82 14Z",
                       linear(mix((boards or PURPLE).dark, PLUM, 0.5), (boards or PURPLE).dark), 3)
-    return (ground + lid + lining + glow(0, -10, 120, "#fff2a0") + heap(14, (2, 4, 5)) + gem(-62, -8, 15, SKY)
-            + gem(56, -12, 14, BERRY) + body + rail(22) + clasp + glint(-52, -62, 18) + glint(58, -76, 13))
+    inside = (open_lid + lining + glow(0, -10, 120, "#fff2a0") + heap(14, (2, 4, 5)) + gem(-62, -8, 15, SKY)
+              + gem(56, -12, 14, BERRY) + glint(-52, -62, 18) + glint(58, -76, 13))
+    lid = (part("M-106 14V-14Q-106-72-52-72H52Q106-72 106-14V14Z", -72, 76, (-44, -18))
+           + shine(-14, -56, 30, 5, 0, 0.6) + rail(2))
+    return {"Inside": inside, "Box": contact_shadow(0, 122, 135, 18) + body + rail(22), "Lid": lid,
+            "Clasp": clasp(26), "ClaspOpen": clasp(36)}
+
+
+def chest(name, is_open):
+    parts = chest_parts(name)
+    if not is_open:
+        return parts["Box"] + parts["Lid"] + parts["Clasp"]
+    return parts["Inside"] + parts["Box"] + parts["ClaspOpen"]
 
 
 def pictures():
@@ -140,3 +150,6 @@ def pictures():
     for name in CHESTS:
         yield f"Icons/Chests/{name}", icon(chest(name, False), size=290)
         yield f"Icons/Chests/{name}Open", icon(chest(name, True), size=290)
+        # The reward popup's chest, a skeleton whose skins are these folders: each kind has a page of its own.
+        for part_name, drawing in chest_parts(name).items():
+            yield f"Characters/Chest{name}/{part_name}", picture(300, 300, drawing, density=2.2)

@@ -1,0 +1,288 @@
+#include "Blimks/Rewards/RewardActions.h"
+
+#include "Blimks/Characters/CollectNpcAnimController.h"
+#include "Blimks/Rewards/BlimkRewardSequencePopup.h"
+#include "Blimks/Rewards/RewardSequencePopup.h"
+#include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Data/Fields.h"
+#include "model/Village/BlimkDatabase.h"
+#include "model/Village/NpcPlacematData.h"
+#include "publisher/Analytics/Analytics.h"
+#include "services/Catalogues/BoosterDatabase.h"
+#include "services/Constants/ConstantKeys.h"
+#include "services/Constants/GameConstants.h"
+#include "services/Quests/MissionService.h"
+#include "services/Saves/BlimkInventory.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+namespace {
+
+BlimksPlayerData* Record() {
+    BlimksSaveService* saves = BlimksSaveService::Instance();
+    return saves != nullptr ? &saves->GetPlayerData() : nullptr;
+}
+
+void Save(bool shouldSync) {
+    if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
+        saves->Save(shouldSync);
+    }
+}
+
+} // namespace
+
+void RewardActions::StoreUnlockedItems(const RewardData& reward) {
+    BlimksPlayerData* record = Record();
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    if (record == nullptr || catalogue == nullptr) {
+        return;
+    }
+    for (const BoosterTouple& tuple : reward.boosters) {
+        if (tuple.booster == BoosterType::NPCUnlock && catalogue->TryGetBasePlaceableData(tuple.NPCID) != nullptr) {
+            record->AddNpcToInventory(tuple.NPCID, *catalogue, false, LocationIds::Inventory, int2::zero);
+        }
+    }
+}
+
+// Starting money
+
+void AddNewPlayerCoinsMaybeAction::OnEnter() {
+    BlimksPlayerData* record = Record();
+    if (record != nullptr && !record->coinTransactions.Find(BlimksPlayerData::NewCoinsGuid) &&
+        !record->coinTransactions.Find(BlimksPlayerData::OldNewCoinsGuid)) {
+        const std::string transaction(BlimksPlayerData::NewCoinsGuid);
+        BlimkInventory::AddCoins(GameConstants::TryGetInt(ConstantKeys::NewUserCoins).value_or(DefaultCoins),
+                                 CoinEffector::NEWPLAYER, transaction, false);
+        BlimkInventory::AddBerries(GameConstants::TryGetInt(ConstantKeys::NewUserBerries).value_or(DefaultBerries),
+                                   BerryEffector::NEWPLAYER, transaction);
+        Save(true);
+    }
+    Finish();
+}
+
+// Retired boosters
+
+void CreditDiscontinuedBoostersAction::OnEnter() {
+    BlimksPlayerData* record = Record();
+    if (record == nullptr || record->discontinuedBoostersCreditGiven) {
+        Finish();
+        return;
+    }
+    Inventory<BoosterType>& boosters = record->boosterInventory;
+    using enum BoosterType;
+    if (const int n = boosters.GetQuantity(MoreBubbles); n > 0) {
+        boosters.Add(MoreBubbles, n);
+    }
+    if (const int n = boosters.GetQuantity(Aimline); n > 0) {
+        boosters.RemoveAll(Aimline);
+        boosters.Add(VerticalZap, n);
+    }
+    if (const int n = boosters.GetQuantity(QueueExtend); n > 0) {
+        boosters.RemoveAll(QueueExtend);
+        boosters.Add(MoreBubbles, n);
+    }
+    if (const int n = boosters.GetQuantity(SuperFill); n > 0) {
+        boosters.Add(SuperFill, n);
+    }
+    if (const BoosterDatabase* catalogue = BoosterDatabase::Instance()) {
+        for (const BoosterData& booster : catalogue->Boosters()) {
+            const BoosterType type = booster.boosterType;
+            if (type != Aimline && type != RainbowBubble && type != QueueExtend && type != SuperFill &&
+                booster.levelNumberCompletedToUnlock <= record->highestLevelCompletedIndex) {
+                boosters.Add(type, 2);
+            }
+        }
+    }
+    record->discontinuedBoostersCreditGiven = true;
+    Save(false);
+    Finish();
+}
+
+// The mission's reward
+
+void MissionRewardSequenceAction::Describe(Fields<MissionRewardSequenceAction>& fields) {
+    fields.Add("hud", &MissionRewardSequenceAction::m_hud);
+    fields.Add("placematViewModel", &MissionRewardSequenceAction::m_placematViewModel);
+    fields.Add("placeSequence", &MissionRewardSequenceAction::m_placeSequence);
+}
+
+void MissionRewardSequenceAction::OnEnter() {
+    BlimksPlayerData* record = Record();
+    MissionService* missions = MissionService::Instance();
+    // Only a mission level just won whose reward is still to be collected gives one. The first level also reads as a
+    // mission level, but Velvina is freed once, on hers.
+    if (record == nullptr || missions == nullptr ||
+        record->highestLevelCompletedIndex < MissionService::VelvinaUnlockLevelIndex ||
+        !missions->IsMissionLevel(record->highestLevelCompletedIndex) || missions->HasCollectedLastMissionReward()) {
+        Finish();
+        return;
+    }
+    m_missionLevelIndex = record->highestLevelCompletedIndex;
+    m_rewardedNpcId = missions->GetNpcRewardForMission(m_missionLevelIndex);
+    if (m_rewardedNpcId.empty()) {
+        OpenChest(m_missionLevelIndex);
+    } else {
+        OpenBubble(m_missionLevelIndex);
+    }
+}
+
+void MissionRewardSequenceAction::OnExit() {
+    if (m_chestPopup) {
+        m_chestPopup->DoneEvent.RemoveAll(this);
+    }
+    if (m_bubblePopup) {
+        m_bubblePopup->DoneEvent.RemoveAll(this);
+    }
+    if (m_placeSequence) {
+        m_placeSequence->SequenceDoneEvent.RemoveAll(this);
+    }
+}
+
+void MissionRewardSequenceAction::AddDecorationToRewards(RewardData& reward, int highestLevelCompletedIndex) {
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    const BlimksPlayerData* record = Record();
+    if (catalogue == nullptr || record == nullptr) {
+        return;
+    }
+    const std::vector<const DecorationData*> buyable =
+        catalogue->GetBuyableDecorationData(highestLevelCompletedIndex + 2, false);
+    const std::vector<std::string> owned = record->GetOwnedNpcs();
+    if (buyable.empty() || owned.empty()) {
+        return;
+    }
+    for (const DecorationData* decoration : buyable) {
+        if (!decoration->isRequestable && std::ranges::find(owned, decoration->id) == owned.end()) {
+            reward.boosters.emplace_back(BoosterType::NPCUnlock, 1, decoration->id);
+            return;
+        }
+    }
+}
+
+void MissionRewardSequenceAction::OpenChest(int highestLevel) {
+    RewardSystemService* rewards = RewardSystemService::Instance();
+    if (rewards == nullptr) {
+        Log::Error("The mission's chest needs the reward service");
+        Finish();
+        return;
+    }
+    m_rewardData = rewards->GetRewardForChestType(highestLevel, ChestType::Rainbow);
+    AddDecorationToRewards(m_rewardData, highestLevel);
+    m_chestPopup = RewardSequencePopup::Open(m_rewardData, RewardSequenceType::MISSION, ChestType::Rainbow, true);
+    if (!m_chestPopup) {
+        Finish();
+        return;
+    }
+    m_chestPopup->DoneEvent.RemoveAll(this);
+    m_chestPopup->DoneEvent.Add(this, &MissionRewardSequenceAction::OnChestDone);
+}
+
+void MissionRewardSequenceAction::OnChestDone() {
+    m_chestPopup->DoneEvent.RemoveAll(this);
+    // A figure left in the popup by an earlier sequence is not this chest's: the chest is granted as it is.
+    Grant();
+    NewPopupService::Instance()->ClosePopup(m_chestPopup.Get());
+    Finish();
+}
+
+void MissionRewardSequenceAction::OpenBubble(int highestLevel) {
+    RewardSystemService* rewards = RewardSystemService::Instance();
+    auto* popup = NewPopupService::Instance()->GetPopup<BlimkRewardSequencePopup>(BlimkRewardSequencePopup::Key);
+    if (rewards == nullptr || popup == nullptr) {
+        Log::Error("The rescued character needs the reward service and its popup");
+        Finish();
+        return;
+    }
+    m_rewardData = rewards->GetRewardForChestType(highestLevel, ChestType::BlimkInBubble);
+    m_bubblePopup = popup;
+    popup->ClearRewards();
+    popup->SetNpcReward(m_rewardedNpcId);
+    for (const BoosterTouple& tuple : m_rewardData.boosters) {
+        if (tuple.booster != BoosterType::NPCUnlock) {
+            popup->SetBoosterReward(tuple.booster, tuple.GetRolledQuantity());
+        }
+    }
+    popup->DoneEvent.RemoveAll(this);
+    popup->DoneEvent.Add(this, &MissionRewardSequenceAction::OnBubbleDone);
+    NewPopupService::Instance()->OpenAndGoToFrontOfQueue(popup);
+}
+
+void MissionRewardSequenceAction::OnBubbleDone() {
+    m_bubblePopup->DoneEvent.RemoveAll(this);
+    m_npcAnimationController = m_bubblePopup->npcAnimationController;
+    m_bubblePopup->npcAnimationController = nullptr;
+    NewPopupService::Instance()->ClosePopup(m_bubblePopup.Get());
+    Halvex::Analytics::UnlockBlimk_Event(m_rewardedNpcId, RewardSequenceType::MISSION);
+
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    const BasePlaceableData* data =
+        catalogue != nullptr ? catalogue->TryGetBasePlaceableData(m_rewardedNpcId) : nullptr;
+    if (!m_placeSequence || data == nullptr) {
+        Log::Error("The rescued \"{}\" has no placement to fly to", m_rewardedNpcId);
+        OnPlacementDone();
+        return;
+    }
+    m_placeSequence->SequenceDoneEvent.RemoveAll(this);
+    m_placeSequence->SequenceDoneEvent.Add(this, &MissionRewardSequenceAction::OnPlacementDone);
+    m_placeSequence->StartSequence(m_placematViewModel.Get(), IPlacematPanes::Find(), m_hud.Get(), data,
+                                   catalogue->GetNpcType(m_rewardedNpcId), m_npcAnimationController.Get());
+}
+
+void MissionRewardSequenceAction::OnPlacementDone() {
+    if (m_placeSequence) {
+        m_placeSequence->SequenceDoneEvent.RemoveAll(this);
+    }
+    m_rewardData.boosters.emplace_back(BoosterType::NPCUnlock, 0, m_rewardedNpcId);
+    Grant();
+    if (IPlacematPanes* panes = IPlacematPanes::Find()) {
+        panes->RefreshTabBadges();
+    }
+    OnBlimkRescue.InvokeSafely(m_rewardedNpcId);
+    Finish();
+}
+
+void MissionRewardSequenceAction::Grant() {
+    if (RewardSystemService* rewards = RewardSystemService::Instance()) {
+        rewards->UpdateRewardDataInInventory(m_rewardData, RewardSequenceType::MISSION);
+    }
+    // A decoration from the chest is owned, and waits in storage; a landed character is placed already.
+    RewardActions::StoreUnlockedItems(m_rewardData);
+    if (MissionService* missions = MissionService::Instance()) {
+        missions->SetMissionRewardCollected(m_missionLevelIndex);
+    }
+    Save(true);
+}
+
+// All levels completed
+
+void OpenAllLevelsCompletedAction::OnEnter() {
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups->GetPopup<ClosePopup>("AllLevelsCompletedPopup");
+    if (popup == nullptr) {
+        Finish();
+        return;
+    }
+    m_allLevelsCompletedPopup = popup;
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, &OpenAllLevelsCompletedAction::OnClosed);
+    popups->OpenAndCloseOthers(popup);
+}
+
+void OpenAllLevelsCompletedAction::OnExit() {
+    if (m_allLevelsCompletedPopup) {
+        m_allLevelsCompletedPopup->CloseEvent.RemoveAll(this);
+    }
+}
+
+void OpenAllLevelsCompletedAction::OnClosed() {
+    m_allLevelsCompletedPopup->CloseEvent.RemoveAll(this);
+    NewPopupService::Instance()->ClosePopup(m_allLevelsCompletedPopup.Get());
+    Finish();
+}
+
+} // namespace Vektal

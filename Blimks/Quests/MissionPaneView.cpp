@@ -2,6 +2,8 @@
 
 #include "Blimks/Quests/QuestCards.h"
 #include "Blimks/Quests/QuestManager.h"
+#include "Blimks/Rewards/RewardSequencePopup.h"
+#include "Blimks/Rewards/RewardSystemService.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Waits.h"
@@ -156,7 +158,7 @@ void MissionPaneView::HandleRefresh() {
 void MissionPaneView::HandleResetClicked(ActiveQuestItem* card) {
     IPopupService* popups = NewPopupService::Instance();
     auto* popup = popups->GetPopup<ConfirmCancelPopup>(ChangeQuestPopupKey);
-    if (popup == nullptr || m_swap.IsRunning()) {
+    if (popup == nullptr || m_swap.IsRunning() || m_collectingQuest != nullptr) {
         return;
     }
     m_selectedQuestItem = card;
@@ -166,13 +168,14 @@ void MissionPaneView::HandleResetClicked(ActiveQuestItem* card) {
         popup->ConfirmEvent.RemoveAll(this);
         popup->CancelEvent.RemoveAll(this);
         popups->ClosePopup(popup);
+        m_selectedQuestItem = nullptr;
     });
     popup->ConfirmEvent.Add(this, [this, popups, popup] {
         popup->ConfirmEvent.RemoveAll(this);
         popup->CancelEvent.RemoveAll(this);
         popups->ClosePopup(popup);
-        if (m_selectedQuestItem) {
-            m_swap = StartRoutine(SwapQuest(m_selectedQuestItem));
+        if (ActiveQuestItem* selected = std::exchange(m_selectedQuestItem, nullptr)) {
+            m_swap = StartRoutine(SwapQuest(selected));
         }
     });
     popups->OpenAndGoToFrontOfQueue(popup);
@@ -202,16 +205,52 @@ Routine MissionPaneView::SwapQuest(ActiveQuestItem* card) {
 // Collecting
 
 void MissionPaneView::HandleCollectClicked(ActiveQuestItem* card) {
-    if (card == nullptr || card->GetQuest() == nullptr || !card->GetQuest()->IsCompleted()) {
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups->GetPopup<RewardSequencePopup>(RewardSequencePopup::Key);
+    RewardSystemService* rewards = RewardSystemService::Instance();
+    BlimksSaveService* saveService = BlimksSaveService::Instance();
+    if (card == nullptr || card->GetQuest() == nullptr || !card->GetQuest()->IsCompleted() || popup == nullptr ||
+        rewards == nullptr || saveService == nullptr || m_collectingQuest != nullptr) {
         return;
     }
-    Analytics::ToviksQuest_Event(ToviksQuestEffector::REWARDED, card->GetQuest()->GetQuestData().id);
+    const QuestData& quest = card->GetQuest()->GetQuestData();
+    Analytics::ToviksQuest_Event(ToviksQuestEffector::REWARDED, quest.id);
     m_selectedQuestItem = card;
-    // TODO(rewards): roll RewardSystemService::GetRewardForChestType(highestLevelCompletedIndex + 1, the quest's
-    // chest), open "RewardSequencePopup" in front with that chest and TOVIKQUEST, its rewards cleared and the rolled
-    // goods queued without characters; on its DoneEvent close it, grant with UpdateRewardDataInInventory(reward,
-    // TOVIKQUEST), then remove the card, QuestManager::CompleteQuest(quest), save with a sync (the quest removed
-    // before the save, so that a kill cannot let it be collected twice), and UpdateAfterRemoval().
+    m_collectingQuest = card->GetQuest();
+    // Rolled once: the popup shows what the inventory gets.
+    const ChestType chest = quest.RewardType();
+    m_rewardData = rewards->GetRewardForChestType(saveService->GetPlayerData().highestLevelCompletedIndex + 1, chest);
+    popup->rewardSequenceType = RewardSequenceType::TOVIKQUEST;
+    popup->chestType = chest;
+    popup->ClearRewards();
+    popup->QueueReward(m_rewardData, false);
+    popup->DoneEvent.RemoveAll(this);
+    popup->DoneEvent.Add(this, [this, popups, popup] {
+        popup->DoneEvent.RemoveAll(this);
+        popups->ClosePopup(popup);
+        FinishCollection();
+    });
+    popups->OpenAndGoToFrontOfQueue(popup);
+}
+
+void MissionPaneView::FinishCollection() {
+    // The quest is the manager's, so the reward comes even if the pane was emptied meanwhile.
+    Quest* quest = std::exchange(m_collectingQuest, nullptr);
+    m_selectedQuestItem = nullptr;
+    const auto& active = QuestManager::GetActiveQuests();
+    if (quest == nullptr || std::ranges::find(active, quest, &std::unique_ptr<Quest>::get) == active.end()) {
+        return;
+    }
+    RewardSystemService::Instance()->UpdateRewardDataInInventory(m_rewardData, RewardSequenceType::TOVIKQUEST);
+    if (const auto card = std::ranges::find(m_activeQuestItems, quest, &ActiveQuestItem::GetQuest);
+        card != m_activeQuestItems.end()) {
+        Destroy((*card)->GetNode());
+        m_activeQuestItems.erase(card);
+    }
+    // The quest leaves the record before it is saved with its reward, so that neither can come twice.
+    QuestManager::CompleteQuest(quest);
+    BlimksSaveService::Instance()->Save(true);
+    UpdateAfterRemoval();
 }
 
 void MissionPaneView::UpdateAfterRemoval() {

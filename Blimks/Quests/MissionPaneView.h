@@ -5,6 +5,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Routine.h"
 #include "engine/Data/Prefab.h"
+#include "model/Rewards/RewardData.h"
 
 #include <vector>
 
@@ -52,6 +53,8 @@ private:
     void HandleRefresh();
     void HandleResetClicked(ActiveQuestItem* card);
     void HandleCollectClicked(ActiveQuestItem* card);
+    /// When the reward popup is done: grants the reward and completes the quest.
+    void FinishCollection();
     Routine SwapQuest(ActiveQuestItem* card);
     /// The developers' key: completes the first card's quest without a reward.
     void CompleteFirstQuestAtOnce();
@@ -67,6 +70,9 @@ private:
     std::vector<LockedQuestItem*> m_lockedQuestItems;
     Ref<CooldownQuestItem> m_cooldownQuestItem;
     Ref<ActiveQuestItem> m_selectedQuestItem;
+    RewardData m_rewardData;
+    /// The quest whose reward popup is open.
+    Quest* m_collectingQuest = nullptr;
     RoutineHandle m_swap;
     bool m_listening = false;
     bool m_isDeveloper = false;

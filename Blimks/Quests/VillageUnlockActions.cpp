@@ -5,6 +5,7 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Hud/NewBoosterUnlockedPopup.h"
+#include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Data/Fields.h"
@@ -208,7 +209,9 @@ void UnlockLocationAction::HandleClosed() {
     }
     CollectionLocationHelper::StartLocationSaleIfNoneRunning(m_chosenLocationId, saveService);
     saveService->Save(false);
-    // TODO(village): refresh the locations badge of the panes controller (RefreshLocationsBadge).
+    if (CollectionPanesController* panes = CollectionPanesController::Instance()) {
+        panes->RefreshLocationsBadge();
+    }
     // The flow goes on to the change of background, which shows the new location; the goal names it at once, as
     // it does when its arrows change the location.
     SendEvent("LocationBackgroundChange");

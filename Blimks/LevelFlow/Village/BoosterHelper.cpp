@@ -3,9 +3,16 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/PlayPopups/Village/VillagePopupParts.h"
+#include "Blimks/Store/RewardedVideoAttachment.h"
+#include "Blimks/Store/BuyBoosterPopup.h"
+#include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "BubbleShooterFramework/Popups/IPopupService.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Util/Strings.h"
+#include "publisher/Ads/Advertising.h"
 #include "model/Rewards/IconDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/LevelStats/UserLevelStats.h"
@@ -219,7 +226,7 @@ void BoosterHelper::Toggle(BoosterType type) {
 void BoosterHelper::OpenAndSendToFrontBoosterStorePopup(BoosterType type) {
     m_boosterForSale = type;
     m_currentBuyBoosterPopup =
-        m_popupService != nullptr ? m_popupService->GetPopup<ConfirmCancelPopup>("BuyBoosterPopup") : nullptr;
+        m_popupService != nullptr ? m_popupService->GetPopup<BuyBoosterPopup>("BuyBoosterPopup") : nullptr;
     if (m_currentBuyBoosterPopup == nullptr) {
         Log::Warning("No popup sells the booster {}", EnumName(type));
         return;
@@ -228,10 +235,16 @@ void BoosterHelper::OpenAndSendToFrontBoosterStorePopup(BoosterType type) {
     m_currentBuyBoosterPopup->ConfirmEvent.RemoveAll(this);
     m_currentBuyBoosterPopup->CancelEvent.Add(this, [this] { HandleCancelBuyBooster(); });
     m_currentBuyBoosterPopup->ConfirmEvent.Add(this, [this] { HandleConfirmBuyBooster(); });
-    // TODO(store): "BuyBoosterPopup" is a BuyBoosterPopup, whose DisplayBooster(type, 1, 0) fills it; and with the
-    // PRELEVELBOOSTER placement ready and no booster given for a video yet, the watch-ad attachment under its attach
-    // point, rewarded with the type's name in capitals, which calls HandleRewardedVideoWatched.
+    m_currentBuyBoosterPopup->DisplayBooster(type, 1, 0);
     m_popupService->OpenAndGoToFrontOfQueue(m_currentBuyBoosterPopup);
+    const bool videoGiven = doGetAdBoosterAwarded && doGetAdBoosterAwarded();
+    if (Halvex::Advertising::IsPlacementReady(AdLocation::PRELEVELBOOSTER) && !videoGiven) {
+        RewardedVideoAttachment& video = VillagePopupParts::SharedVideoAttachment();
+        video.onVideoFinished.RemoveAll(this);
+        video.onVideoFinished.Add(this, [this](bool watched) { HandleRewardedVideoWatched(watched); });
+        video.Attach(m_currentBuyBoosterPopup->attachPoint(), AdLocation::PRELEVELBOOSTER,
+                     Strings::ToUpper(EnumName(type)), true);
+    }
 }
 
 void BoosterHelper::CloseBoosterStorePopup() {
@@ -240,6 +253,10 @@ void BoosterHelper::CloseBoosterStorePopup() {
     }
     m_currentBuyBoosterPopup->CancelEvent.RemoveAll(this);
     m_currentBuyBoosterPopup->ConfirmEvent.RemoveAll(this);
+    if (auto* video = Scenes::FindComponent<RewardedVideoAttachment>(true)) {
+        video->onVideoFinished.RemoveAll(this);
+        video->Detach();
+    }
     if (m_popupService != nullptr) {
         m_popupService->ClosePopup(m_currentBuyBoosterPopup);
     }
@@ -321,10 +338,9 @@ void BoosterHelper::OpenAndSendToFrontPurchaseSuccessfulPopup(BoosterType type) 
     m_popupService->OpenAndGoToFrontOfQueue(popup);
 }
 
-void BoosterHelper::OpenAndSendToFrontCoinShopPopup() const {
-    // TODO(store): std::make_shared<CoinStoreFlowController>(nullptr)->StartFlow(the icon database,
-    // ViewLocation::Normal), once the flow is built.
-    Log::Info("Not enough coins for the booster {}", EnumName(m_boosterForSale));
+void BoosterHelper::OpenAndSendToFrontCoinShopPopup() {
+    // The flow keeps itself alive while its popups are open.
+    std::make_shared<CoinStoreFlowController>(nullptr)->StartFlow(IconDatabase::Instance(), ViewLocation::Normal);
 }
 
 } // namespace Vektal

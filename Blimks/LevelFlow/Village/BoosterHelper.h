@@ -9,7 +9,7 @@
 
 namespace Vektal {
 
-class ConfirmCancelPopup;
+class BuyBoosterPopup;
 class IPopupService;
 class LevelInfoBoosterHud;
 class VillageLevelPopup;
@@ -73,14 +73,14 @@ private:
     void OpenAndSendToFrontBoosterStorePopup(BoosterType type);
     void CloseBoosterStorePopup();
     void OpenAndSendToFrontPurchaseSuccessfulPopup(BoosterType type) const;
-    void OpenAndSendToFrontCoinShopPopup() const;
+    void OpenAndSendToFrontCoinShopPopup();
     void LevelInfoPopupOnIntroStartEvent();
     bool* ForcingFlag(BoosterType type);
 
     IPopupService* m_popupService = nullptr;
     std::string m_levelInfoPopupName = "LevelInfoPopup";
     VillageLevelPopup* m_boundPopup = nullptr;
-    ConfirmCancelPopup* m_currentBuyBoosterPopup = nullptr;
+    BuyBoosterPopup* m_currentBuyBoosterPopup = nullptr;
     std::function<void()> doDisableCloseButton;
     BoosterType m_boosterForSale = BoosterType::None;
     bool hasPurchasedBooster = false;

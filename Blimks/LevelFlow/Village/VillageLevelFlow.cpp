@@ -3,6 +3,8 @@
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
@@ -126,9 +128,8 @@ void VillageLevelFlow::OnSecondChancePopupBuyClicked() {
     const int price = sale > 0 ? sale : cost;
     if (BlimkInventory::GetCoinCount() < price && !isRewardingFreeItem) {
         BlimkInventory::MessageRequested.Invoke("iam.shop.noCoinsPopup");
-        // TODO(store): std::make_shared<CoinStoreFlowController>(nullptr)->StartFlow(the icon database,
-        // ViewLocation::Normal); as its purchase ends (FinishEvent after a purchase) OpenSecondChancePopup again.
-        Log::Info("Not enough coins for a second chance at {}", price);
+        // The offer comes back with the new balance.
+        OpenCoinStore([this] { OpenSecondChancePopup(); });
         return;
     }
     CloseSecondChancePopup();
@@ -140,9 +141,11 @@ void VillageLevelFlow::OnSecondChancePopupBuyClicked() {
     Analytics::VirtualPurchase_Event("SecondChance", price, -1);
     BlimksPlayerData& record = BlimksSaveService::Record();
     for (const BoosterType gift : SecondChanceGifts(m_secondChancesBought)) {
-        // TODO(rewards): RewardSystemService::Instance()->UpdateInventory(BoosterTouple(gift, 1, {}),
-        // RewardSequenceType::SECONDCHANCE) in place of this, once the service is built.
-        record.boosterInventory.Add(gift, 1);
+        if (RewardSystemService* rewards = RewardSystemService::Instance()) {
+            rewards->UpdateInventory(BoosterTouple(gift, 1), RewardSequenceType::SECONDCHANCE);
+        } else {
+            record.boosterInventory.Add(gift, 1);
+        }
     }
     ++m_secondChancesBought;
     // The coins have gone: the continue must survive a kill as much as they do.
@@ -201,6 +204,18 @@ void VillageLevelFlow::CloseSecondChancePopup() {
     m_secondChancePopup->FreebeeEvent.RemoveAll(this);
     m_secondChancePopup->CancelEvent.RemoveAll(this);
     Popups().ClosePopup(m_secondChancePopup.Get());
+}
+
+void VillageLevelFlow::OpenCoinStore(std::function<void()> comeBack) {
+    m_coinStore = std::make_shared<CoinStoreFlowController>(nullptr);
+    // A purchase ends twice, as the store and then its complete popup close; otherwise the store's closing ends it.
+    m_coinStore->FinishEvent.Add(this, [this, comeBack = std::move(comeBack), ends = 0]() mutable {
+        if (m_coinStore && ++ends == (m_coinStore->didMakeAPurchase() ? 2 : 1)) {
+            m_coinStore->FinishEvent.RemoveAll(this);
+            comeBack();
+        }
+    });
+    m_coinStore->StartFlow(IconDatabase::Instance(), ViewLocation::Normal);
 }
 
 // The lose popup.
@@ -325,9 +340,10 @@ void VillageLevelFlow::OpenNoHeartsPopup() {
         const int price = GameConstants::TryGetInt(ConstantKeys::RefillHeartsCost).value_or(HeartCostDefault);
         if (BlimkInventory::GetCoinCount() < price) {
             Halvex::Advertising::DestroyAdBanner();
-            // TODO(store): std::make_shared<CoinStoreFlowController>(nullptr)->StartFlow(the icon database,
-            // ViewLocation::Normal), then the in-app message "iam.shop.opened_noHearts".
-            Log::Info("Not enough coins for a heart refill at {}", price);
+            forget();
+            Popups().ClosePopup(popup);
+            OpenCoinStore([this] { OpenNoHeartsPopup(); });
+            BlimkInventory::MessageRequested.Invoke("iam.shop.opened_noHearts");
             return;
         }
         forget();

@@ -8,6 +8,7 @@
 namespace Vektal {
 
 class BlimkSecondChancePopup;
+class CoinStoreFlowController;
 class BlimksLosePopup;
 class MissionTallyPopup;
 
@@ -43,6 +44,8 @@ public:
 
 private:
     void CloseSecondChancePopup();
+    /// With the record's coins short; `comeBack` once the store is done, bought or not.
+    void OpenCoinStore(std::function<void()> comeBack);
     void GiveSecondChance() const;
     void OnLosePopupReplayClicked();
     void OnLosePopupQuitClicked();
@@ -56,6 +59,7 @@ private:
     [[nodiscard]] IPopupService& Popups() const;
 
     BoosterHelper m_boosterHelper;
+    std::shared_ptr<CoinStoreFlowController> m_coinStore;
     Ref<BlimkSecondChancePopup> m_secondChancePopup;
     Ref<BlimksLosePopup> m_losePopup;
     Ref<MissionTallyPopup> m_tallyPopup;

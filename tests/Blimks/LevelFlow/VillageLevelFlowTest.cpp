@@ -124,12 +124,12 @@ TEST_F(VillageLevelFlowTest, EachSecondChanceIsPaidInRecordCoinsAtTheNextPrice) 
     EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::RainbowBubble), rainbows + 1);
     EXPECT_EQ(Flow().SecondChancesBought(), 2);
 
-    // Short of coins, nothing is paid and the offer stays.
+    // Short of coins, nothing is paid, and the coin store opens over the offer.
     LoseTheLastShot();
     SetCoins(100);
     Click("SecondChancePopup", "Panel/Buy");
     RunSeconds(1);
-    EXPECT_EQ(ActivePopup(), "SecondChancePopup");
+    EXPECT_NE(ActivePopup(), "SecondChancePopup") << "the coin store's flow takes over";
     EXPECT_EQ(Record().GetCoins(), 100);
     EXPECT_EQ(Flow().SecondChancesBought(), 2);
 }
@@ -155,30 +155,30 @@ TEST_F(VillageLevelFlowTest, ADeclinedSecondChanceCostsNoSecondHeartAndLeadsToTh
 }
 
 TEST_F(VillageLevelFlowTest, ARetryWithoutHeartsSellsTheRefillForRecordCoins) {
-    Play(21);
-    LoseTheLastShot();
-    Click("SecondChancePopup", "Panel/GiveUp");
-    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "BlimksLosePopup" && !Popups().IsTransitioning(); }));
-    Player().SetHearts(0);
-    Player().SetExtraHearts(0);
-    Click("BlimksLosePopup", "Panel/Retry");
-    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "NoHeartsPopup" && !Popups().IsTransitioning(); }));
-    EXPECT_EQ(Controller().LevelIndex(), 21) << "nothing starts without a heart";
-
-    SetCoins(1099);
-    Click("NoHeartsPopup", "Panel/Buy");
-    RunSeconds(1);
-    EXPECT_EQ(ActivePopup(), "NoHeartsPopup");
-    EXPECT_EQ(Controller().GetHeartService()->HeartsRemaining(), 0);
-
-    SetCoins(1500);
-    Click("NoHeartsPopup", "Panel/Buy");
-    EXPECT_EQ(Record().GetCoins(), 400);
-    EXPECT_EQ(Controller().GetHeartService()->HeartsRemaining(), Controller().GetHeartService()->MaxHearts());
-    ASSERT_TRUE(RunUntil([] {
-        return !LoadingScreen::IsLoading() && BlimksActualGame::Current() != nullptr && Shooter().InputEnabled() &&
-               !Controller().IsLossFinal();
-    }));
+    for (const int coins : {1099, 1500}) {
+        Play(21);
+        LoseTheLastShot();
+        Click("SecondChancePopup", "Panel/GiveUp");
+        ASSERT_TRUE(RunUntil([] { return ActivePopup() == "BlimksLosePopup" && !Popups().IsTransitioning(); }));
+        Player().SetHearts(0);
+        Player().SetExtraHearts(0);
+        Click("BlimksLosePopup", "Panel/Retry");
+        ASSERT_TRUE(RunUntil([] { return ActivePopup() == "NoHeartsPopup" && !Popups().IsTransitioning(); }));
+        SetCoins(coins);
+        Click("NoHeartsPopup", "Panel/Buy");
+        if (coins < 1100) {
+            // Short of coins: the coin store's flow takes over, and nothing starts.
+            ASSERT_TRUE(RunUntil([] { return ActivePopup() != "NoHeartsPopup" && !Popups().IsTransitioning(); }));
+            EXPECT_EQ(Controller().GetHeartService()->HeartsRemaining(), 0);
+            EXPECT_EQ(Record().GetCoins(), coins);
+            Popups().CloseAllPopups();
+            continue;
+        }
+        EXPECT_EQ(Record().GetCoins(), 400);
+        EXPECT_EQ(Controller().GetHeartService()->HeartsRemaining(), Controller().GetHeartService()->MaxHearts());
+        ASSERT_TRUE(RunUntil([] { return !LoadingScreen::IsLoading() && BlimksActualGame::Current() != nullptr &&
+                                         Shooter().InputEnabled() && !Controller().IsLossFinal(); }));
+    }
 }
 
 TEST_F(VillageLevelFlowTest, TheTallyGivesTheHeartBackAndPaysTheLevelIntoTheRecordOnce) {

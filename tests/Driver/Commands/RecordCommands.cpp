@@ -10,6 +10,7 @@ namespace {
 const std::map<std::string, bool BlimksPlayerData::*, std::less<>> Flags{
     {"shopFTUEPopupShown", &BlimksPlayerData::shopFTUEPopupShown},
     {"blimkRequestFTUEShown", &BlimksPlayerData::blimkRequestFTUEShown},
+    {"coinShopFTUEPopupShown", &BlimksPlayerData::coinShopFTUEPopupShown},
 };
 
 constexpr std::string_view BoosterPrefix = "booster.";
@@ -18,6 +19,10 @@ constexpr std::string_view BoosterPrefix = "booster.";
 std::optional<BoosterType> BoosterOf(std::string_view name) {
     return name.starts_with(BoosterPrefix) ? ParseEnum<BoosterType>(name.substr(BoosterPrefix.size())) : std::nullopt;
 }
+
+/// From this level index on, a level set by a script counts the coin-shop tutorial as seen, as a player who got there
+/// would have seen it.
+constexpr int CoinShopTutorialLevelIndex = 5;
 
 BlimksPlayerData& Record(Driver& driver) {
     driver.Game();
@@ -72,6 +77,8 @@ void SetRecord(Driver& driver, const std::string& name, const std::string& value
         BlimksSaveService::Instance()->Save(false);
     } else if (name == "level") {
         record.highestLevelCompletedIndex = number();
+        record.coinShopFTUEPopupShown =
+            record.coinShopFTUEPopupShown || record.highestLevelCompletedIndex >= CoinShopTutorialLevelIndex;
         BlimksSaveService::Instance()->Save(false);
     } else if (const auto booster = BoosterOf(name)) {
         record.boosterInventory.RemoveAll(*booster);

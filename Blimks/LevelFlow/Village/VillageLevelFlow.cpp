@@ -3,10 +3,10 @@
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
-#include "Blimks/Rewards/RewardSystemService.h"
-#include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
+#include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
 #include "BubbleShooterFramework/Board/IBoard.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
@@ -425,9 +425,9 @@ void VillageLevelFlow::OpenMissionTallyScreen() {
     PlayerDataManager::Instance()->SavePlayerData();
     PayRewards();
     BlimksSaveService::Instance()->Save(true);
-    // TODO(rewards): on a mission level first the "BlimkInBubbleRewardSequencePopup" (SetNpcReward with
-    // MissionService::GetNpcRewardForMission, or the mission chest's roll), which grants on DoneEvent, marks the
-    // mission collected and saves, and only then this tally; a boss level's chest through "RewardSequencePopup".
+    // A mission level's rescued character comes out of its bubble back in the village, which finds its reward
+    // uncollected.
+    // TODO(rewards): a boss level's chest through "RewardSequencePopup" before the tally, granted on its DoneEvent.
 
     auto* popup = Popups().GetPopup<MissionTallyPopup>("MissionTallyPopup");
     m_tallyPopup = popup;

@@ -176,8 +176,10 @@ TEST_F(VillageLevelFlowTest, ARetryWithoutHeartsSellsTheRefillForRecordCoins) {
         }
         EXPECT_EQ(Record().GetCoins(), 400);
         EXPECT_EQ(Controller().GetHeartService()->HeartsRemaining(), Controller().GetHeartService()->MaxHearts());
-        ASSERT_TRUE(RunUntil([] { return !LoadingScreen::IsLoading() && BlimksActualGame::Current() != nullptr &&
-                                         Shooter().InputEnabled() && !Controller().IsLossFinal(); }));
+        ASSERT_TRUE(RunUntil([] {
+            return !LoadingScreen::IsLoading() && BlimksActualGame::Current() != nullptr && Shooter().InputEnabled() &&
+                   !Controller().IsLossFinal();
+        }));
     }
 }
 

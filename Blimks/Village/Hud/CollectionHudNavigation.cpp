@@ -38,14 +38,16 @@ void CollectionHudManager::OnBackButton() {
 Routine CollectionHudManager::ProcessBackButton() {
     co_await EndOfFrame();
     co_await EndOfFrame();
-    // Without the drawer, or while its store tutorial holds the screen, the key does nothing here; an open drawer
-    // closes before anything offers to leave.
+    // Without the drawer, or while its store tutorial holds the screen, the key does nothing here; nor while a popup
+    // is in front, which takes the key itself. An open drawer closes before anything offers to leave.
     CollectionPanesController* drawer = CollectionPanesController::Instance();
     IPopupService* popups = popupService();
-    if (drawer != nullptr && !drawer->IsInShopFTUE) {
+    const bool popupInFront =
+        popups->ActivePopup() != nullptr || popups->IsTransitioning() || NamedPopup::Top() != nullptr;
+    if (drawer != nullptr && !drawer->IsInShopFTUE && !popupInFront) {
         if (drawer->IsPaneOpen()) {
             drawer->ClosePane();
-        } else if (popups->ActivePopup() == nullptr && !popups->IsTransitioning() && NamedPopup::Top() == nullptr) {
+        } else {
             OpenExitPopup(*popups);
         }
     }

@@ -136,7 +136,8 @@ void CollectionHudManager::OnEnable() {
     if (auto* friends = GetNode()->GetComponent<CollectionHudFriends>()) {
         friends->AboutRequested.Add(this, &CollectionHudManager::OpenAboutPopup);
     }
-    // TODO(rewards): RewardedAdFreeCoins::RewardedVideoFinished.
+    // TODO(publisher): RewardedAdFreeCoins::RewardedVideoFinished, once the village's rewarded free-coins button is
+    // built.
 }
 
 void CollectionHudManager::OnDisable() {

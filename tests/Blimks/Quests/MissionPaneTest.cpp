@@ -3,6 +3,7 @@
 #include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Rewards/RewardChestTooltip.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Village/Hud/MissionGoalPopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
@@ -148,6 +149,25 @@ TEST_F(MissionPaneTest, AQuestsChestTellsOnATapWhatItMayHoldUntilTheQuestIsCompl
     Tap(card->GetNode()->Find("Reward/Chest"));
     RunSeconds(0.5);
     EXPECT_FALSE(card->GetNode()->GetComponentInChildren<RewardChestTooltip>()->isOn());
+}
+
+TEST_F(MissionPaneTest, TheNextMissionsChestTellsWhatItMayHoldAndACharacterTakesNoTap) {
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups->GetPopup<MissionGoalPopup>("MissionGoalPopup");
+    ASSERT_NE(popup, nullptr);
+    for (const bool isChest : {true, false}) {
+        popup->SetGoal(30, {}, isChest);
+        popups->OpenAndGoToFrontOfQueue(popup);
+        RunSeconds(1);
+        auto* tooltip = popup->GetNode()->GetComponentInChildren<RewardChestTooltip>();
+        ASSERT_NE(tooltip, nullptr);
+        Tap(popup->GetNode()->Find("Panel/Reward/Icon"));
+        RunSeconds(0.5);
+        EXPECT_EQ(tooltip->isOn(), isChest);
+        tooltip->SetIsOn(false);
+        popups->ClosePopup(popup);
+        RunSeconds(1);
+    }
 }
 
 TEST_F(MissionPaneTest, TheCountdownShowsHoursMinutesAndSeconds) {

@@ -1,6 +1,7 @@
 #include "Blimks/Village/Social/CollectionHudHearts.h"
 
 #include "Blimks/HeartPopups/HeartPopups.h"
+#include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
 #include "Blimks/Village/Social/CollectionHudFriends.h"
@@ -124,8 +125,7 @@ void CollectionHudHearts::HandleNoHeartsConfirmHeartSale() {
     }
     CloseNoHeartsPopup();
     if (BlimkInventory::GetCoinCount() < RefillPrice() && !isRewardingFreeHeart) {
-        // TODO(store): OpenCoinStorePopupForNoHearts: a CoinStoreFlowController made with the panes controller, its
-        // StartFlow with the icon database on ViewLocation::Normal and no bundle id.
+        OpenCoinStorePopup();
         Halvex::IAM::Request("iam.shop.noCoinsPopup");
         return;
     }
@@ -193,7 +193,7 @@ void CollectionHudHearts::AttemptBuyHearts() {
         return;
     }
     if (BlimkInventory::GetCoinCount() < RefillPrice()) {
-        // TODO(store): OpenCoinStorePopupForHeartRefill: the coin store flow on ViewLocation::Normal, over this popup.
+        OpenCoinStorePopup();
         return;
     }
     BlimkInventory::RemoveCoins(RefillPrice(), CoinEffector::BUYHEARTS);
@@ -255,6 +255,10 @@ void CollectionHudHearts::OpenPurchaseSuccessPopup(BoosterType boosterType, int 
         popup->SetProductIcon(m_iconDatabase->GetIcon(boosterType));
     }
     Popups().OpenAndCloseOthers(popup);
+}
+
+void CollectionHudHearts::OpenCoinStorePopup() {
+    std::make_shared<CoinStoreFlowController>(VillagePanes())->StartFlow(m_iconDatabase.Get(), ViewLocation::Normal);
 }
 
 void CollectionHudHearts::OpenPurchaseFailedPopup() {

@@ -1,8 +1,9 @@
 #include "Blimks/Store/Sales/FlashSale.h"
 
+#include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
+#include "Blimks/Store/Sales/FlashSalePopup.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
-#include "Blimks/Store/Sales/FlashSalePopup.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Storage/Preferences.h"
@@ -12,7 +13,6 @@
 #include "platform/LiveOps/UserResources.h"
 #include "platform/Platform.h"
 #include "publisher/Privacy/AgeCompliance.h"
-#include "publisher/Purchasing/PurchaseService.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Constants/GameConstantsUtils.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -40,7 +40,7 @@ bool FlashSaleIAMData::IsAllowedToBeShown() const {
 }
 
 std::string FlashSaleIAMData::ProductId() const {
-    return std::string(GameConstantsUtils::ProductIdPrefix) + sku;
+    return CoinStorePopupV2::ProductId(sku);
 }
 
 std::string FlashSaleIAMData::SaleId() const {

@@ -1,6 +1,7 @@
 #include "Blimks/Store/Sales/FlashSalePopup.h"
 
 #include "Blimks/Rewards/RewardSequencePopup.h"
+#include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
 #include "Blimks/Store/Sales/SaleGoods.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
@@ -11,7 +12,6 @@
 #include "engine/Text/Text.h"
 #include "model/Rewards/IconDatabase.h"
 #include "publisher/Analytics/Analytics.h"
-#include "publisher/Purchasing/PurchaseService.h"
 
 #include <fmt/format.h>
 
@@ -80,16 +80,15 @@ void FlashSalePopup::Buy() {
     m_isPurchaseStarted = true;
     NewPopupService::Instance()->SetLoadingIndicatorVisible(true);
     const std::string productId = m_flashSaleIamData->ProductId();
-    PurchaseService::Instance().PurchaseProduct(
-        productId, WhileAlive(this, [this](const std::string& sku, const std::optional<Product>& product,
-                                           bool isSuccessful, FulfillAction fulfil) {
-            HandlePurchaseProduct(sku, product, isSuccessful, fulfil);
-        }));
+    CoinStorePopupV2::Purchases().PurchaseProduct(
+        productId,
+        WhileAlive(this, [this](const std::string& sku, const std::optional<Product>& product, bool isSuccessful,
+                                FulfillAction fulfil) { HandlePurchaseProduct(sku, product, isSuccessful, fulfil); }));
     Halvex::Analytics::Store_Event(StoreEffectorEnum::ATTEMPT, productId, m_flashSaleIamData->coins, Placement);
 }
 
-void FlashSalePopup::HandlePurchaseProduct(const std::string&, const std::optional<Product>& product,
-                                           bool isSuccessful, const FulfillAction& fulfil) {
+void FlashSalePopup::HandlePurchaseProduct(const std::string&, const std::optional<Product>& product, bool isSuccessful,
+                                           const FulfillAction& fulfil) {
     m_isPurchaseStarted = false;
     IPopupService* popups = NewPopupService::Instance();
     popups->SetLoadingIndicatorVisible(false);

@@ -32,12 +32,15 @@ RewardData SaleGoods::FromFlashSale(const FlashSaleIAMData& sale) {
 
 PurchaseGrant::Result SaleGoods::Grant(const Product& product, const RewardData& reward, const FulfillAction& fulfil,
                                        const std::function<void(BlimksPlayerData&)>& alsoNote) {
+    RewardSystemService* rewards = RewardSystemService::Instance();
+    if (rewards == nullptr) {
+        // Without the service nothing could be granted: the purchase stays unconfirmed, to come again.
+        return PurchaseGrant::Result::NotSaved;
+    }
     return PurchaseGrant::GrantAndFulfil(
         product,
         [&](BlimksPlayerData& record) {
-            if (RewardSystemService* rewards = RewardSystemService::Instance()) {
-                rewards->UpdateRewardDataInInventory(reward, RewardSequenceType::IAP);
-            }
+            rewards->UpdateRewardDataInInventory(reward, RewardSequenceType::IAP);
             if (alsoNote) {
                 alsoNote(record);
             }
@@ -47,7 +50,8 @@ PurchaseGrant::Result SaleGoods::Grant(const Product& product, const RewardData&
 
 void SaleGoods::ReportResult(std::string_view productId, int coins, std::string_view placement, bool paid,
                              std::string_view countKey) {
-    Halvex::Analytics::Store_Event(paid ? StoreEffectorEnum::PURCHASE : StoreEffectorEnum::FAIL, productId, coins, placement);
+    Halvex::Analytics::Store_Event(paid ? StoreEffectorEnum::PURCHASE : StoreEffectorEnum::FAIL, productId, coins,
+                                   placement);
     if (paid) {
         Preferences::SetInt(countKey, Preferences::GetInt(countKey) + 1);
         Preferences::Save();

@@ -1,11 +1,13 @@
 #include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/Sales/FlashSalePopup.h"
+#include "Blimks/Store/Sales/SpecialSale.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {
 
 void RegisterSales(Registry& registry) {
-    registry.Add<IAMSaleManager, CheckActiveFlashSaleAction, FlashSalePopup>();
+    registry.Add<IAMSaleManager, CheckActiveFlashSaleAction, FlashSalePopup, SpecialSalePopup, SpecialSaleHomeButton,
+                 SpecialSaleLevelInfo>();
 }
 
 } // namespace Vektal

@@ -1,6 +1,7 @@
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 
 #include "Blimks/Characters/CollectNpcAnimController.h"
+#include "Blimks/Store/Sales/SpecialSale.h"
 #include "Blimks/Village/Figures/CollectionNpcAnimationLoader.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
@@ -164,7 +165,7 @@ void CollectionPanesController::OnEnable() {
     wire(m_closeScrimButton, &CollectionPanesController::HandleCloseButtonClick);
     LocationGoalHud::OnNoCompletedGoalClicked.Add(this, &CollectionPanesController::HandleDecorationsTabClick);
     // TODO(quests): subscribe OnNewQuest to the quest manager's RefreshEvent, which refreshes the missions badge.
-    // TODO(store): subscribe HandleBlimksTabClick to SpecialSaleHomeButton::OnOpenCollectionSelected.
+    SpecialSaleHomeButton::OnOpenCollectionSelected.Add(this, &CollectionPanesController::HandleBlimksTabClick);
 }
 
 void CollectionPanesController::OnDisable() {
@@ -176,6 +177,7 @@ void CollectionPanesController::OnDisable() {
         }
     }
     LocationGoalHud::OnNoCompletedGoalClicked.RemoveAll(this);
+    SpecialSaleHomeButton::OnOpenCollectionSelected.RemoveAll(this);
 }
 
 void CollectionPanesController::Start() {

@@ -3,7 +3,9 @@
 #include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
 #include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/Sales/FlashSalePopup.h"
+#include "Blimks/Store/Sales/SpecialSale.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Data/Prefab.h"
 #include "engine/Render/Image.h"
 #include "engine/Render/Screen.h"
 #include "engine/Storage/Preferences.h"
@@ -177,6 +179,159 @@ TEST_F(FlashSaleTest, APaidSaleIsGrantedAndSavedBeforeItIsConfirmedAndAFailedOne
     EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::PurchaseCountKey), 1);
     EXPECT_FALSE(Running().IsAllowedToBeShown());
     ASSERT_TRUE(RunUntil([&] { return done == 2; }, 30));
+}
+
+// Special sales
+
+SpecialSaleData TimedSale(std::string id, int minutes = 90) {
+    SpecialSaleData sale;
+    sale.offerId = std::move(id);
+    sale.isTimeOffer = true;
+    sale.durationInMinutes = minutes;
+    sale.sku = "special" + sale.offerId;
+    sale.originalSku = "regular";
+    sale.mustShowGamePopUp = true;
+    sale.isHomePlacement = true;
+    sale.isLevelPlacement = true;
+    sale.coinsAmount = 500;
+    sale.superFillAmount = 2;
+    return sale;
+}
+
+std::vector<std::string> CurrentSales() {
+    std::vector<std::string> ids;
+    for (const SpecialSaleData& sale : BlimksSaveService::Record().GetAllCurrentSpecialSales()) {
+        ids.push_back(sale.offerId);
+    }
+    return ids;
+}
+
+using SpecialSaleTest = FlashSaleTest;
+
+TEST(SpecialSaleViewsTest, TheCountdownShowsWholeHoursAndNothingBelowZero) {
+    const std::vector<std::pair<TimeSpan, std::string_view>> cases{
+        {TimeSpan::FromSeconds(9), "00:00:09"},
+        {TimeSpan::FromDays(2) + TimeSpan::FromHours(3), "51:00:00"},
+        {TimeSpan::FromMinutes(75), "01:15:00"},
+        {TimeSpan::FromSeconds(-5), "00:00:00"},
+    };
+    for (const auto& [left, text] : cases) {
+        EXPECT_EQ(SpecialSaleViews::Countdown(left), text);
+    }
+}
+
+TEST_F(SpecialSaleTest, ATimedSaleCountsFromItsFirstListingAndADateThatDoesNotReadIsNoSale) {
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    record.AddSpecialSale(TimedSale("timed"));
+    SpecialSaleData dated = TimedSale("dated");
+    dated.isTimeOffer = false;
+    dated.isGeneralOffer = true;
+    dated.startDate = "03/01/2030,00:00:00";
+    dated.endDate = "the end of March";
+    record.AddSpecialSale(dated);
+
+    Clock::SetUtcNow(Now + TimeSpan::FromHours(5));
+    EXPECT_EQ(CurrentSales(), std::vector<std::string>{"timed"});
+    Clock::SetUtcNow(Now + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(89));
+    EXPECT_EQ(CurrentSales(), std::vector<std::string>{"timed"});
+    Clock::SetUtcNow(Now + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(90));
+    EXPECT_TRUE(CurrentSales().empty());
+}
+
+TEST_F(SpecialSaleTest, ASaleBoughtInItsPopupIsGrantedOnceAndGoesFromEveryPlace) {
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    record.AddSpecialSale(TimedSale("mine"));
+    record.AddSpecialSale(TimedSale("other"));
+    Node* hud = BuildUi("Sales: { VerticalLayout: {} }")->Find("Sales");
+    SpecialSaleHomeButton::CreateForCurrentSales(hud);
+    ASSERT_EQ(hud->ChildCount(), 2);
+    const int coins = record.GetCoins();
+
+    hud->Child(1)->GetComponent<SpecialSaleHomeButton>()->ClickBehaviour();
+    RunSeconds(1);
+    auto* popup = Popups().GetPopup<SpecialSalePopup>(SpecialSaleViews::PopupKey);
+    ASSERT_TRUE(popup->IsOn());
+    EXPECT_EQ(popup->GetNode()->Find("Panel/Buy/Label")->GetComponent<Text>()->GetText(), "$1.99");
+    popup->GetNode()->Find("Panel/Buy")->GetComponent<Button>()->Click();
+    const std::string bought = m_purchases.asked.back().substr(CoinStorePopupV2::ProductId("special").size());
+
+    m_purchases.Answer(true);
+    RunSeconds(1);
+    EXPECT_EQ(m_purchases.confirmed, 1);
+    EXPECT_EQ(record.GetCoins(), coins + 500);
+    EXPECT_EQ(record.boosterInventory.items[BoosterType::SuperFill], 2);
+    EXPECT_EQ(Preferences::GetInt(SpecialSaleViews::PurchaseCountKey), 1);
+    EXPECT_EQ(CurrentSales(), std::vector<std::string>{bought == "mine" ? "other" : "mine"});
+    EXPECT_TRUE(Popups().GetPopup<ClosePopup>(SpecialSaleViews::CompletePopupKey)->IsOn());
+    EXPECT_EQ(record.boughtSpecialSales, std::vector<std::string>{bought});
+
+    int visible = 0;
+    for (Node* button : hud->Children()) {
+        const bool shown = button->IsActiveSelf();
+        visible += shown ? 1 : 0;
+        EXPECT_EQ(shown, button->GetComponent<SpecialSaleHomeButton>()->Sale()->offerId != bought);
+    }
+    EXPECT_EQ(visible, 1);
+}
+
+TEST_F(SpecialSaleTest, AFailedPurchaseGrantsNothingAndTheSaleStaysOnOffer) {
+    BlimksSaveService::Record().AddSpecialSale(TimedSale("mine"));
+    const int coins = BlimksSaveService::Record().GetCoins();
+    auto* popup = Popups().GetPopup<SpecialSalePopup>(SpecialSaleViews::PopupKey);
+    popup->SetData(BlimksSaveService::Record().GetAllCurrentSpecialSales().front());
+    Popups().OpenAndCloseOthers(popup);
+    RunSeconds(1);
+    popup->GetNode()->Find("Panel/Buy")->GetComponent<Button>()->Click();
+    m_purchases.Answer(false);
+    RunSeconds(1);
+    EXPECT_TRUE(Popups().GetPopup<ClosePopup>("PurchaseFailPopup")->IsOn());
+    EXPECT_EQ(BlimksSaveService::Record().GetCoins(), coins);
+    EXPECT_EQ(CurrentSales(), std::vector<std::string>{"mine"});
+    EXPECT_EQ(m_purchases.confirmed, 0);
+}
+
+TEST_F(SpecialSaleTest, MoreThanFourEntriesTakeTheLargeLayoutAndAFillShowsOnlyItsOwnSale) {
+    auto* popup = Popups().GetPopup<SpecialSalePopup>(SpecialSaleViews::PopupKey);
+    SpecialSaleData sale = TimedSale("four");
+    sale.npcUnlock = {"TumbelBlimk"};
+    sale.costumes = {"aCostume"};
+    popup->SetData(sale);
+    EXPECT_FALSE(popup->IsLargeLayout());
+    sale.colorClearAmount = 1;
+    popup->SetData(sale);
+    EXPECT_TRUE(popup->IsLargeLayout());
+    EXPECT_EQ(popup->GetNode()->Find("Panel/BigGoods")->ChildCount(), 2 + 3);
+    EXPECT_EQ(popup->GetNode()->Find("Panel/Goods")->ChildCount(), 2);
+
+    // The level block draws a second sale in place of the first.
+    auto* block = Instantiate<SpecialSaleLevelInfo>(Prefab::Load("Store/Sales/SaleLevelBlock"), BuildUi("Place: {}"));
+    block->SetData(sale);
+    block->SetData(TimedSale("two goods"));
+    EXPECT_EQ(block->GetNode()->Find("Goods")->ChildCount(), 2 + 2);
+    block->CleanContent();
+    EXPECT_EQ(block->GetNode()->Find("Goods")->ChildCount(), 2);
+}
+
+TEST_F(SpecialSaleTest, AHomeButtonWithNoPlaceToLeadToDoesNothing) {
+    SpecialSaleData sale = TimedSale("nowhere");
+    sale.mustShowGamePopUp = false;
+    int heard = 0;
+    Node* place = BuildUi("Place: {}");
+    SpecialSaleHomeButton::OnOpenShopSelected.Add(place, [&] { ++heard; });
+    SpecialSaleHomeButton::OnOpenCollectionSelected.Add(place, [&] { ++heard; });
+    auto* button = Instantiate<SpecialSaleHomeButton>(Prefab::Load("Store/Sales/SaleHomeButton"), place);
+    button->SetData(sale);
+    button->Init();
+    button->ClickBehaviour();
+    RunSeconds(1);
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(Popups().GetPopup<SpecialSalePopup>(SpecialSaleViews::PopupKey)->IsOn());
+    sale.mustShowInCollectionShop = true;
+    button->SetData(sale);
+    button->ClickBehaviour();
+    EXPECT_EQ(heard, 1);
+    SpecialSaleHomeButton::OnOpenShopSelected.RemoveAll(place);
+    SpecialSaleHomeButton::OnOpenCollectionSelected.RemoveAll(place);
 }
 
 } // namespace

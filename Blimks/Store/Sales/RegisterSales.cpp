@@ -1,5 +1,6 @@
 #include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/Sales/FlashSalePopup.h"
+#include "Blimks/Store/Sales/SaleButtons.h"
 #include "Blimks/Store/Sales/SpecialSale.h"
 #include "engine/Core/Registry.h"
 
@@ -7,7 +8,8 @@ namespace Vektal {
 
 void RegisterSales(Registry& registry) {
     registry.Add<IAMSaleManager, CheckActiveFlashSaleAction, FlashSalePopup, SpecialSalePopup, SpecialSaleHomeButton,
-                 SpecialSaleLevelInfo>();
+                 SpecialSaleLevelInfo, IamSaleButton, InitializeSaleButtonAction, IamLocationSaleButton,
+                 InitializeLocationSaleButtonAction>();
 }
 
 } // namespace Vektal

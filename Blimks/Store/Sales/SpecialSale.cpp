@@ -71,13 +71,6 @@ std::string SpecialSaleViews::RegularProductId(const SpecialSaleData& sale) {
     return CoinStorePopupV2::ProductId(sale.originalSku);
 }
 
-std::string SpecialSaleViews::Countdown(TimeSpan left) {
-    if (left < TimeSpan()) {
-        left = TimeSpan();
-    }
-    return fmt::format("{:02}:{:02}:{:02}", left.Days() * 24 + left.Hours(), left.Minutes(), left.Seconds());
-}
-
 void SpecialSaleViews::RemoveEntries(Node* container, int keep) {
     if (container == nullptr) {
         return;
@@ -271,8 +264,7 @@ void SpecialSalePopup::OnIntroEnd() {
 Routine SpecialSalePopup::RunTimer() {
     const DateTime end = m_specialSaleData->EndTime();
     while (Clock::UtcNow() < end) {
-        m_timerText->SetText(Localization::GetText("Shop_LTO_Expired") + " " +
-                             SpecialSaleViews::Countdown(end - Clock::UtcNow()));
+        m_timerText->SetText(Localization::GetText("Shop_LTO_Expired") + " " + CountdownText(end - Clock::UtcNow()));
         co_await Seconds(1);
     }
 }
@@ -379,7 +371,7 @@ Routine SpecialSaleHomeButton::Countdown() {
     const DateTime end = saleData->EndTime();
     while (button && button->IsActiveSelf()) {
         const TimeSpan left = end - Clock::UtcNow();
-        m_timerLabel->SetText(SpecialSaleViews::Countdown(left));
+        m_timerLabel->SetText(CountdownText(left));
         if (left.TotalSeconds() <= 0) {
             button->SetActive(false);
             co_return;

@@ -32,8 +32,6 @@ inline Event<std::string> BoughtInPlace;
 
 [[nodiscard]] std::string ProductId(const SpecialSaleData& sale);
 [[nodiscard]] std::string RegularProductId(const SpecialSaleData& sale);
-/// Whole hours (days counted in), minutes and seconds: "51:00:00", "00:00:09". Nothing below zero.
-[[nodiscard]] std::string Countdown(TimeSpan left);
 
 /// Drops what an earlier fill added after the container's first `keep` children.
 void RemoveEntries(Node* container, int keep = 2);

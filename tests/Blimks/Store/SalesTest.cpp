@@ -208,18 +208,6 @@ std::vector<std::string> CurrentSales() {
 
 using SpecialSaleTest = FlashSaleTest;
 
-TEST(SpecialSaleViewsTest, TheCountdownShowsWholeHoursAndNothingBelowZero) {
-    const std::vector<std::pair<TimeSpan, std::string_view>> cases{
-        {TimeSpan::FromSeconds(9), "00:00:09"},
-        {TimeSpan::FromDays(2) + TimeSpan::FromHours(3), "51:00:00"},
-        {TimeSpan::FromMinutes(75), "01:15:00"},
-        {TimeSpan::FromSeconds(-5), "00:00:00"},
-    };
-    for (const auto& [left, text] : cases) {
-        EXPECT_EQ(SpecialSaleViews::Countdown(left), text);
-    }
-}
-
 TEST_F(SpecialSaleTest, ATimedSaleCountsFromItsFirstListingAndADateThatDoesNotReadIsNoSale) {
     BlimksPlayerData& record = BlimksSaveService::Record();
     record.AddSpecialSale(TimedSale("timed"));

@@ -326,7 +326,17 @@ void SpecialSaleHomeButton::CreateForCurrentSales(Node* parent) {
     if (parent == nullptr || saves == nullptr) {
         return;
     }
-    std::vector<SpecialSaleData> sales = saves->GetPlayerData().GetAllCurrentSpecialSales();
+    BlimksPlayerData& record = saves->GetPlayerData();
+    const auto unstarted = [&] {
+        return std::ranges::count(record.GetAllSpecialSales(), SpecialSaleData::NotStarted,
+                                  &SpecialSaleData::startedTime);
+    };
+    const auto waiting = unstarted();
+    std::vector<SpecialSaleData> sales = record.GetAllCurrentSpecialSales();
+    if (unstarted() != waiting) {
+        // A timed sale counts from its first listing, also after a restart.
+        saves->Save(false);
+    }
     std::erase_if(sales, [](const SpecialSaleData& sale) {
         return !sale.isHomePlacement || sale.startedTime == SpecialSaleData::NotStarted;
     });

@@ -9,6 +9,7 @@
 #include "Blimks/LevelFlow/SagaProgress.h"
 #include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/LevelFlow/VictoryFlow.h"
+#include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
@@ -74,6 +75,9 @@ void BlimksActualGame::Awake() {
     m_loss = GetNode()->GetOrAddComponent<LossFlow>();
     m_preLevel = GetNode()->GetOrAddComponent<PreLevelFlow>();
     m_hearts = GetNode()->GetOrAddComponent<HeartsFlow>();
+    if (m_isVillageLevel) {
+        m_village = GetNode()->GetOrAddComponent<VillageLevelFlow>();
+    }
     // Only the map hub's title has done this already.
     AdManager::Instance()->Init();
 }
@@ -148,6 +152,16 @@ void BlimksActualGame::AddPrelevelBooster(BoosterType type) const {
         NoteBoosterUse(type);
         IncrementUsedBooster(type);
     }
+}
+
+void BlimksActualGame::HandleRandomBoosterAwarded(BoosterType type) const {
+    if (m_village) {
+        m_village->HandleRandomBoosterAwarded(type);
+    }
+}
+
+bool BlimksActualGame::IsLossFinal() const {
+    return m_village && m_village->IsLossFinal();
 }
 
 void BlimksActualGame::IncrementUsedBooster(BoosterType type) const {
@@ -237,7 +251,11 @@ void BlimksActualGame::Win() {
 
 void BlimksActualGame::Lose() {
     LevelReports::ReportLoss(*this);
-    m_loss->OfferContinue();
+    if (m_village) {
+        m_village->OpenSecondChancePopup();
+    } else {
+        m_loss->OfferContinue();
+    }
 }
 
 void BlimksActualGame::Pause() {
@@ -271,6 +289,10 @@ void BlimksActualGame::PauseWhileShown(NamedPopup& popup) const {
 
 void BlimksActualGame::OnPausePopupQuitClicked() {
     Resume();
+    if (m_village) {
+        m_village->OpenQuitConfirmationPopup();
+        return;
+    }
     UserLevelStats::FinishTracking(LevelOutcome::QUIT);
     BlimkShooter()->StopSuperLoopSfx();
     GoToWorldMap();
@@ -370,7 +392,7 @@ void BlimksActualGame::FinishEverything() const {
         hud->Finish();
     }
     m_bubbleShooter->Finish();
-    // TODO(village): BoosterHelper::Finish, which clears the chosen pre-level boosters.
+    BoosterHelper::Finish();
 }
 
 void BlimksActualGame::GoToNextLevel() {

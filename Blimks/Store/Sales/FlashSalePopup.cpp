@@ -46,6 +46,17 @@ void FlashSalePopup::SetData(const FlashSaleIAMData& sale) {
     m_flashSaleIamData = sale;
     Preferences::SetInt(FlashSaleIAMData::ViewCountKey, Preferences::GetInt(FlashSaleIAMData::ViewCountKey) + 1);
     Preferences::Save();
+    Fill(sale);
+}
+
+void FlashSalePopup::FillWithSampleData() {
+    Fill({.coins = 2500,
+          .discountKey = "FlashSale_Discount50",
+          .boosterRewards = {
+              {BoosterType::RainbowBubble, 3}, {BoosterType::SuperFill, 2}, {BoosterType::ColorClear, 2}}});
+}
+
+void FlashSalePopup::Fill(const FlashSaleIAMData& sale) {
     if (m_coinAmount) {
         m_coinAmount->SetText(fmt::format("{} COINS", Localization::ConvertInt(sale.coins)));
     }

@@ -2,6 +2,7 @@
 
 #include "Blimks/Store/Sales/FlashSale.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "publisher/Purchasing/IPurchaseService.h"
 
 namespace Vektal {
@@ -13,7 +14,7 @@ class RewardSequencePopup;
 class Text;
 
 /// Shows the running flash sale and sells it in place. Every fill counts as one view of the sale.
-class FlashSalePopup : public ConfirmCancelPopup {
+class FlashSalePopup : public ConfirmCancelPopup, public IPopupSample {
 public:
     static constexpr std::string_view Key = "FlashSalePopup";
 
@@ -23,6 +24,8 @@ public:
     void OnDisable() override;
 
     void SetData(const FlashSaleIAMData& sale);
+    /// Coins and three boosters, without counting a view.
+    void FillWithSampleData() override;
     /// Bought, failed or closed; the popup is still open.
     Event<> DoneEvent;
 
@@ -30,6 +33,7 @@ protected:
     void OnCloseClicked() override;
 
 private:
+    void Fill(const FlashSaleIAMData& sale);
     void Buy();
     void HandlePurchaseProduct(const std::string& sku, const std::optional<Product>& product, bool isSuccessful,
                                const FulfillAction& fulfil);

@@ -220,6 +220,29 @@ void SpecialSalePopup::SetData(const SpecialSaleData& sale) {
     SetPopUpData();
 }
 
+void SpecialSalePopup::FillWithSampleData() {
+    SpecialSaleData sale;
+    sale.offerId = "sample";
+    sale.isTimeOffer = true;
+    sale.startedTime = Clock::UtcNow().Ticks();
+    sale.durationInMinutes = 90;
+    sale.titleLocalization = "SpecialSale_Welcome";
+    sale.mainTextLocalization = "SpecialSale_WelcomeText";
+    sale.secondaryTextLocalization = "SpecialSale_WelcomeHint";
+    sale.coinsAmount = 3000;
+    sale.blimkBerriesAmount = 500;
+    sale.superFillAmount = 2;
+    sale.rainbowBubbleAmount = 2;
+    sale.npcUnlock = {"TumbelBlimk"};
+    SetData(sale);
+    if (m_priceText) {
+        m_priceText->SetText("$4.99");
+    }
+    if (m_oldPriceText) {
+        m_oldPriceText->SetText("$5.99");
+    }
+}
+
 void SpecialSalePopup::SetPopUpData() {
     if (!m_specialSaleData) {
         return;

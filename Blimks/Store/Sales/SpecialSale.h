@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Routine.h"
 #include "model/Store/SpecialSaleData.h"
@@ -64,7 +65,7 @@ private:
 };
 
 /// The full special sale, opened from a home button or a message.
-class SpecialSalePopup : public ConfirmCancelPopup {
+class SpecialSalePopup : public ConfirmCancelPopup, public IPopupSample {
 public:
     static void Describe(Fields<SpecialSalePopup>& fields);
 
@@ -75,6 +76,8 @@ public:
     void OnDisable() override;
 
     void SetData(const SpecialSaleData& sale);
+    /// A character and four goods, with texts and a timer, and no price.
+    void FillWithSampleData() override;
     [[nodiscard]] bool IsLargeLayout() const { return m_isLarge; }
 
 protected:

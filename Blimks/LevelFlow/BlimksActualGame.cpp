@@ -234,9 +234,11 @@ void BlimksActualGame::HandleWinEventStart() {
         player.SendEvent_FTUE();
         player.FTUEStep = PlayerDataManager::LastFtueStep;
     }
-    SagaProgress::RecordWin(m_levelIndex, score);
+    // Each hub keeps its own line of levels: a village win raises the village's and leaves the map's as it was.
     if (m_isVillageLevel) {
         SagaProgress::RecordVillageWin(m_levelIndex);
+    } else {
+        SagaProgress::RecordWin(m_levelIndex, score);
     }
 }
 

@@ -117,5 +117,26 @@ TEST_F(WardrobePane, OnlyACostumeOnOfferHasABuyButton) {
     EXPECT_EQ(royal->Find("Card/Thumbnail")->GetComponent<Image>()->GetMaterial(), Material::Grey);
 }
 
+TEST_F(WardrobePane, ACostumeWithoutAPriceIsNotGivenAway) {
+    auto& winter = const_cast<CostumeData&>(*Costumes().GetCostumeData("Velvina_Winter"));
+    const int price = winter.price;
+    winter.price = 0;
+    Record().blimkBerryTransactions = {};
+    BlimkInventory::AddBerries(1000, BerryEffector::IGNORE);
+    ShowPane();
+    m_pane->SelectCostume("Velvina_Winter");
+    EXPECT_FALSE(Shown("Stage/Buy"));
+    Preview().BuyButtonClicked();
+    EXPECT_EQ(BlimkInventory::GetBlimkBerryCount(), 1000);
+    EXPECT_FALSE(Costumes().IsCostumeEquipped("Velvina_Winter"));
+    for (Node* cell : Find("List/Content")->Children()) {
+        if (cell->GetComponent<WardrobeCostumeController>()->CostumeId() == "Velvina_Winter") {
+            EXPECT_TRUE(cell->Find("Card/Lock")->IsActiveSelf());
+            EXPECT_FALSE(cell->Find("Card/Buy")->IsActiveSelf());
+        }
+    }
+    winter.price = price;
+}
+
 } // namespace
 } // namespace Vektal

@@ -124,7 +124,7 @@ void WardrobeCostumeController::SetElement() {
         Show(lockElement, false);
         Show(buyButton, true);
         if (price) {
-            price->SetText(std::to_string(costume->price));
+            price->SetText(Localization::ConvertInt(costume->price));
         }
         if (priceImage) {
             priceImage->SetSprite(costume->priceType == PriceType::Coin ? coinSprite : berriesSprite);
@@ -219,7 +219,7 @@ void WardrobePreviewController::SetElement(const std::string& costumeId) {
     Show(buyButton, !Costumes()->IsCostumeLocked(costumeId) && HasPrice(*costume));
     Show(selectButton, false);
     if (price) {
-        price->SetText(std::to_string(costume->price));
+        price->SetText(Localization::ConvertInt(costume->price));
     }
     if (priceImage) {
         priceImage->SetSprite(costume->priceType == PriceType::Coin ? coinSprite : berriesSprite);

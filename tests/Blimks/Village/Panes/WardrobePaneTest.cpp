@@ -2,6 +2,7 @@
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "engine/Render/Image.h"
 #include "engine/Skeleton/Skeleton.h"
+#include "engine/Text/Text.h"
 #include "services/Saves/BlimkInventory.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Support/UiTest.h"
@@ -64,6 +65,7 @@ TEST_F(WardrobePane, ACoinCostumeBoughtWithItsExactPriceIsOwnedAndWornAfterARest
     m_pane->SelectCostume("Velvina_Royal");
     ASSERT_TRUE(Shown("Stage/Buy"));
     EXPECT_FALSE(Shown("Stage/Wear"));
+    EXPECT_EQ(Find("Stage/Buy/Label")->GetComponent<Text>()->GetText(), "2,500") << "written as every other price";
 
     Tap(Find("Stage/Buy"));
     EXPECT_EQ(m_notEnough, "NotEnoughCoinsText");

@@ -177,9 +177,9 @@ void CollectionHudManager::Start() {
         m_berryCountHud->Init(BlimkInventory::GetBlimkBerryCount());
     }
     if (m_playButtonHud) {
-        const int highest = BlimksSaveService::Record().highestLevelCompletedIndex;
-        m_playButtonHud->SetLevel(highest + 2);
-        m_playButtonHud->vorraskLevel = LevelMetaDatabase::IsMissionLevel(highest + 1);
+        const int next = BlimksSaveService::Record().NextLevelNumber();
+        m_playButtonHud->SetLevel(next);
+        m_playButtonHud->vorraskLevel = LevelMetaDatabase::IsMissionLevel(next - 1);
         m_playButtonHud->SetButtonArt();
     }
     if (m_missionGoalHud) {

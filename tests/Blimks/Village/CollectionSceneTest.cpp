@@ -2,6 +2,7 @@
 #include "Blimks/Village/Collection/CollectionController.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -92,8 +93,9 @@ TEST_P(PlayGateTest, PlayStartsTheNextLevelUpToTheLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlayGateTest,
-                         testing::Values(GateCase{"Fifth", 4, 6, "5"}, GateCase{"Last", 498, 500, "499"},
-                                         GateCase{"AllDone", 499, -1, "none"}),
+                         testing::Values(GateCase{"StillInTheIntro", BlimksPlayerData::NoLevelCompleted, 1, "0"},
+                                         GateCase{"NoneYet", -1, 1, "0"}, GateCase{"Fifth", 4, 6, "5"},
+                                         GateCase{"Last", 498, 500, "499"}, GateCase{"AllDone", 499, -1, "none"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CollectionSceneTest, APlayButtonPastTheLastLevelSaysThatMoreAreComing) {
@@ -103,6 +105,22 @@ TEST_F(CollectionSceneTest, APlayButtonPastTheLastLevelSaysThatMoreAreComing) {
     RunSeconds(1);
     EXPECT_EQ(ActivePopup(), "ComingSoonPopup");
     EXPECT_EQ(Scenes::ActiveName(), "Collection");
+}
+
+TEST_F(CollectionSceneTest, ATimedRequestComesForALocationThatLevelsWonSinceStartUpOpened) {
+    Boot("EmptyScene");
+    // Started as a new player, who has no location yet; then four levels won.
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    record.playerLocations.clear();
+    record.highestLevelCompletedIndex = 4;
+    record.blimkRequestFTUEShown = true;
+    record.blimkLastRequestTime = {};
+    Await(Scenes::Load("Collection"));
+    ASSERT_TRUE(RunUntil([] { return Graph().ActiveStateName() == "Idle"; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return record.blimkDecorRequests.Find("TovikBlimk") != nullptr; }, 30));
+    const IPlacematNpcViewModel* tovik = Scenes::FindComponent<PlacematViewModel>()->GetUniqueNpc("TovikBlimk");
+    ASSERT_NE(tovik, nullptr);
+    EXPECT_EQ(tovik->DecorationRequest(), record.blimkDecorRequests.Find("TovikBlimk")->requestedDecorId);
 }
 
 TEST_F(CollectionSceneTest, NothingStartsWhileSomethingHoldsThePlayer) {

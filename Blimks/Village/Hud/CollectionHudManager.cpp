@@ -1,4 +1,5 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Berries/BerryBushes.h"
 
 #include "Blimks/Store/CoinFloatHud.h"
 
@@ -123,9 +124,10 @@ void CollectionHudManager::OnEnable() {
     }
     AllLevelsCompletedPopup::OpenBruskChallenge.Add(this, &CollectionHudManager::HandleOpenBruskChallenge);
     AllLevelsCompletedPopup::OpenUrl.Add(this, &CollectionHudManager::HandleOpenUrl);
-    // TODO(store): SpecialSaleHomeButton::OnOpenShopSelected, CollectBlimkBerriesShop::OnBerriesFXEnd and
-    // CollectBlimkBerries::OnBerriesButtonClick. (The fly-ins' CoinFloatUpdate is heard for each fly-in, in
-    // CollectionHudPlay.cpp.)
+    CollectBlimkBerries::OnBerriesButtonClick.Add(this, &CollectionHudManager::OpenShop);
+    CollectBlimkBerriesShop::OnBerriesFXEnd.Add(this, &CollectionHudManager::OnBerriesFxEnd);
+    // TODO(store): SpecialSaleHomeButton::OnOpenShopSelected. (The fly-ins' CoinFloatUpdate is heard for each
+    // fly-in, in CollectionHudPlay.cpp.)
     // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, DailyGiftAction::OnDailyActive,
     // the streak HUD's ClickEvent and EventsCalendarUiElement's four notifications.
     CollectionPanesController::OnLocationChange.Add(this,
@@ -143,6 +145,8 @@ void CollectionHudManager::OnDisable() {
     BlimkInventory::CoinCountChanged.RemoveAll(this);
     BlimkInventory::BlimkBerryCountChanged.RemoveAll(this);
     CollectionShopButton::OnOpenShopSelected.RemoveAll(this);
+    CollectBlimkBerries::OnBerriesButtonClick.RemoveAll(this);
+    CollectBlimkBerriesShop::OnBerriesFXEnd.RemoveAll(this);
     for (CoinCountHud* counter : {m_coinCountHud.Get(), m_berryCountHud.Get()}) {
         if (counter != nullptr) {
             counter->ShopButtonClickAction.RemoveAll(this);

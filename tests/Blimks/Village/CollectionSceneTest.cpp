@@ -1,4 +1,5 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/Collection/CollectionController.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
@@ -121,6 +122,24 @@ TEST_F(CollectionSceneTest, ATimedRequestComesForALocationThatLevelsWonSinceStar
     const IPlacematNpcViewModel* tovik = Scenes::FindComponent<PlacematViewModel>()->GetUniqueNpc("TovikBlimk");
     ASSERT_NE(tovik, nullptr);
     EXPECT_EQ(tovik->DecorationRequest(), record.blimkDecorRequests.Find("TovikBlimk")->requestedDecorId);
+}
+
+TEST_F(CollectionSceneTest, TheBerryBushLeadsToTheStoreWhichComesBackAfterAHarvest) {
+    Start(4);
+    // Here no store service is up, so the coin store's flow answers with its no-internet notice.
+    const auto storeFlowAnswered = [] { return ActivePopup() == "FbNoInternetPopup"; };
+    CollectBlimkBerries::OnBerriesButtonClick.Invoke();
+    RunSeconds(1);
+    EXPECT_TRUE(storeFlowAnswered()) << ActivePopup();
+
+    NewPopupService::Instance()->ClosePopup(NewPopupService::Instance()->ActivePopup());
+    RunSeconds(1);
+    ASSERT_EQ(ActivePopup(), "none");
+    CollectBlimkBerriesShop::OnBerriesFXEnd.Invoke();
+    RunSeconds(1);
+    EXPECT_EQ(ActivePopup(), "none") << "the berries fly first";
+    RunSeconds(1.5);
+    EXPECT_TRUE(storeFlowAnswered()) << ActivePopup();
 }
 
 TEST_F(CollectionSceneTest, NothingStartsWhileSomethingHoldsThePlayer) {

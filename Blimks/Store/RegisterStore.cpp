@@ -1,7 +1,6 @@
 #include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
 #include "Blimks/Store/BuyBoosterPopup.h"
 #include "Blimks/Store/CoinFloatHud.h"
-#include "Blimks/Store/CoinShopFtueManager.h"
 #include "Blimks/Store/CoinStorePopup.h"
 #include "Blimks/Store/FulfillUnfulfilledAction.h"
 #include "Blimks/Store/IAPBundleManager.h"
@@ -13,10 +12,9 @@
 namespace Vektal {
 
 void RegisterStore(Registry& registry) {
-    registry.Add<BlimksPurchaseServiceInitializer, BlimkPurchasingButton, BuyBoosterPopup, CoinFloater,
-                 CoinShopFtueManager, CoinStorePopup, CoinFloatHud, CountUpText, CurrencyCountTooltip,
-                 FulfillUnfulfilledAction, IAPBundleManager, MultiPurchaseSuccessPopupView, OfferWallRewardPopup,
-                 PurchaseCompletePopup, StoreItemManager>();
+    registry.Add<BlimksPurchaseServiceInitializer, BlimkPurchasingButton, BuyBoosterPopup, CoinFloater, CoinStorePopup,
+                 CoinFloatHud, CountUpText, CurrencyCountTooltip, FulfillUnfulfilledAction, IAPBundleManager,
+                 MultiPurchaseSuccessPopupView, OfferWallRewardPopup, PurchaseCompletePopup, StoreItemManager>();
 }
 
 } // namespace Vektal

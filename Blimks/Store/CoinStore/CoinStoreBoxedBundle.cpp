@@ -20,14 +20,6 @@ using Type = CoinStoreButton::BundleContentType;
 
 constexpr std::size_t FewBoosters = 4;
 
-std::string Times(int amount) {
-    return "x" + Localization::ConvertInt(amount);
-}
-
-std::string Hours(int hours) {
-    return Localization::ConvertInt(hours) + Localization::GetText("HoursAbbreviation");
-}
-
 void SetShown(const Ref<Node>& node, bool shown) {
     if (node) {
         node->SetActive(shown);
@@ -73,7 +65,7 @@ void CoinStoreButtonBundleBoosterBox::SetBoosters(const StoreItemData& item) {
         if (slot >= m_boosterRoot.size()) {
             break;
         }
-        Show(slot, icons != nullptr ? icons->GetIcon(type) : Sprite(), Times(amount));
+        Show(slot, icons != nullptr ? icons->GetIcon(type) : Sprite(), TimesCaption(amount));
         // Four boosters stand two and two, leaving the middle of the upper row empty.
         slot = entries == FewBoosters && slot == 1 ? 3 : slot + 1;
     }
@@ -87,9 +79,9 @@ void CoinStoreButtonBundleBoosterBox::SetHearts(const StoreItemData& item) {
     const IconDatabase* icons = m_rootButton ? m_rootButton->iconDatabase() : IconDatabase::Instance();
     const auto icon = [&](BoosterType type) { return icons != nullptr ? icons->GetIcon(type) : Sprite(); };
     if (const int* extra = item.boosterQuantityData.Find(BoosterType::ExtraHearts)) {
-        Show(last, icon(BoosterType::ExtraHearts), Times(*extra));
+        Show(last, icon(BoosterType::ExtraHearts), TimesCaption(*extra));
     } else if (const int* unlimited = item.boosterQuantityData.Find(BoosterType::UnlimitedHearts)) {
-        Show(last, icon(BoosterType::UnlimitedHearts), Hours(*unlimited));
+        Show(last, icon(BoosterType::UnlimitedHearts), HoursCaption(*unlimited));
     } else {
         SetShown(m_boosterRoot[last], false);
     }
@@ -155,9 +147,9 @@ void CoinStoreButtonCurrencyBox::SetCurrency(int index, int value, const Sprite&
     if (type == BoosterType::None) {
         text->SetText(Localization::ConvertInt(value));
     } else if (type == BoosterType::ExtraHearts) {
-        text->SetText(Times(value));
+        text->SetText(TimesCaption(value));
     } else if (type == BoosterType::UnlimitedHearts) {
-        text->SetText(Hours(value));
+        text->SetText(HoursCaption(value));
     }
 }
 

@@ -26,6 +26,8 @@ using Type = CoinStoreButton::BundleContentType;
 
 constexpr int LargestPictured = 5;
 constexpr int LargestResources = 6;
+/// The narrowest cell in which a resource's caption stays readable.
+constexpr float MinResourceWidth = 150;
 
 // Rows: pictured goods 0 to 5; columns: resources 0 to 6.
 constexpr std::array<std::array<std::string_view, LargestResources + 1>, LargestPictured + 1> LayoutTable{{
@@ -39,10 +41,6 @@ constexpr std::array<std::array<std::string_view, LargestResources + 1>, Largest
 
 bool IsDecorationId(std::string_view id) {
     return id.find("Decor") != std::string_view::npos;
-}
-
-std::string HoursText(int hours) {
-    return Localization::ConvertInt(hours) + Localization::GetText("HoursAbbreviation");
 }
 
 } // namespace
@@ -256,7 +254,7 @@ Task<> CoinStoreButtonBundleContent::DrawDecors(std::shared_ptr<StoreItemData> i
         }
         if (target) {
             target->SetSprite(picture, true);
-            target->SetQuantity("x" + Localization::ConvertInt(1));
+            target->SetQuantity(TimesCaption(1));
         }
         ++slot;
     }
@@ -300,7 +298,7 @@ void CoinStoreButtonBundleContent::DrawResources(const StoreItemData& item) {
             if (type == BoosterType::UnlimitedHearts || type == BoosterType::ExtraHearts) {
                 continue;
             }
-            const std::string count = "x" + Localization::ConvertInt(amount);
+            const std::string count = TimesCaption(amount);
             if (type == BoosterType::CoinsSingle) {
                 Sprite picture = icons != nullptr ? icons->GetCoinIcon(amount) : Sprite();
                 if (singleWithPictures) {
@@ -335,10 +333,10 @@ void CoinStoreButtonBundleContent::DrawResources(const StoreItemData& item) {
         place(picture, caption);
     };
     if (const int* extra = item.boosterQuantityData.Find(BoosterType::ExtraHearts)) {
-        hearts(BoosterType::ExtraHearts, "x" + Localization::ConvertInt(*extra));
+        hearts(BoosterType::ExtraHearts, TimesCaption(*extra));
     }
     if (const int* unlimited = item.boosterQuantityData.Find(BoosterType::UnlimitedHearts)) {
-        hearts(BoosterType::UnlimitedHearts, HoursText(*unlimited));
+        hearts(BoosterType::UnlimitedHearts, HoursCaption(*unlimited));
     }
 }
 
@@ -372,8 +370,9 @@ std::vector<CoinStoreBundleLayoutBuilder::Cell> CoinStoreBundleLayoutBuilder::Re
     if (count <= 0) {
         return cells;
     }
-    // One row up to three, then two rows, the upper one the fuller.
-    const int rows = count <= 3 ? 1 : 2;
+    // As many to a row as have room for a readable caption, in as few rows as that takes, the upper ones the fuller.
+    const int fit = std::max(1, static_cast<int>(area.x / MinResourceWidth));
+    const int rows = (count + fit - 1) / fit;
     const int perRow = (count + rows - 1) / rows;
     const float rowHeight = area.y / static_cast<float>(rows);
     for (int index = 0; index < count; ++index) {

@@ -28,7 +28,34 @@ bool HasFlag(Type set, Type flag) {
     return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
 }
 
+/// Both kinds of animated button come in from their own height above their resting place.
+void IntroMove(Node* root, Vec2 rest, float delay, float duration, Ease ease, std::function<void()> done = {}) {
+    root->SetAnchoredPosition(rest + Vec2(0, root->Size().y));
+    Tween move = Tweens::AnchoredMove(root, rest, duration).SetDelay(delay).SetEase(ease);
+    if (done) {
+        move.OnComplete(std::move(done));
+    }
+}
+
+void IntroFade(CanvasGroup* group, float delay, float duration, Ease ease) {
+    group->SetAlpha(0);
+    Tweens::Fade(group, 1, duration).SetDelay(delay).SetEase(ease);
+}
+
+void IntroScale(Node* node, float delay, float duration, Ease ease) {
+    node->SetLocalScale(0);
+    Tweens::Scale(node, 1, duration).SetDelay(delay).SetEase(ease);
+}
+
 } // namespace
+
+std::string TimesCaption(int amount) {
+    return "x" + Localization::ConvertInt(amount);
+}
+
+std::string HoursCaption(int hours) {
+    return Localization::ConvertInt(hours) + Localization::GetText("HoursAbbreviation");
+}
 
 void CoinStoreButton::Describe(Fields<CoinStoreButton>& fields) {
     fields.Add("m_iconDatabase", &CoinStoreButton::m_iconDatabase);
@@ -172,8 +199,7 @@ void CoinStoreButton::ResetAnimationProperties() {
 }
 
 void CoinStoreButton::StartIntroScaleAnimation(float delay, float duration, Ease ease) {
-    GetNode()->SetLocalScale(0);
-    Tweens::Scale(GetNode(), 1, duration).SetDelay(delay).SetEase(ease);
+    IntroScale(GetNode(), delay, duration, ease);
 }
 
 void CoinStoreButton::StartOutroScaleAnimation(float delay, float duration, Ease ease) {
@@ -182,14 +208,10 @@ void CoinStoreButton::StartOutroScaleAnimation(float delay, float duration, Ease
 }
 
 void CoinStoreButton::StartIntroMoveAnimation(float delay, float duration, Ease ease) {
-    if (!m_rootTransform) {
-        return;
+    if (m_rootTransform) {
+        IntroMove(m_rootTransform.Get(), m_rootTransformOriginalPosition, delay, duration, ease,
+                  WhileAlive(this, [this] { FinishIntroMoveAnimation(); }));
     }
-    m_rootTransform->SetAnchoredPosition(m_rootTransformOriginalPosition + Vec2(0, m_rootTransform->Size().y));
-    Tweens::AnchoredMove(m_rootTransform.Get(), m_rootTransformOriginalPosition, duration)
-        .SetDelay(delay)
-        .SetEase(ease)
-        .OnComplete(this, [this] { FinishIntroMoveAnimation(); });
 }
 
 void CoinStoreButton::FinishIntroMoveAnimation() {
@@ -200,8 +222,7 @@ void CoinStoreButton::FinishIntroMoveAnimation() {
 
 void CoinStoreButton::StartIntroFadeAnimation(float delay, float duration, Ease ease) {
     if (m_canvasGroup) {
-        m_canvasGroup->SetAlpha(0);
-        Tweens::Fade(m_canvasGroup.Get(), 1, duration).SetDelay(delay).SetEase(ease);
+        IntroFade(m_canvasGroup.Get(), delay, duration, ease);
     }
 }
 

@@ -235,5 +235,9 @@ private:
 
 /// The store's price text of a product, or empty when the store does not know it.
 [[nodiscard]] std::string StoreProductPrice(std::string_view sku);
+/// "x3": how many of a good a bundle gives.
+[[nodiscard]] std::string TimesCaption(int amount);
+/// "24h": hours of unlimited hearts.
+[[nodiscard]] std::string HoursCaption(int hours);
 
 } // namespace Vektal

@@ -410,6 +410,7 @@ void CoinStorePopupV2::ProcessPurchaseResult() {
     const PurchaseResult result = std::move(m_purchaseResults.front());
     m_purchaseResults.pop_front();
     const std::shared_ptr<StoreItemData> item = m_currentStoreItemData;
+    const bool wasInTransaction = m_isInTransaction;
     // Whatever happens below, this purchase is over for the popup: a later one must never be granted this item.
     ClearCurrentPurchase();
     if (!result.product) {
@@ -417,7 +418,9 @@ void CoinStorePopupV2::ProcessPurchaseResult() {
         return;
     }
     if (!result.success) {
-        PurchaseFailed.Invoke(result.product->id, "Error");
+        if (wasInTransaction) {
+            PurchaseFailed.Invoke(result.product->id, "Error");
+        }
         return;
     }
     try {

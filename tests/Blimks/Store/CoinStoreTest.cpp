@@ -1,3 +1,4 @@
+#include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
 #include "Blimks/Store/CoinStore/CoinStoreBoxedBundle.h"
 #include "Blimks/Store/CoinStore/CoinStoreBundleButton.h"
 #include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
@@ -7,8 +8,10 @@
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "BubbleShooterFramework/Views/ToolTipText.h"
 #include "engine/Data/Prefab.h"
+#include "engine/Graph/StateGraph.h"
 #include "engine/Render/Image.h"
 #include "engine/Render/Screen.h"
+#include "engine/Storage/Files.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Text/Text.h"
 #include "engine/Util/Clock.h"
@@ -394,6 +397,24 @@ TEST_F(CoinStoreTest, APurchaseWhoseGrantFailsNeverGrantsItsGoodsToTheNextOne) {
     EXPECT_EQ(m_purchases.confirmed, 1);
 }
 
+TEST_F(CoinStoreTest, APurchaseThatCannotBeSavedIsNeitherGrantedNorConfirmed) {
+    Sell(Item(DataType::COIN_PACK, "Pack", 3300));
+    Layout().shortCoinIds = {"Pack"};
+    auto& store = OpenStore();
+    std::vector<std::string> reasons;
+    store.PurchaseFailed.Add(&store, [&](const std::string&, const std::string& reason) { reasons.push_back(reason); });
+    const int before = BlimkInventory::GetCoinCount();
+    store.HandleCoinStoreButtonClick(&ButtonOf(*store.shortView(), "Pack"));
+    m_purchases.Answer(true);
+    Files::FailOperation(1, 1000);
+    RunFrames(2);
+    Files::FailOperation(1, 0);
+    EXPECT_EQ(m_purchases.confirmed, 0) << "the store hands it over again";
+    EXPECT_EQ(BlimkInventory::GetCoinCount(), before);
+    EXPECT_EQ(reasons, std::vector<std::string>{"Error"});
+    EXPECT_FALSE(store.isInTransaction());
+}
+
 TEST_F(CoinStoreTest, ASaleBoughtInTheStoreIsBoughtEverywhere) {
     SpecialSaleData sale;
     sale.offerId = "SpringSale";
@@ -465,6 +486,46 @@ Narrow: { size: [100, 50], ScaleToPreferredWidth: { m_preferredWidth: 240 } }
     EXPECT_FLOAT_EQ(layout->spacing(), 40);
     EXPECT_FLOAT_EQ(row->Find("Wide")->LocalScale().x, 0.8f);
     EXPECT_FLOAT_EQ(row->Find("Narrow")->LocalScale().x, 1.2f);
+}
+
+TEST_F(CoinStoreTest, TheCoinShopTutorialComesOnceFromTheSeventhLevelOn) {
+    struct Case {
+        int levelIndex;
+        bool seen;
+        bool runs;
+        bool seenAfter;
+    };
+    for (const Case& c : {Case{4, false, false, false}, Case{5, false, true, true}, Case{9, true, false, true}}) {
+        BlimksSaveService::Record().highestLevelCompletedIndex = c.levelIndex;
+        BlimksSaveService::Record().coinShopFTUEPopupShown = c.seen;
+        Node* root = BuildUi(R"(
+Tutorial: { base: Store/CoinStore/CoinShopTutorial }
+FSM:
+  StateGraph:
+    states:
+      Beat: { actions: [CoinShopFTUEAction: { manager: /Tutorial }], next: Done }
+      Done: {}
+)");
+        RunFrames(3);
+        const auto* graph = root->Find("FSM")->GetComponent<StateGraph>();
+        const IPopup* top = NewPopupService::Instance()->ActivePopup();
+        const bool carded = top != nullptr && top->GameObject()->Name().starts_with("FtueCoinShopPopup");
+        EXPECT_EQ(carded, c.runs) << c.levelIndex;
+        EXPECT_EQ(graph->ActiveStateName(), c.runs ? "Beat" : "Done") << c.levelIndex;
+        EXPECT_EQ(BlimksSaveService::Record().coinShopFTUEPopupShown, c.seenAfter) << c.levelIndex;
+        if (c.runs) {
+            auto* manager = root->Find("Tutorial")->GetComponent<CoinShopFtueManager>();
+            manager->FinishFTUE(true);
+            RunSeconds(1);
+            EXPECT_EQ(graph->ActiveStateName(), "Beat") << "a moment after the end";
+            RunSeconds(1);
+            EXPECT_EQ(graph->ActiveStateName(), "Done");
+            NewPopupService::Instance()->CloseAllPopups();
+            RunSeconds(1);
+        }
+        Destroy(root);
+        RunFrames(1);
+    }
 }
 
 } // namespace

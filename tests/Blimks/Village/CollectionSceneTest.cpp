@@ -1,5 +1,6 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
+#include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/Village/Collection/CollectionController.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
@@ -14,7 +15,9 @@
 #include "engine/Storage/Preferences.h"
 #include "engine/System/Application.h"
 #include "engine/UI/Scrolling/ScrollView.h"
+#include "engine/UI/Widgets/Button.h"
 #include "engine/Util/Clock.h"
+#include "model/Village/CollectionLocationDatabase.h"
 #include "publisher/Messages/IAM.h"
 #include "services/Hearts/HeartService.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -30,6 +33,10 @@ protected:
     void Start(int highestLevelCompletedIndex) {
         Boot("EmptyScene");
         BlimksSaveService::Record().highestLevelCompletedIndex = highestLevelCompletedIndex;
+        // The coin-shop tutorial, which a player this far has seen, is a journey of its own.
+        BlimksSaveService::Record().coinShopFTUEPopupShown = true;
+        // As a load would: the locations that the level opens are open, so that none is announced.
+        BlimksSaveService::Record().CorrectUnlockedLocations(*CollectionLocationDatabase::Instance());
         Await(Scenes::Load("Collection"));
         // Or the flow waits for the all-levels popup to close.
         ASSERT_TRUE(RunUntil(
@@ -37,6 +44,17 @@ protected:
         // The in-app message that the opening asks for holds the play button until it is settled.
         ASSERT_TRUE(RunUntil([] { return Halvex::IAM::InAppMessageStatus() == Halvex::IAMState::IDLE; }, 5));
         RunSeconds(1);
+    }
+
+    /// The play button, and then Play on the level's popup once it has come.
+    void PressPlay() {
+        Hud().HandleGameplayRequested(true);
+        if (RunUntil(
+                [] { return ActivePopup() == "LevelInfoPopup" && !NewPopupService::Instance()->IsTransitioning(); },
+                3)) {
+            auto* popup = NewPopupService::Instance()->GetPopup<BlimkLevelInfoPopup>("LevelInfoPopup");
+            popup->GetNode()->Find("Panel/Play")->GetComponent<Button>()->ClickEvent.Invoke();
+        }
     }
 
     static CollectionController& Controller() { return *Scenes::FindComponent<CollectionController>(); }
@@ -88,7 +106,7 @@ TEST_P(PlayGateTest, PlayStartsTheNextLevelUpToTheLast) {
     Start(GetParam().highestLevelCompletedIndex);
     PlayButtonHud* play = Hud().PlayButton();
     EXPECT_EQ(play->GetNode()->IsActiveInHierarchy() ? play->level() : -1, GetParam().shown);
-    Hud().HandleGameplayRequested(true);
+    PressPlay();
     EXPECT_EQ(RunUntil([] { return Scenes::ActiveName() == "BlimksGameplay"; }, 5), GetParam().shown != -1);
     EXPECT_EQ(PlayedLevel(), GetParam().launched);
 }
@@ -178,7 +196,7 @@ TEST_F(CollectionSceneTest, WithoutHeartsPlayOpensTheNoHeartsPopupUnlessTheHeart
     NewPopupService::Instance()->CloseAllPopups();
     RunSeconds(1);
     Scenes::FindComponent<HeartService>()->AddUnlimitedHearts(TimeSpan::FromMinutes(30));
-    Hud().HandleGameplayRequested(true);
+    PressPlay();
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "BlimksGameplay"; }, 5));
 }
 

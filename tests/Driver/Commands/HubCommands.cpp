@@ -1,4 +1,3 @@
-#include "BubbleShooterFramework/Input/InputLocker.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/UI/Pointer/EventSystem.h"
 #include "presenter/Map/EhSagaMap.h"
@@ -33,11 +32,6 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
         return std::to_string(EhSagaMap::Instance() != nullptr ? EhSagaMap::Instance()->AvatarLevel() : 0);
     };
     vocabulary.readings["input"] = [](Detail) { return OnOrOff(EventSystem::IsEnabled()); };
-    // Which of the player's inputs the locks allow: "all", or the number of the allowed ones' bits.
-    vocabulary.readings["allowed-inputs"] = [](Detail) {
-        return InputLocker::AllInputAllowed() ? std::string("all")
-                                              : std::to_string(static_cast<int>(InputLocker::AllowedInputs()));
-    };
     vocabulary.readings["sound"] = [](Detail) { return OnOrOff(PlayerDataManager::Instance()->IsSfxOn()); };
     vocabulary.readings["music"] = [](Detail) { return OnOrOff(PlayerDataManager::Instance()->IsMusicOn()); };
 });

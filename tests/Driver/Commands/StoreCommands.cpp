@@ -1,4 +1,4 @@
-#include "Blimks/Store/CoinShopFtueManager.h"
+#include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
 #include "Blimks/Store/LowItemPurchaseFlow.h"
 #include "Blimks/Store/StoreNotices.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"

@@ -1,6 +1,6 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
-#include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/Collection/CollectionController.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"

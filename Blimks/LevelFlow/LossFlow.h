@@ -7,7 +7,6 @@ namespace Vektal {
 /// Out of bubbles: the offer to go on, for coins or for a video. Each loss in the scene makes it dearer.
 // TODO(village): the village's own flow, which pays from the collection record: "SecondChancePopup" with its four
 // prices and free boosters, "BlimksLosePopup", and the quit confirmation.
-// TODO(minimap): "BlimkMinimapLosePopup" and the warning before quitting a roguelike event.
 class LossFlow : public LevelFlowStep {
 public:
     static constexpr int BubblesForVideo = 3;
@@ -16,6 +15,9 @@ public:
     void OfferContinue();
     /// Again, at the same price.
     void OpenLoseResume();
+    /// A level of a roguelike minimap event asks before it lets the player go, since quitting sends the player back
+    /// to its first level. Other levels call `quit` at once.
+    void ConfirmQuit(std::function<void()> quit, std::function<void()> stay);
 
 private:
     [[nodiscard]] int ContinuePrice() const;
@@ -24,6 +26,8 @@ private:
     void OnCoinsButtonClicked();
     void OnWatchAdClicked();
     void OnWatchAdFinished() const;
+    /// The end of a lost minimap level: replay it, or back to the event's map.
+    void OpenMinimapLose() const;
 
     int m_losses = 0;
     /// From 0.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "BubbleShooterFramework/Popups/ConfirmPopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
+#include "engine/Audio/AudioClip.h"
+
+namespace Vektal {
+
+class Text;
+
+/// A lost level of a minimap event: confirm replays it, cancel leaves it. Its two contents tell whether the loss sends
+/// the player back to the first level.
+class BlimkMinimapLosePopup : public ConfirmCancelPopup {
+public:
+    static void Describe(Fields<BlimkMinimapLosePopup>& fields);
+
+    /// The level flow's replay, which leaves the level instead for a roguelike event.
+    void RetryButtonClick();
+
+protected:
+    void OnIntroStart() override;
+
+private:
+    AudioClip m_loseMusic;
+    Ref<Node> roguelikeContent;
+    Ref<Node> noRoguelikeContent;
+};
+
+/// Before the player quits a level of a roguelike event: the message tells how many levels are still to go, "[x]".
+class MinimapLoseProgressWarningPopup : public ConfirmCancelPopup, public IPopupSample {
+public:
+    static void Describe(Fields<MinimapLoseProgressWarningPopup>& fields);
+
+    void SetNumberOfLevelsToGo(int levelsToGo) { m_levelsToGo = levelsToGo; }
+    [[nodiscard]] std::string MessageText() const;
+    /// Level 4 of ten.
+    void FillWithSampleData() override { m_levelsToGo = 6; }
+
+protected:
+    void OnIntroStart() override;
+
+private:
+    Ref<Text> m_messageText;
+    std::string m_messageId;
+    int m_levelsToGo = 0;
+};
+
+} // namespace Vektal

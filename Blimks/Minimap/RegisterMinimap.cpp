@@ -1,0 +1,12 @@
+#include "Blimks/Minimap/MinimapEventData.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Minimap/MinimapLevelPopups.h"
+#include "engine/Core/Registry.h"
+
+namespace Vektal {
+
+void RegisterMinimap(Registry& registry) {
+    registry.Add<MinimapEventDatabase, MinimapEventManager, BlimkMinimapLosePopup, MinimapLoseProgressWarningPopup>();
+}
+
+} // namespace Vektal

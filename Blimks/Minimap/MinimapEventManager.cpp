@@ -3,6 +3,7 @@
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "BubbleShooterFramework/Device/QualitySettingsManager.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
+#include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Util/IDownloadManager.h"
 #include "engine/Core/Engine.h"
@@ -326,8 +327,7 @@ bool MinimapEventManager::DownloadRequirementMet(const MinimapEventData& event) 
     }
     for (const std::string& file : event.levelsFileList.value_or(std::vector<std::string>{})) {
         if (IsSet(file) && !downloaded(file)) {
-            const LevelLoader* loader = LevelLoader::Instance();
-            return loader != nullptr && loader->TryLoadFromResources(file) != nullptr;
+            return LoadBuiltInLevel(file) != nullptr;
         }
     }
     return true;
@@ -360,7 +360,21 @@ LevelDataPtr MinimapEventManager::LoadEventLevel(int levelNumber) {
         return nullptr;
     }
     LevelDataPtr level = loader->TryLoadFromDownloadManager(file);
-    return level ? level : loader->TryLoadFromResources(file);
+    return level ? level : LoadBuiltInLevel(file);
+}
+
+LevelDataPtr MinimapEventManager::LoadBuiltInLevel(const std::string& fileName) {
+    const LevelLoader* loader = LevelLoader::Instance();
+    if (loader == nullptr || fileName.empty()) {
+        return nullptr;
+    }
+    if (LevelDataPtr level = loader->TryLoadFromResources(fileName)) {
+        return level;
+    }
+    // The levels written as text are read as they stand.
+    const std::string path = fmt::format("{}{}{}", loader->ResourcesPath(), fileName, LevelText::FileExtension);
+    const auto text = Resources::ReadText(path);
+    return text ? LevelText::Parse(*text, path) : nullptr;
 }
 
 // State changes

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] std::vector<std::string> GetMissingFiles(const MinimapEventData& event) const;
     /// The file of level `levelNumber` (from 1) of the current event, downloaded or else built in; null without one.
     [[nodiscard]] LevelDataPtr LoadEventLevel(int levelNumber);
+    /// A level of the game's own, by file name without extension, in either of the forms that they are kept in.
+    [[nodiscard]] static LevelDataPtr LoadBuiltInLevel(const std::string& fileName);
 
     void RecordLevelWin(int levelNumberWon);
     void RecordLevelLoss();

@@ -1,12 +1,14 @@
 #include "Blimks/Minimap/MinimapEventData.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Minimap/MinimapLevelPopups.h"
+#include "Blimks/Minimap/MinimapMap.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {
 
 void RegisterMinimap(Registry& registry) {
-    registry.Add<MinimapEventDatabase, MinimapEventManager, BlimkMinimapLosePopup, MinimapLoseProgressWarningPopup>();
+    registry.Add<MinimapEventDatabase, MinimapEventManager, BlimkMinimapLosePopup, MinimapLoseProgressWarningPopup,
+                 MinimapPrefabButton, MinimapPrefab, MinimapViewModel>();
 }
 
 } // namespace Vektal

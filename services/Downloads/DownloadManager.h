@@ -31,8 +31,11 @@ public:
     [[nodiscard]] bool IsInManifest(const std::string& fileName) const { return m_manifest.contains(fileName); }
 
     [[nodiscard]] bool IsDownloaded(const std::string& fileName) const override {
-        return m_cache.Timestamp(fileName).has_value();
+        return IsPlainName(fileName) && m_cache.Timestamp(fileName).has_value();
     }
+    /// A bare file name: names come from downloaded tables, and one with a folder separator or ".." could reach
+    /// outside the downloads folder. Every other name is refused.
+    [[nodiscard]] static bool IsPlainName(std::string_view fileName);
     /// A copy that is newer than the listed one counts too. False for everything before initialisation.
     [[nodiscard]] bool IsUpToDate(const std::string& fileName) const;
     [[nodiscard]] bool IsDownloadedAndUpToDate(const std::string& fileName) const override {

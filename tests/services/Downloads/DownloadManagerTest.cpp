@@ -244,5 +244,16 @@ TEST(RetiredFiles, AreExactlyTheOldNames) {
     }
 }
 
+TEST(DownloadNames, OnlyBareFileNamesAreFetchedOrLookedUp) {
+    for (const auto& [name, plain] : std::vector<std::pair<std::string, bool>>{{"MinimapLevel_1.json", true},
+                                                                               {"../Saves/NewPlayerData.json", false},
+                                                                               {"levels/one", false},
+                                                                               {"C:\\one", false},
+                                                                               {"..", false},
+                                                                               {"", false}}) {
+        EXPECT_EQ(DownloadManager::IsPlainName(name), plain) << name;
+    }
+}
+
 } // namespace
 } // namespace Vektal

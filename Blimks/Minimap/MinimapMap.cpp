@@ -373,6 +373,7 @@ void MinimapViewModel::Start() {
             selectedEvent->Init(m_currentEvent, this);
         }
     }
+    m_countdownRunning = m_currentEvent != nullptr;
     StartRoutine(Arrive());
 }
 
@@ -399,7 +400,6 @@ Routine MinimapViewModel::Arrive() {
                                                       true);
     }
     co_await AvatarStep();
-    m_countdownRunning = true;
 }
 
 Routine MinimapViewModel::AvatarStep() {

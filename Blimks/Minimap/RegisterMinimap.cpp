@@ -1,3 +1,4 @@
+#include "Blimks/Minimap/BlimksMinimapEventHUD.h"
 #include "Blimks/Minimap/MinimapEventData.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Minimap/MinimapLevelPopups.h"
@@ -8,7 +9,7 @@ namespace Vektal {
 
 void RegisterMinimap(Registry& registry) {
     registry.Add<MinimapEventDatabase, MinimapEventManager, BlimkMinimapLosePopup, MinimapLoseProgressWarningPopup,
-                 MinimapPrefabButton, MinimapPrefab, MinimapViewModel>();
+                 MinimapPrefabButton, MinimapPrefab, MinimapViewModel, BlimksMinimapEventHUD>();
 }
 
 } // namespace Vektal

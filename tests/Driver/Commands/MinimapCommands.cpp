@@ -20,7 +20,10 @@ std::string ReadMinimap(const std::string& name) {
         return event != nullptr ? event->ID : "none";
     }
     if (name == "state") {
-        return manager == nullptr ? "none" : manager->isComingSoon() ? "coming-soon" : manager->isActive() ? "running" : "none";
+        return manager == nullptr        ? "none"
+               : manager->isComingSoon() ? "coming-soon"
+               : manager->isActive()     ? "running"
+                                         : "none";
     }
     if (name == "progress") {
         return std::to_string(record.activeMinimapEventProgress);
@@ -40,13 +43,17 @@ std::string ReadMinimap(const std::string& name) {
     throw DriverError(fmt::format("the minimap event has no reading '{}'", name));
 }
 
-/// `minimap.progress N` makes N levels of the current event won, with no outcome left to show.
+/// `minimap.progress N` makes N levels of the current event won, with no outcome left to show; `minimap.played IDS`
+/// (with commas) are the events that are over for the player, and none is active.
 void SetMinimap(Driver& driver, const std::string& name, const std::string& value) {
     driver.Game();
     BlimksPlayerData& record = BlimksSaveService::Record();
     if (name == "progress") {
         record.activeMinimapEventProgress = Words::Parse(value).Integer(0);
         record.activeMinimapEventLastLevelOutcome.clear();
+    } else if (name == "played") {
+        record.minimapEventsPlayed = Strings::Split(value, ',', Strings::EmptyParts::Remove);
+        record.activeMinimapEventId.clear();
     } else {
         throw DriverError(fmt::format("minimap.{} cannot be set to '{}'", name, value));
     }

@@ -1,17 +1,14 @@
 #include "Blimks/LevelFlow/LossFlow.h"
 
 #include "Blimks/LevelFlow/BlimksActualGame.h"
-#include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Minimap/MinimapLevelPopups.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
-#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "model/Hub/EconomyTables.h"
 #include "publisher/LevelStats/UserLevelStats.h"
 #include "publisher/MapHub/AdManager.h"
 #include "publisher/MapHub/AnalyticsManager.h"
 #include "services/PlayerStore/PlayerDataManager.h"
-#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 
@@ -71,56 +68,13 @@ void LossFlow::OnLoseCloseButtonClicked() const {
 }
 
 void LossFlow::OpenMinimapLose() const {
-    IPopupService* popups = NewPopupService::Instance();
-    auto* popup = popups != nullptr ? popups->GetPopup<BlimkMinimapLosePopup>("BlimkMinimapLosePopup") : nullptr;
-    if (MinimapEventManager* minimap = MinimapEventManager::Instance()) {
-        minimap->RecordLevelLoss();
-        BlimksSaveService::Instance()->Save(false);
-    }
-    BlimksActualGame& game = Controller();
-    if (popup == nullptr) {
-        game.GoToWorldMap();
-        return;
-    }
-    popup->ConfirmEvent.RemoveAll(this);
-    popup->CancelEvent.RemoveAll(this);
-    popup->ConfirmEvent.Add(this, [popups, popup] {
-        popups->ClosePopup(popup);
-        popup->RetryButtonClick();
-    });
-    popup->CancelEvent.Add(this, [popups, popup, &game] {
-        popups->ClosePopup(popup);
-        game.GoToWorldMap();
-    });
-    popups->OpenAndCloseOthers(popup);
+    MinimapLevelFlow::OpenLosePopup(Controller(), *this);
 }
 
 void LossFlow::ConfirmQuit(std::function<void()> quit, std::function<void()> stay) {
-    MinimapEventManager* minimap = MinimapEventManager::Instance();
-    const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;
-    IPopupService* popups = NewPopupService::Instance();
-    auto* popup =
-        popups != nullptr && event != nullptr && event->isRoguelike && Controller().Kind() == LevelKind::Minimap
-            ? popups->GetPopup<MinimapLoseProgressWarningPopup>("MinimapLoseProgressWarningPopup")
-            : nullptr;
-    if (popup == nullptr) {
+    if (!MinimapLevelFlow::WarnBeforeQuitting(Controller(), *this, quit, std::move(stay))) {
         quit();
-        return;
     }
-    popup->SetNumberOfLevelsToGo(event->numberOfLevels() - Controller().LevelNumber());
-    popup->ConfirmEvent.RemoveAll(this);
-    popup->CancelEvent.RemoveAll(this);
-    popup->ConfirmEvent.Add(this, [popups, popup, minimap, quit = std::move(quit)] {
-        popups->ClosePopup(popup);
-        minimap->RecordLevelLoss();
-        BlimksSaveService::Instance()->Save(false);
-        quit();
-    });
-    popup->CancelEvent.Add(this, [popups, popup, stay = std::move(stay)] {
-        popups->ClosePopup(popup);
-        stay();
-    });
-    popups->OpenAndCloseOthers(popup);
 }
 
 void LossFlow::OnCoinsButtonClicked() {

@@ -4,9 +4,11 @@
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
 #include "engine/Util/Strings.h"
+#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 
@@ -55,5 +57,62 @@ void MinimapLoseProgressWarningPopup::OnIntroStart() {
         m_messageText->SetText(MessageText());
     }
 }
+
+namespace MinimapLevelFlow {
+
+void OpenLosePopup(BlimksActualGame& game, const Object& owner) {
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<BlimkMinimapLosePopup>("BlimkMinimapLosePopup") : nullptr;
+    if (MinimapEventManager* minimap = MinimapEventManager::Instance()) {
+        minimap->RecordLevelLoss();
+        BlimksSaveService::Instance()->Save(false);
+    }
+    if (popup == nullptr) {
+        game.GoToWorldMap();
+        return;
+    }
+    popup->ConfirmEvent.RemoveAll(&owner);
+    popup->CancelEvent.RemoveAll(&owner);
+    popup->ConfirmEvent.Add(&owner, [popups, popup] {
+        popups->ClosePopup(popup);
+        popup->RetryButtonClick();
+    });
+    popup->CancelEvent.Add(&owner, [popups, popup, &game] {
+        popups->ClosePopup(popup);
+        game.GoToWorldMap();
+    });
+    popups->OpenAndCloseOthers(popup);
+}
+
+bool WarnBeforeQuitting(BlimksActualGame& game, const Object& owner, std::function<void()> quit,
+                        std::function<void()> stay) {
+    MinimapEventManager* minimap = MinimapEventManager::Instance();
+    const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;
+    IPopupService* popups = NewPopupService::Instance();
+    if (event == nullptr || !event->isRoguelike || game.Kind() != LevelKind::Minimap || popups == nullptr) {
+        return false;
+    }
+    auto* popup = popups->GetPopup<MinimapLoseProgressWarningPopup>("MinimapLoseProgressWarningPopup");
+    if (popup == nullptr) {
+        return false;
+    }
+    popup->SetNumberOfLevelsToGo(event->numberOfLevels() - game.LevelNumber());
+    popup->ConfirmEvent.RemoveAll(&owner);
+    popup->CancelEvent.RemoveAll(&owner);
+    popup->ConfirmEvent.Add(&owner, [popups, popup, minimap, quit = std::move(quit)] {
+        popups->ClosePopup(popup);
+        minimap->RecordLevelLoss();
+        BlimksSaveService::Instance()->Save(false);
+        quit();
+    });
+    popup->CancelEvent.Add(&owner, [popups, popup, stay = std::move(stay)] {
+        popups->ClosePopup(popup);
+        stay();
+    });
+    popups->OpenAndGoToFrontOfQueue(popup);
+    return true;
+}
+
+} // namespace MinimapLevelFlow
 
 } // namespace Vektal

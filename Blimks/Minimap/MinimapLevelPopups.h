@@ -4,8 +4,11 @@
 #include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Audio/AudioClip.h"
 
+#include <functional>
+
 namespace Vektal {
 
+class BlimksActualGame;
 class Text;
 
 /// A lost level of a minimap event: confirm replays it, cancel leaves it. Its two contents tell whether the loss sends
@@ -44,5 +47,17 @@ private:
     std::string m_messageId;
     int m_levelsToGo = 0;
 };
+
+/// How a level of a minimap event ends, whichever hub's flow runs it.
+namespace MinimapLevelFlow {
+
+/// The lose popup of an event level, once its loss is recorded: replay, or back to the event's map.
+void OpenLosePopup(BlimksActualGame& game, const Object& owner);
+/// On a level of a roguelike event, the warning of how many levels are still to go: leaving records the loss and
+/// calls `quit`, staying calls `stay`. False, with nothing done, on any other level.
+bool WarnBeforeQuitting(BlimksActualGame& game, const Object& owner, std::function<void()> quit,
+                        std::function<void()> stay);
+
+} // namespace MinimapLevelFlow
 
 } // namespace Vektal

@@ -85,8 +85,7 @@ void BlimksMinimapEventHUD::Update() {
     const DateTime now = ServerTime::GetCurrentServerDateTime().WithKind(DateTimeKind::Utc);
     const bool comingSoon = manager->isComingSoon();
     const TimeSpan left = comingSoon ? *start - now : *end - now;
-    const std::int64_t seconds = std::max<std::int64_t>(left.Ticks() / TimeSpan::TicksPerSecond, 0);
-    m_timerText->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+    m_timerText->SetText(MinimapCountdownText(left));
     const bool alert = !comingSoon && left < TimeSpan::FromHours(3);
     m_timerText->SetColor(alert ? m_timerTextTopAlertColor : m_timerTextTopColor);
     m_timerText->SetOutlineColor(alert ? m_timerTextOutAlertColor : m_timerTextOutColor);

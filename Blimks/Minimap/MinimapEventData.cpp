@@ -40,6 +40,11 @@ std::optional<std::vector<int>> ParseVersion(std::string_view text) {
 
 } // namespace
 
+std::string MinimapCountdownText(TimeSpan span) {
+    const std::int64_t seconds = std::max<std::int64_t>(span.Ticks() / TimeSpan::TicksPerSecond, 0);
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
 void MinimapRewardCheckpointData::Describe(Fields<MinimapRewardCheckpointData>& fields) {
     fields.Add("levelIndex", &MinimapRewardCheckpointData::levelIndex);
     fields.Add("rewardId", &MinimapRewardCheckpointData::rewardId);

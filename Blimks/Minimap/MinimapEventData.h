@@ -29,6 +29,9 @@ enum class MinimapEventType {
 DESCRIBE_ENUM(MinimapEventType, None, Generic, Fall, Winter, Halloween, Long, LongSeasonal, LongSeasonalValentines,
               LongSummer, LongAutumn);
 
+/// "HH:MM:SS" with all the hours, each part at least two digits; "00:00:00" for a span of zero or less.
+[[nodiscard]] std::string MinimapCountdownText(TimeSpan span);
+
 /// A reward along the map, paid after the win of one level.
 struct MinimapRewardCheckpointData {
     static constexpr const char* BLIMKBERRY_REWARD = "blimkberry";

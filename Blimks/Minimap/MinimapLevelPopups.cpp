@@ -12,6 +12,18 @@
 
 namespace Vektal {
 
+void BlimksMinimapEventCompletedPopup::Describe(Fields<BlimksMinimapEventCompletedPopup>& fields) {
+    fields.Base<ClosePopup>();
+    fields.Add("m_popupIntroSfx", &BlimksMinimapEventCompletedPopup::m_popupIntroSfx);
+}
+
+void BlimksMinimapEventCompletedPopup::OnIntroStart() {
+    ClosePopup::OnIntroStart();
+    if (m_popupIntroSfx) {
+        AudioManager::Instance()->PlaySoundEffect(m_popupIntroSfx);
+    }
+}
+
 void BlimkMinimapLosePopup::Describe(Fields<BlimkMinimapLosePopup>& fields) {
     fields.Base<ConfirmCancelPopup>();
     fields.Add("m_loseMusic", &BlimkMinimapLosePopup::m_loseMusic);

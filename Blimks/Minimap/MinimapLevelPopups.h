@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Audio/AudioClip.h"
@@ -10,6 +11,18 @@ namespace Vektal {
 
 class BlimksActualGame;
 class Text;
+
+/// The minimap event is won: its sound plays as it opens.
+class BlimksMinimapEventCompletedPopup : public ClosePopup {
+public:
+    static void Describe(Fields<BlimksMinimapEventCompletedPopup>& fields);
+
+protected:
+    void OnIntroStart() override;
+
+private:
+    AudioClip m_popupIntroSfx;
+};
 
 /// A lost level of a minimap event: confirm replays it, cancel leaves it. Its two contents tell whether the loss sends
 /// the player back to the first level.

@@ -537,8 +537,7 @@ void MinimapViewModel::Update() {
     const auto end = m_currentEvent->parsedEndTime();
     const TimeSpan remaining = end ? *end - ServerNow() : TimeSpan();
     if (!m_eventEnded) {
-        const std::int64_t seconds = std::max<std::int64_t>(remaining.Ticks() / TimeSpan::TicksPerSecond, 0);
-        m_eventTimerText->SetText(fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+        m_eventTimerText->SetText(MinimapCountdownText(remaining));
         const AuxiliarTitleLoad* title = AuxiliarTitleLoad::Instance();
         if (end && remaining.Ticks() <= 0 && (title == nullptr || !title->isTitle)) {
             m_eventTimerText->SetText("00:00:00");

@@ -3,13 +3,15 @@
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Minimap/MinimapLevelPopups.h"
 #include "Blimks/Minimap/MinimapMap.h"
+#include "Blimks/Minimap/PopMinimapRewardIfCompletedAction.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {
 
 void RegisterMinimap(Registry& registry) {
     registry.Add<MinimapEventDatabase, MinimapEventManager, BlimkMinimapLosePopup, MinimapLoseProgressWarningPopup,
-                 MinimapPrefabButton, MinimapPrefab, MinimapViewModel, BlimksMinimapEventHUD>();
+                 MinimapPrefabButton, MinimapPrefab, MinimapViewModel, BlimksMinimapEventHUD,
+                 PopMinimapRewardIfCompletedAction, BlimksMinimapEventCompletedPopup>();
 }
 
 } // namespace Vektal

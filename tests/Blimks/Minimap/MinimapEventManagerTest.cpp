@@ -173,6 +173,11 @@ TEST_F(MinimapEventManagerTest, CheckpointsReadFromTheirTextForm) {
     EXPECT_FALSE(MinimapRewardCheckpointData::ListFromText(""));
 }
 
+TEST(MinimapCountdown, CountsAllTheHours) {
+    EXPECT_EQ(MinimapCountdownText(TimeSpan::FromHours(30) + TimeSpan::FromSeconds(65)), "30:01:05");
+    EXPECT_EQ(MinimapCountdownText(TimeSpan::FromSeconds(-3)), "00:00:00");
+}
+
 } // namespace
 
 } // namespace Vektal

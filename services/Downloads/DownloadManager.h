@@ -31,17 +31,17 @@ public:
     [[nodiscard]] bool IsInManifest(const std::string& fileName) const { return m_manifest.contains(fileName); }
 
     [[nodiscard]] bool IsDownloaded(const std::string& fileName) const override {
-        return IsPlainName(fileName) && m_cache.Timestamp(fileName).has_value();
+        return m_cache.Timestamp(fileName).has_value();
     }
-    /// A bare file name: names come from downloaded tables, and one with a folder separator or ".." could reach
-    /// outside the downloads folder. Every other name is refused.
-    [[nodiscard]] static bool IsPlainName(std::string_view fileName);
     /// A copy that is newer than the listed one counts too. False for everything before initialisation.
     [[nodiscard]] bool IsUpToDate(const std::string& fileName) const;
     [[nodiscard]] bool IsDownloadedAndUpToDate(const std::string& fileName) const override {
         return IsUpToDate(fileName);
     }
+    /// Null for a name that is not a plain file name.
     [[nodiscard]] std::optional<Files::Path> GetDownloadedFilePath(const std::string& fileName) const override;
+    /// No folder separator and no "..": a name that stays inside the downloads folder.
+    [[nodiscard]] static bool IsPlainFileName(std::string_view fileName);
     /// The stamp of a file that is cached.
     [[nodiscard]] std::string GetTimeFileTimestamp(const std::string& fileName) const {
         return std::to_string(m_cache.Timestamp(fileName).value());

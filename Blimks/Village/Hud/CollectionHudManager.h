@@ -134,6 +134,7 @@ private:
     /// Unsubscribes the HUD from the popup and closes it.
     void CloseOwnPopup(IPopup* popup);
     Routine ProcessBackButton();
+    void OpenExitPopup(IPopupService& popups);
     void HandleConfirmExitPopup();
     void HandleCancelExitPopup();
     void CloseAboutPopup();

@@ -244,14 +244,19 @@ TEST(RetiredFiles, AreExactlyTheOldNames) {
     }
 }
 
-TEST(DownloadNames, OnlyBareFileNamesAreFetchedOrLookedUp) {
-    for (const auto& [name, plain] : std::vector<std::pair<std::string, bool>>{{"MinimapLevel_1.json", true},
-                                                                               {"../Saves/NewPlayerData.json", false},
-                                                                               {"levels/one", false},
-                                                                               {"C:\\one", false},
-                                                                               {"..", false},
-                                                                               {"", false}}) {
-        EXPECT_EQ(DownloadManager::IsPlainName(name), plain) << name;
+} // namespace
+} // namespace Vektal
+
+namespace Vektal {
+namespace {
+
+TEST(DownloadNamesTest, ANameThatCouldLeadOutOfTheDownloadsFolderIsNoFileName) {
+    const std::vector<std::pair<std::string_view, bool>> cases{
+        {"SaleAtlas.png", true}, {"sale.atlas.txt", true}, {"", false},   {"../profile.json", false},
+        {"a/b.png", false},      {"a\\b.png", false},      {"..", false}, {"/etc/passwd", false},
+    };
+    for (const auto& [name, plain] : cases) {
+        EXPECT_EQ(DownloadManager::IsPlainFileName(name), plain) << name;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 
 #include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
@@ -225,7 +226,10 @@ void BlimksActualGame::HandleWinEventStart() {
     AudioManager::Instance()->StopBackgroundMusic(m_winTransitionFade);
     AudioManager::Instance()->PlaySoundEffect(m_sfxCelebration);
     HandleEndLevelTracking(LevelOutcome::WON, false);
-    // TODO(minimap): on a minimap level, MinimapEventManager::RecordLevelWin(LevelNumber()).
+    if (MinimapEventManager* minimap = MinimapEventManager::Instance();
+        minimap != nullptr && m_kind == LevelKind::Minimap) {
+        minimap->RecordLevelWin(LevelNumber());
+    }
     if (m_kind != LevelKind::Regular) {
         return;
     }
@@ -290,14 +294,19 @@ void BlimksActualGame::PauseWhileShown(NamedPopup& popup) const {
 }
 
 void BlimksActualGame::OnPausePopupQuitClicked() {
-    Resume();
     if (m_village) {
+        Resume();
         m_village->OpenQuitConfirmationPopup();
         return;
     }
-    UserLevelStats::FinishTracking(LevelOutcome::QUIT);
-    BlimkShooter()->StopSuperLoopSfx();
-    GoToWorldMap();
+    m_loss->ConfirmQuit(WhileAlive(this,
+                                   [this] {
+                                       Resume();
+                                       UserLevelStats::FinishTracking(LevelOutcome::QUIT);
+                                       BlimkShooter()->StopSuperLoopSfx();
+                                       GoToWorldMap();
+                                   }),
+                        WhileAlive(this, [this] { Resume(); }));
 }
 
 void BlimksActualGame::OnPausePopupSfxToggled(bool on) {
@@ -383,7 +392,11 @@ void BlimksActualGame::OnNextLevelButtonClicked() {
 }
 
 void BlimksActualGame::Replay() {
-    // TODO(minimap): a level of a roguelike event cannot be replayed: GoToWorldMap instead.
+    if (MinimapEventManager* minimap = MinimapEventManager::Instance();
+        m_kind == LevelKind::Minimap && minimap != nullptr && minimap->IsActiveEventRoguelike()) {
+        GoToWorldMap();
+        return;
+    }
     Configuration::SetLevelConfiguration(Configuration::isReplayKey, true);
     Halvex::Analytics::BeginTrackLoadTime(LoadTimeTrackType::GAME_GAME);
     Game::Replay();

@@ -209,7 +209,9 @@ void VictoryFlow::FillTally(NamedPopup& popup, const RewardAmounts& rewards) con
     slots.sprites.insert(slots.sprites.end(), {mission.HeaderBackground, mission.DifficultyFlag});
     slots.Fill(popup);
 
-    const auto goToMap = Calling(&game, &BlimksActualGame::GoToCollectionScene);
+    // A level goes back to the hub that started it: the event's map for a minimap level.
+    const auto goToMap = game.Kind() == LevelKind::Minimap ? Calling(&game, &BlimksActualGame::GoToWorldMap)
+                                                           : Calling(&game, &BlimksActualGame::GoToCollectionScene);
     popup.SetButtonActions({goToMap, Calling(&game, &BlimksActualGame::OpenLevelInfoPopup), goToMap});
 }
 

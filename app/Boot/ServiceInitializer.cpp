@@ -1,5 +1,6 @@
 #include "app/Boot/ServiceInitializer.h"
 
+#include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
 #include "Blimks/Store/IAPBundleManager.h"
@@ -52,7 +53,7 @@ void ServiceInitializer::Initialize() {
     PredownloadAssets::Initialize(downloadManager);
     LevelDatabase::Initialize(std::make_shared<LevelServices>(*downloadManager));
 
-    // TODO(minimap): MinimapEventManager::CreateInstance(saveService, downloadManager).
+    MinimapEventManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     RewardSystemService::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     // TODO(challenges): ChallengeManager::CreateInstance(saveService, downloadManager).
     // TODO(challenges): AreaChallengeManager::CreateInstance(saveService, downloadManager).

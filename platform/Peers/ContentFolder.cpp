@@ -4,8 +4,11 @@
 #include "engine/Data/Resources.h"
 #include "engine/Storage/Files.h"
 #include "engine/Storage/Settings.h"
+#include "engine/Util/Clock.h"
 #include "engine/Util/Crypto.h"
 #include "engine/Util/Json.h"
+
+#include <regex>
 
 #include <sys/stat.h>
 
@@ -30,6 +33,24 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& root, st
         return error || std::ranges::mismatch(within, target).in1 != within.end();
     });
     return files;
+}
+
+/// Timed tables say "{{now+36h}}" or "{{now-2h}}" where a date is meant, so that whoever starts the stand-ins meets
+/// their events: the wall-clock time that many hours from now, in the form that the tables write dates.
+std::string DateRelativeToNow(std::string_view text) {
+    static const std::regex token(R"(\{\{now([+-]\d+)h\}\})");
+    std::string dated;
+    std::size_t copied = 0;
+    const std::string source(text);
+    for (auto match = std::sregex_iterator(source.begin(), source.end(), token); match != std::sregex_iterator();
+         ++match) {
+        const int hours = std::stoi((*match)[1].str());
+        dated.append(source, copied, static_cast<std::size_t>(match->position()) - copied);
+        dated += Clock::Now().AddHours(hours).ToString(DateTime::DefaultPattern);
+        copied = static_cast<std::size_t>(match->position() + match->length());
+    }
+    dated.append(source, copied);
+    return dated;
 }
 
 std::string EncryptTable(std::string_view plain) {
@@ -65,7 +86,7 @@ std::optional<std::string> ContentFolder::ReadDownload(const std::string& name) 
         return std::nullopt;
     }
     const auto bytes = Files::Read(found->second.path);
-    return bytes && found->second.encrypted ? EncryptTable(*bytes) : bytes;
+    return bytes && found->second.encrypted ? EncryptTable(DateRelativeToNow(*bytes)) : bytes;
 }
 
 std::map<std::string, std::filesystem::path> ContentFolder::List(std::string_view section) const {

@@ -1,4 +1,5 @@
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 
 #include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
@@ -163,9 +164,12 @@ void EventWallButton::Init() {
     if (!indicatorObject || !indicatorNumber) {
         return;
     }
-    const int count = 0;
+    int count = 0;
     // TODO(events): 1 for a current seasonal event, 1 for an active streak event.
-    // TODO(minimap): 1 for an active or upcoming minimap event.
+    if (MinimapEventManager* minimap = MinimapEventManager::Instance();
+        minimap != nullptr && minimap->GetActiveOrUpcomingEvent() != nullptr) {
+        ++count;
+    }
     indicatorObject->SetActive(count > 0);
     indicatorNumber->SetText(std::to_string(count));
 }

@@ -1,8 +1,8 @@
 #include "Blimks/Events/EventTableDownload.h"
 
 #include "BubbleShooterFramework/Util/IDownloadManager.h"
+#include "engine/Core/Log.h"
 #include "engine/Storage/Files.h"
-#include "engine/Util/Log.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Encryption/Encryption.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -11,8 +11,8 @@ namespace Vektal {
 
 EventTableDownload::~EventTableDownload() {
     if (m_downloads != nullptr) {
-        m_downloads->InitializedEvent.RemoveAll(this);
-        m_downloads->DownloadResultEvent.RemoveAll(this);
+        m_downloads->InitializedEvent.Remove(m_initialized);
+        m_downloads->DownloadResultEvent.Remove(m_results);
     }
 }
 
@@ -25,7 +25,7 @@ void EventTableDownload::Start(IDownloadManager* downloadManager) {
     if (m_downloads->IsInitialized()) {
         Fetch();
     } else {
-        m_downloads->InitializedEvent.Add(this, &EventTableDownload::Fetch);
+        m_initialized = m_downloads->InitializedEvent.Add([this] { Fetch(); });
     }
 }
 
@@ -51,12 +51,13 @@ bool EventTableDownload::ReadLocalCopy() {
 }
 
 void EventTableDownload::Fetch() {
-    m_downloads->InitializedEvent.RemoveAll(this);
+    m_downloads->InitializedEvent.Remove(m_initialized);
     if (m_downloads->IsDownloadedAndUpToDate(m_fileName)) {
         return;
     }
-    m_downloads->DownloadResultEvent.Remove(this, &EventTableDownload::HandleDownloadResult);
-    m_downloads->DownloadResultEvent.Add(this, &EventTableDownload::HandleDownloadResult);
+    m_downloads->DownloadResultEvent.Remove(m_results);
+    m_results = m_downloads->DownloadResultEvent.Add(
+        [this](const std::string& fileName, bool isSuccessful) { HandleDownloadResult(fileName, isSuccessful); });
     m_downloads->RequestDownload(m_fileName, DownloadPriority::Normal);
 }
 

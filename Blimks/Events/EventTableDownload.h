@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Core/Event.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,8 @@ public:
     /// Reads the encrypted text of the file into the owner's table; false when it could not be used.
     using Reader = std::function<bool(std::string_view encrypted)>;
 
-    EventTableDownload(std::string fileName, Reader reader) : m_fileName(std::move(fileName)), m_reader(std::move(reader)) {}
+    EventTableDownload(std::string fileName, Reader reader)
+        : m_fileName(std::move(fileName)), m_reader(std::move(reader)) {}
     EventTableDownload(const EventTableDownload&) = delete;
     EventTableDownload& operator=(const EventTableDownload&) = delete;
     ~EventTableDownload();
@@ -35,6 +38,8 @@ private:
     std::string m_fileName;
     Reader m_reader;
     IDownloadManager* m_downloads = nullptr;
+    Subscription m_initialized;
+    Subscription m_results;
 };
 
 /// The cohort that a constant names, or `fallback` when the constant is missing or empty.

@@ -1,7 +1,7 @@
 #include "Blimks/Events/StreakEvents.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Util/JsonRecord.h"
-#include "engine/Util/Log.h"
 #include "model/Events/EventTime.h"
 #include "services/Catalogues/EncryptedTable.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Util/DateTime.h"
 #include "model/Rewards/RewardData.h"
 
 #include <optional>

@@ -15,6 +15,8 @@ namespace EventVillageFlows {
 /// ended popup, clears the streak and then joins a running new event the same way. The popup's play button starts
 /// play through the HUD.
 void RunStreakActivation(CollectionHudManager* hud, std::function<void()> finish);
+/// The HUD's streak button: the popup while the event has time left, else its end, and a new event after it.
+void OpenStreakFromHud(CollectionHudManager* hud);
 /// Shows the HUD's streak button while an event is active.
 void SetUpStreakHud(CollectionHudManager* hud);
 

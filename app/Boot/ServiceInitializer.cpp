@@ -1,4 +1,6 @@
 #include "app/Boot/ServiceInitializer.h"
+#include "Blimks/Events/StreakEventsManager.h"
+#include "Blimks/Events/UnlimitedHeartsEvents.h"
 
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
@@ -41,7 +43,7 @@ void ServiceInitializer::Initialize() {
     NpcItemPriceABTesting::CreateInstance(*downloadManager);
     ContentDownloadManager::CreateInstance(*downloadManager);
     // TODO(store): IAPBundleManager::CreateInstance(downloadManager).
-    // TODO(events): UnlimitedHeartsEventManager::CreateInstance(downloadManager).
+    UnlimitedHeartsEventManager::CreateInstance(downloadManager);
     Localization::CreateInstance(downloadManager);
     EssentialCDNFilesManager::CreateInstance(*downloadManager);
     PredownloadAssets::Initialize(downloadManager);
@@ -52,7 +54,7 @@ void ServiceInitializer::Initialize() {
     // TODO(challenges): ChallengeManager::CreateInstance(saveService, downloadManager).
     // TODO(challenges): AreaChallengeManager::CreateInstance(saveService, downloadManager).
     // TODO(events): SeasonalEventManager::CreateInstance(saveService, downloadManager).
-    // TODO(events): StreakEventsManager::CreateInstance(saveService, downloadManager).
+    StreakEventsManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     // TODO(events): ChooseOneEventManager::CreateInstance(saveService, downloadManager).
     // TODO(tutorial): FtueManager::CreateInstance(saveService, popupService).
     BlimksRequestService::CreateInstance(BlimksSaveService::Instance());

@@ -1,5 +1,9 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 
+#include "Blimks/Events/DailyGift.h"
+#include "Blimks/Events/EventsCalendarPopup.h"
+#include "Blimks/Events/StreakEventPopup.h"
+
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
@@ -121,8 +125,15 @@ void CollectionHudManager::OnEnable() {
     AllLevelsCompletedPopup::OpenUrl.Add(this, &CollectionHudManager::HandleOpenUrl);
     // TODO(store): SpecialSaleHomeButton::OnOpenShopSelected, CollectBlimkBerriesShop::OnBerriesFXEnd,
     // CollectBlimkBerries::OnBerriesButtonClick and the coin and berry fly-ins' CoinFloatUpdate.
-    // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, DailyGiftAction::OnDailyActive,
-    // the streak HUD's ClickEvent and EventsCalendarUiElement's four notifications.
+    // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, and EventsCalendarUiElement's
+    // OnChooseOneClicked.
+    // TODO(challenges): EventsCalendarUiElement::OnAreaChallengeClicked opens the area challenge's leaderboard.
+    // TODO(minimap): EventsCalendarUiElement::OnMinimapClicked loads the minimap scene "BlimksMiniMap".
+    DailyGiftAction::OnDailyActive.Add(this, &CollectionHudManager::CheckDailyGift);
+    EventsCalendarUiElement::OnLevelEventClicked.Add(this, [this] { HandleGameplayRequested(false); });
+    if (StreakEventHUD* streak = StreakHud()) {
+        streak->ClickEvent.Add(this, &CollectionHudManager::OnStreakEventHudClicked);
+    }
     CollectionPanesController::OnLocationChange.Add(this,
                                                     &CollectionHudManager::CollectionPanesControllerOnOnLocationChange);
     if (m_missionGoalHud) {
@@ -135,6 +146,11 @@ void CollectionHudManager::OnEnable() {
 }
 
 void CollectionHudManager::OnDisable() {
+    DailyGiftAction::OnDailyActive.RemoveAll(this);
+    EventsCalendarUiElement::OnLevelEventClicked.RemoveAll(this);
+    if (StreakEventHUD* streak = StreakHud()) {
+        streak->ClickEvent.RemoveAll(this);
+    }
     BlimkInventory::CoinCountChanged.RemoveAll(this);
     BlimkInventory::BlimkBerryCountChanged.RemoveAll(this);
     CollectionShopButton::OnOpenShopSelected.RemoveAll(this);
@@ -202,6 +218,10 @@ void CollectionHudManager::Start() {
         }
     }
     ShowButtonsWithDestinations();
+}
+
+StreakEventHUD* CollectionHudManager::StreakHud() const {
+    return m_streakEventHud ? m_streakEventHud->GetComponent<StreakEventHUD>() : nullptr;
 }
 
 void CollectionHudManager::ShowButtonsWithDestinations() {

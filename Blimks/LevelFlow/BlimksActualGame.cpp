@@ -1,5 +1,6 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 
+#include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/HeartsFlow.h"
@@ -222,6 +223,7 @@ void BlimksActualGame::HandleWinEventStart() {
     }
     SagaProgress::RecordWin(m_levelIndex, score);
     if (m_isVillageLevel) {
+        StreakEventsManager::RecordLevelWon();
         SagaProgress::RecordVillageWin(m_levelIndex);
     }
 }
@@ -269,9 +271,17 @@ void BlimksActualGame::PauseWhileShown(NamedPopup& popup) const {
     }
 }
 
+void BlimksActualGame::RecordStreakLoss() const {
+    if (m_isVillageLevel && m_kind == LevelKind::Regular) {
+        StreakEventsManager::RecordLevelLost();
+        BlimksSaveService::Instance()->Save(false);
+    }
+}
+
 void BlimksActualGame::OnPausePopupQuitClicked() {
     Resume();
     UserLevelStats::FinishTracking(LevelOutcome::QUIT);
+    RecordStreakLoss();
     BlimkShooter()->StopSuperLoopSfx();
     GoToWorldMap();
 }

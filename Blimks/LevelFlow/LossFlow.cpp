@@ -58,6 +58,7 @@ void LossFlow::OnContinueButtonClicked() {
 
 void LossFlow::OnLoseCloseButtonClicked() const {
     UserLevelStats::FinishTracking(LevelOutcome::LOST);
+    Controller().RecordStreakLoss();
     Controller().OpenLoseRetry();
 }
 

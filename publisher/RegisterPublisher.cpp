@@ -9,6 +9,7 @@
 #include "publisher/MapHub/AnalyticsManager.h"
 #include "publisher/MapHub/EngineAnalyticsManager.h"
 #include "publisher/Messages/IAM.h"
+#include "publisher/Messages/IAMBlocker.h"
 #include "publisher/PersonalData/ConsentManager.h"
 #include "publisher/PersonalData/DataCollection.h"
 #include "publisher/PersonalData/EventQueues.h"
@@ -29,7 +30,7 @@ void RegisterPublisher(Registry& registry) {
     registry.Add<Analytics, Advertising, AdService, IAM, UserLevelStats, ABDebugDisplay>();
     registry.Add<AdManager, AnalyticsManager, EngineAnalyticsManager>();
     registry.Add<DataCollection, EventStore, SweepsEntrySender, ConsentManager>();
-    registry.Add<AdConsentPopup, AdvertisementConsentPopup, AgeGatedElement>();
+    registry.Add<AdConsentPopup, AdvertisementConsentPopup, AgeGatedElement, IAMBlocker>();
     registry
         .Add<PrivacyPolicyButton, TermsOfUseButton, AdNetworkPartnersButton, ChildrenPrivacyButton, DeleteAccount>();
 }

@@ -1,5 +1,8 @@
 #include "Blimks/Hud/BlimksGameplayHud.h"
 
+#include "Blimks/Store/CoinStoreFlowController.h"
+#include "model/Rewards/IconDatabase.h"
+
 #include "Blimks/Boosters/InLevelBoosters.h"
 #include "Blimks/Hud/BlimksSuperMeterHud.h"
 #include "Blimks/Hud/BoosterOffer.h"
@@ -304,7 +307,7 @@ void BlimksGameplayHud::BuySuperFillPopupConfirmClicked() const {
     // TODO(tutorial): it is free while FtueManager::IsSuperBuyFTUE.
     const int price = salePrice > 0 ? salePrice : BoosterDatabase::GetCoinCost(BoosterType::SuperFillInLevel);
     if (BlimkInventory::GetCoinCount() < price) {
-        // TODO(store): start the coin store flow.
+        std::make_shared<CoinStoreFlowController>(nullptr)->StartFlow(IconDatabase::Instance(), ViewLocation::Normal);
         return;
     }
     ++UserLevelStats::Current().boostersPurchased_superfill_ingame;

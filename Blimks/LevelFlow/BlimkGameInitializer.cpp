@@ -2,12 +2,15 @@
 
 #include "Blimks/Boss/BossAnimationLoader.h"
 #include "Blimks/Boss/BossBubbleShooter.h"
+#include "Blimks/Quests/QuestManager.h"
+#include "Blimks/Quests/QuestProgressToolTip.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Levels/Catalog/InfinityModeLevelDatabase.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Data/Fields.h"
+#include "services/Quests/Quest.h"
 
 namespace Vektal {
 
@@ -72,8 +75,11 @@ void BlimkGameInitializer::InitializeGame(const LevelDataPtr& levelData) {
     game->BubbleShooterInstantiated.Add(this, &BlimkGameInitializer::HandleBubbleShooterInstantiated);
     game->Init(GetLevelConfiguration<int>(levelIndexKey), m_kind, levelData, m_monoHeartService,
                NewPopupService::Instance(), Hud());
-    // TODO(quests): on QuestManager::QuestProgressChangeEvent, queue the old and new progress, the goal and the title
-    // on the tooltip "QuestProgressToolTip", and open it.
+    QuestManager::QuestProgressChangeEvent.RemoveAll(this);
+    QuestManager::QuestProgressChangeEvent.Add(this, [](Quest* quest, int oldProgress, int newProgress) {
+        QuestProgressToolTip::Show(oldProgress, newProgress, quest->GetQuestData().goalAmount,
+                                   quest->GetQuestData().titleLocalizationId);
+    });
     if (!levelData) {
         ShowUnavailable();
     }

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "publisher/Analytics/AnalyticsBase.h"
 #include "publisher/PersonalData/DataCollection.h"
+#include "publisher/Purchasing/PurchaseService.h"
 #include "publisher/Sdk/HalvexInitializer.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
@@ -40,8 +41,7 @@ bool MetaLogicController::IsCDNFilesDownloaded() {
 }
 
 bool MetaLogicController::IsPurchaseServiceReady() {
-    // TODO(store): ask the purchase service whether purchases are enabled.
-    return false;
+    return PurchaseService::Instance().PurchaseEnabled();
 }
 
 bool MetaLogicController::IsAnalyticsReady() {

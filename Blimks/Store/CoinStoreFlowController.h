@@ -16,6 +16,9 @@ class IPopupService;
 /// Make it with `std::make_shared` and keep it until `FinishEvent` or `FailEvent`; it keeps itself alive while its
 /// popups are open. A purchase raises `FinishEvent` twice (store closed, complete popup closed); a failure raises
 /// `FinishEvent` and then `FailEvent`. Listeners that care about one outcome unsubscribe at the first.
+/// The village's drawer, for a flow opened in the village; null elsewhere.
+[[nodiscard]] CollectionPanesController* VillagePanes();
+
 class CoinStoreFlowController : public Object, public std::enable_shared_from_this<CoinStoreFlowController> {
 public:
     static constexpr const char* StorePopupKey = "CoinStoreV2Popup";
@@ -27,7 +30,7 @@ public:
     /// `collectionPanesControler` may be null, as in a level.
     explicit CoinStoreFlowController(CollectionPanesController* collectionPanesControler);
 
-    void StartFlow(IconDatabase* iconDatabase, ViewLocation showLocation = ViewLocation::Normal,
+    void StartFlow(const IconDatabase* iconDatabase, ViewLocation showLocation = ViewLocation::Normal,
                    std::string showBundleId = {});
 
     Event<> FinishEvent;
@@ -47,7 +50,7 @@ private:
     void OpenCompletePopup(const std::shared_ptr<StoreItemData>& item);
     void OnCompletePopupClosed();
 
-    Ref<IconDatabase> m_iconDatabase;
+    Ref<const IconDatabase> m_iconDatabase;
     bool m_didMakeAPurchase = false;
     std::shared_ptr<StoreItemData> m_currentStoreItemData;
     Ref<CollectionPanesController> m_collectionPanesControler;

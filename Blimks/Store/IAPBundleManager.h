@@ -20,11 +20,24 @@ struct IAPBundleData {
     [[nodiscard]] const std::string& BundleId() const { return m_bundleId; }
     [[nodiscard]] const std::string& MinVersion() const { return m_minVersion; }
     [[nodiscard]] const BoosterTouple& BundleReward() const { return m_bundleReward; }
+
+    template <class Visit>
+    void Members(Visit& visit) {
+        visit("m_bundleId", m_bundleId);
+        visit("m_minVersion", m_minVersion);
+        visit("m_bundleReward", m_bundleReward);
+    }
 };
 
 struct IAPBundleCohortDataPair {
     std::string cohort;
     std::vector<IAPBundleData> iapbundles;
+
+    template <class Visit>
+    void Members(Visit& visit) {
+        visit("cohort", cohort);
+        visit("iapbundles", iapbundles);
+    }
 };
 
 /// The purchase bundles of each cohort. Its file is the encrypted JSON of the cohort list.

@@ -9,7 +9,7 @@ namespace Vektal {
 class BlimksSaveService;
 class CoinStoreFlowController;
 class CollectionPanesController;
-class ConfirmCancelPopup;
+class BuyBoosterPopup;
 class IconDatabase;
 class IPopupService;
 class PurchaseSuccessPopup;
@@ -23,7 +23,7 @@ public:
     /// it.
     static inline bool BlockEvent = false;
 
-    LowItemPurchaseFlow(IconDatabase* iconDatabase, BlimksSaveService* saveService, IPopupService* popupService,
+    LowItemPurchaseFlow(const IconDatabase* iconDatabase, BlimksSaveService* saveService, IPopupService* popupService,
                         CollectionPanesController* panesController);
 
     /// `cost` in coins; 0 takes the catalogue's price.
@@ -41,12 +41,12 @@ private:
     void OpenGrantedPopup();
     void OnStoreFlowEnded();
 
-    Ref<IconDatabase> m_iconDatabase;
+    Ref<const IconDatabase> m_iconDatabase;
     Ref<BlimksSaveService> m_saveService;
     IPopupService* m_popupService = nullptr;
     Ref<CollectionPanesController> m_panesController;
     std::shared_ptr<CoinStoreFlowController> m_coinStoreFlowController;
-    Ref<ConfirmCancelPopup> m_buyBoosterPopup;
+    Ref<BuyBoosterPopup> m_buyBoosterPopup;
     Ref<PurchaseSuccessPopup> m_grantedPopup;
     BoosterType m_currentBoosterForPurchase = BoosterType::None;
     int m_currentBoosterPrice = 0;

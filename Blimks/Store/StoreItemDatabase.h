@@ -9,6 +9,11 @@ namespace Vektal {
 /// A row of the product-id table: a full id to register with the store.
 struct NewIAPSKUsData {
     std::string sku;
+
+    template <class Visit>
+    void Members(Visit& visit) {
+        visit("sku", sku);
+    }
 };
 
 struct IAPBundlePacksData {
@@ -20,17 +25,58 @@ struct IAPBundlePacksData {
     std::string boosterReward1, boosterReward2, boosterReward3, boosterReward4, boosterReward5;
     int boosterReward1Quantity = 0, boosterReward2Quantity = 0, boosterReward3Quantity = 0, boosterReward4Quantity = 0,
         boosterReward5Quantity = 0;
+
+    template <class Visit>
+    void Members(Visit& visit) {
+        visit("cohort", cohort);
+        visit("sku", sku);
+        visit("id", id);
+        visit("bundleNameKey", bundleNameKey);
+        visit("saleBanner", saleBanner);
+        visit("coinValue", coinValue);
+        visit("blimkberryValue", blimkberryValue);
+        visit("blimkId", blimkId);
+        visit("decorationId", decorationId);
+        visit("heartReward", heartReward);
+        visit("heartRewardQuantity", heartRewardQuantity);
+        visit("boosterReward1", boosterReward1);
+        visit("boosterReward1Quantity", boosterReward1Quantity);
+        visit("boosterReward2", boosterReward2);
+        visit("boosterReward2Quantity", boosterReward2Quantity);
+        visit("boosterReward3", boosterReward3);
+        visit("boosterReward3Quantity", boosterReward3Quantity);
+        visit("boosterReward4", boosterReward4);
+        visit("boosterReward4Quantity", boosterReward4Quantity);
+        visit("boosterReward5", boosterReward5);
+        visit("boosterReward5Quantity", boosterReward5Quantity);
+    }
 };
 
 struct IAPCoinPacksData {
     std::string cohort, sku, id;
     int coinValue = 0;
+
+    template <class Visit>
+    void Members(Visit& visit) {
+        visit("cohort", cohort);
+        visit("sku", sku);
+        visit("id", id);
+        visit("coinValue", coinValue);
+    }
 };
 
 struct CoinToBlimkberryConverterData {
     std::string cohort, id;
     int coinValue = 0;
     int blimkberryValue = 0;
+
+    template <class Visit>
+    void Members(Visit& visit) {
+        visit("cohort", cohort);
+        visit("id", id);
+        visit("coinValue", coinValue);
+        visit("blimkberryValue", blimkberryValue);
+    }
 };
 
 /// The store's downloaded tables. Each file is the encrypted JSON of {"data": [rows]}. A file that cannot be read,

@@ -152,7 +152,7 @@ void PageButtonHorizontalScrollCarousel::Turn(int pages) {
 
 void PageButtonHorizontalScrollCarousel::ForceTurn(int pages) {
     Turn(pages);
-    // TODO(village): raise an event here on which the locations pane calls its EndCarouselFTUE.
+    ForcedTurnEvent.Invoke();
 }
 
 } // namespace Vektal

@@ -62,6 +62,9 @@ public:
     void FTUE_ForceNextPage() { ForceTurn(1); }
     void FTUE_ForcePrevPage() { ForceTurn(-1); }
 
+    /// A tutorial turned it: the tutorial's overlay may go.
+    Event<> ForcedTurnEvent;
+
 private:
     static constexpr float SideScale = 0.6f;
 

@@ -1,8 +1,11 @@
 #include "app/Boot/ServiceInitializer.h"
+
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
-
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
+#include "Blimks/Store/IAPBundleManager.h"
+#include "Blimks/Store/StoreItemManager.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Missions/BlimksCollectionMissionManager.h"
@@ -13,6 +16,7 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "app/Boot/PredownloadAssets.h"
+#include "publisher/Messages/IAMBlocker.h"
 #include "publisher/Sdk/PublisherServices.h"
 #include "services/Backend/FirebaseManager.h"
 #include "services/Catalogues/LocationManager.h"
@@ -42,7 +46,7 @@ void ServiceInitializer::Initialize() {
     MissionService::CreateInstance(BlimksSaveService::Instance());
     NpcItemPriceABTesting::CreateInstance(*downloadManager);
     ContentDownloadManager::CreateInstance(*downloadManager);
-    // TODO(store): IAPBundleManager::CreateInstance(downloadManager).
+    IAPBundleManager::CreateInstance(*downloadManager);
     UnlimitedHeartsEventManager::CreateInstance(downloadManager);
     Localization::CreateInstance(downloadManager);
     EssentialCDNFilesManager::CreateInstance(*downloadManager);
@@ -58,18 +62,19 @@ void ServiceInitializer::Initialize() {
     // TODO(events): ChooseOneEventManager::CreateInstance(saveService, downloadManager).
     // TODO(tutorial): FtueManager::CreateInstance(saveService, popupService).
     BlimksRequestService::CreateInstance(BlimksSaveService::Instance());
-    // TODO(store): StoreItemManager::CreateInstance(downloadManager).
+    StoreItemManager::CreateInstance(*downloadManager);
     BlimksCollectionMissionManager::CreateInstance();
     CostumesManager::CreateInstance(BlimksSaveService::Instance());
     LocationManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     PublisherServices::Create(downloadManager);
+    IAMBlocker::CreateInstance();
 }
 
 void ServiceInitializer::InitializeAfterFirstScene() {
     QualitySettingsManager::CreateInstance();
     ServerTime::CreateInternetChecker();
 
-    // TODO(store): create the BlimksPurchaseServiceInitializer, unless the scene holds one.
+    BlimksPurchaseServiceInitializer::CreateInstance();
 
     DebugConsole::OnStartup();
 }

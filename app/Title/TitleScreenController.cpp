@@ -4,6 +4,7 @@
 #include "Blimks/AgeGate/TargetedAdsConsent.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Shell/MetaLogicController.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
@@ -127,7 +128,7 @@ Routine TitleScreenController::StartUp() {
     m_loadingIndicator->SetActive(true);
     co_await WaitForServices();
 
-    // TODO(quests): QuestManager::Initialize(saveService).
+    QuestManager::Initialize(BlimksSaveService::Instance(), Scenes::FindComponent<IDownloadManager>());
     m_buttonsContent->SetActive(true);
     m_playButton->GetNode()->SetActive(true);
     m_loadingIndicator->SetActive(false);

@@ -1,10 +1,13 @@
 #include "platform/LiveOps/StandInLiveOps.h"
 
+#include "engine/Util/Clock.h"
 #include "engine/Util/Json.h"
 #include "platform/Analytics/StandInAnalytics.h"
 #include "platform/StandIns/ServiceSwitch.h"
 #include "platform/StandIns/StandInData.h"
 #include "platform/StandIns/StandInScreen.h"
+
+#include <regex>
 
 namespace Vektal {
 namespace {
@@ -23,6 +26,23 @@ void Tell(std::shared_ptr<Listener> listener, void (Listener::*method)(Parameter
     } catch (...) {
         Log::CurrentException("a live-ops listener");
     }
+}
+
+/// "{now+2d}", "{now-3h}" or "{now+90m|MM/dd/yyyy,HH:mm:ss}": that long from now, so that the stand-in's timed offers
+/// are always current. Without a pattern the date is ISO, in UTC. Any other text is kept.
+std::string ResolveRelativeDate(const std::string& text, DateTime now) {
+    static const std::regex relative(R"(^\{now([+-]\d+)([dhm])(?:\|(.+))?\}$)");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, relative)) {
+        return text;
+    }
+    const int amount = std::stoi(parts[1].str());
+    const char unit = parts[2].str().front();
+    const TimeSpan offset = unit == 'd'   ? TimeSpan::FromDays(amount)
+                            : unit == 'h' ? TimeSpan::FromHours(amount)
+                                          : TimeSpan::FromMinutes(amount);
+    const DateTime when = now + offset;
+    return parts[3].matched ? when.ToString(parts[3].str()) : when.ToIsoString();
 }
 
 } // namespace
@@ -61,6 +81,14 @@ Task<bool> StandInLiveOps::Refresh() {
 void StandInLiveOps::TakeAnswer(bool readable) {
     Json resources = StandInData::Content().Joined("live-ops/resources");
     if (readable) {
+        const DateTime now = Clock::UtcNow();
+        for (Json& resource : resources) {
+            for (Json& attribute : resource) {
+                if (attribute.is_string()) {
+                    attribute = ResolveRelativeDate(attribute.get<std::string>(), now);
+                }
+            }
+        }
         StandInData::Remember(CacheKey, ToJsonText(resources));
         m_campaigns = Campaigns(StandInData::Content().Joined("live-ops/messages"));
     } else {

@@ -1,6 +1,7 @@
 #include "platform/Store/StandInStore.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Storage/Files.h"
 #include "engine/System/Application.h"
 #include "engine/System/Device.h"
@@ -15,6 +16,16 @@ namespace Vektal {
 namespace {
 
 constexpr std::string_view DialogName = "TestPurchase";
+
+struct Answering {
+    StandInStore::Answer answer = StandInStore::Answer::Dialog;
+    PurchaseFailureReason refusal = PurchaseFailureReason::Unknown;
+};
+
+Answering& CurrentAnswering() {
+    [[clang::no_destroy]] static PerRun<Answering> answering;
+    return *answering;
+}
 constexpr const char* HoldPendingSql = "REPLACE INTO pending_purchases VALUES (?, ?)";
 
 /// The transaction of a product that is paid and not yet confirmed.
@@ -119,11 +130,45 @@ private:
         const auto outcome = co_await ServiceSwitch::Reach(Service::Store);
         if (const auto refusal = Refuse(productId, outcome.mode)) {
             m_listener.OnPurchaseFailed(product, *refusal);
-        } else if (const Payment payment = co_await AskToPay(product); payment.transaction) {
+            co_return;
+        }
+        const Answering answering = CurrentAnswering();
+        switch (answering.answer) {
+            using enum StandInStore::Answer;
+        case Dialog:
+            break;
+        case Silence:
+            Log::Info("The test store does not answer the purchase of {}", productId);
+            co_return;
+        case Failure:
+            m_listener.OnPurchaseFailed(product, answering.refusal);
+            co_return;
+        case Success:
+        case Pending:
+            if (const auto transaction = Pay(product)) {
+                if (answering.answer == Pending) {
+                    co_await Seconds(StandInStore::LateSeconds);
+                }
+                HandOver(product, *transaction);
+            } else {
+                m_listener.OnPurchaseFailed(product, PurchaseFailureReason::Unknown);
+            }
+            co_return;
+        }
+        if (const Payment payment = co_await AskToPay(product); payment.transaction) {
             HandOver(product, *payment.transaction);
         } else {
             m_listener.OnPurchaseFailed(product, payment.failure);
         }
+    }
+
+    /// Nothing is paid that the store could not keep.
+    static std::optional<std::string> Pay(const Product& product) {
+        std::string transaction = "TEST." + Guid::New();
+        if (!Record(HoldPendingSql, {product.id, transaction})) {
+            return std::nullopt;
+        }
+        return transaction;
     }
 
     std::optional<PurchaseFailureReason> Refuse(const std::string& productId, ServiceMode mode) const {
@@ -158,9 +203,8 @@ private:
         if (choice != StandInStore::Buy) {
             co_return Payment{};
         }
-        // Nothing is paid that the store could not keep.
-        const std::string transaction = "TEST." + Guid::New();
-        if (!Record(HoldPendingSql, {product.id, transaction})) {
+        const auto transaction = Pay(product);
+        if (!transaction) {
             co_return Payment{.failure = PurchaseFailureReason::Unknown};
         }
         co_return Payment{.transaction = transaction};
@@ -197,6 +241,36 @@ std::map<std::string, std::string> StandInStore::PendingPurchases() {
         pending.emplace(row.Text(0), row.Text(1));
     }
     return pending;
+}
+
+bool StandInStore::SetAnswer(std::string_view name) {
+    Answering answering;
+    if (name == "dialog") {
+        answering.answer = Answer::Dialog;
+    } else if (name == "success") {
+        answering.answer = Answer::Success;
+    } else if (name == "pending") {
+        answering.answer = Answer::Pending;
+    } else if (name == "silence") {
+        answering.answer = Answer::Silence;
+    } else if (name == "cancel" || name == "decline") {
+        answering = {Answer::Failure,
+                     name == "cancel" ? PurchaseFailureReason::UserCancelled : PurchaseFailureReason::PaymentDeclined};
+    } else if (const auto reason = ParseEnum<PurchaseFailureReason>(name)) {
+        answering = {Answer::Failure, *reason};
+    } else {
+        return false;
+    }
+    CurrentAnswering() = answering;
+    return true;
+}
+
+StandInStore::Answer StandInStore::CurrentAnswer() {
+    return CurrentAnswering().answer;
+}
+
+PurchaseFailureReason StandInStore::Refusal() {
+    return CurrentAnswering().refusal;
 }
 
 void StandInStore::HoldPending(const std::string& productId, const std::string& transactionId) {

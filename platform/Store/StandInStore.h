@@ -13,6 +13,27 @@ public:
     /// The dialog's buttons.
     enum Choice { Buy, Cancel };
 
+    /// How the next purchases are answered, until it is changed.
+    enum class Answer {
+        /// The dialog asks.
+        Dialog,
+        /// Paid at once, without the dialog.
+        Success,
+        /// Paid, and handed over only after `LateSeconds`, as a purchase that waits for approval.
+        Pending,
+        /// Neither paid nor refused: no answer ever comes.
+        Silence,
+        /// Refused for `Refusal()`.
+        Failure
+    };
+    static constexpr double LateSeconds = 100;
+
+    /// "dialog", "success", "pending", "silence", "cancel", "decline", or the name of a failure reason. False for any
+    /// other text, which changes nothing.
+    static bool SetAnswer(std::string_view name);
+    [[nodiscard]] static Answer CurrentAnswer();
+    [[nodiscard]] static PurchaseFailureReason Refusal();
+
     StandInStore();
 
     std::shared_ptr<IStoreController> Initialize(IStoreListener& listener,

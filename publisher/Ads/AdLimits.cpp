@@ -1,5 +1,6 @@
 #include "publisher/Ads/AdLimits.h"
 
+#include "publisher/Ads/AdFreeManager.h"
 #include "services/Record/BlimksPlayerData.h"
 
 namespace Vektal::Halvex::AdLimits {
@@ -149,8 +150,9 @@ AdRefusal CheckBanner(const AdBannerRules& rules, const BlimksPlayerData& record
     if (HasBoughtLately(rules, record)) {
         return "Ad banner aborted: Within IAP grace period.";
     }
-    // TODO(store): while AdFreeManager is active and shows no ads, refuse with "Aborting ad banner display: Ad Free
-    // Time triggered".
+    if (const AdFreeManager& adFree = AdFreeManager::GetInstance(); adFree.IsActive() && !adFree.IsAdShown()) {
+        return fmt::format("Aborting ad banner display: {}", AdFreeManager::FreeTimeRefusal);
+    }
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/LiveOps/ILiveOps.h"
 #include "platform/Platform.h"
 #include "publisher/Ads/AdAudience.h"
+#include "publisher/Ads/AdFreeManager.h"
 #include "publisher/Ads/AdLimits.h"
 #include "publisher/Ads/AdService.h"
 #include "publisher/Analytics/Analytics.h"
@@ -240,9 +241,11 @@ bool Advertising::ShowInterstitial(int placement) {
         Analytics::AdView_Event(AdEventType::SKIPPED, location);
         return Passes("Aborting interstitial display: Just watched a rewarded ad.");
     }
-    // TODO(store): while AdFreeManager is active, it decides in place of the grace period, and refuses with "Aborting
-    // interstitial display: Ad Free Time triggered".
-    if (ReadPlayerRecord().interstitialGracePeriodEndDate > Clock::UtcNow()) {
+    if (const AdFreeManager& adFree = AdFreeManager::GetInstance(); adFree.IsActive()) {
+        if (!adFree.IsAdShown()) {
+            return Passes(fmt::format("Aborting interstitial display: {}", AdFreeManager::FreeTimeRefusal));
+        }
+    } else if (ReadPlayerRecord().interstitialGracePeriodEndDate > Clock::UtcNow()) {
         return Passes("Aborting interstitial display: Within IAP grace period.");
     }
     if (m_adService->StateOf(AdKind::Interstitial) != LoadState::Loaded) {

@@ -3,11 +3,13 @@
 #include "BubbleShooterFramework/Util/CurrentBundleVersion.h"
 #include "engine/Data/Fields.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/Util/JsonRecord.h"
 #include "engine/Util/Saturating.h"
 #include "model/Village/CollectionLocationDatabase.h"
 #include "platform/Store/IStore.h"
 #include "publisher/Analytics/AnalyticsNames.h"
 #include "publisher/Analytics/FbAnalytics.h"
+#include "publisher/Messages/Deeplinks.h"
 #include "publisher/Messages/IAM.h"
 #include "publisher/Sdk/HalvexLog.h"
 #include "publisher/Sdk/PlayerRecord.h"
@@ -195,9 +197,23 @@ void Analytics::Iap_Event(const Product& product) {
 }
 
 RewardData Analytics::GetRewardDataForIAP(Text productId) {
-    // TODO(store): rewards that a message action has saved for the product come first. Read them without deleting them,
-    // because the grant comes later and may be interrupted; Deeplinks::ClearRewardAmount deletes them.
+    // What a message saved for the product comes first. It is read and kept: the grant comes later and may be cut
+    // short, and Deeplinks::ClearRewardAmount forgets it once the goods are in.
     RewardData reward;
+    const std::string savedKey = fmt::format("{}{}", Deeplinks::RewardKeyPrefix, productId);
+    if (const std::string offer = Preferences::GetString(savedKey); !offer.empty()) {
+        SpecialSaleData sale;
+        if (FromJson(Json::parse(offer, nullptr, false), sale)) {
+            for (const auto& [booster, amount] : sale.GetItemsFromSale()) {
+                reward.boosters.emplace_back(booster, amount);
+            }
+        }
+    } else if (const int coins = Preferences::GetInt(savedKey); coins > 0) {
+        reward.boosters.emplace_back(BoosterType::CoinsSingle, coins);
+    }
+    if (!reward.boosters.empty()) {
+        return reward;
+    }
     const auto item = GameConstants::GetStoreItemDataInfo(productId);
     if (!item) {
         return reward;

@@ -130,7 +130,7 @@ std::string GetSocialActionId(SocialActionType type) {
 }
 
 std::string WithoutProductPrefix(std::string_view productId) {
-    return Strings::Replace(productId, GameConstantsUtils::ProductIdPrefix, "");
+    return Strings::Replace(productId, GameConstantsUtils::ProductIdPrefix(), "");
 }
 
 } // namespace Vektal::Halvex::AnalyticsNames

@@ -1,4 +1,5 @@
 #include "publisher/Messages/LiveOpsListeners.h"
+#include "publisher/Messages/IAMBlocker.h"
 
 #include "engine/Storage/Preferences.h"
 #include "engine/Util/JsonRecord.h"
@@ -69,11 +70,11 @@ void SwrveMessageListener::OnShow(const std::shared_ptr<MessageFormat>& format) 
         }
     }
     IAM::MarkDisplayed();
-    // TODO(store): IAMBlocker::Enable, with the format when isBlocker is set, else without one.
+    IAMBlocker::Enable(isBlocker ? format : nullptr);
 }
 
 void SwrveMessageListener::OnDismiss(const std::shared_ptr<MessageFormat>& /*format*/) {
-    // TODO(store): IAMBlocker::Disable.
+    IAMBlocker::Disable();
     IAM::Dismiss();
 }
 
@@ -156,7 +157,7 @@ void SwrveMessageListener::HandleOffer(const Json& payload) {
     SpecialSaleData sale;
     BlimksPlayerData* record = FindPlayerRecord();
     if (record != nullptr && FromJson(payload, sale)) {
-        Preferences::SetString(fmt::format("deepRewards_{}{}", GameConstantsUtils::ProductIdPrefix, sale.sku),
+        Preferences::SetString(fmt::format("deepRewards_{}{}", GameConstantsUtils::ProductIdPrefix(), sale.sku),
                                ToJsonText(payload));
         record->AddSpecialSale(sale);
     }

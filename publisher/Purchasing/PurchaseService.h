@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Object.h"
 #include "engine/Core/Routine.h"
 #include "publisher/Purchasing/IPurchaseService.h"
 
@@ -11,7 +12,7 @@ namespace Vektal {
 class IStore;
 
 /// The purchase service over the platform's store. One lives for the run; `Instance` makes it on first use.
-class PurchaseService : public IPurchaseService, private IStoreListener {
+class PurchaseService : public Object, public IPurchaseService, private IStoreListener {
 public:
     static constexpr double TimeoutSeconds = 90;
     static constexpr std::string_view PlayerPrefsPurchaseAttemptIdKey = "PurchaseAttemptId";
@@ -45,13 +46,20 @@ private:
     void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
 
     Routine Purchase(std::string sku, PurchaseResultCallback callback);
+    /// What the store answered for the SKU in flight, or a time-out.
+    struct StoreAnswer {
+        bool success = false;
+        std::optional<Product> product;
+        IapError error = IapError::Unknown;
+    };
+    Routine WaitForStore(std::string sku, std::shared_ptr<StoreAnswer> answer);
     FulfillAction MakeFulfillAction(const Product& product, std::string attemptId);
     void Fulfill(const Product& product, std::string attemptId);
+    void ReportInitialization(bool success);
 
     IStore& m_store;
     std::shared_ptr<IStoreController> m_storeController;
     std::function<void(bool)> m_initializationCallback;
-    std::vector<std::string> m_registeredSkus;
     Ref<Component> m_coroutineRunner;
     double m_initializationTimeStart = -1;
     std::optional<std::string> m_skuInProgress;
@@ -60,8 +68,8 @@ private:
     std::optional<std::pair<Product, PurchaseFailureReason>> m_failureSlot;
     /// By product id; a second report of one replaces the first.
     std::map<std::string, std::pair<Product, FulfillAction>> m_unfulfilledConsumables;
-    /// Whether this service's object is still alive, for the actions that it hands out.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    /// Those asked for whose answer has not come; the first to succeed becomes the controller.
+    std::vector<std::shared_ptr<IStoreController>> m_connecting;
 };
 
 } // namespace Vektal

@@ -138,7 +138,7 @@ int GameConstants::GetMaxLevel() {
 int GameConstants::GetInterstitialGracePeriod(std::string_view productId) {
     const auto& periods = Tables().iapAdGracePeriods;
     const int usual = periods.GetOr(RemoteOverrides::DefaultGraceKey, RemoteOverrides::DefaultGraceDays);
-    return periods.GetOr(Strings::Replace(productId, GameConstantsUtils::ProductIdPrefix, ""), usual);
+    return periods.GetOr(Strings::Replace(productId, GameConstantsUtils::ProductIdPrefix(), ""), usual);
 }
 
 int GameConstants::GetCoinQuantityForIap(std::string_view productId) {

@@ -1,5 +1,6 @@
 #include "services/Constants/GameConstantsUtils.h"
 
+#include "engine/Storage/Settings.h"
 #include "engine/Util/Json.h"
 #include "engine/Util/Rounding.h"
 #include "engine/Util/Strings.h"
@@ -10,16 +11,20 @@ namespace Vektal {
 
 namespace GameConstantsUtils {
 
+std::string ProductIdPrefix() {
+    return Settings::GetString("store.packageId") + ".";
+}
+
 std::optional<std::string> TryGetProductIdSuffix(std::string_view productId) {
     if (productId.empty()) {
         ConstantsLog::Error(EmptyProductIdMessage);
         return std::nullopt;
     }
-    if (!Strings::Contains(productId, ProductIdPrefix)) {
+    if (!Strings::Contains(productId, ProductIdPrefix())) {
         ConstantsLog::Error(fmt::format("Unable to recognize productId {}", productId));
         return std::string(productId);
     }
-    return Strings::Replace(Strings::ToLower(productId), ProductIdPrefix, "");
+    return Strings::Replace(Strings::ToLower(productId), ProductIdPrefix(), "");
 }
 
 std::vector<std::string> SplitCommaList(std::string_view text) {

@@ -11,7 +11,8 @@ struct UserResource;
 /// From the texts of live-ops attributes to goods, and from products to rewards. What makes no sense is skipped.
 namespace GameConstantsUtils {
 
-inline constexpr std::string_view ProductIdPrefix = "com.halvexmedia.blimksfernhollow.";
+/// What the store puts before each SKU suffix: the package id of the setting "store.packageId", and a dot.
+[[nodiscard]] std::string ProductIdPrefix();
 inline constexpr const char* EmptyProductIdMessage = "Received null or empty productId";
 
 /// "coinpack2" from its full id. An id without the prefix is logged and stands as it is. None for an empty id.

@@ -209,6 +209,19 @@ TEST_F(LiveOpsTest, ResourcesAreTypedOnReadingAndOutlastAnOutage) {
     EXPECT_TRUE(RunUntil([&] { return resources()["R"].GetInt("z") == 8; }));
 }
 
+TEST_F(LiveOpsTest, DatesWrittenFromNowAreCurrentWhenRead) {
+    Clock::SetUtcNow(DateTime(2030, 3, 4, 12, 0, 0, DateTimeKind::Utc));
+    StandIns::SetLiveOpsResources(
+        R"({"Offer": {"start": "{now-1d}", "end": "{now+90m|MM/dd/yyyy,HH:mm:ss}", "other": "{now+1y}"}})");
+    Start();
+    const UserResource& offer = Platform::LiveOps().Resources()["Offer"];
+    const auto start = DateTime::ParseIso(offer.GetString("start"));
+    ASSERT_TRUE(start);
+    EXPECT_LT((*start - DateTime(2030, 3, 3, 12, 0, 0, DateTimeKind::Utc)).TotalSeconds(), 60);
+    EXPECT_EQ(offer.GetString("end").substr(0, 16), "03/04/2030,13:30");
+    EXPECT_EQ(offer.GetString("other"), "{now+1y}");
+}
+
 TEST_F(LiveOpsTest, AMessageFollowsItsRulesAndIsAlwaysDismissed) {
     StandIns::SetCampaigns(R"({"hello": {"trigger": "won", "when": {"level": "3"}, "maxViews": 3, "minutesBetween": 5,
         "pages": [{"buttons": [{"label": "More", "type": "NextPage"}]},

@@ -1,9 +1,12 @@
 #include "Blimks/Village/Collection/CollectionController.h"
 
 #include "Blimks/LevelDressing/GameMusicAudioClips.h"
+#include "Blimks/Quests/QuestManager.h"
+#include "Blimks/Quests/QuestProgressToolTip.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Util/IDownloadManager.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
 #include "engine/Core/Log.h"
 #include "engine/Data/Fields.h"
@@ -14,6 +17,7 @@
 #include "model/Village/CollectionLocationDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Messages/IAM.h"
+#include "services/Quests/Quest.h"
 #include "services/Saves/BlimksSaveService.h"
 
 #include <algorithm>
@@ -51,15 +55,24 @@ void CollectionController::Awake() {
 }
 
 void CollectionController::OnEnable() {
-    // TODO(quests): on QuestManager::QuestProgressChangeEvent, when the progress rose, open "QuestProgressToolTip"
-    // with the old and new progress, the goal and the quest's title.
+    // The village tells only of progress; a decoration put back into storage goes by without a word.
+    QuestManager::QuestProgressChangeEvent.Add(this, [](Quest* quest, int oldProgress, int newProgress) {
+        if (newProgress > oldProgress) {
+            QuestProgressToolTip::Show(oldProgress, newProgress, quest->GetQuestData().goalAmount,
+                                       quest->GetQuestData().titleLocalizationId);
+        }
+    });
 }
 
 void CollectionController::OnDisable() {
-    // TODO(quests): unsubscribe from QuestManager::QuestProgressChangeEvent.
+    QuestManager::QuestProgressChangeEvent.RemoveAll(this);
 }
 
 void CollectionController::Start() {
+    // The map hub's village tab comes here without the village's title, which otherwise starts the quests.
+    if (!QuestManager::IsInitialized()) {
+        QuestManager::Initialize(BlimksSaveService::Instance(), Scenes::FindComponent<IDownloadManager>());
+    }
     // TODO(challenges): hide the level-cap challenge HUD; the graph's challenge states show it.
     GameMusicAudioClips::GetMusicForCollectionScene(WhileAlive(
         this, [this](AudioClip clip) { AudioManager::Instance()->PlayBackgroundMusic(clip ? clip : m_defaultMusic); }));

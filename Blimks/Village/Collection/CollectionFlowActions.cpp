@@ -77,15 +77,16 @@ void PopulatePlacematAction::AddDefaultCostumeLocation() {
     if (costumes == nullptr) {
         return;
     }
+    // The wardrobe's own ids for the four defaults, so that it lists them as owned and worn.
     for (const char* costume :
-         {"velvina_default", "brusk_default", "tumbel_default", "quillo_default", "velvina_necklaceberries",
+         {"Velvina__Default", "Brusk__Default", "Tumbel__Default", "Quillo__Default", "velvina_necklaceberries",
           "brusk_necklaceberries", "tumbel_necklaceberries", "quillo_necklaceberries"}) {
         costumes->AddCostumeToPlayer(costume);
     }
-    for (const auto& [npc, costume] : {std::pair{"Velvina", "velvina_default"},
-                                       {"BruskBlimk", "brusk_default"},
-                                       {"TumbelBlimk", "tumbel_default"},
-                                       {"QuilloBlimk", "quillo_default"}}) {
+    for (const auto& [npc, costume] : {std::pair{"Velvina", "Velvina__Default"},
+                                       {"BruskBlimk", "Brusk__Default"},
+                                       {"TumbelBlimk", "Tumbel__Default"},
+                                       {"QuilloBlimk", "Quillo__Default"}}) {
         costumes->SelectNpcCostume(npc, costume);
     }
 }

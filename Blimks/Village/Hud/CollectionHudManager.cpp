@@ -3,6 +3,7 @@
 #include "Blimks/Events/DailyGift.h"
 #include "Blimks/Events/EventsCalendarPopup.h"
 #include "Blimks/Events/StreakEventPopup.h"
+#include "Blimks/Store/CoinFloatHud.h"
 
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
@@ -51,6 +52,8 @@ void CollectionHudManager::Describe(Fields<CollectionHudManager>& fields) {
     fields.Add("m_coinCountPrefab", &CollectionHudManager::m_coinCountPrefab);
     fields.Add("m_berryCountPrefab", &CollectionHudManager::m_berryCountPrefab);
     fields.Add("m_floaterParent", &CollectionHudManager::m_floaterParent);
+    fields.Add("m_coinFloatHud", &CollectionHudManager::m_coinFloatHud);
+    fields.Add("m_berryFloatHud", &CollectionHudManager::m_berryFloatHud);
     fields.Add("m_heartCounter", &CollectionHudManager::m_heartCounter);
     fields.Add("m_playButtonHud", &CollectionHudManager::m_playButtonHud);
     fields.Add("m_allLevelsCompletedButton", &CollectionHudManager::m_allLevelsCompletedButton);
@@ -123,8 +126,9 @@ void CollectionHudManager::OnEnable() {
     }
     AllLevelsCompletedPopup::OpenBruskChallenge.Add(this, &CollectionHudManager::HandleOpenBruskChallenge);
     AllLevelsCompletedPopup::OpenUrl.Add(this, &CollectionHudManager::HandleOpenUrl);
-    // TODO(store): SpecialSaleHomeButton::OnOpenShopSelected, CollectBlimkBerriesShop::OnBerriesFXEnd,
-    // CollectBlimkBerries::OnBerriesButtonClick and the coin and berry fly-ins' CoinFloatUpdate.
+    // TODO(store): SpecialSaleHomeButton::OnOpenShopSelected, CollectBlimkBerriesShop::OnBerriesFXEnd and
+    // CollectBlimkBerries::OnBerriesButtonClick. (The fly-ins' CoinFloatUpdate is heard for each fly-in, in
+    // CollectionHudPlay.cpp.)
     // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, and EventsCalendarUiElement's
     // OnChooseOneClicked.
     // TODO(challenges): EventsCalendarUiElement::OnAreaChallengeClicked opens the area challenge's leaderboard.

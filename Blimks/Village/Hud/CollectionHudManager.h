@@ -18,6 +18,7 @@ class Button;
 class Canvas;
 class ClosePopup;
 class CoinCountHud;
+class CoinFloatHud;
 class ConfirmCancelPopup;
 class ConfirmPopup;
 class HeartCounter;
@@ -148,6 +149,8 @@ private:
     Ref<CoinCountHud> m_coinCountPrefab;
     Ref<CoinCountHud> m_berryCountPrefab;
     Ref<Node> m_floaterParent;
+    Ref<CoinFloatHud> m_coinFloatHud;
+    Ref<CoinFloatHud> m_berryFloatHud;
     Ref<HeartCounter> m_heartCounter;
     Ref<PlayButtonHud> m_playButtonHud;
     Ref<Button> m_allLevelsCompletedButton;

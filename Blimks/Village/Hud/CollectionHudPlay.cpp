@@ -1,6 +1,7 @@
 // The counters, the play gate, the play and all-levels buttons and the mission widgets.
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
+#include "Blimks/Store/CoinFloatHud.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Goals/MissionHuds.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
@@ -27,18 +28,33 @@ namespace Vektal {
 
 using Halvex::Analytics;
 
-void CollectionHudManager::HandleCoinUpdate(int delta, int newBalance, bool /*showFloaters*/, Vec2 /*worldPosition*/) {
-    // TODO(store): a gain with floaters flies in through the coin CoinFloatHud, which then moves the counter.
-    if (m_coinCountHud) {
-        m_coinCountHud->HandleNewCoinCount(newBalance, delta > 0);
+namespace {
+
+/// A gain with floaters flies to its counter, which moves when the first of them arrives; anything else moves it now.
+void ShowCurrencyChange(CoinFloatHud* flyIn, CoinCountHud* counter, int delta, int newBalance, bool showFloaters,
+                        Vec2 worldPosition) {
+    if (counter == nullptr) {
+        return;
     }
+    if (flyIn == nullptr || !showFloaters || delta <= 0) {
+        counter->HandleNewCoinCount(newBalance, delta > 0);
+        return;
+    }
+    Node* source = flyIn->GetNode();
+    const Vec2 offset = worldPosition == Vec2() ? Vec2() : worldPosition - source->Position();
+    flyIn->CoinFloatUpdate.RemoveAll(counter);
+    flyIn->CoinFloatUpdate.Add(counter, [counter](int total) { counter->HandleNewCoinCount(total, true); });
+    flyIn->StartFloat(delta, newBalance, source, offset, counter->GetIconTransform());
 }
 
-void CollectionHudManager::HandleBerryUpdate(int delta, int newBalance, bool /*showFloaters*/, Vec2 /*worldPosition*/) {
-    // TODO(store): a gain with floaters flies in through the berry CoinFloatHud, which then moves the counter.
-    if (m_berryCountHud) {
-        m_berryCountHud->HandleNewCoinCount(newBalance, delta > 0);
-    }
+} // namespace
+
+void CollectionHudManager::HandleCoinUpdate(int delta, int newBalance, bool showFloaters, Vec2 worldPosition) {
+    ShowCurrencyChange(m_coinFloatHud.Get(), m_coinCountHud.Get(), delta, newBalance, showFloaters, worldPosition);
+}
+
+void CollectionHudManager::HandleBerryUpdate(int delta, int newBalance, bool showFloaters, Vec2 worldPosition) {
+    ShowCurrencyChange(m_berryFloatHud.Get(), m_berryCountHud.Get(), delta, newBalance, showFloaters, worldPosition);
 }
 
 void CollectionHudManager::PlayCoinCollectAnim() {

@@ -2,6 +2,7 @@
 #include "Blimks/Events/DailyGift.h"
 #include "Blimks/Events/DailyGiftPopups.h"
 #include "Blimks/Events/EventVillageFlows.h"
+#include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
@@ -20,15 +21,15 @@ void CollectionHudManager::HandleCoinShopRequested() {
     if (InputLocker::IsLocked(InputLocker::Inputs::OTHER)) {
         return;
     }
-    // TODO(store): with the network and purchases on, a CoinStoreFlowController made with the panes controller opens
-    // the coin store on ViewLocation::Normal; otherwise the generic no-internet notice.
+    // The flow shows the no-internet notice itself when the shop cannot open.
+    std::make_shared<CoinStoreFlowController>(VillagePanes())->StartFlow(IconDB(), ViewLocation::Normal);
 }
 
 void CollectionHudManager::HandleCoinConversionShop() {
     if (InputLocker::IsLocked(InputLocker::Inputs::OTHER)) {
         return;
     }
-    // TODO(store): as HandleCoinShopRequested, on ViewLocation::CoinConversion.
+    std::make_shared<CoinStoreFlowController>(VillagePanes())->StartFlow(IconDB(), ViewLocation::CoinConversion);
 }
 
 void CollectionHudManager::OpenEventsCalendar() {

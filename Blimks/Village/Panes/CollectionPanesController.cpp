@@ -1,5 +1,8 @@
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 
+#include "Blimks/Quests/QuestManager.h"
+#include "services/Quests/Quest.h"
+
 #include "Blimks/Characters/CollectNpcAnimController.h"
 #include "Blimks/Village/Figures/CollectionNpcAnimationLoader.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
@@ -163,11 +166,12 @@ void CollectionPanesController::OnEnable() {
     wire(m_closeButton, &CollectionPanesController::HandleCloseButtonClick);
     wire(m_closeScrimButton, &CollectionPanesController::HandleCloseButtonClick);
     LocationGoalHud::OnNoCompletedGoalClicked.Add(this, &CollectionPanesController::HandleDecorationsTabClick);
-    // TODO(quests): subscribe OnNewQuest to the quest manager's RefreshEvent, which refreshes the missions badge.
+    QuestManager::RefreshEvent.Add(this, &CollectionPanesController::OnNewQuest);
     // TODO(store): subscribe HandleBlimksTabClick to SpecialSaleHomeButton::OnOpenCollectionSelected.
 }
 
 void CollectionPanesController::OnDisable() {
+    QuestManager::RefreshEvent.RemoveAll(this);
     for (const Ref<Button>* button :
          {&m_openPaneButton, &m_blimksTabButton, &m_decorationsTabButton, &m_locationsTabButton, &m_wardrobeTabButton,
           &m_missionTabButton, &m_FTUEPurchase_DecorationButton, &m_closeButton, &m_closeScrimButton}) {
@@ -516,8 +520,11 @@ void CollectionPanesController::RefreshMissionsBadge() {
     if (!m_missionPaneView || !m_pinnedQuestBadge) {
         return;
     }
-    // TODO(quests): show m_pinnedQuestBadge exactly when an active quest of QuestManager is unseen
-    // (IsQuestSeen false) or completed, and the quest pane is not itself active and enabled.
+    const bool paneShown = m_missionPaneView->GetNode()->IsActiveInHierarchy() && m_missionPaneView->IsEnabled();
+    m_pinnedQuestBadge->SetActive(!paneShown &&
+                                  std::ranges::any_of(QuestManager::GetActiveQuests(), [](const auto& quest) {
+                                      return !QuestManager::IsQuestSeen(*quest) || quest->IsCompleted();
+                                  }));
 }
 
 void CollectionPanesController::OnNewQuest() {

@@ -1,6 +1,8 @@
 #include "Blimks/Village/Social/CollectionHudHearts.h"
 
+#include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/HeartPopups/HeartPopups.h"
+#include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
 #include "Blimks/Village/Social/CollectionHudFriends.h"
@@ -124,8 +126,7 @@ void CollectionHudHearts::HandleNoHeartsConfirmHeartSale() {
     }
     CloseNoHeartsPopup();
     if (BlimkInventory::GetCoinCount() < RefillPrice() && !isRewardingFreeHeart) {
-        // TODO(store): OpenCoinStorePopupForNoHearts: a CoinStoreFlowController made with the panes controller, its
-        // StartFlow with the icon database on ViewLocation::Normal and no bundle id.
+        OpenCoinStorePopup();
         Halvex::IAM::Request("iam.shop.noCoinsPopup");
         return;
     }
@@ -193,7 +194,7 @@ void CollectionHudHearts::AttemptBuyHearts() {
         return;
     }
     if (BlimkInventory::GetCoinCount() < RefillPrice()) {
-        // TODO(store): OpenCoinStorePopupForHeartRefill: the coin store flow on ViewLocation::Normal, over this popup.
+        OpenCoinStorePopup();
         return;
     }
     BlimkInventory::RemoveCoins(RefillPrice(), CoinEffector::BUYHEARTS);
@@ -238,8 +239,9 @@ void CollectionHudHearts::OpenUnlimitedHeartsEventPopup() {
     if (popup == nullptr) {
         return;
     }
-    // TODO(events): the message key of UnlimitedHeartsEventManager::GetCurrentEvent(), when an event is current.
-    popup->Init(m_heartService, "UH_EventDesc");
+    const auto event = UnlimitedHeartsEventManager::GetCurrentEvent();
+    popup->Init(m_heartService,
+                event ? event->messageLocalizationId : std::string(UnlimitedHeartsEventManager::DefaultMessageKey));
     CloseOn(popup->ConfirmEvent, popup);
     Popups().OpenAndGoToFrontOfQueue(popup);
 }
@@ -255,6 +257,10 @@ void CollectionHudHearts::OpenPurchaseSuccessPopup(BoosterType boosterType, int 
         popup->SetProductIcon(m_iconDatabase->GetIcon(boosterType));
     }
     Popups().OpenAndCloseOthers(popup);
+}
+
+void CollectionHudHearts::OpenCoinStorePopup() {
+    std::make_shared<CoinStoreFlowController>(VillagePanes())->StartFlow(m_iconDatabase.Get(), ViewLocation::Normal);
 }
 
 void CollectionHudHearts::OpenPurchaseFailedPopup() {

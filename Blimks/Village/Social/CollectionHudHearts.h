@@ -25,6 +25,8 @@ public:
     void OpenUnlimitedHeartsEventPopup();
     void OpenPurchaseSuccessPopup(BoosterType boosterType, int quantityRewarded);
     void OpenPurchaseFailedPopup();
+    /// The coin store, over whatever is open.
+    void OpenCoinStorePopup();
     /// "MAX" when the hearts are full.
     [[nodiscard]] std::string PrettyHeartTime() const;
 

@@ -13,6 +13,7 @@
 #include "engine/System/Application.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 #include "engine/Util/Clock.h"
+#include "model/Village/CollectionLocationDatabase.h"
 #include "publisher/Messages/IAM.h"
 #include "services/Hearts/HeartService.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -28,6 +29,10 @@ protected:
     void Start(int highestLevelCompletedIndex) {
         Boot("EmptyScene");
         BlimksSaveService::Record().highestLevelCompletedIndex = highestLevelCompletedIndex;
+        // The coin-shop tutorial, which a player this far has seen, is a journey of its own.
+        BlimksSaveService::Record().coinShopFTUEPopupShown = true;
+        // As a load would: the locations that the level opens are open, so that none is announced.
+        BlimksSaveService::Record().CorrectUnlockedLocations(*CollectionLocationDatabase::Instance());
         Await(Scenes::Load("Collection"));
         // Or the flow waits for the all-levels popup to close.
         ASSERT_TRUE(RunUntil(

@@ -84,6 +84,8 @@ protected:
         Boot("EmptyScene");
         BlimksPlayerData& record = BlimksSaveService::Record();
         record.highestLevelCompletedIndex = highestLevelCompletedIndex;
+        // The coin-shop tutorial, which a player this far has seen, is a journey of its own.
+        record.coinShopFTUEPopupShown = true;
         if (prepare) {
             prepare(record);
         }

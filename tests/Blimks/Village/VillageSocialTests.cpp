@@ -110,12 +110,13 @@ TEST_F(VillageSocialTest, TheRefillFromTheCounterPaysTheRecordsCoinsForTheMissin
 }
 
 TEST_F(VillageSocialTest, TheRefillChargesNothingWhenItCannotOrNeedNot) {
+    // Too few coins open the coin store over the refill, which cannot open offline: the notice says so.
     struct Case {
         int hearts;
         int coins;
-        bool stillOpen;
+        std::string top;
     };
-    for (const Case c : {Case{5, 5000, false}, Case{2, 1099, true}}) {
+    for (const Case& c : {Case{5, 5000, "none"}, Case{2, 1099, "FbNoInternetPopup(Clone)"}}) {
         SetHearts(c.hearts);
         SetCoins(c.coins);
         m_hud->OpenBuyHeartRefillPopup();
@@ -123,7 +124,8 @@ TEST_F(VillageSocialTest, TheRefillChargesNothingWhenItCannotOrNeedNot) {
         Press("Panel/Buy");
         EXPECT_EQ(BlimkInventory::GetCoinCount(), c.coins);
         EXPECT_EQ(m_hearts->HeartsRemaining(), c.hearts);
-        EXPECT_EQ(TopPopup() == "BuyHeartRefillPopup(Clone)", c.stillOpen) << c.hearts;
+        RunSeconds(1);
+        EXPECT_EQ(TopPopup(), c.top) << c.hearts;
         Popups().CloseAllPopups();
         RunSeconds(1);
     }

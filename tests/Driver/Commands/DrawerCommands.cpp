@@ -103,12 +103,12 @@ PaneTab TabNamed(const std::string& name) {
     return *tab;
 }
 
-/// `drawer-list TAB COUNT`: puts a pane of COUNT decorations on a tab that has no pane of its own.
+/// `drawer-list TAB COUNT`: puts a pane of COUNT decorations on a tab, in place of the tab's own pane.
 void ListInDrawer(Driver& driver, const Words& words) {
     CollectionPanesController& drawer = Drawer(driver);
     const PaneTab tab = TabNamed(words.Text(0));
-    if (drawer.Pane(tab) != nullptr) {
-        throw DriverError(fmt::format("the tab {} has its own pane", words.Text(0)));
+    if (CollectionPane* own = drawer.Pane(tab)) {
+        DestroyImmediate(own->GetNode());
     }
     Node* body = drawer.GetNode()->Find("Drawer/Body");
     Node* node = Instantiate(Prefab::Load("Village/Panes/PaneScroll"), body);

@@ -9,7 +9,12 @@ namespace {
 const std::map<std::string, bool BlimksPlayerData::*, std::less<>> Flags{
     {"shopFTUEPopupShown", &BlimksPlayerData::shopFTUEPopupShown},
     {"blimkRequestFTUEShown", &BlimksPlayerData::blimkRequestFTUEShown},
+    {"coinShopFTUEPopupShown", &BlimksPlayerData::coinShopFTUEPopupShown},
 };
+
+/// From this level index on, a level set by a script counts the coin-shop tutorial as seen, as a player who got there
+/// would have seen it.
+constexpr int CoinShopTutorialLevelIndex = 5;
 
 BlimksPlayerData& Record(Driver& driver) {
     driver.Game();
@@ -61,6 +66,8 @@ void SetRecord(Driver& driver, const std::string& name, const std::string& value
         BlimksSaveService::Instance()->Save(false);
     } else if (name == "level") {
         record.highestLevelCompletedIndex = number();
+        record.coinShopFTUEPopupShown =
+            record.coinShopFTUEPopupShown || record.highestLevelCompletedIndex >= CoinShopTutorialLevelIndex;
         BlimksSaveService::Instance()->Save(false);
     } else if (const auto flag = Flags.find(name); flag != Flags.end() && (value == "true" || value == "false")) {
         record.*flag->second = value == "true";

@@ -18,7 +18,7 @@ using Ids = std::vector<std::string>;
 using enum BoosterType;
 
 std::string Product(std::string_view suffix) {
-    return fmt::format("{}{}", GameConstantsUtils::ProductIdPrefix, suffix);
+    return fmt::format("{}{}", GameConstantsUtils::ProductIdPrefix(), suffix);
 }
 
 class Constants : public EngineTest {
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(Constants, AnswerFromTheDefaultsAndLogWhatIsAmiss) {
-    EXPECT_EQ(GameConstants::Tables().ints.size(), 75);
+    EXPECT_EQ(GameConstants::Tables().ints.size(), 85);
     EXPECT_EQ(GameConstants::Tables().strings.size(), 49);
     EXPECT_EQ(GameConstants::GetInt(Keys::MaxHeartLimit), 5);
     EXPECT_EQ(GameConstants::GetFloat(Keys::Difficulty1ScoreMultiplier), 1.5f);

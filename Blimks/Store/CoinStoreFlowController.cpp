@@ -1,0 +1,184 @@
+#include "Blimks/Store/CoinStoreFlowController.h"
+
+#include "Blimks/Village/Panes/CollectionPanesController.h"
+#include "model/Rewards/IconDatabase.h"
+
+#include "Blimks/Shell/MetaLogicController.h"
+#include "Blimks/Store/PurchaseCompletePopup.h"
+#include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Storage/Preferences.h"
+#include "publisher/Analytics/Analytics.h"
+#include "publisher/Messages/Deeplinks.h"
+#include "publisher/Messages/IAM.h"
+#include "services/Constants/GameConstants.h"
+#include "services/Saves/BlimkInventory.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+using Halvex::Analytics;
+using Halvex::IAM;
+
+CollectionPanesController* VillagePanes() {
+    return CollectionPanesController::Instance();
+}
+
+CoinStoreFlowController::CoinStoreFlowController(CollectionPanesController* collectionPanesControler)
+    : m_collectionPanesControler(collectionPanesControler) {}
+
+IPopupService* CoinStoreFlowController::PopupService() {
+    return NewPopupService::Instance();
+}
+
+BlimksSaveService* CoinStoreFlowController::SaveService() {
+    return BlimksSaveService::Instance();
+}
+
+void CoinStoreFlowController::StartFlow(const IconDatabase* iconDatabase, ViewLocation showLocation,
+                                        std::string showBundleId) {
+    m_iconDatabase = iconDatabase;
+    m_keepAlive = shared_from_this();
+    if (!MetaLogicController::IsReadyToShowShop()) {
+        NetworkServiceErrorHandler::CallGenericNoInternetEvent(WhileAlive(this, [this] { EndFlow(false); }));
+        return;
+    }
+    OpenStore(showLocation, std::move(showBundleId));
+}
+
+void CoinStoreFlowController::OpenStore(ViewLocation showLocation, std::string showBundleId) {
+    const BlimksSaveService* saves = SaveService();
+    LiveOpsPayload payload;
+    if (saves != nullptr) {
+        payload = {{"coins", std::to_string(saves->Record().GetCoins())}};
+    }
+    IAM::Request("iam.shop.opened", payload);
+    Analytics::Store_Event(StoreEffectorEnum::OPEN, {}, 0, {});
+
+    IPopupService* popups = PopupService();
+    auto* store = popups != nullptr ? popups->GetPopup<ClosePopup>(StorePopupKey) : nullptr;
+    auto* outcomes = dynamic_cast<CoinStoreOutcomes*>(store);
+    if (outcomes == nullptr) {
+        Log::Error("There is no coin store popup \"{}\"", StorePopupKey);
+        EndFlow(false);
+        return;
+    }
+    m_storePopup = store;
+    store->CloseEvent.RemoveAll(this);
+    store->CloseEvent.Add(this, &CoinStoreFlowController::CloseStore);
+    outcomes->PurchaseFailed.RemoveAll(this);
+    outcomes->PurchaseFailed.Add(this, &CoinStoreFlowController::OnPurchaseFailed);
+    outcomes->PurchaseSuccessful.RemoveAll(this);
+    outcomes->PurchaseSuccessful.Add(this, &CoinStoreFlowController::OnPurchaseSuccessful);
+    outcomes->CoinConversionSuccessful.RemoveAll(this);
+    outcomes->CoinConversionSuccessful.Add(this, &CoinStoreFlowController::OnCoinConversionSuccessful);
+    outcomes->SetShowLocation(showLocation);
+    outcomes->SetShowBundleId(std::move(showBundleId));
+    popups->OpenAndGoToFrontOfQueue(store);
+}
+
+void CoinStoreFlowController::CloseStore() {
+    if (const Ref<ClosePopup> store = std::exchange(m_storePopup, nullptr)) {
+        store->CloseEvent.RemoveAll(this);
+        if (auto* outcomes = dynamic_cast<CoinStoreOutcomes*>(store.Get())) {
+            outcomes->PurchaseFailed.RemoveAll(this);
+            outcomes->PurchaseSuccessful.RemoveAll(this);
+            outcomes->CoinConversionSuccessful.RemoveAll(this);
+        }
+        if (IPopupService* popups = PopupService()) {
+            popups->ClosePopup(store.Get());
+        }
+    }
+    if (!m_didMakeAPurchase) {
+        IAM::Request("iam.shop.closedWithoutPurchase");
+    }
+    Analytics::Store_Event(StoreEffectorEnum::CLOSE, {}, 0, {});
+    EndFlow(true);
+}
+
+void CoinStoreFlowController::EndFlow(bool success) {
+    Deeplinks::deeplinkPopupOpen = false;
+    const auto self = m_keepAlive;
+    if (!m_storePopup && !m_completePopup) {
+        m_keepAlive.reset();
+    }
+    if (success) {
+        FinishEvent.InvokeSafely();
+    } else {
+        FailEvent.InvokeSafely();
+    }
+}
+
+void CoinStoreFlowController::OnPurchaseSuccessful(const std::string& iapId,
+                                                   const std::shared_ptr<StoreItemData>& item) {
+    m_currentStoreItemData = item;
+    m_didMakeAPurchase = true;
+    if (item && item->dataType == StoreItemData::DataType::LTO_BUNDLE && item->saleId != "*") {
+        Preferences::SetString(LtoBundleKeyPrefix + item->id, item->saleId);
+        Preferences::Save();
+    }
+    OpenCompletePopup(item);
+    CloseStore();
+    Analytics::Store_Event(StoreEffectorEnum::PURCHASE, iapId, item ? item->coinValue : 0, {});
+    Analytics::Store_Event(StoreEffectorEnum::CLOSE, iapId, 0, {});
+}
+
+void CoinStoreFlowController::OnCoinConversionSuccessful(const std::shared_ptr<StoreItemData>& item) {
+    OpenCompletePopup(item);
+    m_currentStoreItemData = item;
+    CloseStore();
+}
+
+void CoinStoreFlowController::OnPurchaseFailed(const std::string& iapId, const std::string& reason) {
+    Log::Info("The purchase of {} failed: {}", iapId, reason);
+    IPopupService* popups = PopupService();
+    if (auto* fail = popups != nullptr ? popups->GetPopup<ClosePopup>(FailPopupKey) : nullptr) {
+        m_completePopup = fail;
+        fail->CloseEvent.RemoveAll(this);
+        fail->CloseEvent.Add(this, [this, fail] {
+            fail->CloseEvent.RemoveAll(this);
+            m_completePopup = nullptr;
+            PopupService()->ClosePopup(fail);
+            EndFlow(false);
+        });
+        popups->OpenAndGoToFrontOfQueue(fail);
+    }
+    CloseStore();
+    Analytics::Store_Event(StoreEffectorEnum::FAIL, iapId, GameConstants::GetCoinQuantityForIap(iapId), {});
+}
+
+void CoinStoreFlowController::OpenCompletePopup(const std::shared_ptr<StoreItemData>& item) {
+    IPopupService* popups = PopupService();
+    auto* complete = popups != nullptr ? popups->GetPopup<PurchaseCompletePopup>(CompletePopupKey) : nullptr;
+    if (complete == nullptr || !item) {
+        return;
+    }
+    m_completePopup = complete;
+    complete->CloseEvent.RemoveAll(this);
+    complete->CloseEvent.Add(this, &CoinStoreFlowController::OnCompletePopupClosed);
+    complete->SetData(*item);
+    popups->OpenAndGoToFrontOfQueue(complete);
+}
+
+void CoinStoreFlowController::OnCompletePopupClosed() {
+    if (const Ref<ClosePopup> complete = std::exchange(m_completePopup, nullptr)) {
+        complete->CloseEvent.RemoveAll(this);
+        PopupService()->ClosePopup(complete.Get());
+    }
+    const std::shared_ptr<StoreItemData> item = m_currentStoreItemData;
+    if (m_collectionPanesControler && item && (!item->decorationIdList.empty() || !item->blimkIdList.empty())) {
+        m_collectionPanesControler->InitBadges();
+    }
+    if (item && item->dataType == StoreItemData::DataType::COIN_CONVERSION) {
+        const int price = item->saleCoinValue >= 1 ? item->saleCoinValue : item->coinValue;
+        BlimkInventory::RemoveCoins(price, CoinEffector::BLIMKBERRYPURCHASE);
+        BlimkInventory::AddBerries(item->blimkberryValue, BerryEffector::COINCONVERSION, {}, true);
+        if (BlimksSaveService* saves = SaveService()) {
+            saves->Save(true);
+        }
+    }
+    EndFlow(true);
+}
+
+} // namespace Vektal

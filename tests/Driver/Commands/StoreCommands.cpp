@@ -1,0 +1,94 @@
+#include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
+#include "Blimks/Store/LowItemPurchaseFlow.h"
+#include "Blimks/Store/StoreNotices.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Scenes.h"
+#include "model/Rewards/IconDatabase.h"
+#include "platform/Store/StandInStore.h"
+#include "publisher/Purchasing/PurchaseService.h"
+#include "services/Saves/BlimksSaveService.h"
+#include "tests/Driver/Driver.h"
+
+#include <memory>
+
+namespace Vektal {
+
+namespace {
+
+/// The flow of the last `buy-booster`, kept until the next.
+std::unique_ptr<LowItemPurchaseFlow>& BoosterFlow() {
+    [[clang::no_destroy]] static std::unique_ptr<LowItemPurchaseFlow> flow;
+    return flow;
+}
+
+const DriverExtension extension([](Vocabulary& vocabulary) {
+    using Detail = const std::string&;
+    vocabulary.commands["store-answer"] = [](Driver& driver, const Words& words) {
+        driver.Game();
+        if (!StandInStore::SetAnswer(words.Text(0))) {
+            throw std::runtime_error("no such answer of the store: " + words.Text(0));
+        }
+    };
+    // Waits for the village's flow to rest, opening the gold chests of purchases that were paid meanwhile.
+    vocabulary.commands["village-idle"] = [](Driver& driver, const Words&) {
+        Vocabulary& words = Vocabulary::Get();
+        for (int tries = 0; tries < 240; ++tries) {
+            if (driver.TryWaitUntil([&] { return words.readings.at("collection")("state") == "Idle"; }, 0.5)) {
+                return;
+            }
+            if (words.readings.at("popup")("") == "RewardSequencePopup") {
+                driver.Run("tap Tap");
+            }
+        }
+        throw std::runtime_error("the village never came to rest");
+    };
+    vocabulary.commands["coin-shop-tutorial"] = [](Driver& driver, const Words&) {
+        driver.Game();
+        auto* tutorial = Scenes::FindComponent<CoinShopFtueManager>(true);
+        if (tutorial == nullptr) {
+            throw std::runtime_error("this scene has no coin store tutorial");
+        }
+        tutorial->StartFTUE();
+    };
+    vocabulary.readings["coin-shop-tutorial"] = [](Detail) -> std::string {
+        const auto* tutorial = Scenes::FindComponent<CoinShopFtueManager>(true);
+        return tutorial == nullptr ? "none" : std::to_string(tutorial->step());
+    };
+    vocabulary.commands["offer-wall"] = [](Driver& driver, const Words& words) {
+        driver.Game();
+        OfferWallRewardPopup::Show(words.Integer(0));
+    };
+    vocabulary.commands["buy-booster"] = [](Driver& driver, const Words& words) {
+        driver.Game();
+        const auto booster = ParseEnum<BoosterType>(words.Text(0));
+        if (!booster) {
+            throw std::runtime_error("no such booster: " + words.Text(0));
+        }
+        BoosterFlow() = std::make_unique<LowItemPurchaseFlow>(IconDatabase::Instance(), BlimksSaveService::Instance(),
+                                                              NewPopupService::Instance(), nullptr);
+        BoosterFlow()->StartBoosterFlow(*booster, words.Integer(1), words.Integer(2));
+    };
+    vocabulary.readings["village-booster"] = [](Detail detail) {
+        const auto booster = ParseEnum<BoosterType>(detail);
+        if (!booster) {
+            throw std::runtime_error("no such booster: " + detail);
+        }
+        return std::to_string(BlimksSaveService::Record().boosterInventory.GetQuantity(*booster));
+    };
+    vocabulary.readings["store"] = [](Detail detail) -> std::string {
+        if (detail == "pending") {
+            return std::to_string(StandInStore::PendingPurchases().size());
+        }
+        if (detail == "enabled") {
+            return PurchaseService::Instance().PurchaseEnabled() ? "yes" : "no";
+        }
+        if (detail == "leftovers") {
+            return std::to_string(PurchaseService::Instance().GetUnfulfilledProducts().size());
+        }
+        throw std::runtime_error("no such reading of the store: " + detail);
+    };
+});
+
+} // namespace
+
+} // namespace Vektal

@@ -51,19 +51,14 @@ void UnlimitedHeartsEventManager::CreateInstance(IDownloadManager* downloadManag
 }
 
 void UnlimitedHeartsEventManager::Init(IDownloadManager* downloadManager) {
-    m_download = std::make_unique<EventTableDownload>(FileName, [this](std::string_view encrypted) {
-        if (!m_database.LoadFromJsonString(encrypted)) {
-            return false;
-        }
-        m_hasTable = true;
-        return true;
-    });
+    m_download = std::make_unique<EventTableDownload>(
+        FileName, [this](std::string_view encrypted) { return m_database.LoadFromJsonString(encrypted); });
     m_download->Start(downloadManager);
 }
 
 std::optional<UnlimitedHeartsEventData> UnlimitedHeartsEventManager::GetCurrentEvent() {
     const UnlimitedHeartsEventManager* self = Instance();
-    if (self == nullptr || !self->m_hasTable) {
+    if (self == nullptr || !self->m_database.IsLoaded()) {
         return std::nullopt;
     }
     // This clock is the device's, as the hearts' own timer is.

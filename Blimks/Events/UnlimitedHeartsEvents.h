@@ -48,13 +48,19 @@ public:
     /// The first event of the cohort's pairs whose window holds `date`.
     [[nodiscard]] const UnlimitedHeartsEventData* GetEventByDate(DateTime date, std::string_view cohort) const;
 
-    void UpdateData(std::vector<UnlimitedHeartsCohortDataPair> list) { m_cohortDataList = std::move(list); }
+    void UpdateData(std::vector<UnlimitedHeartsCohortDataPair> list) {
+        m_cohortDataList = std::move(list);
+        m_isLoaded = true;
+    }
+    /// Whether a table has been read; until then there is no event at all.
+    [[nodiscard]] bool IsLoaded() const { return m_isLoaded; }
     /// False, with nothing changed, when the text is not a list of cohorts. Throws `DecryptionError`.
     bool LoadFromJsonString(std::string_view encrypted);
     bool SaveToJson(const std::string& fileName) const;
 
 private:
     std::vector<UnlimitedHeartsCohortDataPair> m_cohortDataList;
+    bool m_isLoaded = false;
 };
 
 /// Which unlimited-hearts event is on now. There is no built-in table: until "UnlimitedHeartsEventDatabase.json" has
@@ -73,14 +79,12 @@ public:
     /// whose "AB_INFINITE_LIVES" is "A", an hour starting now (not kept: use the answer that was given).
     [[nodiscard]] static std::optional<UnlimitedHeartsEventData> GetCurrentEvent();
 
-    [[nodiscard]] bool HasTable() const { return m_hasTable; }
     [[nodiscard]] UnlimitedHeartsEventDatabase& Database() { return m_database; }
 
 private:
     void Init(IDownloadManager* downloadManager);
 
     UnlimitedHeartsEventDatabase m_database;
-    bool m_hasTable = false;
     std::unique_ptr<EventTableDownload> m_download;
 };
 

@@ -99,6 +99,7 @@ void StreakEventPopupView::Describe(Fields<StreakEventPopupView>& fields) {
     fields.Add("m_timerText", &StreakEventPopupView::m_timerText);
     fields.Add("m_meterImage", &StreakEventPopupView::m_meterImage);
     fields.Add("m_firstTimeCharacter", &StreakEventPopupView::m_firstTimeCharacter);
+    fields.Add("m_emblem", &StreakEventPopupView::m_emblem);
     fields.Add("m_meterAnimator", &StreakEventPopupView::m_meterAnimator);
     fields.Add("m_fillingSound", &StreakEventPopupView::m_fillingSound);
     fields.Add("m_filledSound", &StreakEventPopupView::m_filledSound);
@@ -162,6 +163,9 @@ void StreakEventPopupView::OnIntroStart() {
         if (auto* skeleton = firstTime ? m_firstTimeCharacter->GetComponentInChildren<Skeleton>() : nullptr) {
             skeleton->PlayOnce(std::string(FirstTimeClip));
         }
+    }
+    if (m_emblem) {
+        m_emblem->SetActive(!firstTime);
     }
     if (m_meterAnimator) {
         m_meterAnimator->SetBool("FirstTime", firstTime);

@@ -105,6 +105,8 @@ private:
     Ref<Text> m_timerText;
     Ref<Image> m_meterImage;
     Ref<Node> m_firstTimeCharacter;
+    /// Shown in the character's place on later showings.
+    Ref<Node> m_emblem;
     Ref<Animator> m_meterAnimator;
     AudioClip m_fillingSound;
     AudioClip m_filledSound;

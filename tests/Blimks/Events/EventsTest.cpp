@@ -71,9 +71,9 @@ TEST(EventTime, VersionsCompareByTheirParts) {
     const struct {
         std::string_view minimum, app;
         bool passes;
-    } cases[] = {{"", "0.1", true},       {"1.9", "1.10.0", true}, {"1.2.0", "1.2", false}, {"1.2", "1.2.0", true},
-                 {"2.0", "1.99.9", false}, {"1.x", "9.9", false},  {"0.0.1", "", false},    {"0.0.0", "junk", true},
-                 {"1", "5.0", false}};
+    } cases[] = {{"", "0.1", true},      {"1.9", "1.10.0", true},  {"1.2.0", "1.2", false},
+                 {"1.2", "1.2.0", true}, {"2.0", "1.99.9", false}, {"1.x", "9.9", false},
+                 {"0.0.1", "", false},   {"0.0.0", "junk", true},  {"1", "5.0", false}};
     for (const auto& [minimum, app, passes] : cases) {
         EXPECT_EQ(EventTime::MeetsVersionRequirement(minimum, app), passes) << minimum << " for " << app;
     }
@@ -222,8 +222,7 @@ TEST_F(StreakEvents, ADamagedDownloadLeavesTheTableInUse) {
     Files::Write(FolderDownloads::PathOf(StreakEventsManager::FileName), Encryption::Encrypt(R"({"not": "a list"})"));
     EXPECT_FALSE(table.ReadLocalCopy());
     std::vector<StreakEventsCohortDataPair> rows{{"B", {Streak("downloaded", "01/01/2027 00:00:00", 5)}}};
-    Files::Write(FolderDownloads::PathOf(StreakEventsManager::FileName),
-                 Encryption::Encrypt(ToJsonText(ToJson(rows))));
+    Files::Write(FolderDownloads::PathOf(StreakEventsManager::FileName), Encryption::Encrypt(ToJsonText(ToJson(rows))));
     EXPECT_TRUE(table.ReadLocalCopy());
     EXPECT_EQ(StreakEventsManager::Instance()->Database().GetEventDataById("downloaded")->hourDuration, 5);
 }
@@ -378,10 +377,10 @@ TEST(EventsCalendar, TopRowsFirstLockedRowsLastByLevel) {
         data.isTopEvent = top;
         return data;
     };
-    const auto ordered = EventsCalendarPopup::Order(
-        {row("coming", 3, 0), row("locked-high", -1, 90), row("running", -1, 0), row("locked-low", 2, 50),
-         row("top", 0.5, 0, true)},
-        now);
+    const auto ordered =
+        EventsCalendarPopup::Order({row("coming", 3, 0), row("locked-high", -1, 90), row("running", -1, 0),
+                                    row("locked-low", 2, 50), row("top", 0.5, 0, true)},
+                                   now);
     std::vector<std::string> ids;
     for (const EventCalendarData& data : ordered) {
         ids.push_back(*data.id);

@@ -80,6 +80,7 @@ public:
     [[nodiscard]] static std::optional<UnlimitedHeartsEventData> GetCurrentEvent();
 
     [[nodiscard]] UnlimitedHeartsEventDatabase& Database() { return m_database; }
+    [[nodiscard]] const UnlimitedHeartsEventDatabase& Database() const { return m_database; }
 
 private:
     void Init(IDownloadManager* downloadManager);

@@ -1,5 +1,6 @@
 #include "Blimks/Events/EventsCalendarPopup.h"
 #include "Blimks/Events/StreakEventsManager.h"
+#include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
@@ -18,7 +19,8 @@ namespace {
 /// `none` once it is taken); the chest of the reward popup (`reward-chest`); the streak event's `streak-id` (joined, or
 /// `none`), `streak` level, `streak-viewed` level and `active-streak` (the active event's id, or `none`); the granted
 /// unlimited-hearts event `hearts-id` (or `none`) and the whole `unlimited-minutes` left; the events calendar's `rows`,
-/// the ids of its rows in order, with commas (or `none`); and whether the `server-time` is `fetched`.
+/// the ids of its rows in order, with commas (or `none`); whether the `hearts-table` is `loaded`; and whether the
+/// `server-time` is `fetched`.
 std::string ReadEvent(const std::string& detail) {
     BlimksPlayerData& record = BlimksSaveService::Record();
     const auto orNone = [](const std::string& text) { return text.empty() ? std::string("none") : text; };
@@ -61,6 +63,10 @@ std::string ReadEvent(const std::string& detail) {
             rows += (rows.empty() ? "" : ",") + row.id.value_or(std::string(EnumName(row.type)));
         }
         return orNone(rows);
+    }
+    if (detail == "hearts-table") {
+        const auto* hearts = UnlimitedHeartsEventManager::Instance();
+        return hearts != nullptr && hearts->Database().IsLoaded() ? "loaded" : "none";
     }
     if (detail == "server-time") {
         return EventTime::ServerNow() ? "fetched" : "none";

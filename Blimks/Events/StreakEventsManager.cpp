@@ -69,9 +69,8 @@ std::optional<StreakEventData> StreakEventsManager::GetActiveEvent() {
     if (auto joined = self->JoinedRunningEvent(*now)) {
         return joined;
     }
-    if (GetEndedEvent()) {
-        CompleteCurrentEvent();
-    }
+    // A joined event that is over is left in the record for the village's flow, which shows its end and clears it:
+    // any earlier look (the HUD's badge, a level's start) would otherwise clear it unseen.
     if (Scenes::ActiveName() != VillageScene) {
         return std::nullopt;
     }

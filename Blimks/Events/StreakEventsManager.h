@@ -25,7 +25,8 @@ public:
     static void CreateInstance(BlimksSaveService* saveService, IDownloadManager* downloadManager);
 
     /// The joined event while its window runs (in any scene, whatever the cohort is now); else, in the village only,
-    /// the first event of the cohort that the player may join. A joined event whose window is over is cleared first.
+    /// the first event of the cohort that the player may join. A joined event whose window is over is not active, but
+    /// stays joined until `CompleteCurrentEvent`, so that its end can be shown.
     [[nodiscard]] static std::optional<StreakEventData> GetActiveEvent();
     /// The joined event once its window is over, before anything clears it: the player is owed its ended popup.
     [[nodiscard]] static std::optional<StreakEventData> GetEndedEvent();

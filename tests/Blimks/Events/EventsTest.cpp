@@ -198,8 +198,11 @@ TEST_F(StreakEvents, AnEndedEventIsFoundBeforeItIsCleared) {
     Clock::Advance(TimeSpan::FromHours(2));
     ASSERT_TRUE(StreakEventsManager::GetEndedEvent());
     EXPECT_EQ(StreakEventsManager::GetEndedEvent()->id, "running");
-    EXPECT_EQ(Record().currentStreakProgress, 3) << "asking clears nothing";
     EXPECT_FALSE(StreakEventsManager::GetActiveEvent());
+    StreakEventsManager::RecordLevelWon();
+    EXPECT_EQ(Record().currentStreakEventId, "running") << "looking clears nothing before the end is shown";
+    EXPECT_EQ(Record().currentStreakProgress, 3);
+    StreakEventsManager::CompleteCurrentEvent();
     EXPECT_EQ(Record().currentStreakEventId, "");
     EXPECT_EQ(Record().currentStreakProgress + Record().userViewedStreakProgress, 0);
 

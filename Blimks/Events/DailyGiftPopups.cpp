@@ -49,8 +49,9 @@ void DailyCalendarUIElement::Init(int day, bool completed) {
     const BoosterTouple& tuple = reward->boosters.front();
     const bool isCharacter = tuple.booster == BoosterType::NPCUnlock;
     if (m_amountText) {
+        // A costume is one of a kind: it has no amount to show.
         m_amountText->SetText(std::to_string(tuple.quantity));
-        m_amountText->GetNode()->SetActive(!isCharacter);
+        m_amountText->GetNode()->SetActive(!isCharacter && tuple.booster != BoosterType::NpcCostume);
     }
     if (m_rewardImage == nullptr) {
         return;

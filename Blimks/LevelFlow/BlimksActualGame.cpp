@@ -10,6 +10,7 @@
 #include "Blimks/LevelFlow/SagaProgress.h"
 #include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/LevelFlow/VictoryFlow.h"
+#include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
@@ -75,6 +76,9 @@ void BlimksActualGame::Awake() {
     m_loss = GetNode()->GetOrAddComponent<LossFlow>();
     m_preLevel = GetNode()->GetOrAddComponent<PreLevelFlow>();
     m_hearts = GetNode()->GetOrAddComponent<HeartsFlow>();
+    if (m_isVillageLevel) {
+        m_village = GetNode()->GetOrAddComponent<VillageLevelFlow>();
+    }
     // Only the map hub's title has done this already.
     AdManager::Instance()->Init();
 }
@@ -151,6 +155,16 @@ void BlimksActualGame::AddPrelevelBooster(BoosterType type) const {
     }
 }
 
+void BlimksActualGame::HandleRandomBoosterAwarded(BoosterType type) const {
+    if (m_village) {
+        m_village->HandleRandomBoosterAwarded(type);
+    }
+}
+
+bool BlimksActualGame::IsLossFinal() const {
+    return m_village && m_village->IsLossFinal();
+}
+
 void BlimksActualGame::IncrementUsedBooster(BoosterType type) const {
     BlimkShooter()->IncrementUsedBooster(type);
 }
@@ -221,10 +235,12 @@ void BlimksActualGame::HandleWinEventStart() {
         player.SendEvent_FTUE();
         player.FTUEStep = PlayerDataManager::LastFtueStep;
     }
-    SagaProgress::RecordWin(m_levelIndex, score);
+    // Each hub keeps its own line of levels: a village win raises the village's and leaves the map's as it was.
     if (m_isVillageLevel) {
         StreakEventsManager::RecordLevelWon();
         SagaProgress::RecordVillageWin(m_levelIndex);
+    } else {
+        SagaProgress::RecordWin(m_levelIndex, score);
     }
 }
 
@@ -239,7 +255,11 @@ void BlimksActualGame::Win() {
 
 void BlimksActualGame::Lose() {
     LevelReports::ReportLoss(*this);
-    m_loss->OfferContinue();
+    if (m_village) {
+        m_village->OpenSecondChancePopup();
+    } else {
+        m_loss->OfferContinue();
+    }
 }
 
 void BlimksActualGame::Pause() {
@@ -280,6 +300,10 @@ void BlimksActualGame::RecordStreakLoss() const {
 
 void BlimksActualGame::OnPausePopupQuitClicked() {
     Resume();
+    if (m_village) {
+        m_village->OpenQuitConfirmationPopup();
+        return;
+    }
     UserLevelStats::FinishTracking(LevelOutcome::QUIT);
     RecordStreakLoss();
     BlimkShooter()->StopSuperLoopSfx();
@@ -380,7 +404,7 @@ void BlimksActualGame::FinishEverything() const {
         hud->Finish();
     }
     m_bubbleShooter->Finish();
-    // TODO(village): BoosterHelper::Finish, which clears the chosen pre-level boosters.
+    BoosterHelper::Finish();
 }
 
 void BlimksActualGame::GoToNextLevel() {

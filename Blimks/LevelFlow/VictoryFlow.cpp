@@ -1,6 +1,9 @@
 #include "Blimks/LevelFlow/VictoryFlow.h"
 
+#include "Blimks/Events/StreakEventPopup.h"
+#include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
 #include "Blimks/Village/Panes/Decorations/DecorationUnlockedPopup.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
@@ -11,6 +14,7 @@
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/Util/Saturating.h"
 #include "model/Hub/LevelTables.h"
+#include "model/Rewards/IconDatabase.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/MapHub/AdManager.h"
 #include "publisher/MapHub/AnalyticsManager.h"
@@ -99,6 +103,14 @@ bool VictoryFlow::IsLevelExhausted() const {
 }
 
 void VictoryFlow::OpenNextVictoryPopup() {
+    if (auto* village = GetComponent<VillageLevelFlow>()) {
+        // TODO(events): the seasonal event's progress, once, before the streak event's.
+        if (OpenStreakPopup()) {
+            return;
+        }
+        village->OpenMissionTallyScreen();
+        return;
+    }
     if (FlatLevelData::GetIsBossLevel(Controller().GetLevelData().get()) && !m_hasShownBossBeatenPopup) {
         m_hasShownBossBeatenPopup = true;
         IsLevelExhausted() ? OpenWinResume() : OpenBossBeatenPopup();
@@ -107,8 +119,31 @@ void VictoryFlow::OpenNextVictoryPopup() {
     // TODO(events): except on a minimap level, the seasonal event's progress and then the streak event, once each.
     // TODO(challenges): on an endless level whose tally has been shown, the leaderboard: Play is GoToNextLevel, and its
     // other buttons go to the hub.
-    // TODO(village): the buttons of its "MissionTallyPopup" and "BossBeatenPopup".
     OpenWinResume();
+}
+
+bool VictoryFlow::OpenStreakPopup() {
+    // A boss's win goes straight on, as it always has.
+    if (m_hasShownStreakPopup || FlatLevelData::GetIsBossLevel(Controller().GetLevelData().get()) ||
+        !StreakEventsManager::GetActiveEvent()) {
+        return false;
+    }
+    IPopupService* popups = Controller().PopupService();
+    auto* popup = popups != nullptr ? popups->GetPopup<StreakEventPopupView>(StreakEventPopupView::Key) : nullptr;
+    if (popup == nullptr) {
+        return false;
+    }
+    m_hasShownStreakPopup = true;
+    auto goOn = [this, popups, popup] {
+        popup->CloseEvent.RemoveAll(this);
+        popups->ClosePopup(popup);
+        OpenNextVictoryPopup();
+    };
+    popup->SetViewModel(std::make_shared<StreakEventPopupViewModel>(false, false, IconDatabase::Instance(), goOn));
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, goOn);
+    popups->OpenAndGoToFrontOfQueue(popup);
+    return true;
 }
 
 void VictoryFlow::OpenBossBeatenPopup() {

@@ -1,5 +1,6 @@
 // The counters, the play gate, the play and all-levels buttons and the mission widgets.
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/LevelFlow/Village/VillageLevelLauncher.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
 #include "Blimks/Store/CoinFloatHud.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
@@ -92,10 +93,13 @@ void CollectionHudManager::HandleGameplayRequested(bool checkAreaChallenges) {
     // TODO(challenges): with checkAreaChallenges, the first time at an area challenge shows only its notice
     // (AreaChallengeModeHUD::OpenAreaChallengeAdvise) and records it as shown.
     static_cast<void>(checkAreaChallenges);
-    m_isGameLaunching = true;
     BlimkGameInitializer::ConfigureRegularLevel(level - 1);
-    TryPlayLevel();
-    Analytics::BeginTrackLoadTime(LoadTimeTrackType::COLLECTION_GAME);
+    GetNode()->GetOrAddComponent<VillageLevelLauncher>()->Open(level - 1, *popups, WhileAlive(this, [this] {
+                                                                   m_isGameLaunching = true;
+                                                                   TryPlayLevel();
+                                                                   Analytics::BeginTrackLoadTime(
+                                                                       LoadTimeTrackType::COLLECTION_GAME);
+                                                               }));
 }
 
 void CollectionHudManager::HandleBrusksChallengeGameplayRequested() {

@@ -6,6 +6,7 @@
 #include "engine/Core/Scenes.h"
 #include "engine/Util/Strings.h"
 #include "model/Events/EventTime.h"
+#include "services/Downloads/DownloadManager.h"
 #include "services/Hearts/HeartService.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/Driver.h"
@@ -19,8 +20,8 @@ namespace {
 /// `none` once it is taken); the chest of the reward popup (`reward-chest`); the streak event's `streak-id` (joined, or
 /// `none`), `streak` level, `streak-viewed` level and `active-streak` (the active event's id, or `none`); the granted
 /// unlimited-hearts event `hearts-id` (or `none`) and the whole `unlimited-minutes` left; the events calendar's `rows`,
-/// the ids of its rows in order, with commas (or `none`); whether the `hearts-table` is `loaded`; and whether the
-/// `server-time` is `fetched`.
+/// the ids of its rows in order, with commas (or `none`); whether the `hearts-table` is `loaded`; whether a table is
+/// `downloaded.NAME` (`yes` or `no`); and whether the `server-time` is `fetched`.
 std::string ReadEvent(const std::string& detail) {
     BlimksPlayerData& record = BlimksSaveService::Record();
     const auto orNone = [](const std::string& text) { return text.empty() ? std::string("none") : text; };
@@ -63,6 +64,10 @@ std::string ReadEvent(const std::string& detail) {
             rows += (rows.empty() ? "" : ",") + row.id.value_or(std::string(EnumName(row.type)));
         }
         return orNone(rows);
+    }
+    if (detail.starts_with("downloaded.")) {
+        const DownloadManager* downloads = DownloadManager::Instance();
+        return downloads != nullptr && downloads->IsDownloaded(detail.substr(11)) ? "yes" : "no";
     }
     if (detail == "hearts-table") {
         const auto* hearts = UnlimitedHeartsEventManager::Instance();

@@ -5,6 +5,7 @@
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
 #include "Blimks/Store/IAPBundleManager.h"
+#include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/StoreItemManager.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
@@ -41,7 +42,7 @@ void ServiceInitializer::Initialize() {
     NewPopupService::CreateInstance();
     ToolTipService::CreateInstance();
     CollectionNpcGraphicLoader::CreateInstance();
-    // TODO(store): IAMSaleManager::CreateInstance().
+    IAMSaleManager::CreateInstance();
 
     MissionService::CreateInstance(BlimksSaveService::Instance());
     NpcItemPriceABTesting::CreateInstance(*downloadManager);

@@ -8,6 +8,7 @@
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
+#include "Blimks/Store/Sales/SpecialSale.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Goals/MissionHuds.h"
 #include "Blimks/Village/Hud/AboutPopup.h"
@@ -126,7 +127,8 @@ void CollectionHudManager::OnEnable() {
     }
     AllLevelsCompletedPopup::OpenBruskChallenge.Add(this, &CollectionHudManager::HandleOpenBruskChallenge);
     AllLevelsCompletedPopup::OpenUrl.Add(this, &CollectionHudManager::HandleOpenUrl);
-    // TODO(store): SpecialSaleHomeButton::OnOpenShopSelected, CollectBlimkBerriesShop::OnBerriesFXEnd and
+    SpecialSaleHomeButton::OnOpenShopSelected.Add(this, &CollectionHudManager::HandleCoinShopRequested);
+    // TODO(store): CollectBlimkBerriesShop::OnBerriesFXEnd and
     // CollectBlimkBerries::OnBerriesButtonClick. (The fly-ins' CoinFloatUpdate is heard for each fly-in, in
     // CollectionHudPlay.cpp.)
     // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, and EventsCalendarUiElement's
@@ -158,6 +160,7 @@ void CollectionHudManager::OnDisable() {
     BlimkInventory::CoinCountChanged.RemoveAll(this);
     BlimkInventory::BlimkBerryCountChanged.RemoveAll(this);
     CollectionShopButton::OnOpenShopSelected.RemoveAll(this);
+    SpecialSaleHomeButton::OnOpenShopSelected.RemoveAll(this);
     for (CoinCountHud* counter : {m_coinCountHud.Get(), m_berryCountHud.Get()}) {
         if (counter != nullptr) {
             counter->ShopButtonClickAction.RemoveAll(this);
@@ -203,7 +206,7 @@ void CollectionHudManager::Start() {
     if (m_missionCompleteHud) {
         m_missionCompleteHud->GetNode()->SetActive(false);
     }
-    // TODO(store): the special-sale buttons, by priority, under m_buttonsParent.
+    SpecialSaleHomeButton::CreateForCurrentSales(m_buttonsParent.Get());
     if (m_locationGoalHud) {
         m_locationGoalHud->SetElement(false);
     }

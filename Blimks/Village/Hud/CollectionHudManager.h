@@ -137,6 +137,7 @@ private:
     /// Unsubscribes the HUD from the popup and closes it.
     void CloseOwnPopup(IPopup* popup);
     Routine ProcessBackButton();
+    void OpenExitPopup(IPopupService& popups);
     void HandleConfirmExitPopup();
     void HandleCancelExitPopup();
     void CloseAboutPopup();

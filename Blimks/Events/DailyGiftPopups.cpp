@@ -34,6 +34,9 @@ void DailyCalendarUIElement::Init(int day, bool completed) {
     if (m_dayText) {
         m_dayText->SetText(Strings::Replace(Localization::GetText("DailyGiftDay"), "{0}", std::to_string(day + 1)));
     }
+    if (m_amountText) {
+        m_amountText->GetNode()->SetActive(false);
+    }
     RewardSystemService* rewards = RewardSystemService::Instance();
     const auto reward = rewards != nullptr ? rewards->GetRewardForDailyCalendar(day) : std::nullopt;
     if (!reward || reward->boosters.empty() || rewards->IsDailyRewardChest(day)) {

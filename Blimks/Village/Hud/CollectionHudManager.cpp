@@ -1,4 +1,5 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Berries/BerryBushes.h"
 
 #include "Blimks/Events/DailyGift.h"
 #include "Blimks/Events/EventsCalendarPopup.h"
@@ -128,9 +129,9 @@ void CollectionHudManager::OnEnable() {
     AllLevelsCompletedPopup::OpenBruskChallenge.Add(this, &CollectionHudManager::HandleOpenBruskChallenge);
     AllLevelsCompletedPopup::OpenUrl.Add(this, &CollectionHudManager::HandleOpenUrl);
     SpecialSaleHomeButton::OnOpenShopSelected.Add(this, &CollectionHudManager::HandleCoinShopRequested);
-    // TODO(store): CollectBlimkBerriesShop::OnBerriesFXEnd and
-    // CollectBlimkBerries::OnBerriesButtonClick. (The fly-ins' CoinFloatUpdate is heard for each fly-in, in
-    // CollectionHudPlay.cpp.)
+    CollectBlimkBerries::OnBerriesButtonClick.Add(this, &CollectionHudManager::OpenShop);
+    CollectBlimkBerriesShop::OnBerriesFXEnd.Add(this, &CollectionHudManager::OnBerriesFxEnd);
+    // (The fly-ins' CoinFloatUpdate is heard for each fly-in, in CollectionHudPlay.cpp.)
     // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, and EventsCalendarUiElement's
     // OnChooseOneClicked.
     // TODO(challenges): EventsCalendarUiElement::OnAreaChallengeClicked opens the area challenge's leaderboard.
@@ -161,6 +162,8 @@ void CollectionHudManager::OnDisable() {
     BlimkInventory::BlimkBerryCountChanged.RemoveAll(this);
     CollectionShopButton::OnOpenShopSelected.RemoveAll(this);
     SpecialSaleHomeButton::OnOpenShopSelected.RemoveAll(this);
+    CollectBlimkBerries::OnBerriesButtonClick.RemoveAll(this);
+    CollectBlimkBerriesShop::OnBerriesFXEnd.RemoveAll(this);
     for (CoinCountHud* counter : {m_coinCountHud.Get(), m_berryCountHud.Get()}) {
         if (counter != nullptr) {
             counter->ShopButtonClickAction.RemoveAll(this);
@@ -195,9 +198,9 @@ void CollectionHudManager::Start() {
         m_berryCountHud->Init(BlimkInventory::GetBlimkBerryCount());
     }
     if (m_playButtonHud) {
-        const int highest = BlimksSaveService::Record().highestLevelCompletedIndex;
-        m_playButtonHud->SetLevel(highest + 2);
-        m_playButtonHud->vorraskLevel = LevelMetaDatabase::IsMissionLevel(highest + 1);
+        const int next = BlimksSaveService::Record().NextLevelNumber();
+        m_playButtonHud->SetLevel(next);
+        m_playButtonHud->vorraskLevel = LevelMetaDatabase::IsMissionLevel(next - 1);
         m_playButtonHud->SetButtonArt();
     }
     if (m_missionGoalHud) {

@@ -1,6 +1,6 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
-#include "Blimks/Minimap/MinimapEventManager.h"
 
+#include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/HeartsFlow.h"
@@ -11,6 +11,7 @@
 #include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/LevelFlow/VictoryFlow.h"
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
@@ -240,6 +241,7 @@ void BlimksActualGame::HandleWinEventStart() {
     }
     // Each hub keeps its own line of levels: a village win raises the village's and leaves the map's as it was.
     if (m_isVillageLevel) {
+        StreakEventsManager::RecordLevelWon();
         SagaProgress::RecordVillageWin(m_levelIndex);
     } else {
         SagaProgress::RecordWin(m_levelIndex, score);
@@ -293,6 +295,13 @@ void BlimksActualGame::PauseWhileShown(NamedPopup& popup) const {
     }
 }
 
+void BlimksActualGame::RecordStreakLoss() const {
+    if (m_isVillageLevel && m_kind == LevelKind::Regular) {
+        StreakEventsManager::RecordLevelLost();
+        BlimksSaveService::Instance()->Save(false);
+    }
+}
+
 void BlimksActualGame::OnPausePopupQuitClicked() {
     if (m_village) {
         Resume();
@@ -303,6 +312,7 @@ void BlimksActualGame::OnPausePopupQuitClicked() {
                                    [this] {
                                        Resume();
                                        UserLevelStats::FinishTracking(LevelOutcome::QUIT);
+                                       RecordStreakLoss();
                                        BlimkShooter()->StopSuperLoopSfx();
                                        GoToWorldMap();
                                    }),

@@ -60,6 +60,7 @@ void LossFlow::OnContinueButtonClicked() {
 
 void LossFlow::OnLoseCloseButtonClicked() const {
     UserLevelStats::FinishTracking(LevelOutcome::LOST);
+    Controller().RecordStreakLoss();
     if (Controller().Kind() == LevelKind::Minimap) {
         OpenMinimapLose();
         return;

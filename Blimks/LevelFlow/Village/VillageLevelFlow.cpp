@@ -225,6 +225,7 @@ void VillageLevelFlow::OpenCoinStore(std::function<void()> comeBack) {
 // The lose popup.
 
 void VillageLevelFlow::OpenLosePopup() {
+    Controller().RecordStreakLoss();
     auto* popup = Popups().GetPopup<BlimksLosePopup>("BlimksLosePopup");
     m_losePopup = popup;
     if (popup == nullptr) {

@@ -4,6 +4,7 @@
 #include "services/Quests/Quest.h"
 
 #include "Blimks/Characters/CollectNpcAnimController.h"
+#include "Blimks/Store/Sales/SpecialSale.h"
 #include "Blimks/Village/Figures/CollectionNpcAnimationLoader.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
@@ -167,7 +168,7 @@ void CollectionPanesController::OnEnable() {
     wire(m_closeScrimButton, &CollectionPanesController::HandleCloseButtonClick);
     LocationGoalHud::OnNoCompletedGoalClicked.Add(this, &CollectionPanesController::HandleDecorationsTabClick);
     QuestManager::RefreshEvent.Add(this, &CollectionPanesController::OnNewQuest);
-    // TODO(store): subscribe HandleBlimksTabClick to SpecialSaleHomeButton::OnOpenCollectionSelected.
+    SpecialSaleHomeButton::OnOpenCollectionSelected.Add(this, &CollectionPanesController::HandleBlimksTabClick);
 }
 
 void CollectionPanesController::OnDisable() {
@@ -180,6 +181,7 @@ void CollectionPanesController::OnDisable() {
         }
     }
     LocationGoalHud::OnNoCompletedGoalClicked.RemoveAll(this);
+    SpecialSaleHomeButton::OnOpenCollectionSelected.RemoveAll(this);
 }
 
 void CollectionPanesController::Start() {

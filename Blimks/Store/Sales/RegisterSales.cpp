@@ -1,3 +1,4 @@
+#include "Blimks/Store/Sales/CollectionSpecialSale.h"
 #include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/Sales/FlashSalePopup.h"
 #include "Blimks/Store/Sales/SaleButtons.h"
@@ -9,7 +10,7 @@ namespace Vektal {
 void RegisterSales(Registry& registry) {
     registry.Add<IAMSaleManager, CheckActiveFlashSaleAction, FlashSalePopup, SpecialSalePopup, SpecialSaleHomeButton,
                  SpecialSaleLevelInfo, IamSaleButton, InitializeSaleButtonAction, IamLocationSaleButton,
-                 InitializeLocationSaleButtonAction>();
+                 InitializeLocationSaleButtonAction, CollectionSpecialSale>();
 }
 
 } // namespace Vektal

@@ -3,6 +3,7 @@
 #include "Blimks/Store/Sales/FlashSalePopup.h"
 #include "Blimks/Store/Sales/SaleButtons.h"
 #include "Blimks/Store/Sales/SpecialSale.h"
+#include "Blimks/Store/Sales/SpecialSaleStoreButton.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {
@@ -10,7 +11,7 @@ namespace Vektal {
 void RegisterSales(Registry& registry) {
     registry.Add<IAMSaleManager, CheckActiveFlashSaleAction, FlashSalePopup, SpecialSalePopup, SpecialSaleHomeButton,
                  SpecialSaleLevelInfo, IamSaleButton, InitializeSaleButtonAction, IamLocationSaleButton,
-                 InitializeLocationSaleButtonAction, CollectionSpecialSale>();
+                 InitializeLocationSaleButtonAction, CollectionSpecialSale, SpecialSaleStoreButton>();
 }
 
 } // namespace Vektal

@@ -7,6 +7,7 @@
 #include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/Sales/FlashSalePopup.h"
 #include "Blimks/Store/Sales/SpecialSale.h"
+#include "Blimks/Store/Sales/SpecialSaleStoreButton.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -325,6 +326,61 @@ TEST_F(SpecialSaleTest, AHomeButtonWithNoPlaceToLeadToDoesNothing) {
     EXPECT_EQ(heard, 1);
     SpecialSaleHomeButton::OnOpenShopSelected.RemoveAll(place);
     SpecialSaleHomeButton::OnOpenCollectionSelected.RemoveAll(place);
+}
+
+TEST_F(SpecialSaleTest, AStoreButtonIsTheSalesBundleWithItsWindowAndTheRegularPriceStruckOutWhenTheStoreHasOne) {
+    SpecialSaleData timed = TimedSale("timed");
+    timed.startedTime = Now.Ticks();
+    timed.npcUnlock = {"TumbelBlimk"};
+    timed.costumes = {"Velvina_Winter"};
+    timed.shopTemplateId = "SALE";
+    SpecialSaleData dated = TimedSale("dated");
+    dated.isTimeOffer = false;
+    dated.isGeneralOffer = true;
+    dated.startDate = "03/04/2030,10:00:00";
+    dated.endDate = "03/04/2030,13:15:00";
+    dated.originalSku = "";
+    dated.npcUnlock = {"TumbelBlimk"};
+    SpecialSaleData unpriced = TimedSale("unpriced");
+    unpriced.originalSku = "unpriced";
+    unpriced.npcUnlock = {"TumbelBlimk"};
+    const struct {
+        SpecialSaleData sale;
+        DateTime start;
+        std::string timer;
+        bool struck;
+    } cases[]{
+        {timed, Now, "01:30:00", true},
+        {dated, DateTime(2030, 3, 4, 10, 0, 0, DateTimeKind::Utc), "01:15:00", false},
+        {unpriced, DateTime(0, DateTimeKind::Utc), "", false},
+    };
+    for (const auto& [sale, start, timer, struck] : cases) {
+        // Just before the minute, so that the time the frames take does not tip the whole seconds over.
+        Clock::SetUtcNow(Now - TimeSpan::FromSeconds(0.5));
+        auto* button =
+            Instantiate<SpecialSaleStoreButton>(Prefab::Load("Store/Sales/SaleStoreButton"), BuildUi("S: {}"));
+        button->SetSKU(SpecialSaleViews::ProductId(sale));
+        const auto item = std::make_shared<StoreItemData>(button->TransformSaleToStoreItemData(sale));
+        EXPECT_EQ(item->id, sale.offerId);
+        EXPECT_EQ(item->saleId, sale.offerId);
+        EXPECT_EQ(item->skuSuffix, sale.sku);
+        EXPECT_EQ(item->blimkIdList, sale.npcUnlock);
+        EXPECT_EQ(item->costumesIdList, sale.costumes);
+        EXPECT_EQ(item->saleBanner, sale.shopTemplateId);
+        EXPECT_EQ(button->SlashedSKU(), sale.originalSku.empty() ? "" : SpecialSaleViews::RegularProductId(sale));
+        if (!timer.empty()) {
+            EXPECT_EQ(item->limitedTimeOfferStartTime.UtcDateTime(), start) << sale.offerId;
+            EXPECT_EQ(item->limitedTimeOfferEndTime.UtcDateTime(), sale.EndTime()) << sale.offerId;
+        }
+        button->SetData(item);
+        button->SetTitleAndTime();
+        EXPECT_EQ(button->GetNode()->Find("Root/Was")->IsActiveSelf(), struck) << sale.offerId;
+        if (!timer.empty()) {
+            EXPECT_EQ(button->GetNode()->Find("Root/Timer/Label")->GetComponent<Text>()->GetText(),
+                      Localization::GetText("Shop_LTO_Expired") + " " + timer)
+                << sale.offerId;
+        }
+    }
 }
 
 // The drawer's panel

@@ -1,5 +1,9 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Berries/BerryBushes.h"
 
+#include "Blimks/Events/DailyGift.h"
+#include "Blimks/Events/EventsCalendarPopup.h"
+#include "Blimks/Events/StreakEventPopup.h"
 #include "Blimks/Store/CoinFloatHud.h"
 
 #include "Blimks/BasePopups/HeartCounter.h"
@@ -125,11 +129,18 @@ void CollectionHudManager::OnEnable() {
     AllLevelsCompletedPopup::OpenBruskChallenge.Add(this, &CollectionHudManager::HandleOpenBruskChallenge);
     AllLevelsCompletedPopup::OpenUrl.Add(this, &CollectionHudManager::HandleOpenUrl);
     SpecialSaleHomeButton::OnOpenShopSelected.Add(this, &CollectionHudManager::HandleCoinShopRequested);
-    // TODO(store): CollectBlimkBerriesShop::OnBerriesFXEnd and
-    // CollectBlimkBerries::OnBerriesButtonClick. (The fly-ins' CoinFloatUpdate is heard for each fly-in, in
-    // CollectionHudPlay.cpp.)
-    // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, DailyGiftAction::OnDailyActive,
-    // the streak HUD's ClickEvent and EventsCalendarUiElement's four notifications.
+    CollectBlimkBerries::OnBerriesButtonClick.Add(this, &CollectionHudManager::OpenShop);
+    CollectBlimkBerriesShop::OnBerriesFXEnd.Add(this, &CollectionHudManager::OnBerriesFxEnd);
+    // (The fly-ins' CoinFloatUpdate is heard for each fly-in, in CollectionHudPlay.cpp.)
+    // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, and EventsCalendarUiElement's
+    // OnChooseOneClicked.
+    // TODO(challenges): EventsCalendarUiElement::OnAreaChallengeClicked opens the area challenge's leaderboard.
+    // TODO(minimap): EventsCalendarUiElement::OnMinimapClicked loads the minimap scene "BlimksMiniMap".
+    DailyGiftAction::OnDailyActive.Add(this, &CollectionHudManager::CheckDailyGift);
+    EventsCalendarUiElement::OnLevelEventClicked.Add(this, [this] { HandleGameplayRequested(false); });
+    if (StreakEventHUD* streak = StreakHud()) {
+        streak->ClickEvent.Add(this, &CollectionHudManager::OnStreakEventHudClicked);
+    }
     CollectionPanesController::OnLocationChange.Add(this,
                                                     &CollectionHudManager::CollectionPanesControllerOnOnLocationChange);
     if (m_missionGoalHud) {
@@ -138,14 +149,22 @@ void CollectionHudManager::OnEnable() {
     if (auto* friends = GetNode()->GetComponent<CollectionHudFriends>()) {
         friends->AboutRequested.Add(this, &CollectionHudManager::OpenAboutPopup);
     }
-    // TODO(rewards): RewardedAdFreeCoins::RewardedVideoFinished.
+    // TODO(publisher): RewardedAdFreeCoins::RewardedVideoFinished, once the village's rewarded free-coins button is
+    // built.
 }
 
 void CollectionHudManager::OnDisable() {
+    DailyGiftAction::OnDailyActive.RemoveAll(this);
+    EventsCalendarUiElement::OnLevelEventClicked.RemoveAll(this);
+    if (StreakEventHUD* streak = StreakHud()) {
+        streak->ClickEvent.RemoveAll(this);
+    }
     BlimkInventory::CoinCountChanged.RemoveAll(this);
     BlimkInventory::BlimkBerryCountChanged.RemoveAll(this);
     CollectionShopButton::OnOpenShopSelected.RemoveAll(this);
     SpecialSaleHomeButton::OnOpenShopSelected.RemoveAll(this);
+    CollectBlimkBerries::OnBerriesButtonClick.RemoveAll(this);
+    CollectBlimkBerriesShop::OnBerriesFXEnd.RemoveAll(this);
     for (CoinCountHud* counter : {m_coinCountHud.Get(), m_berryCountHud.Get()}) {
         if (counter != nullptr) {
             counter->ShopButtonClickAction.RemoveAll(this);
@@ -180,9 +199,9 @@ void CollectionHudManager::Start() {
         m_berryCountHud->Init(BlimkInventory::GetBlimkBerryCount());
     }
     if (m_playButtonHud) {
-        const int highest = BlimksSaveService::Record().highestLevelCompletedIndex;
-        m_playButtonHud->SetLevel(highest + 2);
-        m_playButtonHud->vorraskLevel = LevelMetaDatabase::IsMissionLevel(highest + 1);
+        const int next = BlimksSaveService::Record().NextLevelNumber();
+        m_playButtonHud->SetLevel(next);
+        m_playButtonHud->vorraskLevel = LevelMetaDatabase::IsMissionLevel(next - 1);
         m_playButtonHud->SetButtonArt();
     }
     if (m_missionGoalHud) {
@@ -210,6 +229,10 @@ void CollectionHudManager::Start() {
         }
     }
     ShowButtonsWithDestinations();
+}
+
+StreakEventHUD* CollectionHudManager::StreakHud() const {
+    return m_streakEventHud ? m_streakEventHud->GetComponent<StreakEventHUD>() : nullptr;
 }
 
 void CollectionHudManager::ShowButtonsWithDestinations() {

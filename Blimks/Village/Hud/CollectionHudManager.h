@@ -33,6 +33,7 @@ class MissionService;
 class PlacematViewModel;
 class PlayButtonHud;
 class ScrollView;
+class StreakEventHUD;
 class Text;
 
 /// The village screen's heads-up display: the coin and berry counters, the hearts, the play button and its gate, and
@@ -87,6 +88,10 @@ public:
     // Store, sales and events
     void HandleCoinShopRequested();
     void HandleCoinConversionShop();
+    /// The berry bush's tap: the coin store, where the bush's harvest is picked.
+    void OpenShop();
+    /// After a harvest the store comes back, once its berries have had two seconds to fly.
+    void OnBerriesFxEnd();
     void OpenEventsCalendar();
     void OpenDailyGiftPopUp();
     void CheckDailyGift();
@@ -116,6 +121,8 @@ public:
     [[nodiscard]] LocationGoalHud* LocationGoalRef() const { return m_locationGoalHud; }
     [[nodiscard]] const IconDatabase* IconDB() const { return m_iconDatabase; }
     [[nodiscard]] const BlimkDatabase* BlimkDB() const { return m_blimkDatabase; }
+    /// The streak event's button, when the scene has one.
+    [[nodiscard]] StreakEventHUD* StreakHud() const;
     [[nodiscard]] static BlimksSaveService* saveService();
     [[nodiscard]] static IPopupService* popupService();
 
@@ -135,6 +142,7 @@ private:
     void CloseOwnPopup(IPopup* popup);
     Routine ProcessBackButton();
     void OpenExitPopup(IPopupService& popups);
+    Routine ReopenShopAfterHarvest();
     void HandleConfirmExitPopup();
     void HandleCancelExitPopup();
     void CloseAboutPopup();

@@ -504,7 +504,7 @@ const BlimkDatabase* BlimksRequestService::Catalogue() const {
 
 int BlimksRequestService::NextLevelNumber() const {
     const BlimksPlayerData* record = Record();
-    return record != nullptr ? record->highestLevelCompletedIndex + 2 : 0;
+    return record != nullptr ? record->NextLevelNumber() : 0;
 }
 
 void BlimksRequestService::RemoveUnrequestableRequests() {

@@ -3,6 +3,7 @@
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Store/CoinStore/CoinStoreBundleButton.h"
 #include "Blimks/Store/PurchaseCompletePopup.h"
+#include "Blimks/Store/Sales/SaleGoods.h"
 #include "Blimks/Village/Costumes/CostumeData.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "BubbleShooterFramework/Deferred/TPImageEx.h"
@@ -155,13 +156,7 @@ StoreItemData CollectionSpecialSale::Summary(const SpecialSaleData& sale) {
 }
 
 RewardData CollectionSpecialSale::Reward(const SpecialSaleData& sale, const StoreItemData& summary) {
-    RewardData reward;
-    for (const std::string& npc : sale.npcUnlock) {
-        reward.boosters.emplace_back(BoosterType::NPCUnlock, 1, npc);
-    }
-    for (const auto& [type, amount] : sale.GetItemsFromSale()) {
-        reward.boosters.emplace_back(type, amount);
-    }
+    RewardData reward = SaleGoods::FromSpecialSale(sale);
     for (const std::string& costume : summary.costumesIdList) {
         reward.boosters.emplace_back(BoosterType::NpcCostume, costume);
     }

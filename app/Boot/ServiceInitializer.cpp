@@ -1,5 +1,6 @@
 #include "app/Boot/ServiceInitializer.h"
 
+#include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
 #include "Blimks/Store/IAPBundleManager.h"
@@ -53,8 +54,8 @@ void ServiceInitializer::Initialize() {
 
     // TODO(minimap): MinimapEventManager::CreateInstance(saveService, downloadManager).
     RewardSystemService::CreateInstance(BlimksSaveService::Instance(), downloadManager);
-    // TODO(challenges): ChallengeManager::CreateInstance(saveService, downloadManager).
-    // TODO(challenges): AreaChallengeManager::CreateInstance(saveService, downloadManager).
+    ChallengeManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
+    AreaChallengeManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     // TODO(events): SeasonalEventManager::CreateInstance(saveService, downloadManager).
     // TODO(events): StreakEventsManager::CreateInstance(saveService, downloadManager).
     // TODO(events): ChooseOneEventManager::CreateInstance(saveService, downloadManager).

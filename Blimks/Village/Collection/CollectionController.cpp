@@ -1,5 +1,6 @@
 #include "Blimks/Village/Collection/CollectionController.h"
 
+#include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/LevelDressing/GameMusicAudioClips.h"
 #include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Quests/QuestProgressToolTip.h"
@@ -157,14 +158,18 @@ void CollectionController::InitializeChallengesMode() {
             m_collectionFSM->SetVariable(ShowAllLevelsCompletedPopupVariable, true);
         }
     }
-    // TODO(challenges): ChallengeManager::CheckWhichChallengeIsActive settles the level-cap challenge.
+    if (ChallengeManager* challenges = ChallengeManager::Instance()) {
+        challenges->CheckWhichChallengeIsActive();
+    }
 }
 
 void CollectionController::InitializeAreaChallengesMode() {
     if (SaveService() == nullptr) {
         return;
     }
-    // TODO(challenges): AreaChallengeManager::CheckWhichChallengeIsActive settles the area challenge.
+    if (AreaChallengeManager* challenges = AreaChallengeManager::Instance()) {
+        challenges->CheckWhichChallengeIsActive();
+    }
 }
 
 void CollectionController::ReportLocationStats() const {

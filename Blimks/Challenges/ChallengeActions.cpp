@@ -1,5 +1,6 @@
 #include "Blimks/Challenges/ChallengeActions.h"
 
+#include "Blimks/Challenges/ChallengeLeaderboard.h"
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
@@ -9,6 +10,8 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scenes.h"
+#include "publisher/Analytics/Analytics.h"
+#include "services/PlayerCloud/BlimksDynamoDB.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
@@ -48,6 +51,10 @@ Task<> RewardPlayerIfChallengeCompleteActionBase::FetchRank() {
         co_return;
     }
     m_rankKnown = true;
+    if (auto* endPopup = dynamic_cast<ChallengeEndPopup*>(m_endPopup.Get())) {
+        endPopup->ShowRank(rank->playerRank);
+    }
+    Halvex::Analytics::End_Challenge(AnalyticsType(), rank->playerRank, rank->playerScore);
     if (m_closedEarly) {
         OnEndPopupClosed();
     }

@@ -5,6 +5,7 @@
 #include "engine/Graph/GraphAction.h"
 #include "model/Rewards/RewardData.h"
 #include "model/Rewards/RewardTypes.h"
+#include "publisher/Analytics/Analytics.h"
 
 namespace Vektal {
 
@@ -26,6 +27,7 @@ protected:
     [[nodiscard]] virtual RewardSequenceType Occasion() const = 0;
     [[nodiscard]] virtual ChestType Chest() const = 0;
     [[nodiscard]] virtual RewardData RollReward(int rank) const = 0;
+    [[nodiscard]] virtual Halvex::Analytics::ChallengeType AnalyticsType() const = 0;
     /// Settles which challenge is current once the reward is given.
     virtual void CheckChallengesAgain() const = 0;
 
@@ -48,6 +50,9 @@ protected:
     [[nodiscard]] const char* EndPopupName() const override { return "AreaChallengeEndPopup"; }
     [[nodiscard]] RewardSequenceType Occasion() const override { return RewardSequenceType::AREACHALLENGE; }
     [[nodiscard]] ChestType Chest() const override { return ChestType::AreaChallenge; }
+    [[nodiscard]] Halvex::Analytics::ChallengeType AnalyticsType() const override {
+        return Halvex::Analytics::ChallengeType::AreaChallenge;
+    }
     [[nodiscard]] RewardData RollReward(int rank) const override;
     void CheckChallengesAgain() const override;
 };
@@ -58,6 +63,10 @@ protected:
     [[nodiscard]] const char* EndPopupName() const override { return "ChallengeEndPopup"; }
     [[nodiscard]] RewardSequenceType Occasion() const override { return RewardSequenceType::BRUSKSCHALLENGE; }
     [[nodiscard]] ChestType Chest() const override { return ChestType::Jeweled; }
+    // The level-cap challenge reports itself as the level challenge, as the analytics have always had it.
+    [[nodiscard]] Halvex::Analytics::ChallengeType AnalyticsType() const override {
+        return Halvex::Analytics::ChallengeType::LevelChallenge;
+    }
     [[nodiscard]] RewardData RollReward(int rank) const override;
     void CheckChallengesAgain() const override;
 };

@@ -217,7 +217,7 @@ Task<> ChallengeManagerBase::RefreshRank() {
     co_await FetchPlayerRank();
 }
 
-Task<std::optional<int>> ChallengeManagerBase::FetchPlayerRank() {
+Task<std::optional<LeaderboardData>> ChallengeManagerBase::FetchPlayerRank() {
     BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
     BlimksPlayerData* record = Record();
     if (cloud == nullptr || record == nullptr || !m_challengeData) {
@@ -227,9 +227,11 @@ Task<std::optional<int>> ChallengeManagerBase::FetchPlayerRank() {
     if (!answer) {
         co_return std::nullopt;
     }
-    playerRank = std::max(answer->playerRank, 0);
-    Record()->*m_kind->crownsAcquired = answer->playerCrowns;
-    co_return playerRank;
+    LeaderboardData row = *answer;
+    row.playerRank = std::max(row.playerRank, 0);
+    playerRank = row.playerRank;
+    Record()->*m_kind->crownsAcquired = row.playerCrowns;
+    co_return row;
 }
 
 std::optional<ActiveChallengeState> ChallengeManagerBase::GetCurrentChallengeState() {

@@ -14,6 +14,7 @@ class BlimksSaveService;
 class IDownloadManager;
 class IBubble;
 class BlimksPlayerData;
+struct LeaderboardData;
 
 /// What tells the two challenges apart: their tables, record fields, preference and popups.
 struct ChallengeKind {
@@ -98,7 +99,7 @@ public:
 
     /// Asks the cloud for the player's rank in the challenge in use; keeps the rank (0 when negative) and crowns.
     /// None after a failure.
-    Task<std::optional<int>> FetchPlayerRank();
+    Task<std::optional<LeaderboardData>> FetchPlayerRank();
 
     /// The server's clock, or none before it is known.
     [[nodiscard]] static std::optional<DateTime> ServerNow();

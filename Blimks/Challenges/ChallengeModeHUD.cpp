@@ -199,6 +199,26 @@ void ChallengeModeHUD::HandleCollectButtonChallengeLeaderboard() {
     }
 }
 
+// The buttons' step
+
+void SetUpChallengeButtonsAction::OnEnter() {
+    ChallengeModeHUD* levelCapButton = ChallengeModeHUD::Find(ChallengeScreenKind::LevelCap);
+    ChallengeModeHUD* areaButton = ChallengeModeHUD::Find(ChallengeScreenKind::Area);
+    ChallengeManager* levelCap = ChallengeManager::Instance();
+    AreaChallengeManager* area = AreaChallengeManager::Instance();
+    const bool levelCapRuns = levelCap != nullptr && levelCap->challengeIsInProgress();
+    if (levelCapButton != nullptr) {
+        const bool shown = levelCap != nullptr && (levelCap->GetCurrentChallengeState() || levelCapRuns);
+        shown ? levelCapButton->InitHUD() : levelCapButton->GetNode()->SetActive(false);
+    }
+    if (areaButton != nullptr) {
+        const bool shown =
+            !levelCapRuns && area != nullptr && (area->GetCurrentChallengeState() || area->challengeIsInProgress());
+        shown ? areaButton->InitHUD() : areaButton->GetNode()->SetActive(false);
+    }
+    Finish();
+}
+
 // The first-time step
 
 void PopChallengeFirstTimeActionBase::OnEnter() {

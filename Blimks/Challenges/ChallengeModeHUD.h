@@ -60,6 +60,14 @@ private:
     std::function<void()> m_closeCallback;
 };
 
+/// Village flow step: sets up the two challenge buttons. The level-cap one shows for a player at the last level or
+/// with a level-cap challenge saved; the area one shows, while no level-cap challenge runs, for a player with an area
+/// challenge saved or running.
+class SetUpChallengeButtonsAction : public GraphAction {
+public:
+    void OnEnter() override;
+};
+
 /// Village flow step: the first time at a running challenge, its notice (area) or its leaderboard (level cap); it
 /// finishes when that closes. Leaving the notice by its close button finishes it too.
 class PopChallengeFirstTimeActionBase : public GraphAction {

@@ -8,7 +8,7 @@ namespace Vektal {
 void RegisterChallenges(Registry& registry) {
     registry.Add<AreaChallengeManager, ChallengeManager, RewardPlayerIfAreaChallengeCompleteAction,
                  RewardPlayerIfChallengeCompleteAction, PopAreaChallengeLeaderboardFirstTimeAction,
-                 PopBrusksLeaderboardFirstTimeAction>();
+                 PopBrusksLeaderboardFirstTimeAction, SetUpChallengeButtonsAction>();
     registry.Add<ChallengeLeaderboardItem, ChallengeLeaderboardPopup, ChallengeEndPopup, AreaChallengeAdvisePopup,
                  ChallengeModeHUD>();
 }

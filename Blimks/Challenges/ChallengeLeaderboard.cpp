@@ -518,6 +518,7 @@ void AreaChallengeAdvisePopup::Describe(Fields<AreaChallengeAdvisePopup>& fields
     fields.Add("m_leaderboardButton", &AreaChallengeAdvisePopup::m_leaderboardButton);
     fields.Add("m_zoneImagesConfigs", &AreaChallengeAdvisePopup::m_zoneImagesConfigs);
     fields.Add("m_zoneNameBaseKey", &AreaChallengeAdvisePopup::m_zoneNameBaseKey);
+    fields.Method("OpenLeaderboard", &AreaChallengeAdvisePopup::OpenLeaderboard);
 }
 
 void AreaChallengeAdvisePopup::OnEnable() {

@@ -35,6 +35,9 @@ void ChallengeModeHUD::Describe(Fields<ChallengeModeHUD>& fields) {
     fields.Add("m_zoneButtonImage", &ChallengeModeHUD::m_zoneButtonImage);
     fields.Add("m_zoneButtonImageConfigs", &ChallengeModeHUD::m_zoneButtonImageConfigs);
     fields.Add("m_customizeZoneButtonImage", &ChallengeModeHUD::m_customizeZoneButtonImage);
+    fields.Method("HandleIconClicked", &ChallengeModeHUD::HandleIconClicked);
+    fields.Method("InitHUD", &ChallengeModeHUD::InitHUD);
+    fields.Method("HideHUD", &ChallengeModeHUD::HideHUD);
 }
 
 ChallengeModeHUD* ChallengeModeHUD::Find(ChallengeScreenKind kind) {

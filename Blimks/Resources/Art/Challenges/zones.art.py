@@ -57,4 +57,4 @@ def zones():
 
 def pictures():
     for name, art in zones():
-        yield f"Zones/{name}", picture(SIZE, SIZE, art, density=1.25)
+        yield f"Challenges/Zones/{name}", picture(SIZE, SIZE, art, density=1.25)

@@ -12,6 +12,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
+#include "engine/UI/Scrolling/ScrollView.h"
 #include "engine/UI/Widgets/Button.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Privacy/AgeCompliance.h"
@@ -265,6 +266,7 @@ void ChallengeLeaderboardPopup::Describe(Fields<ChallengeLeaderboardPopup>& fiel
     fields.Add("m_timerText", &ChallengeLeaderboardPopup::m_timerText);
     fields.Add("m_objectiveText", &ChallengeLeaderboardPopup::m_objectiveText);
     fields.Add("m_rowsParent", &ChallengeLeaderboardPopup::m_rowsParent);
+    fields.Add("m_scrollView", &ChallengeLeaderboardPopup::m_scrollView);
     fields.Add("m_ownRowParent", &ChallengeLeaderboardPopup::m_ownRowParent);
     fields.Add("m_loadingPanelObject", &ChallengeLeaderboardPopup::m_loadingPanelObject);
     fields.Add("m_noteText", &ChallengeLeaderboardPopup::m_noteText);
@@ -421,6 +423,8 @@ void ChallengeLeaderboardPopup::ShowRows() {
     if (!m_standings || !m_rowPrefab || !m_rowsParent) {
         return;
     }
+    int shown = 0;
+    int playerRow = 0;
     for (int index = 0; index < ChallengeStandings::TopRows; ++index) {
         const ChallengeRowData& row = m_standings->slots[index];
         if (row.playerRank == -1 && row.isActivePlayer) {
@@ -428,7 +432,15 @@ void ChallengeLeaderboardPopup::ShowRows() {
         }
         auto* item = Instantiate<ChallengeLeaderboardItem>(m_rowPrefab, m_rowsParent);
         item->ScrollCellContent(&row);
+        if (index < m_standings->firstShownIndex) {
+            playerRow = shown + 1;
+        }
+        ++shown;
     }
+    // The list opens at the player's row, a few rows down so that the player above shows too.
+    m_pendingScroll = shown > 1 ? std::clamp(static_cast<float>(playerRow - 2) / static_cast<float>(shown - 1), 0.0f,
+                                             1.0f)
+                                : 0.0f;
     const ChallengeRowData& own = m_standings->slots[ChallengeStandings::TopRows];
     if (own.playerRank != -1 && m_ownRowParent) {
         Instantiate<ChallengeLeaderboardItem>(m_rowPrefab, m_ownRowParent)->ForceCellContent(own);
@@ -437,6 +449,10 @@ void ChallengeLeaderboardPopup::ShowRows() {
 
 void ChallengeLeaderboardPopup::Update() {
     ClosePopup::Update();
+    if (m_pendingScroll >= 0 && m_scrollView) {
+        m_scrollView->SetVerticalPosition(1.0f - m_pendingScroll);
+        m_pendingScroll = -1;
+    }
     if (m_challengeExpired) {
         if (m_playButton) {
             m_playButton->SetInteractable(false);

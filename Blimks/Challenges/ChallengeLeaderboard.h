@@ -18,6 +18,7 @@ class Animator;
 class Button;
 class Image;
 class RewardChestTooltipButton;
+class ScrollView;
 class Text;
 struct LeaderboardData;
 
@@ -153,6 +154,7 @@ private:
     Ref<Text> m_timerText;
     Ref<Text> m_objectiveText;
     Ref<Node> m_rowsParent;
+    Ref<ScrollView> m_scrollView;
     Ref<Node> m_ownRowParent;
     Ref<Node> m_loadingPanelObject;
     Ref<Text> m_noteText;
@@ -168,6 +170,8 @@ private:
     bool m_isVictoryFlow = false;
     bool m_loading = false;
     int m_loadGeneration = 0;
+    /// The share of the list, from its top, to scroll to once its rows are laid out; negative for none.
+    float m_pendingScroll = -1;
 };
 
 /// Shows the player's final rank in an ended challenge, before its reward.

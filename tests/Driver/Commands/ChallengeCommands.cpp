@@ -1,4 +1,5 @@
 #include "Blimks/Challenges/ChallengeManager.h"
+#include "Blimks/Rewards/RewardSystemService.h"
 #include "services/Record/BlimksPlayerData.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/Driver.h"
@@ -29,8 +30,16 @@ std::pair<std::string, std::string> Split(const std::string& name) {
 }
 
 /// What `challenge.WHICH.NAME` reads: the saved `id` (or `none`), its `progress`, whether its reward is `collected`
-/// (`yes` or `no`), `running` or `due` (the reward), the `rank` last known, and the `crowns` of the record.
+/// (`yes` or `no`), `running` or `due` (the reward), the `rank` last known, and the `crowns` of the record;
+/// `challenge.boosters`, the boosters of the kinds that chests draw from, in all, that the collection record holds.
 std::string ReadChallenge(const std::string& name) {
+    if (name == "boosters") {
+        int total = 0;
+        for (const BoosterType type : RewardSystemService::BoosterTypePool) {
+            total += BlimksSaveService::Record().boosterInventory.GetQuantity(type);
+        }
+        return std::to_string(total);
+    }
     const auto [which, reading] = Split(name);
     ChallengeManagerBase& manager = Manager(which);
     const BlimksPlayerData& record = BlimksSaveService::Record();

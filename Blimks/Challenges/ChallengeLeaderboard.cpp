@@ -399,7 +399,8 @@ Task<> ChallengeLeaderboardPopup::LoadStandings(std::string challengeId, std::st
                                                            own ? own->playerCrowns : 0, true, expired};
     }
     ShowRows();
-    if (!failed && m_playButton && !m_challengeExpired) {
+    // The challenge can be played whatever the rankings answered.
+    if (m_playButton && !m_challengeExpired) {
         m_playButton->SetInteractable(true);
     }
 }

@@ -54,8 +54,8 @@ ChallengeStandings ChallengeStandings::Build(const std::optional<std::vector<Lea
             continue;
         }
         const bool isPlayer = row.playerId == playerId;
-        standings.slots[row.playerRank - 1] = {row.playerRank, row.playerId,  row.facebookId, row.playerScore,
-                                               row.playerCrowns, isPlayer, expired};
+        standings.slots[row.playerRank - 1] = {row.playerRank,   row.playerId, row.facebookId, row.playerScore,
+                                               row.playerCrowns, isPlayer,     expired};
         if (isPlayer) {
             standings.rankAmongTop = row.playerRank;
         }
@@ -98,9 +98,8 @@ namespace {
 /// Dresses a screen for the zone of the challenge in use; zone 0 without one.
 void DressForZone(const std::vector<AreaChallengeZoneConfig>& configs, Image* image, Text* text,
                   const std::string& nameFormatKey) {
-    const ChallengeModeData* challenge = AreaChallengeManager::Instance() != nullptr
-                                             ? AreaChallengeManager::Instance()->challengeData()
-                                             : nullptr;
+    const ChallengeModeData* challenge =
+        AreaChallengeManager::Instance() != nullptr ? AreaChallengeManager::Instance()->challengeData() : nullptr;
     const AreaChallengeZoneConfig* config = PickZoneConfig(configs, challenge != nullptr ? challenge->zone : 0);
     if (config == nullptr) {
         return;
@@ -250,8 +249,8 @@ void ChallengeLeaderboardItem::UpdateRank(int rank) {
         return;
     }
     const ChallengeModeData* challenge = ManagerFor(m_kind) != nullptr ? ManagerFor(m_kind)->challengeData() : nullptr;
-    m_tooltipReward = rewards->GetRewardBasedOnRankForAreaChallenge(challenge != nullptr ? challenge->rewardPool : 0,
-                                                                    rank);
+    m_tooltipReward =
+        rewards->GetRewardBasedOnRankForAreaChallenge(challenge != nullptr ? challenge->rewardPool : 0, rank);
     m_chestTooltip->SetRewardData(&m_tooltipReward);
 }
 
@@ -393,10 +392,15 @@ Task<> ChallengeLeaderboardPopup::LoadStandings(std::string challengeId, std::st
         // The own row is already the one to show.
     } else if (failed) {
         const BlimksPlayerData& record = BlimksSaveService::Record();
-        const int progress = m_kind == ChallengeScreenKind::Area ? record.areaChallengeProgress : record.challengeProgress;
+        const int progress =
+            m_kind == ChallengeScreenKind::Area ? record.areaChallengeProgress : record.challengeProgress;
         m_standings->slots[ChallengeStandings::TopRows] = {own && own->playerRank > 0 ? own->playerRank : 0,
-                                                           playerId, "", own ? own->playerScore : progress,
-                                                           own ? own->playerCrowns : 0, true, expired};
+                                                           playerId,
+                                                           "",
+                                                           own ? own->playerScore : progress,
+                                                           own ? own->playerCrowns : 0,
+                                                           true,
+                                                           expired};
     }
     ShowRows();
     // The challenge can be played whatever the rankings answered.
@@ -439,9 +443,8 @@ void ChallengeLeaderboardPopup::ShowRows() {
         ++shown;
     }
     // The list opens at the player's row, a few rows down so that the player above shows too.
-    m_pendingScroll = shown > 1 ? std::clamp(static_cast<float>(playerRow - 2) / static_cast<float>(shown - 1), 0.0f,
-                                             1.0f)
-                                : 0.0f;
+    m_pendingScroll =
+        shown > 1 ? std::clamp(static_cast<float>(playerRow - 2) / static_cast<float>(shown - 1), 0.0f, 1.0f) : 0.0f;
     const ChallengeRowData& own = m_standings->slots[ChallengeStandings::TopRows];
     if (own.playerRank != -1 && m_ownRowParent) {
         Instantiate<ChallengeLeaderboardItem>(m_rowPrefab, m_ownRowParent)->ForceCellContent(own);

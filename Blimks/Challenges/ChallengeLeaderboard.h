@@ -4,8 +4,8 @@
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "engine/Core/Enum.h"
 #include "engine/Core/Node.h"
-#include "model/Rewards/RewardData.h"
 #include "engine/Data/Prefab.h"
+#include "model/Rewards/RewardData.h"
 
 #include <array>
 #include <functional>

@@ -5,8 +5,8 @@
 #include "BubbleShooterFramework/Util/IDownloadManager.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
 #include "engine/Core/Log.h"
-#include "engine/Data/Resources.h"
 #include "engine/Core/Scenes.h"
+#include "engine/Data/Resources.h"
 #include "engine/Storage/Files.h"
 #include "engine/Util/Clock.h"
 #include "services/Downloads/DownloadManager.h"
@@ -191,8 +191,8 @@ void ChallengeManagerBase::CheckWhichChallengeIsActive() {
     if (record == nullptr) {
         return;
     }
-    const bool mayTake = m_kind->hasLevelWindow ||
-                         record->highestLevelCompletedIndex + 1 >= MaxPlayableLevel::MaxLevelNumber;
+    const bool mayTake =
+        m_kind->hasLevelWindow || record->highestLevelCompletedIndex + 1 >= MaxPlayableLevel::MaxLevelNumber;
     if (mayTake) {
         const int level = record->highestLevelCompletedIndex + 2;
         for (const ChallengeModeData* challenge : m_database.GetChallenges()) {
@@ -402,8 +402,8 @@ void ActiveChallengeState::WinLevel(std::string_view super) {
 std::string ActiveChallengeState::ToString() const {
     const auto remaining = timeRemaining();
     return fmt::format("challengeId: '{}', timeRemaining: '{}', progress: '{}', playerRank: '{}'", challengeId,
-                       remaining ? fmt::format("{}s", static_cast<int64_t>(remaining->TotalSeconds())) : "",
-                       progress, m_manager->playerRank);
+                       remaining ? fmt::format("{}s", static_cast<int64_t>(remaining->TotalSeconds())) : "", progress,
+                       m_manager->playerRank);
 }
 
 } // namespace Vektal

@@ -1,9 +1,9 @@
 #include "Blimks/Challenges/ChallengeModeHUD.h"
 
 #include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
-#include "BubbleShooterFramework/Input/InputLocker.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
@@ -109,8 +109,7 @@ void ChallengeModeHUD::Update() {
 }
 
 void ChallengeModeHUD::OpenLeaderboard(std::function<void()> closeCallbackAction) {
-    Halvex::IAM::Request(m_kind == ChallengeScreenKind::Area ? "iam.areaChallengeStartButton"
-                                                             : "iam.bruskStartButton");
+    Halvex::IAM::Request(m_kind == ChallengeScreenKind::Area ? "iam.areaChallengeStartButton" : "iam.bruskStartButton");
     if (closeCallbackAction) {
         m_closeCallback = std::move(closeCallbackAction);
     }
@@ -130,10 +129,11 @@ void ChallengeModeHUD::OpenLeaderboard(std::function<void()> closeCallbackAction
         return;
     }
     IPopupService* popups = NewPopupService::Instance();
-    auto* popup = popups != nullptr ? popups->GetPopup<ChallengeLeaderboardPopup>(
-                                          m_kind == ChallengeScreenKind::Area ? "AreaChallengeLeaderboardPopup"
-                                                                              : "BrusksChallengeLeaderboardPopup")
-                                    : nullptr;
+    auto* popup = popups != nullptr
+                      ? popups->GetPopup<ChallengeLeaderboardPopup>(m_kind == ChallengeScreenKind::Area
+                                                                        ? "AreaChallengeLeaderboardPopup"
+                                                                        : "BrusksChallengeLeaderboardPopup")
+                      : nullptr;
     if (popup == nullptr) {
         return;
     }

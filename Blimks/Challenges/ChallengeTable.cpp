@@ -13,7 +13,7 @@ namespace Vektal {
 
 std::optional<ChallengeModeDatabase> ChallengeModeDatabase::FromJsonText(std::string_view text) {
     const auto json = ParseJson(text);
-    if (!json || !json->is_object()) {
+    if (!json || !json->is_object() || (json->contains("data") && !(*json)["data"].is_array())) {
         return std::nullopt;
     }
     ChallengeModeDatabase table;

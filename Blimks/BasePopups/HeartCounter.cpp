@@ -23,6 +23,10 @@ void HeartCounter::Describe(Fields<HeartCounter>& fields) {
     fields.Add("m_eventOutlineColor", &HeartCounter::m_eventOutlineColor);
 }
 
+void HeartCounter::SetHeartService(IHeartService* heartService) {
+    m_heartService = heartService;
+}
+
 void HeartCounter::OnEnable() {
     if (m_heartService) {
         m_plusButton->ClickEvent.Add(this, [this] { PlusClickEvent.Invoke(); });

@@ -18,6 +18,7 @@ public:
     void Update() override;
 
     void SetTimerColor(bool isUnlimitedHearts);
+    void SetHeartService(IHeartService* heartService);
 
     Event<> PlusClickEvent;
 

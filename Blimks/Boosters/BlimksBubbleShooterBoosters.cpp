@@ -2,6 +2,7 @@
 #include "Blimks/Boosters/BoosterPresentation.h"
 #include "Blimks/Boosters/InLevelBoosters.h"
 #include "Blimks/Bubbles/Moving/DragonflyBubble.h"
+#include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
@@ -115,7 +116,9 @@ std::optional<BoosterType> BlimksBubbleShooter::ActiveBooster() const {
 }
 
 void BlimksBubbleShooter::CountUsedBooster(BoosterType type, int change) {
-    // TODO(village): count nothing when RewardedBoosterHelper::ShouldBlockIncrement(type) is true.
+    if (change > 0 && RewardedBoosterHelper::ShouldBlockIncrement(type)) {
+        return;
+    }
     m_usedBoosters[type] += change;
 }
 

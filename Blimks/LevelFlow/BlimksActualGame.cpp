@@ -9,6 +9,7 @@
 #include "Blimks/LevelFlow/SagaProgress.h"
 #include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/LevelFlow/VictoryFlow.h"
+#include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
@@ -74,6 +75,9 @@ void BlimksActualGame::Awake() {
     m_loss = GetNode()->GetOrAddComponent<LossFlow>();
     m_preLevel = GetNode()->GetOrAddComponent<PreLevelFlow>();
     m_hearts = GetNode()->GetOrAddComponent<HeartsFlow>();
+    if (m_isVillageLevel) {
+        m_village = GetNode()->GetOrAddComponent<VillageLevelFlow>();
+    }
     // Only the map hub's title has done this already.
     AdManager::Instance()->Init();
 }
@@ -150,6 +154,16 @@ void BlimksActualGame::AddPrelevelBooster(BoosterType type) const {
     }
 }
 
+void BlimksActualGame::HandleRandomBoosterAwarded(BoosterType type) const {
+    if (m_village) {
+        m_village->HandleRandomBoosterAwarded(type);
+    }
+}
+
+bool BlimksActualGame::IsLossFinal() const {
+    return m_village && m_village->IsLossFinal();
+}
+
 void BlimksActualGame::IncrementUsedBooster(BoosterType type) const {
     BlimkShooter()->IncrementUsedBooster(type);
 }
@@ -220,9 +234,11 @@ void BlimksActualGame::HandleWinEventStart() {
         player.SendEvent_FTUE();
         player.FTUEStep = PlayerDataManager::LastFtueStep;
     }
-    SagaProgress::RecordWin(m_levelIndex, score);
+    // Each hub keeps its own line of levels: a village win raises the village's and leaves the map's as it was.
     if (m_isVillageLevel) {
         SagaProgress::RecordVillageWin(m_levelIndex);
+    } else {
+        SagaProgress::RecordWin(m_levelIndex, score);
     }
 }
 
@@ -237,7 +253,11 @@ void BlimksActualGame::Win() {
 
 void BlimksActualGame::Lose() {
     LevelReports::ReportLoss(*this);
-    m_loss->OfferContinue();
+    if (m_village) {
+        m_village->OpenSecondChancePopup();
+    } else {
+        m_loss->OfferContinue();
+    }
 }
 
 void BlimksActualGame::Pause() {
@@ -271,6 +291,10 @@ void BlimksActualGame::PauseWhileShown(NamedPopup& popup) const {
 
 void BlimksActualGame::OnPausePopupQuitClicked() {
     Resume();
+    if (m_village) {
+        m_village->OpenQuitConfirmationPopup();
+        return;
+    }
     UserLevelStats::FinishTracking(LevelOutcome::QUIT);
     BlimkShooter()->StopSuperLoopSfx();
     GoToWorldMap();
@@ -370,7 +394,7 @@ void BlimksActualGame::FinishEverything() const {
         hud->Finish();
     }
     m_bubbleShooter->Finish();
-    // TODO(village): BoosterHelper::Finish, which clears the chosen pre-level boosters.
+    BoosterHelper::Finish();
 }
 
 void BlimksActualGame::GoToNextLevel() {

@@ -13,6 +13,7 @@ class LossFlow;
 class NamedPopup;
 class PreLevelFlow;
 class VictoryFlow;
+class VillageLevelFlow;
 struct LevelClassData;
 struct LevelProgress;
 
@@ -67,6 +68,11 @@ public:
     void IncrementUsedBooster(BoosterType type) const;
     /// A gift that arrives in the level counts as if the level had been started with it.
     void AddPrelevelBooster(BoosterType type) const;
+    /// A video on the village's pre-level or lose popup has given one.
+    void HandleRandomBoosterAwarded(BoosterType type) const;
+    [[nodiscard]] bool IsVillageLevel() const { return m_isVillageLevel; }
+    /// The village's second chance was declined, or its level quit: the loss has been paid for.
+    [[nodiscard]] bool IsLossFinal() const;
 
     // Popups.
 
@@ -131,6 +137,8 @@ private:
     Ref<LossFlow> m_loss;
     Ref<PreLevelFlow> m_preLevel;
     Ref<HeartsFlow> m_hearts;
+    /// Only in a level started from the village.
+    Ref<VillageLevelFlow> m_village;
 
     int m_levelIndex = 0;
     LevelKind m_kind = LevelKind::Regular;

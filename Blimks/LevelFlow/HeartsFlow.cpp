@@ -101,8 +101,9 @@ void HeartsFlow::ApplicationPause(bool paused) {
         ReturnStake();
     } else if (shooter != nullptr) {
         shooter->TriggerNewBubblesPoppedQuest();
-        // TODO(village): nothing is at stake either once its own loss flow has taken the heart.
-        if (!m_stake && !shooter->IsGameWon() && Controller().LevelIndex() != BlimksActualGame::IntroLevelIndex) {
+        // Nor once the village's loss is final, which has settled the heart.
+        if (!m_stake && !shooter->IsGameWon() && !Controller().IsLossFinal() &&
+            Controller().LevelIndex() != BlimksActualGame::IntroLevelIndex) {
             TakeStake();
         }
     }

@@ -6,8 +6,8 @@ namespace Vektal {
 
 /// Hearts within a level's scene: the two popups that sell a refill, which both lead back to the retry popup, and the
 /// stake that is held while the player is away, so that closing the game does not dodge a loss.
-// TODO(village): its own "NoHeartsPopup", which pays from the collection record and offers a video and the social
-// login.
+/// A level started from the village has its own "NoHeartsPopup", paid from the collection record
+/// (`Village/VillageLevelFlow`).
 class HeartsFlow : public LevelFlowStep {
 public:
     void OpenNewNoHeartsPopUp();

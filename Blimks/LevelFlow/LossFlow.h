@@ -5,8 +5,7 @@
 namespace Vektal {
 
 /// Out of bubbles: the offer to go on, for coins or for a video. Each loss in the scene makes it dearer.
-// TODO(village): the village's own flow, which pays from the collection record: "SecondChancePopup" with its four
-// prices and free boosters, "BlimksLosePopup", and the quit confirmation.
+/// A level started from the village has its own, which pays from the collection record (`Village/VillageLevelFlow`).
 // TODO(minimap): "BlimkMinimapLosePopup" and the warning before quitting a roguelike event.
 class LossFlow : public LevelFlowStep {
 public:

@@ -1,6 +1,7 @@
 #include "Blimks/LevelFlow/VictoryFlow.h"
 
 #include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
 #include "Blimks/Village/Panes/Decorations/DecorationUnlockedPopup.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
@@ -99,6 +100,11 @@ bool VictoryFlow::IsLevelExhausted() const {
 }
 
 void VictoryFlow::OpenNextVictoryPopup() {
+    if (auto* village = GetComponent<VillageLevelFlow>()) {
+        // TODO(events): the seasonal event's progress and then the streak event, once each, before the tally.
+        village->OpenMissionTallyScreen();
+        return;
+    }
     if (FlatLevelData::GetIsBossLevel(Controller().GetLevelData().get()) && !m_hasShownBossBeatenPopup) {
         m_hasShownBossBeatenPopup = true;
         IsLevelExhausted() ? OpenWinResume() : OpenBossBeatenPopup();
@@ -107,7 +113,6 @@ void VictoryFlow::OpenNextVictoryPopup() {
     // TODO(events): except on a minimap level, the seasonal event's progress and then the streak event, once each.
     // TODO(challenges): on an endless level whose tally has been shown, the leaderboard: Play is GoToNextLevel, and its
     // other buttons go to the hub.
-    // TODO(village): the buttons of its "MissionTallyPopup" and "BossBeatenPopup".
     OpenWinResume();
 }
 

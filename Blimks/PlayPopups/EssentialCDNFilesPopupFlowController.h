@@ -8,8 +8,7 @@
 namespace Vektal {
 
 // The village's play button starts this flow.
-// TODO(village): the village's friends' button starts it too, and its "MissionTallyPopup" calls
-// EssentialCDNFilesManager::RequestDownloadOutdatedFilesIfAny when it opens.
+// TODO(village): the village's friends' button starts it too. (Its "MissionTallyPopup" asks for outdated files.)
 
 /// Holds the player up until the essential files are there: a prompt to connect, then a loading bar, and the prompt
 /// again whenever the connection goes or the download stalls. It never gives up. Make one with `std::make_shared` for

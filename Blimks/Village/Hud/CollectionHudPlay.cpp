@@ -1,6 +1,7 @@
 // The counters, the play gate, the play and all-levels buttons and the mission widgets.
 #include "Blimks/Challenges/ChallengeModeHUD.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/LevelFlow/Village/VillageLevelLauncher.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
 #include "Blimks/Store/CoinFloatHud.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
@@ -98,10 +99,13 @@ void CollectionHudManager::HandleGameplayRequested(bool checkAreaChallenges) {
             return;
         }
     }
-    m_isGameLaunching = true;
     BlimkGameInitializer::ConfigureRegularLevel(level - 1);
-    TryPlayLevel();
-    Analytics::BeginTrackLoadTime(LoadTimeTrackType::COLLECTION_GAME);
+    GetNode()->GetOrAddComponent<VillageLevelLauncher>()->Open(level - 1, *popups, WhileAlive(this, [this] {
+                                                                   m_isGameLaunching = true;
+                                                                   TryPlayLevel();
+                                                                   Analytics::BeginTrackLoadTime(
+                                                                       LoadTimeTrackType::COLLECTION_GAME);
+                                                               }));
 }
 
 void CollectionHudManager::HandleBrusksChallengeGameplayRequested() {

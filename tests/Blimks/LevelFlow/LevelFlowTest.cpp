@@ -199,7 +199,7 @@ TEST_F(LevelFlowTest, ThePopupsOfALaterLevelNameItsPass) {
     EXPECT_EQ(caption("New_MissionTallyPopup"), "Level 34 - B");
 }
 
-TEST_F(LevelFlowTest, OnlyAVillageWinAdvancesTheVillage) {
+TEST_F(LevelFlowTest, EachHubsWinAdvancesOnlyItsOwnLine) {
     Play(0);
     Win();
     EXPECT_EQ(Player().CurrentPlayerLevel, 2);
@@ -207,7 +207,9 @@ TEST_F(LevelFlowTest, OnlyAVillageWinAdvancesTheVillage) {
 
     Play(BlimksActualGame::IntroLevelIndex, "BlimksGameplay");
     Win();
-    EXPECT_EQ(SagaProgress::Find(0)->LevelState, 2);
+    // The map's line is its own: the village's win of the same level leaves it as the map's win left it.
+    EXPECT_EQ(SagaProgress::Find(0)->LevelState, 1);
+    EXPECT_EQ(Player().CurrentPlayerLevel, 2);
     Restart();
     Boot("EmptyScene");
     EXPECT_EQ(BlimksSaveService::Record().highestLevelCompletedIndex, 0);

@@ -1,4 +1,5 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/Village/Collection/CollectionController.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
@@ -12,6 +13,7 @@
 #include "engine/Storage/Preferences.h"
 #include "engine/System/Application.h"
 #include "engine/UI/Scrolling/ScrollView.h"
+#include "engine/UI/Widgets/Button.h"
 #include "engine/Util/Clock.h"
 #include "model/Village/CollectionLocationDatabase.h"
 #include "publisher/Messages/IAM.h"
@@ -40,6 +42,17 @@ protected:
         // The in-app message that the opening asks for holds the play button until it is settled.
         ASSERT_TRUE(RunUntil([] { return Halvex::IAM::InAppMessageStatus() == Halvex::IAMState::IDLE; }, 5));
         RunSeconds(1);
+    }
+
+    /// The play button, and then Play on the level's popup once it has come.
+    void PressPlay() {
+        Hud().HandleGameplayRequested(true);
+        if (RunUntil(
+                [] { return ActivePopup() == "LevelInfoPopup" && !NewPopupService::Instance()->IsTransitioning(); },
+                3)) {
+            auto* popup = NewPopupService::Instance()->GetPopup<BlimkLevelInfoPopup>("LevelInfoPopup");
+            popup->GetNode()->Find("Panel/Play")->GetComponent<Button>()->ClickEvent.Invoke();
+        }
     }
 
     static CollectionController& Controller() { return *Scenes::FindComponent<CollectionController>(); }
@@ -91,7 +104,7 @@ TEST_P(PlayGateTest, PlayStartsTheNextLevelUpToTheLast) {
     Start(GetParam().highestLevelCompletedIndex);
     PlayButtonHud* play = Hud().PlayButton();
     EXPECT_EQ(play->GetNode()->IsActiveInHierarchy() ? play->level() : -1, GetParam().shown);
-    Hud().HandleGameplayRequested(true);
+    PressPlay();
     EXPECT_EQ(RunUntil([] { return Scenes::ActiveName() == "BlimksGameplay"; }, 5), GetParam().shown != -1);
     EXPECT_EQ(PlayedLevel(), GetParam().launched);
 }
@@ -146,7 +159,7 @@ TEST_F(CollectionSceneTest, WithoutHeartsPlayOpensTheNoHeartsPopupUnlessTheHeart
     NewPopupService::Instance()->CloseAllPopups();
     RunSeconds(1);
     Scenes::FindComponent<HeartService>()->AddUnlimitedHearts(TimeSpan::FromMinutes(30));
-    Hud().HandleGameplayRequested(true);
+    PressPlay();
     EXPECT_TRUE(RunUntil([] { return Scenes::ActiveName() == "BlimksGameplay"; }, 5));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/Storage/Preferences.h"
+#include "model/Rewards/BoosterType.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/Driver.h"
 
@@ -11,6 +12,13 @@ const std::map<std::string, bool BlimksPlayerData::*, std::less<>> Flags{
     {"blimkRequestFTUEShown", &BlimksPlayerData::blimkRequestFTUEShown},
     {"coinShopFTUEPopupShown", &BlimksPlayerData::coinShopFTUEPopupShown},
 };
+
+constexpr std::string_view BoosterPrefix = "booster.";
+
+/// `booster.DragonFly` and the like: a `BoosterType` of the record's booster stock.
+std::optional<BoosterType> BoosterOf(std::string_view name) {
+    return name.starts_with(BoosterPrefix) ? ParseEnum<BoosterType>(name.substr(BoosterPrefix.size())) : std::nullopt;
+}
 
 /// From this level index on, a level set by a script counts the coin-shop tutorial as seen, as a player who got there
 /// would have seen it.
@@ -41,6 +49,9 @@ std::string ReadRecord(const std::string& name) {
     if (const auto flag = Flags.find(name); flag != Flags.end()) {
         return record.*flag->second ? "true" : "false";
     }
+    if (const auto booster = BoosterOf(name)) {
+        return std::to_string(record.boosterInventory.GetQuantity(*booster));
+    }
     const auto reading = readings.find(name);
     if (reading == readings.end()) {
         throw DriverError(fmt::format("the record has no reading '{}'", name));
@@ -68,6 +79,10 @@ void SetRecord(Driver& driver, const std::string& name, const std::string& value
         record.highestLevelCompletedIndex = number();
         record.coinShopFTUEPopupShown =
             record.coinShopFTUEPopupShown || record.highestLevelCompletedIndex >= CoinShopTutorialLevelIndex;
+        BlimksSaveService::Instance()->Save(false);
+    } else if (const auto booster = BoosterOf(name)) {
+        record.boosterInventory.RemoveAll(*booster);
+        record.boosterInventory.Add(*booster, number());
         BlimksSaveService::Instance()->Save(false);
     } else if (const auto flag = Flags.find(name); flag != Flags.end() && (value == "true" || value == "false")) {
         record.*flag->second = value == "true";

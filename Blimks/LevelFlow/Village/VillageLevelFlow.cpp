@@ -1,0 +1,489 @@
+#include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
+
+#include "Blimks/HeartPopups/HeartPopups.h"
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/PlayPopups/Village/VillagePopupParts.h"
+#include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "Blimks/Store/CoinStoreFlowController.h"
+#include "Blimks/Store/RewardedVideoAttachment.h"
+#include "BubbleShooterFramework/Board/IBoard.h"
+#include "BubbleShooterFramework/Hearts/IHeartService.h"
+#include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
+#include "BubbleShooterFramework/Levels/FlatLevelData.h"
+#include "BubbleShooterFramework/Popups/IPopupService.h"
+#include "BubbleShooterFramework/Queue/BubbleQueue.h"
+#include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
+#include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
+#include "engine/Core/Log.h"
+#include "model/Hub/EconomyTables.h"
+#include "model/Hub/LevelTables.h"
+#include "model/Rewards/IconDatabase.h"
+#include "publisher/Ads/Advertising.h"
+#include "publisher/Analytics/Analytics.h"
+#include "publisher/LevelStats/UserLevelStats.h"
+#include "services/Constants/ConstantKeys.h"
+#include "services/Constants/GameConstants.h"
+#include "services/PlayerStore/PlayerDataManager.h"
+#include "services/Saves/BlimkInventory.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+namespace {
+
+using Keys = ConstantKeys;
+using Halvex::Analytics;
+
+constexpr int HeartCostDefault = 1100;
+
+/// The level's rewards that are boosters, by the id of the map's reward table.
+constexpr std::pair<std::string_view, BoosterType> BoosterRewards[] = {
+    {"AimLineBooster", BoosterType::Aimline},
+    {"DragonflyBooster", BoosterType::DragonFly},
+    {"ExtraBubblesBooster", BoosterType::MoreBubbles},
+    {"RainbowBubbleBooster", BoosterType::RainbowBubble},
+    {"HorizontalZapBooster", BoosterType::HorizontalZap},
+    {"VerticalWhirlBooster", BoosterType::VerticalZap},
+};
+
+std::optional<BoosterType> BoosterReward(std::string_view rewardId) {
+    const auto* found = std::ranges::find(BoosterRewards, rewardId, &std::pair<std::string_view, BoosterType>::first);
+    return found != std::end(BoosterRewards) ? std::optional(found->second) : std::nullopt;
+}
+
+} // namespace
+
+std::pair<int, int> VillageLevelFlow::SecondChancePrice(int bought) {
+    static constexpr const char* Prices[] = {Keys::SecondChanceCost1, Keys::SecondChanceCost2, Keys::SecondChanceCost3,
+                                             Keys::SecondChanceCost4};
+    static constexpr const char* Sales[] = {Keys::SecondChanceCostSale1, Keys::SecondChanceCostSale2,
+                                            Keys::SecondChanceCostSale3, Keys::SecondChanceCostSale4};
+    const auto tier = static_cast<std::size_t>(std::clamp(bought, 0, 3));
+    // The sale prices have no default: only a remote value puts one on sale.
+    const int* sale = GameConstants::Tables().ints.Find(Sales[tier]);
+    return {GameConstants::TryGetInt(Prices[tier]).value_or(0), sale != nullptr ? *sale : 0};
+}
+
+std::vector<BoosterType> VillageLevelFlow::SecondChanceGifts(int boughtBefore) {
+    switch (std::max(boughtBefore, 0)) {
+    case 0:
+        return {};
+    case 1:
+        return {BoosterType::RainbowBubble};
+    case 2:
+        return {BoosterType::RainbowBubble, BoosterType::VerticalZap};
+    default:
+        return {BoosterType::RainbowBubble, BoosterType::HorizontalZap};
+    }
+}
+
+IPopupService& VillageLevelFlow::Popups() const {
+    return *Controller().PopupService();
+}
+
+// The second chance.
+
+void VillageLevelFlow::OpenSecondChancePopup() {
+    if (didTriggerGameLossPopup) {
+        return;
+    }
+    auto* popup = Popups().GetPopup<BlimkSecondChancePopup>("SecondChancePopup");
+    m_secondChancePopup = popup;
+    if (popup == nullptr) {
+        Log::Error("The village's level has no second chance popup");
+        OpenLosePopup();
+        return;
+    }
+    const bool adsReady = Halvex::Advertising::IsPlacementReady(AdLocation::SECONDCHANCE);
+    popup->WatchAdEvent.RemoveAll(this);
+    popup->ConfirmEvent.RemoveAll(this);
+    popup->FreebeeEvent.RemoveAll(this);
+    popup->CancelEvent.RemoveAll(this);
+    popup->WatchAdEvent.Add(this, &VillageLevelFlow::OnSecondChancePopupWatchAdClicked);
+    popup->ConfirmEvent.Add(this, &VillageLevelFlow::OnSecondChancePopupBuyClicked);
+    popup->FreebeeEvent.Add(this, &VillageLevelFlow::OnSecondChancePopupFreebeeClicked);
+    popup->CancelEvent.Add(this, &VillageLevelFlow::OnSecondChancePopupCloseClicked);
+    popup->HideConfirmButton();
+    popup->HideFreebee();
+    popup->HideWatchAd();
+
+    BlimksBubbleShooter* shooter = Controller().BlimkShooter();
+    const int boardCells = shooter != nullptr ? static_cast<int>(shooter->GetBoard()->Cells().size()) : 0;
+    const int rescuesLeft =
+        shooter != nullptr ? shooter->CollectionGoalCount() - shooter->TotalCollectionCollected() : 0;
+    const auto [price, sale] = SecondChancePrice(m_secondChancesBought);
+    popup->Init(price, sale, m_secondChancesBought, Controller().LevelIndex(), adsReady,
+                Controller().GetLevelData().get(), boardCells, rescuesLeft);
+    Popups().OpenAndCloseOthers(popup);
+    if (adsReady) {
+        popup->ShowWatchAd();
+    }
+    popup->ShowConfimButton();
+}
+
+void VillageLevelFlow::OnSecondChancePopupBuyClicked() {
+    const auto [cost, sale] = SecondChancePrice(m_secondChancesBought);
+    const int price = sale > 0 ? sale : cost;
+    if (BlimkInventory::GetCoinCount() < price && !isRewardingFreeItem) {
+        BlimkInventory::MessageRequested.Invoke("iam.shop.noCoinsPopup");
+        // The offer comes back with the new balance.
+        OpenCoinStore([this] { OpenSecondChancePopup(); });
+        return;
+    }
+    CloseSecondChancePopup();
+    if (std::exchange(isRewardingFreeItem, false)) {
+        GiveSecondChance();
+        return;
+    }
+    BlimkInventory::RemoveCoins(price, CoinEffector::BUYSECONDCHANCE);
+    Analytics::VirtualPurchase_Event("SecondChance", price, -1);
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    for (const BoosterType gift : SecondChanceGifts(m_secondChancesBought)) {
+        if (RewardSystemService* rewards = RewardSystemService::Instance()) {
+            rewards->UpdateInventory(BoosterTouple(gift, 1), RewardSequenceType::SECONDCHANCE);
+        } else {
+            record.boosterInventory.Add(gift, 1);
+        }
+    }
+    ++m_secondChancesBought;
+    // The coins have gone: the continue must survive a kill as much as they do.
+    BlimksSaveService::Instance()->Save(true);
+    GiveSecondChance();
+}
+
+void VillageLevelFlow::GiveSecondChance() const {
+    Controller().GetBubbleShooter()->SecondChance();
+    ++UserLevelStats::Current().secondChancesPurchased;
+    Halvex::Advertising::DestroyAdBanner();
+}
+
+void VillageLevelFlow::OnSecondChancePopupFreebeeClicked() {
+    CloseSecondChancePopup();
+    GiveSecondChance();
+}
+
+void VillageLevelFlow::OnSecondChancePopupWatchAdClicked() {
+    Halvex::Advertising::PlayRewardedVideo(
+        AdLocation::SECONDCHANCE, "SECONDCHANCE",
+        WhileAlive(this, [this](bool completed) { HandleRewardedVideoWatchedForSecondChance(completed); }));
+}
+
+void VillageLevelFlow::HandleRewardedVideoWatchedForSecondChance(bool completed) {
+    if (completed && m_secondChancePopup && m_secondChancePopup->IsOn()) {
+        isRewardingFreeItem = true;
+        OnSecondChancePopupBuyClicked();
+    }
+}
+
+void VillageLevelFlow::OnSecondChancePopupCloseClicked() {
+    CloseSecondChancePopup();
+    TakeLossHeart(LifeEffector::LevelLost);
+    didTriggerGameLossPopup = true;
+    // TODO(minimap): on a minimap level, the minimap lose popup instead.
+    OpenLosePopup();
+}
+
+void VillageLevelFlow::TakeLossHeart(LifeEffector effector) const {
+    IHeartService* hearts = Controller().GetHeartService();
+    // The hubs share one count, and the first shot has paid for the attempt already.
+    if (hearts == nullptr || hearts->IsUnlimitedHeartsActive() || Controller().HasTakenHeart()) {
+        return;
+    }
+    hearts->RemoveHeart();
+    Analytics::Lives_Event(effector, -1);
+}
+
+void VillageLevelFlow::CloseSecondChancePopup() {
+    if (!m_secondChancePopup) {
+        return;
+    }
+    m_secondChancePopup->WatchAdEvent.RemoveAll(this);
+    m_secondChancePopup->ConfirmEvent.RemoveAll(this);
+    m_secondChancePopup->FreebeeEvent.RemoveAll(this);
+    m_secondChancePopup->CancelEvent.RemoveAll(this);
+    Popups().ClosePopup(m_secondChancePopup.Get());
+}
+
+void VillageLevelFlow::OpenCoinStore(std::function<void()> comeBack) {
+    m_coinStore = std::make_shared<CoinStoreFlowController>(nullptr);
+    // A purchase ends twice, as the store and then its complete popup close; otherwise the store's closing ends it.
+    m_coinStore->FinishEvent.Add(this, [this, comeBack = std::move(comeBack), ends = 0]() mutable {
+        if (m_coinStore && ++ends == (m_coinStore->didMakeAPurchase() ? 2 : 1)) {
+            m_coinStore->FinishEvent.RemoveAll(this);
+            comeBack();
+        }
+    });
+    m_coinStore->StartFlow(IconDatabase::Instance(), ViewLocation::Normal);
+}
+
+// The lose popup.
+
+void VillageLevelFlow::OpenLosePopup() {
+    auto* popup = Popups().GetPopup<BlimksLosePopup>("BlimksLosePopup");
+    m_losePopup = popup;
+    if (popup == nullptr) {
+        Log::Error("The village's level has no lose popup");
+        Controller().GoToWorldMap();
+        return;
+    }
+    popup->SetLevelIndex(Controller().LevelIndex());
+    // TODO(events): the streak level and whether a streak event is active.
+    popup->UpdateLevelInfoPopupData(0, false, Controller().GetHeartService());
+    popup->PlayEvent.RemoveAll(this);
+    popup->CancelEvent.RemoveAll(this);
+    popup->HeartCounterClickedEvent.RemoveAll(this);
+    popup->PlayEvent.Add(this, [this](int) { OnLosePopupReplayClicked(); });
+    popup->CancelEvent.Add(this, &VillageLevelFlow::OnLosePopupQuitClicked);
+    popup->HeartCounterClickedEvent.Add(this, &VillageLevelFlow::OnLosePopupHeartCounterClicked);
+    m_boosterHelper.BindTo(*popup, "BlimksLosePopup", &Popups());
+    m_boosterHelper.doGetAdBoosterAwarded = [popup = Ref(popup)] { return popup && popup->hasGrantedAdBooster; };
+    m_boosterHelper.doSetAdBoosterAwarded = [popup = Ref(popup)](bool granted) {
+        if (popup) {
+            popup->hasGrantedAdBooster = granted;
+        }
+    };
+    BlimkInventory::MessageRequested.Invoke("iam.game.levelEnd");
+    Popups().OpenAndCloseOthers(popup);
+}
+
+void VillageLevelFlow::OnLosePopupReplayClicked() {
+    Halvex::Advertising::PlayInterstitial(Halvex::Advertising::AfterLevel);
+    CloseLosePopup();
+    IHeartService* hearts = Controller().GetHeartService();
+    if (hearts != nullptr && hearts->HeartsRemaining() < 1 && !hearts->IsUnlimitedHeartsActive()) {
+        OpenNoHeartsPopup();
+        return;
+    }
+    Controller().HandleEndLevelTracking(didJustQuit ? LevelOutcome::QUIT : LevelOutcome::LOST, true);
+    Controller().Replay();
+}
+
+void VillageLevelFlow::OnLosePopupQuitClicked() {
+    Halvex::Advertising::PlayInterstitial(Halvex::Advertising::AfterLevel);
+    Halvex::Advertising::DestroyAdBanner();
+    CloseLosePopup();
+    Controller().HandleEndLevelTracking(didJustQuit ? LevelOutcome::QUIT : LevelOutcome::LOST, false);
+    BoosterHelper::Finish();
+    Controller().GoToWorldMap();
+}
+
+void VillageLevelFlow::OnLosePopupHeartCounterClicked() {
+    CloseLosePopup();
+    OpenNoHeartsPopup();
+}
+
+void VillageLevelFlow::CloseLosePopup() {
+    if (!m_losePopup) {
+        return;
+    }
+    m_losePopup->PlayEvent.RemoveAll(this);
+    m_losePopup->CancelEvent.RemoveAll(this);
+    m_losePopup->HeartCounterClickedEvent.RemoveAll(this);
+    m_boosterHelper.UnbindFrom(*m_losePopup);
+    Popups().ClosePopup(m_losePopup.Get());
+}
+
+// Quitting, and no hearts.
+
+void VillageLevelFlow::OpenQuitConfirmationPopup() {
+    // TODO(minimap): "MinimapLoseProgressWarningPopup" on a level of a roguelike event.
+    auto* popup = Popups().GetPopup<LoseHeartWarningPopup>("LoseHeartWarningPopup");
+    if (popup == nullptr) {
+        Controller().GoToWorldMap();
+        return;
+    }
+    IHeartService* hearts = Controller().GetHeartService();
+    popup->UpdateData(hearts != nullptr && hearts->IsUnlimitedHeartsActive(), false);
+    popup->ConfirmEvent.RemoveAll(this);
+    popup->CancelEvent.RemoveAll(this);
+    popup->ConfirmEvent.Add(this, [this, popup] {
+        popup->ConfirmEvent.RemoveAll(this);
+        popup->CancelEvent.RemoveAll(this);
+        UserLevelStats::FinishTracking(LevelOutcome::QUIT);
+        Controller().BlimkShooter()->StopSuperLoopSfx();
+        TakeLossHeart(LifeEffector::LevelQuit);
+        didTriggerGameLossPopup = true;
+        didJustQuit = true;
+        Popups().ClosePopup(popup);
+        OpenLosePopup();
+    });
+    popup->CancelEvent.Add(this, [this, popup] {
+        popup->ConfirmEvent.RemoveAll(this);
+        popup->CancelEvent.RemoveAll(this);
+        Popups().ClosePopup(popup);
+        Controller().Resume();
+    });
+    Popups().OpenAndGoToFrontOfQueue(popup);
+}
+
+void VillageLevelFlow::OpenNoHeartsPopup() {
+    auto* popup = Popups().GetPopup<NoHeartsPopup>("NoHeartsPopup");
+    if (popup == nullptr) {
+        Controller().GoToWorldMap();
+        return;
+    }
+    const bool offersVideo = Halvex::Advertising::IsPlacementReady(AdLocation::OUTOFHEARTS);
+    const auto forget = [this, popup, offersVideo] {
+        popup->ConfirmEvent.RemoveAll(this);
+        popup->CancelEvent.RemoveAll(this);
+        popup->prettyHeartTimerDelegate = {};
+        if (offersVideo) {
+            RewardedVideoAttachment& video = VillagePopupParts::SharedVideoAttachment();
+            video.onVideoFinished.RemoveAll(this);
+            video.Detach();
+        }
+    };
+    forget();
+    popup->ConfirmEvent.Add(this, [this, popup, forget] {
+        const int price = GameConstants::TryGetInt(ConstantKeys::RefillHeartsCost).value_or(HeartCostDefault);
+        if (BlimkInventory::GetCoinCount() < price) {
+            Halvex::Advertising::DestroyAdBanner();
+            forget();
+            Popups().ClosePopup(popup);
+            OpenCoinStore([this] { OpenNoHeartsPopup(); });
+            BlimkInventory::MessageRequested.Invoke("iam.shop.opened_noHearts");
+            return;
+        }
+        forget();
+        Popups().ClosePopup(popup);
+        Controller().GetHeartService()->FillHearts();
+        Analytics::Lives_Event(LifeEffector::Purchased, 1);
+        BlimkInventory::RemoveCoins(price, CoinEffector::BUYHEARTS);
+        BlimksSaveService::Instance()->Save(true);
+        Controller().Replay();
+    });
+    popup->CancelEvent.Add(this, [this, popup, forget] {
+        forget();
+        Popups().ClosePopup(popup);
+        OpenLosePopup();
+    });
+    popup->prettyHeartTimerDelegate = [self = Ref(this)] {
+        const auto time = self ? self->Controller().GetHeartService()->TimeUntilNextHeart() : std::nullopt;
+        return time ? TimeSpanExtensions::ToPrettyString(*time) : std::string("MAX");
+    };
+    Popups().OpenAndGoToFrontOfQueue(popup);
+    // A minor is never offered one: no placement is ready for them.
+    if (offersVideo) {
+        RewardedVideoAttachment& video = VillagePopupParts::SharedVideoAttachment();
+        video.onVideoFinished.RemoveAll(this);
+        video.onVideoFinished.Add(this, [this, popup, forget](bool watched) {
+            if (!watched) {
+                return;
+            }
+            forget();
+            Popups().ClosePopup(popup);
+            Controller().GetHeartService()->AddHeart();
+            Analytics::Lives_Event(LifeEffector::Video, 1);
+            Controller().Replay();
+        });
+        video.Attach(popup->AttachPoint(), AdLocation::OUTOFHEARTS, "HEART", false);
+    }
+}
+
+// The tally.
+
+void VillageLevelFlow::PayRewards() {
+    BlimksActualGame& game = Controller();
+    const std::string transaction =
+        fmt::format("LevelWin_{}_{}", game.LevelIndex(), PlayerDataManager::Instance()->AttemptId);
+    for (const auto& [kind, range] : game.LevelClass()->MissionType->RewardsList) {
+        const int amount = RollRewardAmount(range);
+        if (amount <= 0) {
+            continue;
+        }
+        if (kind->rewardId == InventoryKeys::Coins) {
+            BlimkInventory::AddCoins(amount, CoinEffector::OTHER, transaction);
+        } else if (const auto booster = BoosterReward(kind->rewardId)) {
+            BlimksSaveService::Record().boosterInventory.Add(*booster, amount);
+        } else {
+            Log::Warning("A village level cannot pay the reward \"{}\"", kind->rewardId);
+            continue;
+        }
+        m_paidRewards[kind->rewardId] += amount;
+    }
+    const int berries = m_berries.level + m_berries.shotsRemaining;
+    if (berries > 0) {
+        BlimkInventory::AddBerries(berries, BerryEffector::LEVELWIN, transaction);
+    }
+}
+
+void VillageLevelFlow::OpenMissionTallyScreen() {
+    if (std::exchange(m_hasShownTally, true)) {
+        return;
+    }
+    BlimksActualGame& game = Controller();
+    const LevelDataPtr& level = game.GetLevelData();
+    m_berries =
+        Scoring::ComputeBerryBonus(level->TargetWinRate(), game.GetBubbleShooter()->GetBubbleQueue()->BubbleCount());
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    m_isHighScore = record.AddLevelScore(game.LevelIndex(), game.ComputeTotalScore());
+
+    // Paid and saved before anything shows: a kill from here on loses nothing.
+    PlayerDataManager::Instance()->ModifyHeartCount(1);
+    PlayerDataManager::Instance()->SavePlayerData();
+    PayRewards();
+    BlimksSaveService::Instance()->Save(true);
+    // A mission level's rescued character comes out of its bubble back in the village, which finds its reward
+    // uncollected.
+    // TODO(rewards): a boss level's chest through "RewardSequencePopup" before the tally, granted on its DoneEvent.
+
+    auto* popup = Popups().GetPopup<MissionTallyPopup>("MissionTallyPopup");
+    m_tallyPopup = popup;
+    if (popup == nullptr) {
+        Log::Error("The village's level has no tally");
+        game.GoToCollectionScene();
+        return;
+    }
+    const bool isMission = LevelMetaDatabase::IsMissionLevel(game.LevelIndex());
+    // TODO(events): the streak level for the crown on the button that leads on.
+    popup->Init(game.LevelNumber(), isMission, 0, m_berries.level, m_berries.shotsRemaining, m_isHighScore,
+                game.Kind() == LevelKind::Minimap, game.Kind() == LevelKind::Endless, level->TargetWinRate(), false,
+                level->gameMode);
+    std::vector<std::pair<Sprite, int>> shown;
+    const IconDatabase& icons = *IconDatabase::Instance();
+    for (const auto& [id, amount] : m_paidRewards) {
+        const auto booster = BoosterReward(id);
+        shown.emplace_back(booster ? icons.GetIcon(*booster) : icons.GetIcon("CoinsSingle"), amount);
+    }
+    popup->SetRewards(shown);
+    popup->GoToCollectionEvent.RemoveAll(this);
+    popup->CloseEvent.RemoveAll(this);
+    popup->PlayButtonClickedEvent.RemoveAll(this);
+    popup->GoToCollectionEvent.Add(this, &VillageLevelFlow::OnMissionTallyCloseClicked);
+    popup->CloseEvent.Add(this, &VillageLevelFlow::OnMissionTallyCloseClicked);
+    popup->PlayButtonClickedEvent.Add(this, &VillageLevelFlow::OnMissionTallyNextClicked);
+    // The tally offers no video: after a win there is nothing that one could give.
+    Popups().OpenAndCloseOthers(popup);
+}
+
+void VillageLevelFlow::CloseMissionTallyScreen() {
+    if (!m_tallyPopup) {
+        return;
+    }
+    m_tallyPopup->GoToCollectionEvent.RemoveAll(this);
+    m_tallyPopup->CloseEvent.RemoveAll(this);
+    m_tallyPopup->PlayButtonClickedEvent.RemoveAll(this);
+    Popups().ClosePopup(m_tallyPopup.Get());
+}
+
+void VillageLevelFlow::OnMissionTallyNextClicked() {
+    Halvex::Advertising::PlayInterstitial(Halvex::Advertising::AfterLevel);
+    CloseMissionTallyScreen();
+    if (Controller().LevelIndex() < MaxPlayableLevel::MaxLevelNumber) {
+        Controller().GoToNextLevel();
+    } else {
+        Controller().GoToCollectionScene();
+    }
+}
+
+void VillageLevelFlow::OnMissionTallyCloseClicked() {
+    Halvex::Advertising::PlayInterstitial(Halvex::Advertising::AfterLevel);
+    CloseMissionTallyScreen();
+    BoosterHelper::Finish();
+    // TODO(minimap): back to the minimap on one of its levels. TODO(challenges): the leaderboard on an endless level.
+    Controller().GoToCollectionScene();
+}
+
+} // namespace Vektal

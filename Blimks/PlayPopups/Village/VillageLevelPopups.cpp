@@ -1,0 +1,337 @@
+#include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/PlayPopups/Village/VillagePopupParts.h"
+
+#include "Blimks/BasePopups/HeartCounter.h"
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
+#include "Blimks/Store/RewardedVideoAttachment.h"
+#include "BubbleShooterFramework/Hearts/IHeartService.h"
+#include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
+#include "BubbleShooterFramework/Levels/FlatLevelData.h"
+#include "BubbleShooterFramework/Levels/GameMode.h"
+#include "BubbleShooterFramework/Levels/ILevelData.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Data/Fields.h"
+#include "engine/Data/Prefab.h"
+#include "engine/Render/Image.h"
+#include "engine/Text/Text.h"
+#include "engine/Util/Random.h"
+#include "model/Village/BlimkDatabase.h"
+#include "publisher/Ads/Advertising.h"
+#include "services/Catalogues/BoosterDatabase.h"
+#include "services/Constants/ConstantKeys.h"
+#include "services/Quests/MissionService.h"
+#include "services/Record/BlimksPlayerData.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+using namespace VillagePopupParts;
+
+// The shared base.
+
+void VillageLevelPopup::Describe(Fields<VillageLevelPopup>& fields) {
+    fields.Base<Framework::LevelInfoPopup>();
+    fields.Add("m_attachPoint", &VillageLevelPopup::m_attachPoint);
+}
+
+LevelInfoBoosterHud* VillageLevelPopup::BoosterHud() const {
+    return Boosters() != nullptr ? Boosters()->GetComponent<LevelInfoBoosterHud>() : nullptr;
+}
+
+void VillageLevelPopup::RefreshBoosterStocks() const {
+    if (LevelInfoBoosterHud* hud = BoosterHud()) {
+        hud->UpdateInventoryCount();
+    }
+}
+
+void VillageLevelPopup::OnIntroStart() {
+    RefreshBoosterStocks();
+    if (LevelInfoBoosterHud* hud = BoosterHud()) {
+        hud->ConsumeRememberedToggles();
+    }
+    LevelInfoPopup::OnIntroStart();
+    OfferRandomBoosterVideo();
+}
+
+void VillageLevelPopup::OnIntroEnd() {
+    RefreshBoosterStocks();
+    LevelInfoPopup::OnIntroEnd();
+}
+
+void VillageLevelPopup::OnOutroStart() {
+    if (m_videoAttachment) {
+        m_videoAttachment->onVideoFinished.RemoveAll(this);
+        if (m_videoAttachment->GetNode()->Parent() == m_attachPoint.Get()) {
+            m_videoAttachment->Detach();
+        }
+    }
+    RefreshBoosterStocks();
+    LevelInfoPopup::OnOutroStart();
+}
+
+void VillageLevelPopup::OnOutroEnd() {
+    RefreshBoosterStocks();
+    LevelInfoPopup::OnOutroEnd();
+}
+
+bool VillageLevelPopup::HasActiveOffer() {
+    const auto sales = BlimksSaveService::Record().GetAllCurrentSpecialSales();
+    return std::ranges::any_of(sales, &SpecialSaleData::isLevelPlacement);
+}
+
+std::vector<BoosterType> VillageLevelPopup::RandomBoosterCandidates() const {
+    const bool isMinimapLevel =
+        BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
+    const BoosterDatabase& boosters = *BoosterDatabase::Instance();
+    std::vector<BoosterType> candidates;
+    for (const BoosterType type : LevelInfoBoosterHud::Boosters) {
+        const int required = boosters.GetRequiredLevelToComplete(type);
+        if (isMinimapLevel || required == -1 || required <= LevelIndex()) {
+            candidates.push_back(type);
+        }
+    }
+    return candidates;
+}
+
+void VillageLevelPopup::OfferRandomBoosterVideo() {
+    if (!Halvex::Advertising::IsPlacementReady(AdLocation::PRERANDOMBOOSTER) ||
+        Scenes::ActiveName() != "BlimksGameplay" || hasGrantedAdBooster || HasActiveOffer() || !m_attachPoint ||
+        ConstantOr(ConstantKeys::PreLevelRewardedAdToggle, 0) != 0 || !OffersVideoInLevel()) {
+        return;
+    }
+    const BoosterDatabase& boosters = *BoosterDatabase::Instance();
+    for (const BoosterType type : LevelInfoBoosterHud::Boosters) {
+        if (boosters.GetRequiredLevelToComplete(type) == LevelIndex()) {
+            return;
+        }
+    }
+    // With none of the three open yet there is nothing to give, so nothing is offered.
+    if (RandomBoosterCandidates().empty()) {
+        return;
+    }
+    if (!m_videoAttachment) {
+        m_videoAttachment = &SharedVideoAttachment();
+    }
+    m_videoAttachment->onVideoFinished.RemoveAll(this);
+    m_videoAttachment->onVideoFinished.Add(this, &VillageLevelPopup::HandleRewardedVideoWatched);
+    m_videoAttachment->Attach(m_attachPoint, AdLocation::PRERANDOMBOOSTER, "randomBooster", true);
+}
+
+void VillageLevelPopup::HandleRewardedVideoWatched(bool didCompleteVideo) {
+    const auto candidates = RandomBoosterCandidates();
+    if (!didCompleteVideo || candidates.empty()) {
+        return;
+    }
+    hasGrantedAdBooster = true;
+    const BoosterType type =
+        candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+    if (BlimksActualGame* game = BlimksActualGame::Current()) {
+        game->HandleRandomBoosterAwarded(type);
+    }
+}
+
+void VillageLevelPopup::OnBackButton() {
+    if (!LoadingScreen::IsLoading()) {
+        LevelInfoPopup::OnBackButton();
+    }
+}
+
+void VillageLevelPopup::OnConfirmClicked() {
+    if (LevelInfoBoosterHud* hud = BoosterHud()) {
+        hud->ResetEnforcement();
+    }
+    LevelInfoPopup::OnConfirmClicked();
+}
+
+void VillageLevelPopup::OnCloseClicked() {
+    if (LevelInfoBoosterHud* hud = BoosterHud()) {
+        hud->ResetEnforcement();
+    }
+    LevelInfoPopup::OnCloseClicked();
+}
+
+// Before the level.
+
+void BlimkLevelInfoPopup::Describe(Fields<BlimkLevelInfoPopup>& fields) {
+    fields.Base<VillageLevelPopup>();
+    fields.Add("m_titleText", &BlimkLevelInfoPopup::m_titleText);
+    fields.Add("m_subtitleText", &BlimkLevelInfoPopup::m_subtitleText);
+    fields.Add("m_quilloImage", &BlimkLevelInfoPopup::m_quilloImage);
+    fields.Add("m_tumbelImage", &BlimkLevelInfoPopup::m_tumbelImage);
+    fields.Add("m_velvinaImage", &BlimkLevelInfoPopup::m_velvinaImage);
+    fields.Add("m_bruskImage", &BlimkLevelInfoPopup::m_bruskImage);
+    fields.Add("m_skarnImage", &BlimkLevelInfoPopup::m_skarnImage);
+    fields.Add("m_vorraskImage", &BlimkLevelInfoPopup::m_vorraskImage);
+    fields.Add("m_clearAllPicture", &BlimkLevelInfoPopup::m_clearAllPicture);
+    fields.Add("m_rescueIcon", &BlimkLevelInfoPopup::m_rescueIcon);
+    fields.Add("m_missionChest", &BlimkLevelInfoPopup::m_missionChest);
+    fields.Add("m_missionChestImage", &BlimkLevelInfoPopup::m_missionChestImage);
+    fields.Add("m_streakCrown", &BlimkLevelInfoPopup::m_streakCrown);
+    fields.Add("m_streakCrownImage", &BlimkLevelInfoPopup::m_streakCrownImage);
+    fields.Add("m_hardTutorialPanel", &BlimkLevelInfoPopup::m_hardTutorialPanel);
+    fields.Method("OnFTUEClicked", &BlimkLevelInfoPopup::OnFTUEClicked);
+}
+
+void BlimkLevelInfoPopup::FillWithSampleData() {
+    SetLevelIndex(4);
+    FlatLevelData sample;
+    sample.gameMode = EnumName(GameMode::PopBubbles);
+    UpdateLevelInfoPopupData(sample, 0, false, false, 50);
+}
+
+void BlimkLevelInfoPopup::ShowText(Text* text, std::string_view id) const {
+    if (text != nullptr) {
+        text->GetNode()->SetActive(true);
+        text->SetId(std::string(id));
+    }
+}
+
+void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, int streakLevel, bool isInfinityMode,
+                                                   bool isMinimapLevel, int targetWinRate) {
+    hasGrantedAdBooster = false;
+    const std::string& mode = levelData.gameMode;
+    const bool isBoss = GameModeUtils::IsBossGameMode(mode);
+    const MissionService* missions = MissionService::Instance();
+    const bool isMission = (missions != nullptr ? missions->IsMissionLevel(LevelIndex())
+                                                : LevelMetaDatabase::IsMissionLevel(LevelIndex())) &&
+                           !isInfinityMode && !isMinimapLevel;
+    m_isBossOnly = mode == EnumName(GameMode::BossOnly);
+    m_isBossSkarn = mode == EnumName(GameMode::BossSkarn);
+    m_isDroffleLevel = mode == EnumName(GameMode::RescueBlimk) && !isMission;
+    m_isMissionLevel = isMission;
+
+    // TODO(tutorial): a greyed crown whose tap opens the "MaxBlimkText" tooltip on a super or booster tutorial level.
+    ShowStreak(m_streakCrown, m_streakCrownImage, isMinimapLevel ? 0 : streakLevel);
+    PickSuperBlimkImage(levelData);
+    SetActive(m_titleText, true);
+
+    if (isBoss) {
+        ShowText(m_titleText, isMission ? "Vorrask_Level_Title" : "Skarn_Level_Title");
+        ShowText(m_subtitleText, isMission ? "Vorrask_Level_Subtext" : "Skarn_Level_Subtext");
+        SetActive(m_clearAllPicture, false);
+    } else if (isMission) {
+        ShowText(m_subtitleText, "Collect_Chest_Text");
+        SetActive(m_titleText, false);
+        SetActive(m_clearAllPicture, false);
+    } else if (GoalOf(mode) == LevelGoal::ClearBubbles) {
+        ShowText(m_titleText, "Clear_All_Bubbles_Title");
+        ShowText(m_subtitleText, "Clear_All_Bubbles_Subtext");
+        SetActive(m_clearAllPicture, true);
+    } else if (GoalOf(mode) == LevelGoal::RescueDroffles) {
+        ShowText(m_titleText, "Rescue_Droffles_Title");
+        ShowText(m_subtitleText, "Rescue_Droffles_Subtext");
+        SetActive(m_clearAllPicture, false);
+    }
+    if (isInfinityMode) {
+        SetActive(m_rescueIcon, false);
+        UpdateLevelHeaderText(Localization::GetText("BrusksChallenge"));
+    }
+    // TODO(minimap): on a minimap level, its picture and the header with the levels left in the event.
+
+    UpdateCharacterSprites();
+    if (m_isMissionLevel && missions != nullptr) {
+        auto* service = const_cast<MissionService*>(missions);
+        if (m_missionChestImage) {
+            m_missionChestImage->SetSprite(service->GetMissionRewardIcon());
+        }
+        const std::string reward = service->GetNpcRewardForMission(LevelIndex());
+        if (BlimkDatabase::Instance()->GetNpcType(reward) == NpcType::BLIMK) {
+            ShowText(m_subtitleText, "Blimk_Collect_Title2");
+        }
+    }
+
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    // The tip belongs to hard levels, as the popup's hard variant does.
+    SetActive(m_hardTutorialPanel, false);
+    if (m_hardTutorialPanel && targetWinRate < HardWinRate && !record.hardDifficultyFTUEShown) {
+        m_hardTutorialPanel->SetActive(true);
+        record.hardDifficultyFTUEShown = true;
+        BlimksSaveService::Instance()->Save(false);
+    }
+    // TODO(store): the special-sale panel for each current sale placed on level popups, and the retry offer.
+}
+
+void BlimkLevelInfoPopup::PickSuperBlimkImage(const ILevelData& levelData) const {
+    const auto superType =
+        BlimkGameInitializer::GetLevelConfiguration<std::string>(BlimkGameInitializer::customSuperType);
+    const std::string id = superType.empty() ? FlatLevelData::GetSuperBlimkId(&levelData)
+                                             : FlatLevelData::GetSuperBlimkIdBySuperType(superType);
+    SetActive(m_quilloImage, id == "QuilloBlimk");
+    SetActive(m_tumbelImage, id == "TumbelBlimk");
+    SetActive(m_velvinaImage, id == "Velvina");
+    SetActive(m_bruskImage, id == "BruskBlimk");
+}
+
+void BlimkLevelInfoPopup::UpdateCharacterSprites() const {
+    SetActive(m_skarnImage, m_isBossSkarn);
+    SetActive(m_vorraskImage, !m_isBossSkarn && m_isBossOnly);
+    SetActive(m_rescueIcon, m_isDroffleLevel);
+    SetActive(m_missionChest, m_isMissionLevel);
+}
+
+bool BlimkLevelInfoPopup::OffersVideoInLevel() const {
+    return ConstantOr(ConstantKeys::AdBoosterPopupInGame, 0) < 1;
+}
+
+void BlimkLevelInfoPopup::OnFTUEClicked() {
+    SetActive(m_hardTutorialPanel, false);
+}
+
+// After a loss.
+
+void BlimksLosePopup::Describe(Fields<BlimksLosePopup>& fields) {
+    fields.Base<VillageLevelPopup>();
+    fields.Add("m_lostHeartText", &BlimksLosePopup::m_lostHeartText);
+    fields.Add("m_vorraskImage", &BlimksLosePopup::m_vorraskImage);
+    fields.Add("m_quilloImage", &BlimksLosePopup::m_quilloImage);
+    fields.Add("m_streakCrown", &BlimksLosePopup::m_streakCrown);
+    fields.Add("m_streakCrownImage", &BlimksLosePopup::m_streakCrownImage);
+    fields.Add("m_heartCounter", &BlimksLosePopup::m_heartCounter);
+}
+
+void BlimksLosePopup::OnEnable() {
+    VillageLevelPopup::OnEnable();
+    if (m_heartCounter) {
+        m_heartCounter->PlusClickEvent.Add(this, [this] { HeartCounterClickedEvent.Invoke(); });
+    }
+}
+
+void BlimksLosePopup::OnDisable() {
+    if (m_heartCounter) {
+        m_heartCounter->PlusClickEvent.RemoveAll(this);
+    }
+    VillageLevelPopup::OnDisable();
+}
+
+void BlimksLosePopup::FillWithSampleData() {
+    SetLevelIndex(4);
+    UpdateLevelInfoPopupData(0, false, nullptr);
+}
+
+void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEventActive, IHeartService* heartService) {
+    hasGrantedAdBooster = false;
+    ShowStreak(m_streakCrown, m_streakCrownImage, streakLevel);
+    if (m_lostHeartText) {
+        const bool unlimited = heartService != nullptr && heartService->IsUnlimitedHeartsActive();
+        m_lostHeartText->SetText(unlimited ? "" : "-1");
+    }
+    SetActive(m_vorraskImage, !isStreakEventActive);
+    SetActive(m_quilloImage, isStreakEventActive);
+    if (m_heartCounter) {
+        m_heartCounter->SetHeartService(heartService);
+        m_heartCounter->GetNode()->SetActive(heartService != nullptr);
+    }
+    // TODO(store): the special-sale panel with the first current sale placed on level popups.
+}
+
+void BlimksLosePopup::OnOutroEnd() {
+    VillageLevelPopup::OnOutroEnd();
+    SetActive(m_heartCounter, false);
+}
+
+} // namespace Vektal

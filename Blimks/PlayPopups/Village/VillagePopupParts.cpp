@@ -1,0 +1,62 @@
+#include "Blimks/PlayPopups/Village/VillagePopupParts.h"
+
+#include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/Store/RewardedVideoAttachment.h"
+#include "BubbleShooterFramework/Levels/GameMode.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Data/Prefab.h"
+#include "engine/Render/Image.h"
+#include "model/Rewards/IconDatabase.h"
+#include "services/Constants/GameConstants.h"
+
+namespace Vektal {
+
+namespace VillagePopupParts {
+
+void ShowStreak(Node* crown, Image* image, int streakLevel) {
+    SetActive(crown, streakLevel >= 1);
+    if (image != nullptr && streakLevel >= 1) {
+        image->SetSprite(IconDatabase::Instance()->GetIconForStreak(streakLevel));
+    }
+}
+
+RewardedVideoAttachment& SharedVideoAttachment() {
+    if (auto* attachment = Scenes::FindComponent<RewardedVideoAttachment>(true)) {
+        return *attachment;
+    }
+    auto* attachment = Instantiate<RewardedVideoAttachment>(Prefab::Load("Store/RewardedVideoAttachment"),
+                                                            NewPopupService::Instance()->AttachPoint());
+    attachment->Detach();
+    return *attachment;
+}
+
+int ConstantOr(std::string_view key, int fallback) {
+    const int* value = GameConstants::Tables().ints.Find(key);
+    return value != nullptr ? *value : fallback;
+}
+
+} // namespace VillagePopupParts
+
+LevelGoal GoalOf(std::string_view gameMode) {
+    const auto mode = ParseEnum<GameMode>(gameMode);
+    if (!mode || EnumName(*mode) != gameMode) {
+        return LevelGoal::Other;
+    }
+    switch (*mode) {
+    case GameMode::PopBubbles:
+        return LevelGoal::ClearBubbles;
+    case GameMode::RescueBlimk:
+        return LevelGoal::RescueDroffles;
+    case GameMode::BossVorrask:
+    case GameMode::BossWithNpc:
+        return LevelGoal::BeatVorrask;
+    case GameMode::BossSkarn:
+    case GameMode::BossOnly:
+        return LevelGoal::BeatSkarn;
+    default:
+        return LevelGoal::Other;
+    }
+}
+
+} // namespace Vektal

@@ -117,7 +117,8 @@ void ChallengeManagerBase::LoadDownloadedTable() {
             fmt::format("{};{};{}", downloads->IsDownloadedAndUpToDate(m_kind->jsonFileName) ? "True" : "False",
                         dm != nullptr ? dm->GetTimeFileTimestamp(m_kind->jsonFileName) : std::string(),
                         m_database.GetChallenges().back()->ID);
-        m_saveService->Save(true);
+        // A diagnostic: the next sync carries it.
+        m_saveService->Save(false);
     }
 }
 

@@ -108,25 +108,25 @@ void ChallengeModeHUD::Update() {
     m_challengeTimer->SetText(text == "00:00:00" ? Localization::GetText("Expired") : text);
 }
 
-void ChallengeModeHUD::OpenLeaderboard(std::function<void()> closeCallbackAction) {
+bool ChallengeModeHUD::OpenLeaderboard(std::function<void()> closeCallbackAction) {
     Halvex::IAM::Request(m_kind == ChallengeScreenKind::Area ? "iam.areaChallengeStartButton" : "iam.bruskStartButton");
     if (closeCallbackAction) {
         m_closeCallback = std::move(closeCallbackAction);
     }
     ChallengeManagerBase* manager = Manager();
     if (manager == nullptr) {
-        return;
+        return false;
     }
     if (!manager->challengeIsInProgress() && manager->ShouldRewardPlayerIfChallengeComplete()) {
         if (m_collectionFSM) {
             m_collectionFSM->SendEvent(RewardEvent());
         }
-        return;
+        return m_collectionFSM;
     }
     if (m_kind == ChallengeScreenKind::Area && manager->IsFirstTimeOnChallenge()) {
-        OpenAreaChallengeAdvise({});
+        const bool opened = OpenAreaChallengeAdvise({});
         manager->SetFirstTimeChallengeShowed();
-        return;
+        return opened;
     }
     IPopupService* popups = NewPopupService::Instance();
     auto* popup = popups != nullptr
@@ -135,7 +135,7 @@ void ChallengeModeHUD::OpenLeaderboard(std::function<void()> closeCallbackAction
                                                                         : "BrusksChallengeLeaderboardPopup")
                       : nullptr;
     if (popup == nullptr) {
-        return;
+        return false;
     }
     m_challengeLeaderboardPopup = popup;
     Unsubscribe();
@@ -146,19 +146,21 @@ void ChallengeModeHUD::OpenLeaderboard(std::function<void()> closeCallbackAction
     popup->InitPopup(m_activeChallengeData ? m_activeChallengeData : manager->GetCurrentChallengeState(),
                      BlimksSaveService::Record().playerId, false);
     popups->OpenAndCloseOthers(popup);
+    return true;
 }
 
-void ChallengeModeHUD::OpenAreaChallengeAdvise(std::function<void()> closeCallbackAction) {
+bool ChallengeModeHUD::OpenAreaChallengeAdvise(std::function<void()> closeCallbackAction) {
     IPopupService* popups = NewPopupService::Instance();
     auto* popup = popups != nullptr ? popups->GetPopup<AreaChallengeAdvisePopup>("AreaChallengeAdvisePopup") : nullptr;
     if (popup == nullptr) {
-        return;
+        return false;
     }
     if (closeCallbackAction) {
         popup->closeCallback = std::move(closeCallbackAction);
     }
     Analytics::Basic_Event("AreaChallengeAdvisePopup_open");
     popups->OpenAndCloseOthers(popup);
+    return true;
 }
 
 void ChallengeModeHUD::Unsubscribe() {
@@ -232,14 +234,22 @@ void PopChallengeFirstTimeActionBase::OnEnter() {
         Finish();
         return;
     }
+    // Whatever cannot open finishes the step at once, so that the village's flow goes on.
     auto finish = WhileAlive(this, [this] { Finish(); });
     if (Kind() == ChallengeScreenKind::LevelCap) {
-        button->OpenLeaderboard(finish);
+        const bool opened = button->OpenLeaderboard(finish);
         manager->SetFirstTimeChallengeShowed();
+        if (!opened) {
+            Finish();
+        }
         return;
     }
-    button->OpenAreaChallengeAdvise(finish);
+    const bool opened = button->OpenAreaChallengeAdvise(finish);
     manager->SetFirstTimeChallengeShowed();
+    if (!opened) {
+        Finish();
+        return;
+    }
     // The notice's close button leaves the step too, since it does not run the callback.
     if (auto* notice = NewPopupService::Instance()->GetPopup<ClosePopup>("AreaChallengeAdvisePopup")) {
         m_notice = notice;

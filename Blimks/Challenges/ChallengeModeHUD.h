@@ -28,11 +28,13 @@ public:
     void InitHUD();
     void HideHUD();
     void Update() override;
-    /// `closeCallbackAction`, when given, runs once when the leaderboard that this opens closes.
-    void OpenLeaderboard(std::function<void()> closeCallbackAction);
+    /// `closeCallbackAction`, when given, runs once when the leaderboard that this opens closes. False when nothing
+    /// opened and the village flow was not asked for the reward, so that the callback will never run.
+    bool OpenLeaderboard(std::function<void()> closeCallbackAction);
     void HandleIconClicked() { OpenLeaderboard({}); }
     /// The area challenge's notice; `closeCallbackAction` runs when a leaderboard opened from it closes.
-    void OpenAreaChallengeAdvise(std::function<void()> closeCallbackAction);
+    /// False when there is no notice to open.
+    bool OpenAreaChallengeAdvise(std::function<void()> closeCallbackAction);
     void CloseChallengeLeaderboard();
 
     [[nodiscard]] ChallengeScreenKind Kind() const { return m_kind; }

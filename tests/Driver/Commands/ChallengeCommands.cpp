@@ -3,6 +3,7 @@
 #include "services/Record/BlimksPlayerData.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/Driver.h"
+#include "tests/Support/ChallengeNotices.h"
 
 namespace Vektal {
 namespace {
@@ -70,9 +71,14 @@ std::string ReadChallenge(const std::string& name) {
 }
 
 /// `challenge.WHICH.progress N`: the saved challenge's progress, saved and sent to its leaderboard as a won level
-/// sends it.
+/// sends it. `challenge.notices seen` (or `unseen`): the first-time screens of every challenge of both tables count
+/// as shown on this device, so that a village journey meets none.
 void SetChallenge(Driver& driver, const std::string& name, const std::string& value) {
     driver.Game();
+    if (name == "notices" && (value == "seen" || value == "unseen")) {
+        MarkChallengeNoticesSeen(value == "seen");
+        return;
+    }
     const auto [which, setting] = Split(name);
     ChallengeManagerBase& manager = Manager(which);
     auto state = manager.GetCurrentChallengeState();

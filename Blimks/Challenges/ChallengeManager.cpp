@@ -263,7 +263,7 @@ void ChallengeManagerBase::SetNewChallengeData(const ChallengeModeData& data) {
     record->*m_kind->activeId = data.ID;
     record->*m_kind->progress = 0;
     record->*m_kind->rewardCollected = false;
-    m_saveService->Save(true);
+    m_saveService->Save(false);
 }
 
 void ChallengeManagerBase::SaveChallengeProgress(const ActiveChallengeState& state) {

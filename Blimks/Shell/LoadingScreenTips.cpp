@@ -28,7 +28,7 @@ Tip LoadingScreenTips::GetRandomTip() const {
     if (BlimksSaveService::Instance() == nullptr) {
         return {};
     }
-    const int nextLevel = BlimksSaveService::Record().highestLevelCompletedIndex + 2;
+    const int nextLevel = BlimksSaveService::Record().NextLevelNumber();
     std::vector<Tip> eligible;
     std::ranges::copy_if(m_tips, std::back_inserter(eligible),
                          [&](const Tip& tip) { return !tip.key.id.empty() && tip.requiredLevel <= nextLevel; });

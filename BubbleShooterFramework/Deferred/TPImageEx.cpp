@@ -70,6 +70,14 @@ void TPImageEx::Hide() {
     }
 }
 
+void TPImageEx::ShowOwnPicture() {
+    if (auto* image = GetComponent<Image>()) {
+        Color colour = std::exchange(m_originalColorForImage, std::nullopt).value_or(image->GetColor());
+        colour.a = 1;
+        image->SetColor(colour);
+    }
+}
+
 void TPImageEx::Load(const std::string& imageFile, const std::string& indexFile) {
     Hide();
     if (imageFile.empty()) {

@@ -18,6 +18,8 @@ public:
     void Init();
     /// Takes the two keys for file names.
     void DownloadImage() { Load(m_atlasImageKey, m_atlasTxtKey); }
+    /// Gives up on a download: the image shows its own picture in its own colour, fully opaque.
+    void ShowOwnPicture();
 
 protected:
     virtual void AssignTexture(const Sprite& texture);

@@ -34,6 +34,12 @@ Routine ToolTipBase::Cycle() {
     m_parentCanvasGroup->SetAlpha(0);
 }
 
+void ToolTipBase::Hide() {
+    m_cycle.Stop();
+    m_parentCanvasGroup->SetAlpha(0);
+    m_ending = std::min(m_ending, Time::Now());
+}
+
 void ToolTipBase::Clean() {
     OnOpen.Clear();
     OnTic.Clear();

@@ -13,6 +13,8 @@ public:
     /// Starts over if it is showing.
     virtual void OpenAt(Vec2 startPosition);
     void Test() { Open(); }
+    /// Gone at once, if it is showing.
+    void Hide();
     /// Drops all subscribers, and whatever a derived tooltip holds for its last user.
     void Clean();
 

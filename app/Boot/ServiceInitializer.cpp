@@ -4,6 +4,7 @@
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
 #include "Blimks/Store/IAPBundleManager.h"
+#include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/StoreItemManager.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
@@ -40,7 +41,7 @@ void ServiceInitializer::Initialize() {
     NewPopupService::CreateInstance();
     ToolTipService::CreateInstance();
     CollectionNpcGraphicLoader::CreateInstance();
-    // TODO(store): IAMSaleManager::CreateInstance().
+    IAMSaleManager::CreateInstance();
 
     MissionService::CreateInstance(BlimksSaveService::Instance());
     NpcItemPriceABTesting::CreateInstance(*downloadManager);

@@ -29,20 +29,22 @@ void Tell(std::shared_ptr<Listener> listener, void (Listener::*method)(Parameter
 }
 
 /// "{now+2d}", "{now-3h}" or "{now+90m|MM/dd/yyyy,HH:mm:ss}": that long from now, so that the stand-in's timed offers
-/// are always current. Without a pattern the date is ISO, in UTC. Any other text is kept.
+/// are always current; "{today-1d}" counts from the start of the UTC day instead, for a date that stays the same all
+/// day. Without a pattern the date is ISO, in UTC. Any other text is kept.
 std::string ResolveRelativeDate(const std::string& text, DateTime now) {
-    static const std::regex relative(R"(^\{now([+-]\d+)([dhm])(?:\|(.+))?\}$)");
+    static const std::regex relative(R"(^\{(now|today)([+-]\d+)([dhm])(?:\|(.+))?\}$)");
     std::smatch parts;
     if (!std::regex_match(text, parts, relative)) {
         return text;
     }
-    const int amount = std::stoi(parts[1].str());
-    const char unit = parts[2].str().front();
+    const int amount = std::stoi(parts[2].str());
+    const char unit = parts[3].str().front();
     const TimeSpan offset = unit == 'd'   ? TimeSpan::FromDays(amount)
                             : unit == 'h' ? TimeSpan::FromHours(amount)
                                           : TimeSpan::FromMinutes(amount);
-    const DateTime when = now + offset;
-    return parts[3].matched ? when.ToString(parts[3].str()) : when.ToIsoString();
+    const DateTime from = parts[1].str() == "today" ? now.Date().WithKind(DateTimeKind::Utc) : now;
+    const DateTime when = from + offset;
+    return parts[4].matched ? when.ToString(parts[4].str()) : when.ToIsoString();
 }
 
 } // namespace

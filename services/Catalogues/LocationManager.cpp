@@ -106,11 +106,19 @@ void LocationManager::LoadLocalJsonFile() {
     }
 }
 
+void LocationManager::CheckToAddLocations(BlimksPlayerData& record) {
+    if (const CollectionLocationDatabase* locations = CollectionLocationDatabase::Instance()) {
+        for (const std::string& id : locations->GetAllUnlockedLocationIds(record.highestLevelCompletedIndex)) {
+            record.AddPlayerLocation(id);
+        }
+    }
+}
+
 void LocationManager::RefreshPlayerLocations(BlimksSaveService& saveService) {
     BlimksPlayerData& record = saveService.GetPlayerData();
+    CheckToAddLocations(record);
     for (const std::string& id :
          CollectionLocationDatabase::Instance()->GetAllUnlockedLocationIds(record.highestLevelCompletedIndex)) {
-        record.AddPlayerLocation(id);
         const std::int64_t cycleStart = record.GetPlayerLocation(id)->lastTimeRequested;
         const auto rewards = GetLocationRewardConfig(id);
         if (rewards && cycleStart != PlayerRequestLocationData::NotStarted &&

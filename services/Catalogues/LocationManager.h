@@ -5,6 +5,7 @@
 
 namespace Vektal {
 
+class BlimksPlayerData;
 class BlimksSaveService;
 class IDownloadManager;
 
@@ -23,6 +24,9 @@ public:
     std::optional<LocationBlimkData> GetLocationStoryBlimk(std::string_view locationId);
     std::optional<LocationDecorationSet> GetLocationDecorationSet(std::string_view locationId);
     std::optional<LocationRewardConfig> GetLocationRewardConfig(std::string_view locationId);
+    /// Gives the record a request state for each location that its level has opened, which timed requests and gifts
+    /// need. At start-up and again whenever the village opens, since levels won meanwhile open locations.
+    static void CheckToAddLocations(BlimksPlayerData& record);
     /// In any location. False until a table is in use: unlike the look-ups above, this one does not start using one.
     [[nodiscard]] bool IsMandatoryDecoration(std::string_view decorationId) const;
 

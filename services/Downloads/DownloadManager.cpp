@@ -56,13 +56,22 @@ bool DownloadManager::IsUpToDate(const std::string& fileName) const {
     return listed != nullptr && cached && *cached >= listed->lastModifiedOn;
 }
 
+bool DownloadManager::IsPlainFileName(std::string_view fileName) {
+    return !fileName.empty() && fileName.find_first_of("/\\") == std::string_view::npos &&
+           fileName.find("..") == std::string_view::npos;
+}
+
 std::optional<Files::Path> DownloadManager::GetDownloadedFilePath(const std::string& fileName) const {
-    return IsDownloaded(fileName) ? std::optional(DownloadCache::PathOf(fileName)) : std::nullopt;
+    return IsPlainFileName(fileName) && IsDownloaded(fileName) ? std::optional(DownloadCache::PathOf(fileName))
+                                                               : std::nullopt;
 }
 
 Task<> DownloadManager::Download(std::string fileName, DownloadPriority priority) {
     if (fileName.empty()) {
         Log::Warning("A download was requested without a file name");
+    } else if (!IsPlainFileName(fileName)) {
+        // Names can come from tables and messages; none may lead out of the downloads folder.
+        Log::Warning("A download was refused for the name {}, which is no plain file name", fileName);
     } else if (fileName != m_currentDownload) {
         Enqueue({std::move(fileName), priority});
         co_await DownloadLoop();

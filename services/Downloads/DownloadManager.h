@@ -38,7 +38,10 @@ public:
     [[nodiscard]] bool IsDownloadedAndUpToDate(const std::string& fileName) const override {
         return IsUpToDate(fileName);
     }
+    /// Null for a name that is not a plain file name.
     [[nodiscard]] std::optional<Files::Path> GetDownloadedFilePath(const std::string& fileName) const override;
+    /// No folder separator and no "..": a name that stays inside the downloads folder.
+    [[nodiscard]] static bool IsPlainFileName(std::string_view fileName);
     /// The stamp of a file that is cached.
     [[nodiscard]] std::string GetTimeFileTimestamp(const std::string& fileName) const {
         return std::to_string(m_cache.Timestamp(fileName).value());

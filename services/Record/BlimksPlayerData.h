@@ -7,6 +7,7 @@
 #include "engine/Util/Clock.h"
 #include "engine/Util/JsonFwd.h"
 #include "model/Player/CollectionRecords.h"
+#include "model/Player/LevelProgress.h"
 #include "model/Quests/MissionRecords.h"
 #include "model/Quests/QuestData.h"
 #include "model/Rewards/BoosterType.h"
@@ -52,6 +53,10 @@ public:
     [[nodiscard]] static int ConvertCoinsToBerries(int coinValue);
     void ConvertCoinsToBlimkberries() { blimkberryCoinConverted = true; }
     [[nodiscard]] int GetTotalBoosters() const;
+
+    /// The number, counted from 1, of the village's next level. A player still in the intro (`NoLevelCompleted`) has
+    /// completed no level, as one at -1 has, so both are to play level 1.
+    [[nodiscard]] int NextLevelNumber() const { return LevelNumberAfter(std::max(highestLevelCompletedIndex, -1)); }
 
     // Quests and scores
     void AddEncounteredQuest(const std::string& questId);

@@ -3,7 +3,9 @@
 #include "engine/Core/Registry.h"
 #include "engine/Data/Resources.h"
 #include "engine/Render/Screen.h"
+#include "engine/Storage/Files.h"
 #include "engine/Util/Strings.h"
+#include "platform/StandIns/StandInData.h"
 
 #include <fstream>
 
@@ -169,8 +171,15 @@ bool Driver::TryWaitUntil(const std::function<bool()>& condition, double seconds
     return true;
 }
 
+std::filesystem::path Driver::JourneyLiveOpsFile() {
+    return StandInData::Folder() / "content/live-ops/resources/Journey.json";
+}
+
 Engine& Driver::Game() {
     if (!std::exchange(m_booted, true)) {
+        if (!Files::Exists(JourneyLiveOpsFile())) {
+            Files::Write(JourneyLiveOpsFile(), BaselineLiveOps);
+        }
         m_engine->Boot(m_options.scene);
     }
     return *m_engine;

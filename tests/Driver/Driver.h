@@ -87,6 +87,12 @@ public:
     /// False if it did not come true in time.
     bool TryWaitUntil(const std::function<bool()>& condition, double seconds);
 
+    /// What the live-ops stand-in holds for every journey beyond the shipped content, unless the journey's own
+    /// `live-ops` says otherwise: no flash sale, which would open over the village at each entry.
+    static constexpr std::string_view BaselineLiveOps = R"({"FLASH_SALE_IAM_1": {"isEnabled": "false"}})";
+    /// The file of the profile's content that holds the baseline and the journey's `live-ops`.
+    [[nodiscard]] static std::filesystem::path JourneyLiveOpsFile();
+
     /// Boots the game if that is still to be done.
     Engine& Game();
     /// Quits; the game boots again, on the same profile, when it is next needed.

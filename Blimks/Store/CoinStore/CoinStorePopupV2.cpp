@@ -170,10 +170,10 @@ void CoinStorePopupV2::OnOutroStart() {
 }
 
 void CoinStorePopupV2::Setup() {
-    // TODO(events): the free panels show only while the choose-one event's run controller exists and is not Active;
-    // until that event is built there is no run controller, and both are hidden.
+    // The free bush is the only way to the berry harvest, so it shows unless a choose-one run is in progress.
+    // TODO(events): hide it while the choose-one event's run controller is Active.
     if (m_freeBerries) {
-        m_freeBerries->GetNode()->SetActive(false);
+        m_freeBerries->Init();
     }
     if (m_freeCoins) {
         m_freeCoins->SetActive(false);

@@ -182,7 +182,7 @@ void CinematicPopup::DisplayDialogueIndex(int dialogueIndex) {
     SetPortraitPosition(line.portraitSide);
     if (playButton && playButtonNumber) {
         playButton->SetActive(true);
-        playButtonNumber->SetText(std::to_string(BlimksSaveService::Record().highestLevelCompletedIndex + 2));
+        playButtonNumber->SetText(std::to_string(BlimksSaveService::Record().NextLevelNumber()));
     }
     if (locationGoalHud) {
         locationGoalHud->SetElement(true);

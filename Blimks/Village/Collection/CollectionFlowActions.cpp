@@ -54,6 +54,8 @@ void PopulatePlacematAction::OnEnter() {
                 SetTile(record, story->id, location, story->tilePos);
             }
         }
+        // Levels won since start-up may have opened locations, whose timed requests need their state.
+        LocationManager::CheckToAddLocations(record);
         if (!IdLists::Has(record.completedFtues, FirstTimeMarker)) {
             record.completedFtues.emplace_back(FirstTimeMarker);
             AddDefaultCostumeLocation();

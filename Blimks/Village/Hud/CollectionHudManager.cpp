@@ -1,10 +1,12 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Berries/BerryBushes.h"
 
 #include "Blimks/Store/CoinFloatHud.h"
 
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
+#include "Blimks/Store/Sales/SpecialSale.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Goals/MissionHuds.h"
 #include "Blimks/Village/Hud/AboutPopup.h"
@@ -123,9 +125,10 @@ void CollectionHudManager::OnEnable() {
     }
     AllLevelsCompletedPopup::OpenBruskChallenge.Add(this, &CollectionHudManager::HandleOpenBruskChallenge);
     AllLevelsCompletedPopup::OpenUrl.Add(this, &CollectionHudManager::HandleOpenUrl);
-    // TODO(store): SpecialSaleHomeButton::OnOpenShopSelected, CollectBlimkBerriesShop::OnBerriesFXEnd and
-    // CollectBlimkBerries::OnBerriesButtonClick. (The fly-ins' CoinFloatUpdate is heard for each fly-in, in
-    // CollectionHudPlay.cpp.)
+    SpecialSaleHomeButton::OnOpenShopSelected.Add(this, &CollectionHudManager::HandleCoinShopRequested);
+    CollectBlimkBerries::OnBerriesButtonClick.Add(this, &CollectionHudManager::OpenShop);
+    CollectBlimkBerriesShop::OnBerriesFXEnd.Add(this, &CollectionHudManager::OnBerriesFxEnd);
+    // (The fly-ins' CoinFloatUpdate is heard for each fly-in, in CollectionHudPlay.cpp.)
     // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, DailyGiftAction::OnDailyActive,
     // the streak HUD's ClickEvent and EventsCalendarUiElement's four notifications.
     CollectionPanesController::OnLocationChange.Add(this,
@@ -143,6 +146,9 @@ void CollectionHudManager::OnDisable() {
     BlimkInventory::CoinCountChanged.RemoveAll(this);
     BlimkInventory::BlimkBerryCountChanged.RemoveAll(this);
     CollectionShopButton::OnOpenShopSelected.RemoveAll(this);
+    SpecialSaleHomeButton::OnOpenShopSelected.RemoveAll(this);
+    CollectBlimkBerries::OnBerriesButtonClick.RemoveAll(this);
+    CollectBlimkBerriesShop::OnBerriesFXEnd.RemoveAll(this);
     for (CoinCountHud* counter : {m_coinCountHud.Get(), m_berryCountHud.Get()}) {
         if (counter != nullptr) {
             counter->ShopButtonClickAction.RemoveAll(this);
@@ -177,9 +183,9 @@ void CollectionHudManager::Start() {
         m_berryCountHud->Init(BlimkInventory::GetBlimkBerryCount());
     }
     if (m_playButtonHud) {
-        const int highest = BlimksSaveService::Record().highestLevelCompletedIndex;
-        m_playButtonHud->SetLevel(highest + 2);
-        m_playButtonHud->vorraskLevel = LevelMetaDatabase::IsMissionLevel(highest + 1);
+        const int next = BlimksSaveService::Record().NextLevelNumber();
+        m_playButtonHud->SetLevel(next);
+        m_playButtonHud->vorraskLevel = LevelMetaDatabase::IsMissionLevel(next - 1);
         m_playButtonHud->SetButtonArt();
     }
     if (m_missionGoalHud) {
@@ -188,7 +194,7 @@ void CollectionHudManager::Start() {
     if (m_missionCompleteHud) {
         m_missionCompleteHud->GetNode()->SetActive(false);
     }
-    // TODO(store): the special-sale buttons, by priority, under m_buttonsParent.
+    SpecialSaleHomeButton::CreateForCurrentSales(m_buttonsParent.Get());
     if (m_locationGoalHud) {
         m_locationGoalHud->SetElement(false);
     }

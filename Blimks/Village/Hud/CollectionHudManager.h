@@ -87,6 +87,10 @@ public:
     // Store, sales and events
     void HandleCoinShopRequested();
     void HandleCoinConversionShop();
+    /// The berry bush's tap: the coin store, where the bush's harvest is picked.
+    void OpenShop();
+    /// After a harvest the store comes back, once its berries have had two seconds to fly.
+    void OnBerriesFxEnd();
     void OpenEventsCalendar();
     void OpenDailyGiftPopUp();
     void CheckDailyGift();
@@ -134,6 +138,8 @@ private:
     /// Unsubscribes the HUD from the popup and closes it.
     void CloseOwnPopup(IPopup* popup);
     Routine ProcessBackButton();
+    void OpenExitPopup(IPopupService& popups);
+    Routine ReopenShopAfterHarvest();
     void HandleConfirmExitPopup();
     void HandleCancelExitPopup();
     void CloseAboutPopup();

@@ -1,6 +1,7 @@
 // The back key, the exit and about popups, the way to the map hub, and the switches that hold off input.
 #include "Blimks/Village/Hud/AboutPopup.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/Social/CollectionHudFriends.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
@@ -37,19 +38,31 @@ void CollectionHudManager::OnBackButton() {
 Routine CollectionHudManager::ProcessBackButton() {
     co_await EndOfFrame();
     co_await EndOfFrame();
-    // TODO(village): with a panes controller outside its store tutorial, an open pane closes first.
+    // Without the drawer, or while its store tutorial holds the screen, the key does nothing here; nor while a popup
+    // is in front, which takes the key itself. An open drawer closes before anything offers to leave.
+    CollectionPanesController* drawer = CollectionPanesController::Instance();
     IPopupService* popups = popupService();
-    if (popups->ActivePopup() == nullptr && !popups->IsTransitioning() && NamedPopup::Top() == nullptr) {
-        m_exitPopup = popups->GetPopup<ConfirmCancelPopup>("ExitPopup");
-        if (m_exitPopup) {
-            m_exitPopup->ConfirmEvent.RemoveAll(this);
-            m_exitPopup->CancelEvent.RemoveAll(this);
-            m_exitPopup->ConfirmEvent.Add(this, &CollectionHudManager::HandleConfirmExitPopup);
-            m_exitPopup->CancelEvent.Add(this, &CollectionHudManager::HandleCancelExitPopup);
-            popups->OpenAndCloseOthers(m_exitPopup);
+    const bool popupInFront =
+        popups->ActivePopup() != nullptr || popups->IsTransitioning() || NamedPopup::Top() != nullptr;
+    if (drawer != nullptr && !drawer->IsInShopFTUE && !popupInFront) {
+        if (drawer->IsPaneOpen()) {
+            drawer->ClosePane();
+        } else {
+            OpenExitPopup(*popups);
         }
     }
     backButtonProcessing = false;
+}
+
+void CollectionHudManager::OpenExitPopup(IPopupService& popups) {
+    m_exitPopup = popups.GetPopup<ConfirmCancelPopup>("ExitPopup");
+    if (m_exitPopup) {
+        m_exitPopup->ConfirmEvent.RemoveAll(this);
+        m_exitPopup->CancelEvent.RemoveAll(this);
+        m_exitPopup->ConfirmEvent.Add(this, &CollectionHudManager::HandleConfirmExitPopup);
+        m_exitPopup->CancelEvent.Add(this, &CollectionHudManager::HandleCancelExitPopup);
+        popups.OpenAndCloseOthers(m_exitPopup);
+    }
 }
 
 void CollectionHudManager::HandleConfirmExitPopup() {

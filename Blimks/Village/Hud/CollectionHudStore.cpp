@@ -29,6 +29,19 @@ void CollectionHudManager::HandleCoinConversionShop() {
     std::make_shared<CoinStoreFlowController>(VillagePanes())->StartFlow(IconDB(), ViewLocation::CoinConversion);
 }
 
+void CollectionHudManager::OpenShop() {
+    std::make_shared<CoinStoreFlowController>(VillagePanes())->StartFlow(IconDB(), ViewLocation::Normal);
+}
+
+void CollectionHudManager::OnBerriesFxEnd() {
+    StartRoutine(ReopenShopAfterHarvest());
+}
+
+Routine CollectionHudManager::ReopenShopAfterHarvest() {
+    co_await Seconds(2);
+    OpenShop();
+}
+
 void CollectionHudManager::OpenEventsCalendar() {
     if (!Application::IsOnline()) {
         NetworkServiceErrorHandler::CallGenericNoInternetEvent({});

@@ -5,6 +5,7 @@
 #include "services/Quests/Quest.h"
 
 #include "Blimks/Characters/CollectNpcAnimController.h"
+#include "Blimks/Store/Sales/SpecialSale.h"
 #include "Blimks/Village/Figures/CollectionNpcAnimationLoader.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
@@ -168,7 +169,7 @@ void CollectionPanesController::OnEnable() {
     wire(m_closeScrimButton, &CollectionPanesController::HandleCloseButtonClick);
     LocationGoalHud::OnNoCompletedGoalClicked.Add(this, &CollectionPanesController::HandleDecorationsTabClick);
     QuestManager::RefreshEvent.Add(this, &CollectionPanesController::OnNewQuest);
-    // TODO(store): subscribe HandleBlimksTabClick to SpecialSaleHomeButton::OnOpenCollectionSelected.
+    SpecialSaleHomeButton::OnOpenCollectionSelected.Add(this, &CollectionPanesController::HandleBlimksTabClick);
 }
 
 void CollectionPanesController::OnDisable() {
@@ -181,6 +182,7 @@ void CollectionPanesController::OnDisable() {
         }
     }
     LocationGoalHud::OnNoCompletedGoalClicked.RemoveAll(this);
+    SpecialSaleHomeButton::OnOpenCollectionSelected.RemoveAll(this);
 }
 
 void CollectionPanesController::Start() {
@@ -235,6 +237,10 @@ void CollectionPanesController::ClosePane() {
         m_paneAnimator->SetBool(PANESLIDINGKEY, false);
     }
     m_isPaneOpen = false;
+    // A pane's word about too little money goes with the drawer.
+    if (m_currencyToolTip) {
+        m_currencyToolTip->Hide();
+    }
     m_closing.Stop();
     m_closing = StartRoutine(WaitForPaneClose());
 }
@@ -429,6 +435,7 @@ void CollectionPanesController::ShowNotEnoughCurrency(Vec2 position, const std::
     }
     toolTip->SetText(key == "NotEnoughCoinsText" ? key : std::string("ToolTip_Not_Enough_Blimkberries"));
     ToolTipService::OpenAt(toolTip, position);
+    m_currencyToolTip = toolTip;
 }
 
 void CollectionPanesController::LocationsPaneViewModelOnLocationClickedEvent() {
@@ -806,17 +813,13 @@ void CollectionPanesController::CommitPlacement(const std::string& npcId, int2 t
     }
     if (placed) {
         // The tile, the bonus and its paid mark, and a fulfilled request, in one save.
-        BlimksSaveService::Instance()->Save(true);
+        if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
+            saves->Save(true);
+        }
     }
     // A figure that found no placement to take it over would stand on the placemat for ever, belonging to nothing.
     if (!placed && figure) {
         Destroy(figure->GetNode());
-    }
-    // The placement, its bonus and the request that it fulfilled are kept together.
-    if (placed) {
-        if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
-            saves->Save(false);
-        }
     }
     if (Hud() != nullptr) {
         Hud()->ModifyScrollInput(true);

@@ -21,6 +21,7 @@ class CollectionHudManager;
 class PlacematViewModel;
 class StateGraph;
 class Text;
+class ToolTipBase;
 
 /// The village's side drawer: it slides in and out, shows one pane at a time (quests, characters, decorations,
 /// locations, wardrobe), keeps the numbered badges of the tabs, gates the decorations and wardrobe tabs, shows the
@@ -233,6 +234,8 @@ private:
     bool m_isPaneOpen = false;
     bool m_isNpcBeingPlaced = false;
     RoutineHandle m_closing;
+    /// The last tooltip about too little money that a pane asked for.
+    Ref<ToolTipBase> m_currencyToolTip;
 };
 
 } // namespace Vektal

@@ -295,6 +295,16 @@ Routine DecorationsPanePages::CreateDecorationViews() {
     co_await CenterFocus(*focus);
 }
 
+Node* DecorationsPanePages::HeaderOf(const std::string& locationId) const {
+    for (const Ref<Node>& header : m_headersElements) {
+        const auto* element = header ? header->GetComponent<DecorationHeaderUIElement>() : nullptr;
+        if (element != nullptr && element->LocationId() == locationId) {
+            return header.Get();
+        }
+    }
+    return nullptr;
+}
+
 Routine DecorationsPanePages::CenterFocus(Ref<DecorationLocationGroup> group) {
     PaneScroller* scroller = Scroller();
     DeactivateScrollView();
@@ -305,8 +315,13 @@ Routine DecorationsPanePages::CenterFocus(Ref<DecorationLocationGroup> group) {
         co_return;
     }
     if (m_focusDecoration.empty()) {
-        if (scroller != nullptr) {
-            co_await scroller->StartCenterItem(group->GetFocusItemRect(true), true, HeaderOffset);
+        // The location's own header comes to the top, with its name and progress, and its first cells below it.
+        const Rect first = group->GetFocusItemRect(true);
+        Node* header = HeaderOf(group->GetLocationId());
+        if (scroller != nullptr && header != nullptr) {
+            co_await scroller->StartShowTop(scroller->ContentRectOf(*header));
+        } else if (scroller != nullptr) {
+            co_await scroller->StartCenterItem(first, true, HeaderOffset);
         }
         ActiveScrollView();
         PaneLoaded();

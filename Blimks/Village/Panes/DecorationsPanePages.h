@@ -49,6 +49,7 @@ public:
     void CollectReward() {}
     [[nodiscard]] bool IsCompleted() const { return m_isCompleted; }
     [[nodiscard]] bool IsRewarded() const { return m_isRewarded; }
+    [[nodiscard]] const std::string& LocationId() const { return m_locationId; }
 
 private:
     // Set in the scene
@@ -147,6 +148,8 @@ private:
     Routine SetDisplayRoutine();
     Routine CreateDecorationViews();
     Routine CenterFocus(Ref<DecorationLocationGroup> group);
+    /// The header of that location on the shown page, or null.
+    [[nodiscard]] Node* HeaderOf(const std::string& locationId) const;
     void AddGroup(const std::string& locationId, bool mandatory);
 
     // Set in the scene

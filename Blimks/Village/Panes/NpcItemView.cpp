@@ -101,6 +101,12 @@ void NpcItemView::Describe(Fields<NpcItemView>& fields) {
     fields.Add("m_tooltipRoot", &NpcItemView::m_tooltipRoot);
 }
 
+void NpcItemView::Awake() {
+    if (m_buyButton) {
+        m_buttonWidth = m_buyButton->GetNode()->Size().x;
+    }
+}
+
 void NpcItemView::OnEnable() {
     if (m_placeButton) {
         m_placeButton->ClickEvent.Add(this, &NpcItemView::HandlePlaceButtonClick);
@@ -302,6 +308,10 @@ void NpcItemView::ShowUnlocked() {
     ApplyThumbnailTint();
 
     if (m_buyButton) {
+        // A stored decoration may be bought again, so its buy button shows this fill's price too.
+        if (m_priceText) {
+            m_priceText->SetText(Localization::ConvertInt(m_npcPrice));
+        }
         // An owned character is never offered again: buying it would take berries and grant nothing.
         if (m_isStored || ownedBlimk || !m_isBuyable) {
             SetShown(m_buyButton.Get(), false);
@@ -310,9 +320,6 @@ void NpcItemView::ShowUnlocked() {
         } else {
             SetShown(m_buyButton.Get(), true);
             SetShown(m_priceBGObject.Get(), true);
-            if (m_priceText) {
-                m_priceText->SetText(Localization::ConvertInt(m_npcPrice));
-            }
             SetShown(m_buyOwnedButton.Get(), false);
         }
         if (m_npcType != Vektal::NpcType::BLIMK && !m_isStored) {
@@ -368,6 +375,22 @@ void NpcItemView::ShowUnlocked() {
             m_blimkBG->SetSprite(m_exclusiveBlimkBackground);
         }
     }
+    ArrangeButtons();
+}
+
+void NpcItemView::ArrangeButtons() {
+    if (!m_placeButton || !m_buyButton || m_buttonWidth <= 0) {
+        return;
+    }
+    Node* place = m_placeButton->GetNode();
+    Node* buy = m_buyButton->GetNode();
+    const bool both = place->IsActiveSelf() && buy->IsActiveSelf();
+    const float width = both ? (m_buttonWidth - ButtonGap) / 2 : m_buttonWidth;
+    const float shift = both ? (width + ButtonGap) / 2 : 0;
+    place->SetSize({width, place->Size().y});
+    place->SetAnchoredPosition({-shift, place->AnchoredPosition().y});
+    buy->SetSize({width, buy->Size().y});
+    buy->SetAnchoredPosition({shift, buy->AnchoredPosition().y});
 }
 
 void NpcItemView::SetOverlays(Color darken, Color high) {
@@ -388,6 +411,7 @@ void NpcItemView::Update() {
         m_isNpcLoaded = true;
         LoadThumbnail();
         SetShown(m_placeButton.Get(), !m_isLocked && m_isStored);
+        ArrangeButtons();
     }
     if (m_isNpcLoaded && m_npcGraphicController && m_thumbnailShown != onScreen) {
         m_thumbnailShown = onScreen;
@@ -453,6 +477,7 @@ void NpcItemView::ShowPlaceButton() {
     SetShown(m_buyButton.Get(), false);
     SetShown(m_buyOwnedButton.Get(), false);
     SetShown(m_placeButton.Get(), true);
+    ArrangeButtons();
 }
 
 void NpcItemView::ShowQuantity(int quantity) {

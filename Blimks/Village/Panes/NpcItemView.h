@@ -31,9 +31,12 @@ public:
     static constexpr std::string_view LocationBackgroundChangeEventName = "LocationBackgroundChange";
     /// Presses of "go there" closer together than this, on any cell, count once.
     static constexpr int GoToLocationFrames = 50;
+    /// Between the place and buy buttons when both are shown, side by side.
+    static constexpr float ButtonGap = 10;
 
     static void Describe(Fields<NpcItemView>& fields);
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -122,6 +125,8 @@ private:
     Routine Display();
     void ShowComingSoonOrState();
     void ShowQuantity(int quantity);
+    /// The place and buy buttons share the cell's foot when both are shown; either alone takes all of it.
+    void ArrangeButtons();
     void ApplyLoadedLook();
     void ShowComingSoon();
     void ShowLocked();
@@ -200,6 +205,7 @@ private:
     /// Counts the fills, so that a thumbnail that arrives after the cell was filled again is dropped.
     int m_fill = 0;
     RoutineHandle m_display;
+    float m_buttonWidth = 0;
 };
 
 } // namespace Vektal

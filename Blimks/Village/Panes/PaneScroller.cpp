@@ -313,6 +313,22 @@ float PaneScroller::CenterTarget(Rect rect, float offset) const {
     return Clamp01((rect.max.y + offset + viewportHeight / 3) / range + 1);
 }
 
+Routine PaneScroller::StartShowTop(Rect rect) {
+    if (!m_scrollView) {
+        co_return;
+    }
+    co_await NextFrame();
+    // A third of the viewport down, less that third, is its top.
+    const float third = m_scrollView->Viewport()->Size().y / 3;
+    m_scrollView->SetVerticalPosition(CenterTarget(rect, -third));
+    m_dirty = true;
+}
+
+Rect PaneScroller::ContentRectOf(const Node& node) const {
+    Node* content = Content();
+    return content != nullptr ? RectFromTopLeft(node, *content) : Rect{};
+}
+
 Routine PaneScroller::StartCenterItem(Rect rect, bool isInstant, float offset) {
     if (!m_scrollView) {
         co_return;

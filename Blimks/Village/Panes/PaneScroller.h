@@ -128,6 +128,11 @@ public:
     Routine StartCenterItem(Rect rect, bool isInstant, float offset = 0);
     /// The normalised position at which `rect` would be centred so.
     [[nodiscard]] float CenterTarget(Rect rect, float offset = 0) const;
+    /// Scrolls at once, after one frame, so that the top of `rect` meets the top of the viewport, as far as the
+    /// content goes.
+    Routine StartShowTop(Rect rect);
+    /// A node's rectangle in the content, from the content's top left.
+    [[nodiscard]] Rect ContentRectOf(const Node& node) const;
 
     /// The content moved, or was laid out; the grids have shown their cells.
     Event<> MovedEvent;

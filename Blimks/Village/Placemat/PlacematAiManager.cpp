@@ -179,6 +179,12 @@ void PlacematAiManager::BeginDecorationVisits() {
             npc->SetIsInteractingWithDecor(true);
             MakeNpcFollowAnotherNpc(npc->UniqueNpcId(), decoration->UniqueNpcId(), DecorationVisitOffset.x,
                                     DecorationVisitOffset.y);
+        } else {
+            // The decoration was stored or moved away before the character reached it: it has nothing to walk to,
+            // so it is paid where it stands, or it would wait for ever with a bubble that opens nothing.
+            npc->SetIsWalking(false);
+            npc->SetIsInteractingWithDecor(true);
+            npc->SetHasReachedDecor(true);
         }
     }
 }

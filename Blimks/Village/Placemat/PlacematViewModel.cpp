@@ -12,6 +12,7 @@
 #include "engine/UI/Scrolling/ScrollView.h"
 #include "model/Village/BlimkDatabase.h"
 #include "services/Record/BlimksPlayerData.h"
+#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 
@@ -485,6 +486,7 @@ void PlacematViewModel::OnPickedUpChanged(IPlacematNpcViewModel& npc) {
         if (npc.DecorationRequestComplete()) {
             npc.SetEarliestWalkTime(IPlacematNpcViewModel::AtOnce);
         }
+        SaveOwnVillage();
     } else {
         npc.SetPlacematLocalPosition(GetLocalCenterPositionFromTilePosition(npc.TilePosition(), size));
     }
@@ -497,9 +499,20 @@ void PlacematViewModel::OnStorageFinished(const std::string& uniqueNpcId) {
     const std::string id = uniqueNpcId;
     SetNpcLocationInData(id, LocationIds::Inventory, int2::zero);
     DestroyNpcViewModel(id);
+    // Kept at once: a stop now must not bring the item back onto the grid.
+    SaveOwnVillage();
     if (--m_npcsGettingStored <= 0) {
         m_npcsGettingStored = 0;
         SetScrolling(true);
+    }
+}
+
+void PlacematViewModel::SaveOwnVillage() const {
+    // A friend's village is a copy that nothing moves or stores, and is never saved.
+    if (m_model && m_model->PickUpAndStorageAllowed()) {
+        if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
+            saves->Save(false);
+        }
     }
 }
 

@@ -105,6 +105,8 @@ private:
     void ForceAnimation(std::string_view uniqueNpcId, const char* animationName);
     void CenterOn(IPlacematNpcViewModel* npc);
     void SetScrolling(bool enabled);
+    /// Writes the record when the model is the player's own village: where an item was dropped, or that it was stored.
+    void SaveOwnVillage() const;
     [[nodiscard]] NpcPlacematData* FindPlacement(std::string_view uniqueNpcId) const;
     [[nodiscard]] int2 FootprintOf(std::string_view npcId) const;
 

@@ -1,4 +1,5 @@
 #include "Blimks/Village/Requests/BlimksRequestService.h"
+#include "Blimks/Village/PlacematView/IPlacematPanes.h"
 
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
@@ -290,6 +291,13 @@ std::optional<std::string> BlimksRequestService::TryGetDecorationRequestFromDeco
     return Random::Pick(themed.empty() ? list : themed)->id;
 }
 
+void BlimksRequestService::RefreshDrawerBadges() {
+    // The characters tab counts the open requests.
+    if (IPlacematPanes* panes = IPlacematPanes::Find()) {
+        panes->RefreshTabBadges();
+    }
+}
+
 void BlimksRequestService::AddBlimkDecorRequest(const std::string& blimkId, const std::string& requestDecorNpcId,
                                                 const std::string& locationId) {
     BlimksPlayerData* record = Record();
@@ -298,7 +306,7 @@ void BlimksRequestService::AddBlimkDecorRequest(const std::string& blimkId, cons
     }
     record->blimkDecorRequests.TryAdd(blimkId, BlimkDecorRequest{locationId, requestDecorNpcId, false});
     Save();
-    // TODO(village): the panes controller recomputes its tab badges.
+    RefreshDrawerBadges();
 }
 
 void BlimksRequestService::RemoveBlimkDecorRequest(const std::string& blimkId) {
@@ -307,7 +315,7 @@ void BlimksRequestService::RemoveBlimkDecorRequest(const std::string& blimkId) {
         return;
     }
     Save();
-    // TODO(village): the panes controller recomputes its tab badges.
+    RefreshDrawerBadges();
 }
 
 void BlimksRequestService::FulfillBlimkDecorRequest(const std::string& blimkId, std::string_view /*uniqueDecorNpcId*/) {
@@ -496,7 +504,7 @@ const BlimkDatabase* BlimksRequestService::Catalogue() const {
 
 int BlimksRequestService::NextLevelNumber() const {
     const BlimksPlayerData* record = Record();
-    return record != nullptr ? record->highestLevelCompletedIndex + 2 : 0;
+    return record != nullptr ? record->NextLevelNumber() : 0;
 }
 
 void BlimksRequestService::RemoveUnrequestableRequests() {

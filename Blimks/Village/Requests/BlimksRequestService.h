@@ -108,6 +108,8 @@ private:
     /// The first mandatory decoration of the location that is not placed there, in request order; empty if none.
     [[nodiscard]] std::string MissingMandatoryDecoration(const std::string& locationId) const;
     void Save() const;
+    /// The drawer's tab badges count requests: they are recomputed when one comes or goes.
+    static void RefreshDrawerBadges();
 
     Ref<BlimkDatabase> m_blimkDatabase;
     Ref<BlimksSaveService> m_saveService;

@@ -1,8 +1,10 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/Collection/CollectionController.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -113,8 +115,9 @@ TEST_P(PlayGateTest, PlayStartsTheNextLevelUpToTheLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PlayGateTest,
-                         testing::Values(GateCase{"Fifth", 4, 6, "5"}, GateCase{"Last", 498, 500, "499"},
-                                         GateCase{"AllDone", 499, -1, "none"}),
+                         testing::Values(GateCase{"StillInTheIntro", BlimksPlayerData::NoLevelCompleted, 1, "0"},
+                                         GateCase{"NoneYet", -1, 1, "0"}, GateCase{"Fifth", 4, 6, "5"},
+                                         GateCase{"Last", 498, 500, "499"}, GateCase{"AllDone", 499, -1, "none"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CollectionSceneTest, APlayButtonPastTheLastLevelSaysThatMoreAreComing) {
@@ -124,6 +127,40 @@ TEST_F(CollectionSceneTest, APlayButtonPastTheLastLevelSaysThatMoreAreComing) {
     RunSeconds(1);
     EXPECT_EQ(ActivePopup(), "ComingSoonPopup");
     EXPECT_EQ(Scenes::ActiveName(), "Collection");
+}
+
+TEST_F(CollectionSceneTest, ATimedRequestComesForALocationThatLevelsWonSinceStartUpOpened) {
+    Boot("EmptyScene");
+    // Started as a new player, who has no location yet; then four levels won.
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    record.playerLocations.clear();
+    record.highestLevelCompletedIndex = 4;
+    record.blimkRequestFTUEShown = true;
+    record.blimkLastRequestTime = {};
+    Await(Scenes::Load("Collection"));
+    ASSERT_TRUE(RunUntil([] { return Graph().ActiveStateName() == "Idle"; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return record.blimkDecorRequests.Find("TovikBlimk") != nullptr; }, 30));
+    const IPlacematNpcViewModel* tovik = Scenes::FindComponent<PlacematViewModel>()->GetUniqueNpc("TovikBlimk");
+    ASSERT_NE(tovik, nullptr);
+    EXPECT_EQ(tovik->DecorationRequest(), record.blimkDecorRequests.Find("TovikBlimk")->requestedDecorId);
+}
+
+TEST_F(CollectionSceneTest, TheBerryBushLeadsToTheStoreWhichComesBackAfterAHarvest) {
+    Start(4);
+    // Here no store service is up, so the coin store's flow answers with its no-internet notice.
+    const auto storeFlowAnswered = [] { return ActivePopup() == "FbNoInternetPopup"; };
+    CollectBlimkBerries::OnBerriesButtonClick.Invoke();
+    RunSeconds(1);
+    EXPECT_TRUE(storeFlowAnswered()) << ActivePopup();
+
+    NewPopupService::Instance()->ClosePopup(NewPopupService::Instance()->ActivePopup());
+    RunSeconds(1);
+    ASSERT_EQ(ActivePopup(), "none");
+    CollectBlimkBerriesShop::OnBerriesFXEnd.Invoke();
+    RunSeconds(1);
+    EXPECT_EQ(ActivePopup(), "none") << "the berries fly first";
+    RunSeconds(1.5);
+    EXPECT_TRUE(storeFlowAnswered()) << ActivePopup();
 }
 
 TEST_F(CollectionSceneTest, NothingStartsWhileSomethingHoldsThePlayer) {

@@ -6,7 +6,9 @@
 #include "Blimks/Village/Panes/NpcItemView.h"
 #include "Blimks/Village/Panes/PaneScroller.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/Village/Requests/BlimksRequestService.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "BubbleShooterFramework/Views/ToolTipText.h"
 #include "engine/Animation/Animator.h"
@@ -194,6 +196,33 @@ TEST_F(DrawerTest, ATabOpensTheDrawerSwitchesAtOnceAndClosesWhenChosenAgain) {
     EXPECT_FALSE(DrawerNode("Drawer")->IsActiveSelf());
 }
 
+TEST_F(DrawerTest, TheBackKeyClosesTheDrawerWithItsMoneyTooltipBeforeOfferingToLeave) {
+    Start(10, [](BlimksPlayerData& record) { record.shopFTUEPopupShown = true; });
+    AddPane(PaneTab::BLIMKS, 6);
+    OpenOn("Blimks");
+    ToolTipWatch tooShort("NotEnoughBlimkberriesText");
+    Drawer().ShowNotEnoughCurrency(Vec2(0), "");
+    RunFrames(1);
+    const CanvasGroup* look = tooShort.tip->GetNode()->GetComponent<CanvasGroup>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_GT(look->Alpha(), 0.5f);
+
+    // The key closes the open drawer, and offers nothing else.
+    PressKey(Key::Escape);
+    RunFrames(3);
+    EXPECT_FALSE(Drawer().IsPaneOpen());
+    EXPECT_EQ(look->Alpha(), 0);
+    ASSERT_TRUE(RunUntil([] { return Drawer().LastOpenedTab() == PaneTab::NONE; }, 3));
+    EXPECT_EQ(NewPopupService::Instance()->ActivePopup(), nullptr);
+    // With the drawer shut, it offers to leave.
+    PressKey(Key::Escape);
+    RunSeconds(1);
+    const NewPopupService& popups = *NewPopupService::Instance();
+    const PopupConfig* shown = popups.GetPopupConfig(popups.ActivePopup());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->key, "ExitPopup");
+}
+
 TEST_F(DrawerTest, ItemsThatGoToStorageFlyToWhereThePlayerWillFindThem) {
     Start(10);
     Node* button = Hud().GetNode()->Find("SafeArea/Right/Collection");
@@ -278,6 +307,15 @@ TEST_F(DrawerTest, BadgesCountRequestsUnseenDecorationsAndNewLocations) {
               std::to_string(Drawer().DecorationsBadgeCount));
     EXPECT_LE(Drawer().LocationsBadgeCount, 0);
     EXPECT_FALSE(DrawerNode("Drawer/Tabs/Locations/Badge")->IsActiveSelf());
+
+    // A request that comes or goes counts at once.
+    BlimksRequestService& requests = *BlimksRequestService::Instance();
+    requests.AddBlimkDecorRequest("TovikBlimk", "VillageWellDecor", "villageLocation");
+    EXPECT_EQ(Drawer().BlimksBadgeCount, 1);
+    EXPECT_TRUE(DrawerNode("Drawer/Tabs/Blimks/Badge")->IsActiveSelf());
+    requests.RemoveBlimkDecorRequest("TovikBlimk");
+    EXPECT_EQ(Drawer().BlimksBadgeCount, 0);
+    EXPECT_FALSE(DrawerNode("Drawer/Tabs/Blimks/Badge")->IsActiveSelf());
 
     // Seen, they no longer count; without the shop tutorial the badge stays hidden whatever the count.
     const int unseen = Drawer().DecorationsBadgeCount;
@@ -456,6 +494,23 @@ TEST_F(ItemCellTest, EveryFillSetsTheWholeLook) {
     cell.IncrementQuanity();
     cell.IncrementQuanity();
     EXPECT_EQ(TextOf(cell, "Frame/Quantity"), "x3");
+    // The two share the cell's foot, the buy button with this fill's price.
+    const Node* place = cell.GetNode()->Find("Place");
+    const Node* buy = cell.GetNode()->Find("Buy");
+    EXPECT_EQ(TextOf(cell, "Buy/Label"), "250");
+    EXPECT_LE(place->AnchoredPosition().x + place->Size().x / 2, buy->AnchoredPosition().x - buy->Size().x / 2);
+    EXPECT_LE(place->Size().x + buy->Size().x, 270);
+
+    // Nothing stored: no count and no place button, and the buy button has the whole foot again.
+    row->isStored = false;
+    row->quantityStored = 0;
+    row->npcItemPrice = 300;
+    cell.SetData(row, NpcType::DECORATION, nullptr, false, false);
+    EXPECT_FALSE(Shown(cell, "Place"));
+    EXPECT_FALSE(Shown(cell, "Frame/Quantity"));
+    EXPECT_EQ(TextOf(cell, "Buy/Label"), "300");
+    EXPECT_EQ(buy->Size().x, 270);
+    EXPECT_EQ(buy->AnchoredPosition().x, 0);
 }
 
 TEST_F(ItemCellTest, AnOwnedCharacterIsNeverOfferedAgain) {
@@ -689,13 +744,17 @@ void TestGroup::SetData(CollectionPane& pane, StateGraph* /*fsm*/, ScrollView* /
 
 class DecorationPagesTest : public DrawerTest {
 protected:
-    TestPages& Pages() {
+    /// With `headers`, each location has a tall header of 300 units above its blocks.
+    TestPages& Pages(bool headers = false) {
         Register<TestPages, TestGroup>();
         Resources::AddText("Test/Group.prefab.yaml", "TestGroup: {}\n");
+        Resources::AddText("Test/Header.prefab.yaml", "size: [0, 300]\nDecorationHeaderUIElement: {}\n");
         ReplaceScenePane(PaneTab::DECORATION);
+        const std::string headerTemplate = headers ? ", m_headerTemplate: Test/Header" : "";
         Node* node = Build(R"(
 base: Village/Panes/PaneScroll
-TestPages: { m_themeIds: [villageTheme, shoresTheme, wildTheme], m_groupTemplate: Test/Group, m_themeScroll: Pager }
+TestPages: { m_themeIds: [villageTheme, shoresTheme, wildTheme], m_groupTemplate: Test/Group, m_themeScroll: Pager)" +
+                               headerTemplate + R"( }
 children:
   # The pager of the themes, a page each.
   Pager:
@@ -746,6 +805,29 @@ TEST_F(DecorationPagesTest, AFocusOutsideTheFirstBlockStillEndsTheOpeningWithScr
     EXPECT_EQ(pages.detailsOpened, 0);
     EXPECT_TRUE(pages.Scroller()->IsScrolling());
     EXPECT_EQ(pages.FocusDecoration(), "VillageMushroomsDecor");
+}
+
+TEST_F(DecorationPagesTest, OpensWithTheCurrentLocationsHeaderAndFirstCellsInView) {
+    Start(10, [](BlimksPlayerData& record) { record.shopFTUEPopupShown = true; });
+    TestPages& pages = Pages(true);
+    Drawer().HandleDecorationsTabClick();
+    ASSERT_TRUE(RunUntil([this] { return m_loaded > 0; }, 5));
+    RunFrames(2);
+    const Node* header = nullptr;
+    for (const Node* child : pages.Scroller()->Content()->Children()) {
+        const auto* element = child->GetComponent<DecorationHeaderUIElement>();
+        header = element != nullptr && element->LocationId() == "villageLocation" ? child : header;
+    }
+    ASSERT_NE(header, nullptr);
+    const Rect view = pages.Scroller()->VisibleContentRect();
+    const Rect heading = pages.Scroller()->ContentRectOf(*header);
+    // The heading is whole in view: at the top, or as near as the end of the list lets it come.
+    EXPECT_LT(view.min.y, heading.min.y);
+    EXPECT_LE(heading.max.y, view.max.y);
+    EXPECT_TRUE(std::abs(heading.max.y - view.max.y) < 1 || pages.Scroller()->View()->VerticalPosition() < 0.001f);
+    const auto first = std::ranges::find(pages.Groups(), "villageLocation", &DecorationLocationGroup::GetLocationId);
+    ASSERT_NE(first, pages.Groups().end());
+    EXPECT_NE((*first)->GetFocusItemView(), nullptr);
 }
 
 TEST_F(DecorationPagesTest, TurningThePageShowsEachLocationOfItsTheme) {

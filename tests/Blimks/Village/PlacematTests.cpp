@@ -2,6 +2,7 @@
 #include "Blimks/Village/Placemat/PlacematNpcViewModelDebug.h"
 #include "engine/Core/Time.h"
 #include "engine/UI/Scrolling/ScrollView.h"
+#include "services/Saves/LocalSaver.h"
 #include "tests/Blimks/Village/VillageTest.h"
 
 namespace Vektal {
@@ -219,6 +220,26 @@ TEST_F(Placemats, StoringLocksScrollingUntilTheLastFlightEnds) {
     Npc(lamp).SetNpcFinishedStorageAnimation(true);
     EXPECT_TRUE(scrollView->IsEnabled());
     EXPECT_EQ(Placemat().NpcsGettingStored(), 0);
+}
+
+TEST_F(Placemats, WhatIsPutDownOrStoredIsOnTheDeviceAtOnce) {
+    Place("Well", {10, 10});
+    Place("Key", {20, 10});
+    BlimksSaveService::Instance()->Save(false);
+    Show();
+    const std::string well = Record().placematPositions.npcs[0].uniqueNpcId;
+    IPlacematNpcViewModel& key = Npc("Key");
+    key.SetIsPickedUp(true);
+    key.SetPlacematLocalPosition(Placemat().GetLocalCenterPositionFromTilePosition({15, 4}, {2, 2}));
+    key.SetIsPickedUp(false);
+    Npc(well).SetIsGettingStored(true);
+    Npc(well).SetNpcFinishedStorageAnimation(true);
+
+    // Killed now, the game finds both where the player left them.
+    const BlimksPlayerData saved = LocalSaver::Load(BlimksSaveService::Instance()->GetUserId()).value();
+    ASSERT_EQ(saved.placematPositions.npcs.size(), 2U);
+    EXPECT_EQ(saved.placematPositions.npcs[0].location, LocationIds::Inventory);
+    EXPECT_EQ(saved.placematPositions.npcs[1].tilePosition, int2(15, 4));
 }
 
 TEST_F(Placemats, PlacingNeverOwnsAnItemTwiceAndAFullLocationStores) {

@@ -108,6 +108,7 @@ TEST_F(PlacematViews, ItemsDrawLowerRowsInFrontAndTheRightOneFirstOnARowAndScale
 
 TEST_F(PlacematViews, AFulfilledRequestIsPaidOnceWhenItsCharacterIsStoredOnTheWay) {
     Place("B01", {16, 8});
+    Place("Well", {36, 20});
     Requests().AddBlimkDecorRequest("B01", "Well", Meadow);
     Requests().FulfillBlimkDecorRequest("B01");
     Shown();
@@ -120,6 +121,29 @@ TEST_F(PlacematViews, AFulfilledRequestIsPaidOnceWhenItsCharacterIsStoredOnTheWa
     EXPECT_FALSE(Requests().HasBlimkDecorRequest("B01"));
     RunSeconds(2);
     EXPECT_EQ(Record().placematPositions.npcs.front().location, LocationIds::Inventory);
+}
+
+TEST_F(PlacematViews, ACharacterWhoseDecorationIsStoredOnItsWayIsPaidWhereItStandsAndWalksOn) {
+    Place("B01", {8, 8});
+    Place("Well", {36, 20});
+    Requests().AddBlimkDecorRequest("B01", "Well", Meadow);
+    Requests().FulfillBlimkDecorRequest("B01");
+    Shown();
+    RunSeconds(0.5);
+    IPlacematNpcViewModel& npc = *Shown().GetUniqueNpc("B01");
+    ASSERT_TRUE(npc.IsWalking());
+    const int coins = BlimkInventory::GetCoinCount();
+    // Picked up, which stops everyone, put down again and stored.
+    const std::string well = IdOf("Well");
+    Shown().GetUniqueNpc(well)->SetIsPickedUp(true);
+    RunFrames();
+    Shown().GetUniqueNpc(well)->SetIsPickedUp(false);
+    Shown().SetNpcLocationInData(well, LocationIds::Inventory, int2::zero);
+    ASSERT_TRUE(RunUntil([&] { return !Requests().HasBlimkDecorRequest("B01"); }, 2));
+    EXPECT_EQ(BlimkInventory::GetCoinCount(), coins + 30);
+    EXPECT_FALSE(npc.HasDecorationRequest());
+    ASSERT_TRUE(RunUntil([&] { return npc.IsWalking(); }, 15)) << "it walks about again";
+    EXPECT_EQ(BlimkInventory::GetCoinCount(), coins + 30);
 }
 
 TEST_F(PlacematViews, ADecorationBoughtHereForARequestElsewherePaysAfterItsBubbleEvenIfItsViewGoes) {

@@ -47,7 +47,14 @@ void ServeResources(Driver& driver, const Words& words) {
         raw.push_back(words.Raw(index));
     }
     const std::string json = Strings::Join(raw, " ");
-    if (!ParseJson(json) || !Files::Write(ProfileContent() / "live-ops/resources/Journey.json", json)) {
+    // The journey's resources go over the baseline's.
+    Json served = ParseJson(Driver::BaselineLiveOps).value();
+    const auto asked = ParseJson(json);
+    if (!asked || !asked->is_object()) {
+        throw DriverError("cannot serve " + json);
+    }
+    served.update(*asked, true);
+    if (!Files::Write(Driver::JourneyLiveOpsFile(), ToJsonText(served))) {
         throw DriverError("cannot serve " + json);
     }
 }

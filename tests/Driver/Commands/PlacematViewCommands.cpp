@@ -149,6 +149,16 @@ std::string ReadItem(const std::string& detail) {
         {"order", [&] { return std::to_string(view.SortingOrder()); }},
         {"store", [&] { return Shown(node->Find("Overlay/Store")); }},
         {"request", [&] { return Shown(node->Find("Overlay/Request")); }},
+        {"request-tappable",
+         [&] {
+             // Standing, with its bubble's middle on the screen and over everything there, where a tap goes.
+             const Node* bubble = node->Find("Overlay/Request");
+             if (bubble == nullptr || !bubble->IsActiveInHierarchy() || npc->IsWalking()) {
+                 return std::string("no");
+             }
+             const Node* hit = EventSystem::HitAt(EventSystem::LocalToScreen(*bubble, bubble->LocalRect().Center()));
+             return YesNo(hit != nullptr && hit->IsInside(bubble));
+         }},
         {"coin", [&] { return Shown(node->Find("Overlay/Coin")); }},
         {"fulfilled", [&] { return Shown(node->Find("Overlay/Request/Fulfilled")); }},
         {"offscreen", [&] { return Shown(node->Find("Overlay/Offscreen")); }},

@@ -246,3 +246,19 @@ TEST(RetiredFiles, AreExactlyTheOldNames) {
 
 } // namespace
 } // namespace Vektal
+
+namespace Vektal {
+namespace {
+
+TEST(DownloadNamesTest, ANameThatCouldLeadOutOfTheDownloadsFolderIsNoFileName) {
+    const std::vector<std::pair<std::string_view, bool>> cases{
+        {"SaleAtlas.png", true}, {"sale.atlas.txt", true}, {"", false},   {"../profile.json", false},
+        {"a/b.png", false},      {"a\\b.png", false},      {"..", false}, {"/etc/passwd", false},
+    };
+    for (const auto& [name, plain] : cases) {
+        EXPECT_EQ(DownloadManager::IsPlainFileName(name), plain) << name;
+    }
+}
+
+} // namespace
+} // namespace Vektal

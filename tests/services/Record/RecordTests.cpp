@@ -194,6 +194,14 @@ TEST_F(RecordTest, OffersRunByTheirClocksUntilBought) {
     EXPECT_EQ(added, (Ids{"timed", "dated", "undated"}));
 }
 
+TEST_F(RecordTest, ANewPlayerStillInTheIntroIsToPlayTheFirstLevel) {
+    const std::pair<int, int> cases[] = {{BlimksPlayerData::NoLevelCompleted, 1}, {-1, 1}, {0, 2}, {4, 6}};
+    for (const auto [highest, next] : cases) {
+        Record().highestLevelCompletedIndex = highest;
+        EXPECT_EQ(Record().NextLevelNumber(), next) << highest;
+    }
+}
+
 TEST_F(RecordTest, CharactersArePlacedOnceAndDecorationsAtWill) {
     const auto place = [](const std::string& id, bool uniqueId) {
         Record().AddNpcToInventory(id, *BlimkDatabase::Instance(), true, LocationIds::Village, {1, 2}, uniqueId);

@@ -3,12 +3,12 @@
 #include "Blimks/Characters/CollectNpcAnimController.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Panes/NpcItemView.h"
+#include "Blimks/Village/Panes/VillagePurchase.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Core/Log.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
-#include "services/Saves/BlimkInventory.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
@@ -99,12 +99,20 @@ void DecorationDetailView::BuyButtonClick() {
     } else if (!BuyButtonAction.HasHandlers()) {
         Log::Error("Nothing would grant {}; it is not bought", m_npcData->id);
     } else {
-        BlimkInventory::RemoveBerries(m_npcPrice, BerryEffector::DECORPURCHASE, m_npcData->id);
-        if (m_npcItemView) {
-            m_npcItemView->ShowPlaceButton();
-            m_npcItemView->IncrementQuanity();
+        const VillagePurchase purchase{
+            .price = m_npcPrice, .berryEffector = BerryEffector::DECORPURCHASE, .details = m_npcData->id};
+        const DecorationItemRow row = m_decorationItemData;
+        NpcItemView* cell = m_npcItemView.Get();
+        const bool bought = purchase.Buy([&] {
+            if (cell != nullptr) {
+                cell->ShowPlaceButton();
+                cell->IncrementQuanity();
+            }
+            BuyButtonAction.Invoke(row, cell);
+        });
+        if (!bought) {
+            Log::Warning("{} could not be bought", m_npcData->id);
         }
-        BuyButtonAction.Invoke(m_decorationItemData, m_npcItemView.Get());
     }
     HideView();
 }

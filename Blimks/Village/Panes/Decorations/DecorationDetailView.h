@@ -11,9 +11,9 @@ class NpcItemView;
 class Text;
 
 /// The card on which one decoration is bought: its name, its price in berries and its picture, with buy and cancel.
-/// It checks the player's berries and spends them; the decorations pane records the copy, saves and has it placed, in
-/// the same frame, so that a purchase is never half made. It deactivates itself when it starts, so it must be active in
-/// the scene as loaded.
+/// It checks the player's berries and buys it as one village purchase: the berries go, the decorations pane records
+/// the copy and has it placed, and the record is saved, in one step, so that a purchase is never half made. It
+/// deactivates itself when it starts, so it must be active in the scene as loaded.
 class DecorationDetailView : public Component {
 public:
     static void Describe(Fields<DecorationDetailView>& fields);
@@ -43,7 +43,8 @@ public:
     [[nodiscard]] const DecorationData* NpcData() const { return m_npcData; }
     [[nodiscard]] Button* BuyButtonObject() const { return m_buyButton; }
 
-    /// The berries were spent: the row and the cell (which may be null). Whoever takes it grants the copy and saves.
+    /// The berries are being spent: the row and the cell (which may be null). Whoever takes it grants the copy, in the
+    /// record only; the purchase saves both once it returns.
     Event<DecorationItemRow, NpcItemView*> BuyButtonAction;
     /// Cancel, before the card hides.
     Event<> CancelButtonAction;

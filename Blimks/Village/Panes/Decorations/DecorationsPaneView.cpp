@@ -166,7 +166,7 @@ void DecorationsPaneView::SubscribeDetailViewCancel(bool subscribe) {
 
 void DecorationsPaneView::HideDetailView() {
     UnsubscribeDetailView();
-    if (m_decorationDetailView && m_decorationDetailView->GetNode()->IsActiveSelf()) {
+    if (m_decorationDetailView) {
         m_decorationDetailView->HideView();
     }
 }
@@ -192,8 +192,8 @@ void DecorationsPaneView::BuyFromDetailView(const DecorationItemRow& decorationI
         return;
     }
     const Vec2 position = npcItemView && npcItemView->tooltipRoot() ? npcItemView->tooltipRoot()->Position() : Vec2();
+    // The card's purchase saves the record once this has granted the copy.
     BuyDecoration(*decorationItemData, position);
-    BlimksSaveService::Instance()->Save(true);
     if (m_purchaseSFX && AudioManager::Instance()) {
         AudioManager::Instance()->PlaySoundEffect(m_purchaseSFX);
     }
@@ -264,6 +264,11 @@ void DecorationsPaneView::RemoveFtueFakeCell() {
     m_fakeItemViewFtue = nullptr;
 }
 
+// TODO(tutorial): the village tutorial's shop step (the first decoration bought, and a location's completion) calls
+// ClearForcedItemPurchase, ForceItemPurchase(its decoration, true) and the drawer's HandleDecorationsTabClick, with the
+// drawer's IsInShopFTUE and OverrideShopFtueBool set; on the pane's PaneLoadedEvent, SetupPurchaseFTUE1 with its next
+// step, in which SetupPurchaseFTUE2 with its last; at its end ClearForcedItemPurchase. The first decoration request's
+// step calls ForceItemPurchase(the requested decoration, false), opens the tab and calls SetupPurchaseFTUE2 at once.
 void DecorationsPaneView::SetupPurchaseFTUE1(std::function<void()> callback) {
     if (!m_fakeItemViewFtue) {
         return;
@@ -326,7 +331,8 @@ void DecorationsPaneView::FakePurchaseButtonPressed() {
 
 void DecorationsPaneView::ClearPurchaseFTUE2() {
     m_fakePurchaseButtonEvent = nullptr;
-    if (m_decorationDetailView) {
+    // Only a card on screen is bought from: a hidden one still holds the last decoration it showed.
+    if (m_decorationDetailView && m_decorationDetailView->GetNode()->IsActiveSelf()) {
         m_decorationDetailView->HandleBuyButtonClick();
     }
     if (m_fakePinkHousePurchaseParent) {

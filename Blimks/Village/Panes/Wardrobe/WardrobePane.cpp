@@ -4,6 +4,7 @@
 #include "Blimks/Village/Panes/VillagePurchase.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Widgets/PageButtonHorizontalScroll.h"
+#include "engine/Core/Log.h"
 #include "engine/Data/Fields.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Graph/StateGraph.h"
@@ -30,6 +31,16 @@ CostumesManager* Costumes() {
 bool IsOwned(const std::string& costumeId) {
     const std::vector<std::string>* owned = Costumes()->GetPlayerOwnedCostumes();
     return owned != nullptr && std::ranges::find(*owned, costumeId) != owned->end();
+}
+
+/// A costume on offer is sold only at a price: one whose price is missing from the tables shows as not available, and
+/// the reason is logged, rather than being given away.
+bool HasPrice(const CostumeData& costume) {
+    if (costume.price > 0) {
+        return true;
+    }
+    Log::Warning("Costume {} has no price; it is not for sale", costume.id);
+    return false;
 }
 
 void Show(const Ref<Node>& node, bool shown) {
@@ -98,20 +109,22 @@ void WardrobeCostumeController::SetElement() {
         return;
     }
     Show(selectedCheck, false);
-    if (costumes->IsCostumeLocked(_costumeId)) {
+    const bool locked = costumes->IsCostumeLocked(_costumeId);
+    if (locked || !HasPrice(*costume)) {
         Show(lockElement, true);
         Show(buyButton, false);
         if (thumbnail) {
             thumbnail->SetMaterial(Material::Grey);
         }
         if (unlockedText) {
-            unlockedText->SetText(Format(Localization::GetText("unlocked_at"), costume->unlockLevel));
+            unlockedText->SetText(locked ? Format(Localization::GetText("unlocked_at"), costume->unlockLevel)
+                                         : Localization::GetText("ComingSoon_Text"));
         }
     } else {
         Show(lockElement, false);
         Show(buyButton, true);
         if (price) {
-            price->SetText(std::to_string(costume->price));
+            price->SetText(Localization::ConvertInt(costume->price));
         }
         if (priceImage) {
             priceImage->SetSprite(costume->priceType == PriceType::Coin ? coinSprite : berriesSprite);
@@ -203,10 +216,10 @@ void WardrobePreviewController::SetElement(const std::string& costumeId) {
         Show(selectButton, Costumes()->GetSelectedCostume(_selectedBlimk) != costumeId);
         return;
     }
-    Show(buyButton, !Costumes()->IsCostumeLocked(costumeId));
+    Show(buyButton, !Costumes()->IsCostumeLocked(costumeId) && HasPrice(*costume));
     Show(selectButton, false);
     if (price) {
-        price->SetText(std::to_string(costume->price));
+        price->SetText(Localization::ConvertInt(costume->price));
     }
     if (priceImage) {
         priceImage->SetSprite(costume->priceType == PriceType::Coin ? coinSprite : berriesSprite);
@@ -245,7 +258,7 @@ void WardrobePreviewController::SelectButtonClicked() {
 
 void WardrobePreviewController::BuyButtonClicked() {
     const CostumeData* costume = Costumes()->GetCostumeData(_tempSkinSelected);
-    if (costume == nullptr || IsOwned(costume->id) || Costumes()->IsCostumeLocked(costume->id)) {
+    if (costume == nullptr || IsOwned(costume->id) || Costumes()->IsCostumeLocked(costume->id) || !HasPrice(*costume)) {
         return;
     }
     VillagePurchase purchase;

@@ -78,6 +78,13 @@ TEST_F(DecorationTutorialTest, TheTutorialsCellCoversTheRealOneAndBuysThroughThe
     EXPECT_EQ(Record().placematPositions.npcs[0].uniqueNpcId, "Lamp_FTUE");
     EXPECT_EQ(Record().GetUnadjustedBlimkBerries(), 0);
     EXPECT_NE(RealCell(), nullptr);
+
+    // Pressed again with no card on screen, the button buys nothing more.
+    Record().AddBlimkBerries(100);
+    m_pane->SetupPurchaseFTUE2([] {});
+    m_pane->FakePurchaseButtonPressed();
+    EXPECT_EQ(Record().placematPositions.npcs.size(), 1U);
+    EXPECT_EQ(Record().GetUnadjustedBlimkBerries(), 100);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "engine/Render/Image.h"
 #include "engine/Skeleton/Skeleton.h"
+#include "engine/Text/Text.h"
 #include "services/Saves/BlimkInventory.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Support/UiTest.h"
@@ -64,6 +65,7 @@ TEST_F(WardrobePane, ACoinCostumeBoughtWithItsExactPriceIsOwnedAndWornAfterARest
     m_pane->SelectCostume("Velvina_Royal");
     ASSERT_TRUE(Shown("Stage/Buy"));
     EXPECT_FALSE(Shown("Stage/Wear"));
+    EXPECT_EQ(Find("Stage/Buy/Label")->GetComponent<Text>()->GetText(), "2,500") << "written as every other price";
 
     Tap(Find("Stage/Buy"));
     EXPECT_EQ(m_notEnough, "NotEnoughCoinsText");
@@ -115,6 +117,27 @@ TEST_F(WardrobePane, OnlyACostumeOnOfferHasABuyButton) {
     EXPECT_TRUE(royal->Find("Card/Lock")->IsActiveSelf());
     EXPECT_FALSE(royal->Find("Card/Buy")->IsActiveSelf());
     EXPECT_EQ(royal->Find("Card/Thumbnail")->GetComponent<Image>()->GetMaterial(), Material::Grey);
+}
+
+TEST_F(WardrobePane, ACostumeWithoutAPriceIsNotGivenAway) {
+    auto& winter = const_cast<CostumeData&>(*Costumes().GetCostumeData("Velvina_Winter"));
+    const int price = winter.price;
+    winter.price = 0;
+    Record().blimkBerryTransactions = {};
+    BlimkInventory::AddBerries(1000, BerryEffector::IGNORE);
+    ShowPane();
+    m_pane->SelectCostume("Velvina_Winter");
+    EXPECT_FALSE(Shown("Stage/Buy"));
+    Preview().BuyButtonClicked();
+    EXPECT_EQ(BlimkInventory::GetBlimkBerryCount(), 1000);
+    EXPECT_FALSE(Costumes().IsCostumeEquipped("Velvina_Winter"));
+    for (Node* cell : Find("List/Content")->Children()) {
+        if (cell->GetComponent<WardrobeCostumeController>()->CostumeId() == "Velvina_Winter") {
+            EXPECT_TRUE(cell->Find("Card/Lock")->IsActiveSelf());
+            EXPECT_FALSE(cell->Find("Card/Buy")->IsActiveSelf());
+        }
+    }
+    winter.price = price;
 }
 
 } // namespace

@@ -1,0 +1,326 @@
+#include "Blimks/Rewards/RewardSequencePopup.h"
+#include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
+#include "Blimks/Store/Sales/FlashSale.h"
+#include "Blimks/Store/Sales/FlashSalePopup.h"
+#include "Blimks/Store/Sales/SpecialSale.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Data/Prefab.h"
+#include "engine/Render/Image.h"
+#include "engine/Render/Screen.h"
+#include "engine/Storage/Preferences.h"
+#include "engine/Text/Text.h"
+#include "engine/Util/Clock.h"
+#include "engine/Util/Json.h"
+#include "platform/LiveOps/UserResources.h"
+#include "publisher/Privacy/AgeCompliance.h"
+#include "services/Saves/BlimksSaveService.h"
+#include "tests/Support/ScriptedPurchases.h"
+#include "tests/Support/UiTest.h"
+
+#include <fmt/format.h>
+
+namespace Vektal {
+namespace {
+
+const DateTime Now(2030, 3, 4, 12, 0, 0, DateTimeKind::Utc);
+
+/// A flash sale resource; the window is given in days from now.
+std::string FlashSale(int n, std::string_view enabled, int fromDays, int toDays, std::string_view sku = "flash") {
+    const auto date = [](int days) { return (Now + TimeSpan::FromDays(days)).ToIsoString(); };
+    return fmt::format(R"("FLASH_SALE_IAM_{}": {{"isEnabled": "{}", "startDate": "{}", "endDate": "{}", "sku": "{}",
+        "coins": "500", "maxViewCount": "3", "maxPurchaseCount": "1", "discountKey": "FlashSale_Discount50",
+        "ColorClear": "2", "superfill": "5", "NPCUnlock": "1", "notABooster": "4"}})",
+                       n, enabled, date(fromDays), date(toDays), sku);
+}
+
+UserResources Resources(const std::vector<std::string>& sales) {
+    std::string text = "{";
+    for (const std::string& sale : sales) {
+        text += (text.size() > 1 ? "," : "") + sale;
+    }
+    return UserResources::FromJson(ParseJson(text + "}").value());
+}
+
+class FlashSaleTest : public UiTest {
+protected:
+    FlashSaleTest() {
+        Screen::SetWindowSize(Screen::ReferenceSize);
+        Clock::SetUtcNow(Now);
+        CoppaCompliance::SetAge(30);
+        BlimksSaveService::CreateInstance();
+        NewPopupService::CreateInstance();
+        RewardSystemService::CreateInstance(BlimksSaveService::Instance(), nullptr);
+        IAMSaleManager::CreateInstance();
+        CoinStorePopupV2::SetPurchaseService(&m_purchases);
+    }
+    ~FlashSaleTest() override { CoinStorePopupV2::SetPurchaseService(nullptr); }
+
+    static FlashSaleIAMData Running() {
+        return IAMSaleManager::LoadIAMFromLiveOps(Resources({FlashSale(1, "true", -1, 1)}), Now).value();
+    }
+    static IPopupService& Popups() { return *NewPopupService::Instance(); }
+    static FlashSalePopup& Popup() { return *Popups().GetPopup<FlashSalePopup>(FlashSalePopup::Key); }
+    static bool PopupOpen() { return Popup().IsOn(); }
+
+    ScriptedPurchases m_purchases;
+};
+
+TEST_F(FlashSaleTest, TheFirstEnabledSaleWhoseWindowHoldsIsChosenAndAGapEndsTheSearch) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{FlashSale(1, "false", -1, 1, "one"), FlashSale(2, "TRUE", -1, 1, "two")}, "two"},
+        {{FlashSale(1, "true", 1, 2, "early"), FlashSale(2, "true", -2, -1, "late"), FlashSale(3, "yes", 0, 0, "now")},
+         "now"},
+        {{FlashSale(1, "false", -1, 1, "one"), FlashSale(3, "true", -1, 1, "three")}, ""},
+        {{R"("FLASH_SALE_IAM_1": {"isEnabled": "true", "startDate": "soon", "endDate": "later"})",
+          FlashSale(2, "true", -1, 1, "dated")},
+         "dated"},
+        {{R"("FLASH_SALE_IAM_1": {"isEnabled": "true", "startDate": "2030-03-01", "endDate": "2030-03-09",
+             "coins": "many"})"},
+         ""},
+    };
+    for (const auto& [sales, chosen] : cases) {
+        const auto sale = IAMSaleManager::LoadIAMFromLiveOps(Resources(sales), Now);
+        EXPECT_EQ(sale ? sale->sku : "", chosen) << sales.front();
+    }
+    const FlashSaleIAMData sale = Running();
+    EXPECT_EQ(sale.ProductId(), CoinStorePopupV2::ProductId("flash"));
+    EXPECT_EQ(sale.boosterRewards, (BoosterAmounts{{BoosterType::ColorClear, 2}, {BoosterType::SuperFill, 5}}));
+    EXPECT_EQ(sale.activeStartDate.Offset(), TimeSpan::FromHours(-8));
+    EXPECT_EQ(sale.SaleId(), "SALE_03/03/2030 04:00:00 -08:00");
+}
+
+TEST_F(FlashSaleTest, ANewSaleCountsFromNothingAndTheSameSaleKeepsItsCounts) {
+    Preferences::SetString(FlashSaleIAMData::IdKey, "SALE_an older one");
+    Preferences::SetInt(FlashSaleIAMData::ViewCountKey, 3);
+    Preferences::SetInt(FlashSaleIAMData::PurchaseCountKey, 1);
+    const FlashSaleIAMData sale = Running();
+    EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), 0);
+    EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::PurchaseCountKey), 0);
+    EXPECT_TRUE(sale.IsAllowedToBeShown());
+
+    Preferences::SetInt(FlashSaleIAMData::ViewCountKey, 2);
+    static_cast<void>(Running());
+    EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), 2);
+}
+
+TEST_F(FlashSaleTest, ASaleOfThreeViewsIsNotOpenedByTheFlowAfterThreeOpenings) {
+    IAMSaleManager::Instance()->SetActiveFlashSaleIAM(Running());
+    CheckActiveFlashSaleAction action;
+    for (int opening = 1; opening <= 3; ++opening) {
+        action.OnEnter();
+        RunSeconds(1);
+        ASSERT_TRUE(PopupOpen()) << opening;
+        EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), opening);
+        Popup().DispatchCancelEvent();
+        RunSeconds(1);
+        EXPECT_FALSE(PopupOpen());
+    }
+    EXPECT_FALSE(IAMSaleManager::Instance()->ActiveFlashSaleIAM()->IsAllowedToBeShown());
+    action.OnEnter();
+    RunSeconds(1);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), 3);
+}
+
+TEST_F(FlashSaleTest, AMinorIsNotShownTheSaleByTheFlow) {
+    IAMSaleManager::Instance()->SetActiveFlashSaleIAM(Running());
+    CoppaCompliance::SetAge(10);
+    CheckActiveFlashSaleAction action;
+    action.OnEnter();
+    RunSeconds(1);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), 0);
+}
+
+TEST_F(FlashSaleTest, TheFilledPopupShowsTheCoinsTheLargestBoosterAmountAndTheBoostersFromTheLastPicture) {
+    FlashSalePopup& popup = Popup();
+    popup.SetData(Running());
+    const auto text = [&](std::string_view path) {
+        return popup.GetNode()->Find(path)->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(text("Panel/Coins/Amount"), "500 COINS");
+    EXPECT_EQ(text("Panel/Boosters/Quantity"), "x5");
+    const auto sprite = [&](std::string_view path) {
+        return popup.GetNode()->Find(path)->GetComponent<Image>()->GetSprite().Id();
+    };
+    EXPECT_EQ(sprite("Panel/Boosters/Three"), "Icons/Boosters/ColorClear");
+    EXPECT_EQ(sprite("Panel/Boosters/Two"), "Icons/Boosters/SuperFill");
+}
+
+TEST_F(FlashSaleTest, APaidSaleIsGrantedAndSavedBeforeItIsConfirmedAndAFailedOneGivesNothing) {
+    const int coins = BlimksSaveService::Record().GetCoins();
+    FlashSalePopup& popup = Popup();
+    int done = 0;
+    popup.DoneEvent.Add(&popup, [&] { ++done; });
+    popup.SetData(Running());
+    Popups().OpenAndCloseOthers(&popup);
+    RunSeconds(1);
+
+    popup.GetNode()->Find("Panel/Buy")->GetComponent<Button>()->Click();
+    popup.GetNode()->Find("Panel/Buy")->GetComponent<Button>()->Click();
+    ASSERT_EQ(m_purchases.asked, std::vector<std::string>{CoinStorePopupV2::ProductId("flash")});
+    m_purchases.Answer(false);
+    RunSeconds(1);
+    EXPECT_EQ(BlimksSaveService::Record().GetCoins(), coins);
+    EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::PurchaseCountKey), 0);
+    auto* fail = Popups().GetPopup<ClosePopup>("PurchaseFailPopup");
+    ASSERT_TRUE(fail->IsOn());
+    fail->DispatchCloseEvent();
+    EXPECT_EQ(done, 1);
+
+    Popups().OpenAndCloseOthers(&popup);
+    RunSeconds(1);
+    popup.GetNode()->Find("Panel/Buy")->GetComponent<Button>()->Click();
+    m_purchases.Answer(true);
+    EXPECT_EQ(m_purchases.confirmed, 1);
+    EXPECT_EQ(BlimksSaveService::Record().GetCoins(), coins + 500);
+    EXPECT_EQ(BlimksSaveService::Record().boosterInventory.items[BoosterType::SuperFill], 5);
+    EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::PurchaseCountKey), 1);
+    EXPECT_FALSE(Running().IsAllowedToBeShown());
+    ASSERT_TRUE(RunUntil([&] { return done == 2; }, 30));
+}
+
+// Special sales
+
+SpecialSaleData TimedSale(std::string id, int minutes = 90) {
+    SpecialSaleData sale;
+    sale.offerId = std::move(id);
+    sale.isTimeOffer = true;
+    sale.durationInMinutes = minutes;
+    sale.sku = "special" + sale.offerId;
+    sale.originalSku = "regular";
+    sale.mustShowGamePopUp = true;
+    sale.isHomePlacement = true;
+    sale.isLevelPlacement = true;
+    sale.coinsAmount = 500;
+    sale.superFillAmount = 2;
+    return sale;
+}
+
+std::vector<std::string> CurrentSales() {
+    std::vector<std::string> ids;
+    for (const SpecialSaleData& sale : BlimksSaveService::Record().GetAllCurrentSpecialSales()) {
+        ids.push_back(sale.offerId);
+    }
+    return ids;
+}
+
+using SpecialSaleTest = FlashSaleTest;
+
+TEST_F(SpecialSaleTest, ATimedSaleCountsFromItsFirstListingAndADateThatDoesNotReadIsNoSale) {
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    record.AddSpecialSale(TimedSale("timed"));
+    SpecialSaleData dated = TimedSale("dated");
+    dated.isTimeOffer = false;
+    dated.isGeneralOffer = true;
+    dated.startDate = "03/01/2030,00:00:00";
+    dated.endDate = "the end of March";
+    record.AddSpecialSale(dated);
+
+    Clock::SetUtcNow(Now + TimeSpan::FromHours(5));
+    EXPECT_EQ(CurrentSales(), std::vector<std::string>{"timed"});
+    Clock::SetUtcNow(Now + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(89));
+    EXPECT_EQ(CurrentSales(), std::vector<std::string>{"timed"});
+    Clock::SetUtcNow(Now + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(90));
+    EXPECT_TRUE(CurrentSales().empty());
+}
+
+TEST_F(SpecialSaleTest, ASaleBoughtInItsPopupIsGrantedOnceAndGoesFromEveryPlace) {
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    record.AddSpecialSale(TimedSale("mine"));
+    record.AddSpecialSale(TimedSale("other"));
+    Node* hud = BuildUi("Sales: { VerticalLayout: {} }")->Find("Sales");
+    SpecialSaleHomeButton::CreateForCurrentSales(hud);
+    ASSERT_EQ(hud->ChildCount(), 2);
+    const int coins = record.GetCoins();
+
+    hud->Child(1)->GetComponent<SpecialSaleHomeButton>()->ClickBehaviour();
+    RunSeconds(1);
+    auto* popup = Popups().GetPopup<SpecialSalePopup>(SpecialSaleViews::PopupKey);
+    ASSERT_TRUE(popup->IsOn());
+    EXPECT_EQ(popup->GetNode()->Find("Panel/Buy/Label")->GetComponent<Text>()->GetText(), "$1.99");
+    popup->GetNode()->Find("Panel/Buy")->GetComponent<Button>()->Click();
+    const std::string bought = m_purchases.asked.back().substr(CoinStorePopupV2::ProductId("special").size());
+
+    m_purchases.Answer(true);
+    RunSeconds(1);
+    EXPECT_EQ(m_purchases.confirmed, 1);
+    EXPECT_EQ(record.GetCoins(), coins + 500);
+    EXPECT_EQ(record.boosterInventory.items[BoosterType::SuperFill], 2);
+    EXPECT_EQ(Preferences::GetInt(SpecialSaleViews::PurchaseCountKey), 1);
+    EXPECT_EQ(CurrentSales(), std::vector<std::string>{bought == "mine" ? "other" : "mine"});
+    EXPECT_TRUE(Popups().GetPopup<ClosePopup>(SpecialSaleViews::CompletePopupKey)->IsOn());
+    EXPECT_EQ(record.boughtSpecialSales, std::vector<std::string>{bought});
+
+    int visible = 0;
+    for (Node* button : hud->Children()) {
+        const bool shown = button->IsActiveSelf();
+        visible += shown ? 1 : 0;
+        EXPECT_EQ(shown, button->GetComponent<SpecialSaleHomeButton>()->Sale()->offerId != bought);
+    }
+    EXPECT_EQ(visible, 1);
+}
+
+TEST_F(SpecialSaleTest, AFailedPurchaseGrantsNothingAndTheSaleStaysOnOffer) {
+    BlimksSaveService::Record().AddSpecialSale(TimedSale("mine"));
+    const int coins = BlimksSaveService::Record().GetCoins();
+    auto* popup = Popups().GetPopup<SpecialSalePopup>(SpecialSaleViews::PopupKey);
+    popup->SetData(BlimksSaveService::Record().GetAllCurrentSpecialSales().front());
+    Popups().OpenAndCloseOthers(popup);
+    RunSeconds(1);
+    popup->GetNode()->Find("Panel/Buy")->GetComponent<Button>()->Click();
+    m_purchases.Answer(false);
+    RunSeconds(1);
+    EXPECT_TRUE(Popups().GetPopup<ClosePopup>("PurchaseFailPopup")->IsOn());
+    EXPECT_EQ(BlimksSaveService::Record().GetCoins(), coins);
+    EXPECT_EQ(CurrentSales(), std::vector<std::string>{"mine"});
+    EXPECT_EQ(m_purchases.confirmed, 0);
+}
+
+TEST_F(SpecialSaleTest, MoreThanFourEntriesTakeTheLargeLayoutAndAFillShowsOnlyItsOwnSale) {
+    auto* popup = Popups().GetPopup<SpecialSalePopup>(SpecialSaleViews::PopupKey);
+    SpecialSaleData sale = TimedSale("four");
+    sale.npcUnlock = {"TumbelBlimk"};
+    sale.costumes = {"aCostume"};
+    popup->SetData(sale);
+    EXPECT_FALSE(popup->IsLargeLayout());
+    sale.colorClearAmount = 1;
+    popup->SetData(sale);
+    EXPECT_TRUE(popup->IsLargeLayout());
+    EXPECT_EQ(popup->GetNode()->Find("Panel/BigGoods")->ChildCount(), 2 + 3);
+    EXPECT_EQ(popup->GetNode()->Find("Panel/Goods")->ChildCount(), 2);
+
+    // The level block draws a second sale in place of the first.
+    auto* block = Instantiate<SpecialSaleLevelInfo>(Prefab::Load("Store/Sales/SaleLevelBlock"), BuildUi("Place: {}"));
+    block->SetData(sale);
+    block->SetData(TimedSale("two goods"));
+    EXPECT_EQ(block->GetNode()->Find("Goods")->ChildCount(), 2 + 2);
+    block->CleanContent();
+    EXPECT_EQ(block->GetNode()->Find("Goods")->ChildCount(), 2);
+}
+
+TEST_F(SpecialSaleTest, AHomeButtonWithNoPlaceToLeadToDoesNothing) {
+    SpecialSaleData sale = TimedSale("nowhere");
+    sale.mustShowGamePopUp = false;
+    int heard = 0;
+    Node* place = BuildUi("Place: {}");
+    SpecialSaleHomeButton::OnOpenShopSelected.Add(place, [&] { ++heard; });
+    SpecialSaleHomeButton::OnOpenCollectionSelected.Add(place, [&] { ++heard; });
+    auto* button = Instantiate<SpecialSaleHomeButton>(Prefab::Load("Store/Sales/SaleHomeButton"), place);
+    button->SetData(sale);
+    button->Init();
+    button->ClickBehaviour();
+    RunSeconds(1);
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(Popups().GetPopup<SpecialSalePopup>(SpecialSaleViews::PopupKey)->IsOn());
+    sale.mustShowInCollectionShop = true;
+    button->SetData(sale);
+    button->ClickBehaviour();
+    EXPECT_EQ(heard, 1);
+    SpecialSaleHomeButton::OnOpenShopSelected.RemoveAll(place);
+    SpecialSaleHomeButton::OnOpenCollectionSelected.RemoveAll(place);
+}
+
+} // namespace
+} // namespace Vektal

@@ -34,6 +34,9 @@ void RewardPlayerIfChallengeCompleteActionBase::OnEnter() {
     m_endPopup = popup;
     popup->CloseEvent.RemoveAll(this);
     popup->CloseEvent.Add(this, &RewardPlayerIfChallengeCompleteActionBase::OnEndPopupClosed);
+    if (auto* endPopup = dynamic_cast<ChallengeEndPopup*>(popup)) {
+        endPopup->ShowLoading();
+    }
     popups->OpenAndCloseOthers(popup);
     FetchRank();
 }

@@ -277,6 +277,7 @@ void ChallengeLeaderboardPopup::Describe(Fields<ChallengeLeaderboardPopup>& fiel
 
 void ChallengeLeaderboardPopup::InitPopup(std::optional<ActiveChallengeState> data, std::string currentUserId,
                                           bool isVictoryPopup) {
+    m_standings.reset();
     if (m_playButton) {
         m_playButton->GetNode()->SetActive(true);
         m_playButton->SetInteractable(false);
@@ -302,6 +303,33 @@ void ChallengeLeaderboardPopup::InitPopup(std::optional<ActiveChallengeState> da
     } else if (!m_challengeExpired) {
         ShowButtons(false, true, false);
     }
+}
+
+void ChallengeLeaderboardPopup::FillWithSampleData() {
+    m_activeChallengeData.reset();
+    m_isVictoryFlow = false;
+    m_challengeExpired = false;
+    if (m_objectiveText) {
+        m_objectiveText->SetText(Localization::GetText("AreaChallenge_PopBubbles"));
+    }
+    if (m_zoneText) {
+        m_zoneText->SetText(Localization::GetText("AreaZone_Jungle"));
+    }
+    if (m_timerText) {
+        m_timerText->SetText("2" + Localization::GetText("DaysAbbreviation") + " 23" +
+                             Localization::GetText("HoursAbbreviation"));
+    }
+    std::vector<LeaderboardData> top;
+    for (const int rank : {1, 2, 3}) {
+        top.push_back({.playerId = fmt::format("{}a7f3", rank),
+                       .playerRank = rank,
+                       .playerScore = 120000 - rank * 450,
+                       .playerCrowns = 3});
+    }
+    m_standings = ChallengeStandings::Build(top, LeaderboardData{.playerRank = 250, .playerScore = 3100}, "sample",
+                                            false, m_kind == ChallengeScreenKind::Area);
+    ShowRows();
+    ShowButtons(false, true, false);
 }
 
 void ChallengeLeaderboardPopup::ShowButtons(bool home, bool play, bool collect) {
@@ -332,11 +360,16 @@ void ChallengeLeaderboardPopup::OnDisable() {
 
 void ChallengeLeaderboardPopup::OnIntroStart() {
     ClosePopup::OnIntroStart();
-    ClearRows();
+    if (!m_currentPlayerId.empty()) {
+        ClearRows();
+    }
 }
 
 void ChallengeLeaderboardPopup::OnIntroEnd() {
     ClosePopup::OnIntroEnd();
+    if (m_currentPlayerId.empty() && m_standings) {
+        return;
+    }
     ChallengeManagerBase* manager = Manager();
     const ChallengeModeData* challenge = manager != nullptr ? manager->challengeData() : nullptr;
     const auto remaining = m_activeChallengeData ? m_activeChallengeData->timeRemaining() : std::nullopt;
@@ -432,7 +465,8 @@ void ChallengeLeaderboardPopup::ShowRows() {
     int playerRow = 0;
     for (int index = 0; index < ChallengeStandings::TopRows; ++index) {
         const ChallengeRowData& row = m_standings->slots[index];
-        if (row.playerRank == -1 && row.isActivePlayer) {
+        // Empty slots make no cells, in either list.
+        if (row.playerRank == -1) {
             continue;
         }
         auto* item = Instantiate<ChallengeLeaderboardItem>(m_rowPrefab, m_rowsParent);
@@ -510,8 +544,7 @@ void ChallengeEndPopup::Describe(Fields<ChallengeEndPopup>& fields) {
     fields.Add("m_loadingOverlay", &ChallengeEndPopup::m_loadingOverlay);
 }
 
-void ChallengeEndPopup::OnIntroStart() {
-    ClosePopup::OnIntroStart();
+void ChallengeEndPopup::ShowLoading() {
     if (m_loadingOverlay) {
         m_loadingOverlay->SetActive(true);
     }

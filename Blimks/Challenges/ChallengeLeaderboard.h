@@ -2,6 +2,7 @@
 
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Core/Enum.h"
 #include "engine/Core/Node.h"
 #include "engine/Data/Prefab.h"
@@ -115,9 +116,12 @@ private:
 
 /// A challenge's leaderboard: its objective and countdown, the leading players, the player's own row, and Play,
 /// Home and Collect. Whoever opens it calls `InitPopup` first and listens to the button events.
-class ChallengeLeaderboardPopup : public ClosePopup {
+class ChallengeLeaderboardPopup : public ClosePopup, public IPopupSample {
 public:
     static void Describe(Fields<ChallengeLeaderboardPopup>& fields);
+
+    /// Three rivals and the player, for the popup browser.
+    void FillWithSampleData() override;
 
     void InitPopup(std::optional<ActiveChallengeState> data, std::string currentUserId, bool isVictoryPopup);
 
@@ -175,11 +179,14 @@ private:
 };
 
 /// Shows the player's final rank in an ended challenge, before its reward.
-class ChallengeEndPopup : public ClosePopup {
+class ChallengeEndPopup : public ClosePopup, public IPopupSample {
 public:
     static void Describe(Fields<ChallengeEndPopup>& fields);
 
-    void OnIntroStart() override;
+    void FillWithSampleData() override { ShowRank(21); }
+
+    /// The spinner in place of the rank, until `ShowRank`.
+    void ShowLoading();
     void ShowRank(int rank);
 
 private:
@@ -188,9 +195,11 @@ private:
 };
 
 /// The first-time notice of an area challenge: its zone, what counts, and the way to the leaderboard.
-class AreaChallengeAdvisePopup : public ClosePopup {
+class AreaChallengeAdvisePopup : public ClosePopup, public IPopupSample {
 public:
     static void Describe(Fields<AreaChallengeAdvisePopup>& fields);
+
+    void FillWithSampleData() override {}
 
     void OnEnable() override;
     void OnDisable() override;

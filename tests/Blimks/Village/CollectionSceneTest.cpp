@@ -22,7 +22,6 @@
 #include "services/Hearts/HeartService.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimksSaveService.h"
-#include "tests/Support/ChallengeNotices.h"
 #include "tests/Support/UiTest.h"
 
 namespace Vektal {
@@ -33,8 +32,6 @@ class CollectionSceneTest : public UiTest {
 protected:
     void Start(int highestLevelCompletedIndex) {
         Boot("EmptyScene");
-        // The challenges' first-time screens, which the stand-in's tables bring, are tests of their own.
-        MarkChallengeNoticesSeen();
         BlimksSaveService::Record().highestLevelCompletedIndex = highestLevelCompletedIndex;
         // The coin-shop tutorial, which a player this far has seen, is a journey of its own.
         BlimksSaveService::Record().coinShopFTUEPopupShown = true;

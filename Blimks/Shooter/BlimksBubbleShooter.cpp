@@ -127,7 +127,17 @@ void BlimksBubbleShooter::LoadGameRules(const LevelDataPtr& levelData, int level
 }
 
 void BlimksBubbleShooter::SetupDataForModes() {
-    // TODO(challenges): keep the current states of the level-cap challenge and the area challenge.
+    // TODO(minimap): a minimap level feeds no challenge: leave the states empty for one.
+    m_challengeStates.clear();
+    const std::array<ChallengeManagerBase*, 2> managers{ChallengeManager::Instance(), AreaChallengeManager::Instance()};
+    for (ChallengeManagerBase* manager : managers) {
+        if (manager == nullptr) {
+            continue;
+        }
+        if (auto state = manager->GetCurrentChallengeState()) {
+            m_challengeStates.emplace_back(manager, std::move(*state));
+        }
+    }
     // TODO(events): keep the seasonal event's state, while one is in progress.
 }
 
@@ -214,7 +224,11 @@ void BlimksBubbleShooter::OnBubbleDropped(IBubble* bubble) {
 
 void BlimksBubbleShooter::CountRemoval(IBubble* bubble) {
     CheckForCollectionProgress(bubble);
-    // TODO(challenges): unless this is a minimap level, call BubblePopped on each challenge that is in progress.
+    for (auto& [manager, state] : m_challengeStates) {
+        if (manager && manager->challengeIsInProgress()) {
+            state.BubblePopped(*bubble);
+        }
+    }
     // TODO(events): unless this is a minimap level, call BubblePopped on the seasonal event's state.
     if (bubble != GetBubbleLauncher()->LastBubbleShot()) {
         ++m_nonThrownBubblesPoppedThisTurn;
@@ -313,8 +327,16 @@ bool BlimksBubbleShooter::IsGameWon() {
 
 void BlimksBubbleShooter::OnWinStarted() {
     SetGameIsOver();
-    // TODO(challenges): unless this is a minimap level, call WinLevel(super type) on each challenge in progress, and
-    // save each state that SetupDataForModes kept.
+    // Saved also after the end, so that the leaderboard holds the final total.
+    for (auto& [manager, state] : m_challengeStates) {
+        if (!manager) {
+            continue;
+        }
+        if (manager->challengeIsInProgress()) {
+            state.WinLevel(m_superManager->GetSuperType());
+        }
+        manager->SaveChallengeProgress(state);
+    }
     // TODO(events): unless this is a minimap level, call WinLevel(super type) on the seasonal state; save and sync it.
 }
 
@@ -398,7 +420,11 @@ void BlimksBubbleShooter::ActivateSuper() {
         return;
     }
     AudioManager::Instance()->PlaySoundEffect(m_superActivateLoopSfx, 1, true, m_superActivateLoopSfxId.emplace());
-    // TODO(challenges): unless this is a minimap level, call SuperActivated(super type) on each challenge in progress.
+    for (auto& [manager, state] : m_challengeStates) {
+        if (manager && manager->challengeIsInProgress()) {
+            state.SuperActivated(m_superManager->GetSuperType());
+        }
+    }
     // TODO(events): unless this is a minimap level, call SuperActivated(super type) on the seasonal event's state.
     DispatchActionEvent();
     ++UserLevelStats::Current().superUsedAmount;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Blimks/Challenges/ChallengeManager.h"
+
 #include "BubbleShooterFramework/Shooter/StateMachineBubbleShooter.h"
 #include "model/Rewards/BoosterType.h"
 
@@ -152,6 +154,8 @@ private:
     void PlaceDragonfly(IBubble& carrier, BubbleColorMask color);
 
     Ref<SuperManager> m_superManager;
+    /// The states of the challenges that run while the level is played, taken when it is set up.
+    std::vector<std::pair<Ref<ChallengeManagerBase>, ActiveChallengeState>> m_challengeStates;
     Prefab m_fireworksVFX;
     AudioClip m_fireworksShortSFX;
     float m_bigBubbleDropScreenshakeIntensity = 0;

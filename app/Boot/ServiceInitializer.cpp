@@ -1,5 +1,6 @@
 #include "app/Boot/ServiceInitializer.h"
 
+#include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
@@ -57,8 +58,8 @@ void ServiceInitializer::Initialize() {
 
     MinimapEventManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     RewardSystemService::CreateInstance(BlimksSaveService::Instance(), downloadManager);
-    // TODO(challenges): ChallengeManager::CreateInstance(saveService, downloadManager).
-    // TODO(challenges): AreaChallengeManager::CreateInstance(saveService, downloadManager).
+    ChallengeManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
+    AreaChallengeManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     // TODO(events): SeasonalEventManager::CreateInstance(saveService, downloadManager).
     StreakEventsManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     // TODO(events): ChooseOneEventManager::CreateInstance(saveService, downloadManager).

@@ -1,5 +1,8 @@
 #include "platform/Peers/ContentFolder.h"
 
+#include "engine/Util/Clock.h"
+#include "platform/Peers/DatedContent.h"
+
 #include "engine/Core/Log.h"
 #include "engine/Data/Resources.h"
 #include "engine/Storage/Files.h"
@@ -119,7 +122,10 @@ std::optional<std::string> ContentFolder::ReadDownload(const std::string& name) 
         return std::nullopt;
     }
     const auto bytes = Files::Read(found->second.path);
-    return bytes && found->second.encrypted ? EncryptTable(WithServedDates(DateRelativeToNow(*bytes))) : bytes;
+    if (bytes && found->second.encrypted) {
+        return EncryptTable(WithServedDates(DateRelativeToNow(*bytes)));
+    }
+    return bytes ? std::optional(DatedContent::Expand(*bytes, Clock::UtcNow())) : bytes;
 }
 
 std::map<std::string, std::filesystem::path> ContentFolder::List(std::string_view section) const {

@@ -9,7 +9,7 @@
 namespace Vektal {
 namespace {
 
-constexpr size_t TopListLength = 100;
+constexpr size_t TopListLength = 200;
 /// How far a request's time may be from the store's clock. A game's own requests come within seconds of being signed:
 /// it sends them to two deployments in turn, each with ten seconds to answer. The rest is for clocks that are a little
 /// off. A request that is kept and sent again later is refused.
@@ -168,7 +168,8 @@ Json PlayerStorePeer::Rank(const Json& body) {
                     {"totalCrowns", row["crownCount"]}};
         }
     }
-    return NotFound();
+    // A player who has sent no score yet is unranked, not unknown: the game then gives the unranked chest.
+    return {{"playerRank", 0}, {"playerScore", 0}, {"totalCrowns", 0}};
 }
 
 Json PlayerStorePeer::Standings(const std::string& challengeId) {

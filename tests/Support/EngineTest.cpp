@@ -1,5 +1,7 @@
 #include "tests/Support/EngineTest.h"
 
+#include "tests/Support/ChallengeNotices.h"
+
 #include "engine/Core/Registry.h"
 #include "engine/Data/Resources.h"
 
@@ -17,6 +19,11 @@ EngineTest::EngineTest() : m_registry(std::make_unique<Registry>(AllFeatures()))
 EngineTest::~EngineTest() {
     m_engine.reset();
     Log::SetListener(std::move(m_outerListener));
+}
+
+void EngineTest::Boot(const std::string& scene) {
+    m_engine->Boot(scene);
+    MarkChallengeNoticesSeen();
 }
 
 void EngineTest::Restart() {

@@ -19,8 +19,9 @@ public:
     ~EngineTest() override;
 
 protected:
-    /// Starts the game as the program does, from `scene`.
-    void Boot(const std::string& scene) { m_engine->Boot(scene); }
+    /// Starts the game as the program does, from `scene`, with the first-time screens of the stand-in's running
+    /// challenges counted as seen: the challenges' own tests show them.
+    void Boot(const std::string& scene);
     /// Quits, and starts a new engine on the same profile.
     void Restart();
     [[nodiscard]] Engine& GetEngine() { return *m_engine; }

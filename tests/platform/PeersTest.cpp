@@ -161,6 +161,9 @@ TEST_F(PeersTest, AChallengeRanksTheBestScoreAmongTheRivals) {
               R"({"playerRank":2,"playerScore":50,"totalCrowns":0})");
     EXPECT_EQ(Ask(SignedRequest("GetChallengeTopNPlayers", "c", {{"challengeid", "c"}}))["players"][2]["playerId"],
               "b");
+    // Unranked, so that an ended challenge's chest can still be given.
+    EXPECT_EQ(Send(SignedRequest("GetChallengeRankForPlayer", "q", {{"challengeid", "c"}, {"playerid", "q"}})).body,
+              R"({"playerRank":0,"playerScore":0,"totalCrowns":0})");
 }
 
 TEST_F(PeersTest, AGiftIsHandedOverOnce) {

@@ -1,5 +1,7 @@
 #include "Blimks/Village/Collection/CollectionController.h"
 
+#include "Blimks/Challenges/ChallengeManager.h"
+#include "Blimks/Challenges/ChallengeModeHUD.h"
 #include "Blimks/LevelDressing/GameMusicAudioClips.h"
 #include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Quests/QuestProgressToolTip.h"
@@ -73,7 +75,10 @@ void CollectionController::Start() {
     if (!QuestManager::IsInitialized()) {
         QuestManager::Initialize(BlimksSaveService::Instance(), Scenes::FindComponent<IDownloadManager>());
     }
-    // TODO(challenges): hide the level-cap challenge HUD; the graph's challenge states show it.
+    // The flow's challenge step shows the challenge buttons that apply.
+    if (ChallengeModeHUD* levelCap = ChallengeModeHUD::Find(ChallengeScreenKind::LevelCap)) {
+        levelCap->HideHUD();
+    }
     GameMusicAudioClips::GetMusicForCollectionScene(WhileAlive(
         this, [this](AudioClip clip) { AudioManager::Instance()->PlayBackgroundMusic(clip ? clip : m_defaultMusic); }));
 
@@ -157,14 +162,18 @@ void CollectionController::InitializeChallengesMode() {
             m_collectionFSM->SetVariable(ShowAllLevelsCompletedPopupVariable, true);
         }
     }
-    // TODO(challenges): ChallengeManager::CheckWhichChallengeIsActive settles the level-cap challenge.
+    if (ChallengeManager* challenges = ChallengeManager::Instance()) {
+        challenges->CheckWhichChallengeIsActive();
+    }
 }
 
 void CollectionController::InitializeAreaChallengesMode() {
     if (SaveService() == nullptr) {
         return;
     }
-    // TODO(challenges): AreaChallengeManager::CheckWhichChallengeIsActive settles the area challenge.
+    if (AreaChallengeManager* challenges = AreaChallengeManager::Instance()) {
+        challenges->CheckWhichChallengeIsActive();
+    }
 }
 
 void CollectionController::ReportLocationStats() const {

@@ -1,5 +1,6 @@
 #include "Blimks/Village/Hud/AboutPopup.h"
 
+#include "Blimks/Challenges/ChallengeManager.h"
 #include "engine/Data/Fields.h"
 #include "engine/Storage/Settings.h"
 #include "engine/System/Application.h"
@@ -51,9 +52,11 @@ void AllLevelsCompletedPopup::Describe(Fields<AllLevelsCompletedPopup>& fields) 
 
 void AllLevelsCompletedPopup::OnEnable() {
     ClosePopup::OnEnable();
-    // TODO(challenges): the challenge button shows once the level-cap challenge exists.
+    // The way to the level-cap challenge, while one runs.
     if (m_challengeButton) {
-        m_challengeButton->GetNode()->SetActive(false);
+        ChallengeManager* challenges = ChallengeManager::Instance();
+        m_challengeButton->GetNode()->SetActive(challenges != nullptr && challenges->challengeIsInProgress() &&
+                                                challenges->GetCurrentChallengeState().has_value());
     }
     Listen(m_challengeButton, &AllLevelsCompletedPopup::OnChallengeClicked);
     Listen(m_linkButton, &AllLevelsCompletedPopup::OnLinkClicked);

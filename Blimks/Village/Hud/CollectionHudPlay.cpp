@@ -1,4 +1,5 @@
 // The counters, the play gate, the play and all-levels buttons and the mission widgets.
+#include "Blimks/Challenges/ChallengeModeHUD.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/Village/VillageLevelLauncher.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
@@ -90,9 +91,14 @@ void CollectionHudManager::HandleGameplayRequested(bool checkAreaChallenges) {
         Analytics::Basic_Event("collection_play_noHearts");
         return;
     }
-    // TODO(challenges): with checkAreaChallenges, the first time at an area challenge shows only its notice
-    // (AreaChallengeModeHUD::OpenAreaChallengeAdvise) and records it as shown.
-    static_cast<void>(checkAreaChallenges);
+    if (AreaChallengeManager* area = AreaChallengeManager::Instance();
+        checkAreaChallenges && area != nullptr && area->IsFirstTimeOnChallenge()) {
+        if (ChallengeModeHUD* button = ChallengeModeHUD::Find(ChallengeScreenKind::Area)) {
+            button->OpenAreaChallengeAdvise({});
+            area->SetFirstTimeChallengeShowed();
+            return;
+        }
+    }
     BlimkGameInitializer::ConfigureRegularLevel(level - 1);
     GetNode()->GetOrAddComponent<VillageLevelLauncher>()->Open(level - 1, *popups, WhileAlive(this, [this] {
                                                                    m_isGameLaunching = true;
@@ -181,7 +187,9 @@ void CollectionHudManager::HandleOpenUrl(const std::string& url) {
 }
 
 void CollectionHudManager::HandleOpenBruskChallenge() {
-    // TODO(challenges): ChallengeModeHUD::OpenBrusksChallengeLeaderboard, with no close callback.
+    if (ChallengeModeHUD* button = ChallengeModeHUD::Find(ChallengeScreenKind::LevelCap)) {
+        button->OpenLeaderboard({});
+    }
 }
 
 void CollectionHudManager::OpenFTUEPlayButtonPopup() {

@@ -1,5 +1,6 @@
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 
+#include "Blimks/Challenges/ChallengeModeHUD.h"
 #include "Blimks/Quests/QuestManager.h"
 #include "services/Quests/Quest.h"
 
@@ -541,11 +542,15 @@ void CollectionPanesController::OnNewQuest() {
 // --- The quest pane's buttons ---
 
 void CollectionPanesController::MissionPaneViewModelOnBrusksPlayButtonClick() {
-    // TODO(challenges): ChallengeModeHUD::OpenBrusksChallengeLeaderboard on the HUD's level-cap challenge button.
+    if (ChallengeModeHUD* button = ChallengeModeHUD::Find(ChallengeScreenKind::LevelCap)) {
+        button->OpenLeaderboard({});
+    }
 }
 
 void CollectionPanesController::MissionPaneViewModelOnAreaChallengePlayButtonClick() {
-    // TODO(challenges): AreaChallengeModeHUD::OpenAreaChallengeLeaderboard on the HUD's area challenge button.
+    if (ChallengeModeHUD* button = ChallengeModeHUD::Find(ChallengeScreenKind::Area)) {
+        button->OpenLeaderboard({});
+    }
 }
 
 void CollectionPanesController::MissionPaneViewModelOnMissionPlayButtonClick() {

@@ -125,7 +125,8 @@ TEST_F(PlayerCloudTest, ScoresAndGiftsGoThroughTheStore) {
     EXPECT_EQ(Await(Cloud().GetChallengeTopNPlayers("race"))->at(0).ToString(),
               "playerId:mefacebookId:friendplayerRank:1playerScore:9000000playerCrowns:0");
     EXPECT_EQ(Await(Cloud().GetChallengeRankForPlayer("race", "me"))->playerScore, 9'000'000);
-    EXPECT_FALSE(Await(Cloud().GetChallengeRankForPlayer("race", "stranger")));
+    // A player without a score is unranked.
+    EXPECT_EQ(Await(Cloud().GetChallengeRankForPlayer("race", "stranger"))->playerRank, 0);
 
     EXPECT_FALSE(Await(Cloud().GiveGiftsToPlayer("me", {.amount = 0})));
     ASSERT_TRUE(Await(Cloud().GiveGiftsToPlayer("me", {.type = PlayerGiftType::HEARTS, .amount = 2})));

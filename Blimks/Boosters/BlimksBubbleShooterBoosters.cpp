@@ -2,6 +2,7 @@
 #include "Blimks/Boosters/BoosterPresentation.h"
 #include "Blimks/Boosters/InLevelBoosters.h"
 #include "Blimks/Bubbles/Moving/DragonflyBubble.h"
+#include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
@@ -17,6 +18,7 @@
 #include "model/Quests/QuestEventBus.h"
 #include "services/CloudServices/ConfigData.h"
 #include "services/PlayerStore/PlayerDataManager.h"
+#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 
@@ -162,10 +164,16 @@ Routine BlimksBubbleShooter::ActivatePrelevelBoosterSequence() {
 }
 
 void BlimksBubbleShooter::ActivateStreakBoosters() {
-    // TODO(events): with a streak event active, and unless this is a minimap level or a super or booster tutorial level
-    // (FtueManager::IsSuperOrBoosterFtueAtLevelNumber), start ActivateStreakBoosterSequence with the event's three
-    // rewards and the record's currentStreakProgress in place of this.
-    DispatchStreakBoosterSequenceEnd();
+    // TODO(minimap): no streak boosters on a minimap level.
+    // TODO(tutorial): nor on a level with a super or booster tutorial (FtueManager::IsSuperOrBoosterFtueAtLevelNumber).
+    const auto event = StreakEventsManager::GetActiveEvent();
+    BlimksSaveService* saves = BlimksSaveService::Instance();
+    const int progress = saves != nullptr ? saves->GetPlayerData().currentStreakProgress : 0;
+    if (!event || progress <= 0) {
+        DispatchStreakBoosterSequenceEnd();
+        return;
+    }
+    StartRoutine(ActivateStreakBoosterSequence(event->Boosters(), progress));
 }
 
 Routine BlimksBubbleShooter::ActivateStreakBoosterSequence(std::vector<BoosterType> streakRewards, int streakProgress) {

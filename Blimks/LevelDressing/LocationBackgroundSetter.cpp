@@ -1,4 +1,5 @@
 #include "Blimks/LevelDressing/LocationBackgroundSetter.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 
 #include "Blimks/Bubbles/LevelBackgroundDatabase.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
@@ -61,8 +62,15 @@ std::string LocationBackgroundSetter::ChooseBackgroundId(int levelIndex, bool is
         return LevelMetaDatabase::IsMissionLevel(levelIndex) ? vorraskBossBackgroundId : skarnBossBackgroundId;
     }
     if (m_gameInitializer->Kind() == LevelKind::Minimap) {
-        // TODO(minimap): `halloweenBackgroundId` for a Halloween event, `blimkberryHillsBackgroundId` for a Long one.
-        return {};
+        MinimapEventManager* minimap = MinimapEventManager::Instance();
+        const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;
+        const MinimapEventType theme = event != nullptr ? event->type : MinimapEventType::None;
+        if (theme == MinimapEventType::Halloween) {
+            return halloweenBackgroundId;
+        }
+        if (theme == MinimapEventType::Long) {
+            return blimkberryHillsBackgroundId;
+        }
     }
     if (GameConstants::GetInt(ConstantKeys::RandomInGameBackground) == 1) {
         return GetRandomLevelBackgroundId();

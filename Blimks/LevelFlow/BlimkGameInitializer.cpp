@@ -1,4 +1,5 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 
 #include "Blimks/Boss/BossAnimationLoader.h"
 #include "Blimks/Boss/BossBubbleShooter.h"
@@ -59,9 +60,8 @@ LevelDataPtr BlimkGameInitializer::FindLevel(int levelIndex) {
     }
     if (GetLevelConfiguration<bool>(isMiniMapLevel)) {
         m_kind = LevelKind::Minimap;
-        // TODO(minimap): the file at `levelIndex` in the active or upcoming event's list, from the downloads or else
-        // from the resources. Without an event there is no level.
-        return nullptr;
+        MinimapEventManager* minimap = MinimapEventManager::Instance();
+        return minimap != nullptr ? minimap->LoadEventLevel(levelIndex + 1) : nullptr;
     }
     m_kind = LevelKind::Regular;
     return LevelDatabase::GetLevelData(levelIndex + 1);

@@ -1,5 +1,6 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 
+#include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/HeartsFlow.h"
@@ -10,6 +11,7 @@
 #include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/LevelFlow/VictoryFlow.h"
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
@@ -225,7 +227,10 @@ void BlimksActualGame::HandleWinEventStart() {
     AudioManager::Instance()->StopBackgroundMusic(m_winTransitionFade);
     AudioManager::Instance()->PlaySoundEffect(m_sfxCelebration);
     HandleEndLevelTracking(LevelOutcome::WON, false);
-    // TODO(minimap): on a minimap level, MinimapEventManager::RecordLevelWin(LevelNumber()).
+    if (MinimapEventManager* minimap = MinimapEventManager::Instance();
+        minimap != nullptr && m_kind == LevelKind::Minimap) {
+        minimap->RecordLevelWin(LevelNumber());
+    }
     if (m_kind != LevelKind::Regular) {
         return;
     }
@@ -236,6 +241,7 @@ void BlimksActualGame::HandleWinEventStart() {
     }
     // Each hub keeps its own line of levels: a village win raises the village's and leaves the map's as it was.
     if (m_isVillageLevel) {
+        StreakEventsManager::RecordLevelWon();
         SagaProgress::RecordVillageWin(m_levelIndex);
     } else {
         SagaProgress::RecordWin(m_levelIndex, score);
@@ -289,15 +295,28 @@ void BlimksActualGame::PauseWhileShown(NamedPopup& popup) const {
     }
 }
 
+void BlimksActualGame::RecordStreakLoss() const {
+    if (m_isVillageLevel && m_kind == LevelKind::Regular) {
+        StreakEventsManager::RecordLevelLost();
+        BlimksSaveService::Instance()->Save(false);
+    }
+}
+
 void BlimksActualGame::OnPausePopupQuitClicked() {
-    Resume();
     if (m_village) {
+        Resume();
         m_village->OpenQuitConfirmationPopup();
         return;
     }
-    UserLevelStats::FinishTracking(LevelOutcome::QUIT);
-    BlimkShooter()->StopSuperLoopSfx();
-    GoToWorldMap();
+    m_loss->ConfirmQuit(WhileAlive(this,
+                                   [this] {
+                                       Resume();
+                                       UserLevelStats::FinishTracking(LevelOutcome::QUIT);
+                                       RecordStreakLoss();
+                                       BlimkShooter()->StopSuperLoopSfx();
+                                       GoToWorldMap();
+                                   }),
+                        WhileAlive(this, [this] { Resume(); }));
 }
 
 void BlimksActualGame::OnPausePopupSfxToggled(bool on) {
@@ -383,7 +402,11 @@ void BlimksActualGame::OnNextLevelButtonClicked() {
 }
 
 void BlimksActualGame::Replay() {
-    // TODO(minimap): a level of a roguelike event cannot be replayed: GoToWorldMap instead.
+    if (MinimapEventManager* minimap = MinimapEventManager::Instance();
+        m_kind == LevelKind::Minimap && minimap != nullptr && minimap->IsActiveEventRoguelike()) {
+        GoToWorldMap();
+        return;
+    }
     Configuration::SetLevelConfiguration(Configuration::isReplayKey, true);
     Halvex::Analytics::BeginTrackLoadTime(LoadTimeTrackType::GAME_GAME);
     Game::Replay();

@@ -47,6 +47,8 @@ public:
     /// From 1, which is also what the intro level counts as.
     [[nodiscard]] int LevelNumber() const { return std::max(m_levelIndex, 0) + 1; }
     [[nodiscard]] LevelKind Kind() const { return m_kind; }
+    /// A village level lost or quit drops the streak event's streak by the event's rule, saved at once.
+    void RecordStreakLoss() const;
     [[nodiscard]] const LevelDataPtr& GetLevelData() const { return m_levelData; }
     /// The level's row in the hub's table; never null.
     [[nodiscard]] LevelClassData* LevelClass() const;

@@ -1,4 +1,5 @@
 #include "Blimks/LevelFlow/HeartsFlow.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 
 #include "Blimks/LevelFlow/HeartsOffer.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
@@ -122,7 +123,10 @@ void HeartsFlow::TakeStake() {
     }
     stake.hearts -= player.Hearts();
     stake.extraHearts -= player.ExtraHearts();
-    // TODO(minimap): on a minimap level, MinimapEventManager::RecordLevelLoss.
+    if (MinimapEventManager* minimap = MinimapEventManager::Instance();
+        minimap != nullptr && Controller().Kind() == LevelKind::Minimap) {
+        minimap->RecordLevelLoss();
+    }
     stake.streakProgress = std::exchange(BlimksSaveService::Record().currentStreakProgress, 0);
     m_stake = stake;
 }
@@ -135,7 +139,10 @@ void HeartsFlow::ReturnStake() {
     }
     player->SetExtraHearts(SaturatingAdd(player->ExtraHearts(), stake->extraHearts));
     player->ModifyHeartCount(stake->hearts);
-    // TODO(minimap): on a minimap level, MinimapEventManager::ResetLevelWinStatus.
+    if (MinimapEventManager* minimap = MinimapEventManager::Instance();
+        minimap != nullptr && Controller().Kind() == LevelKind::Minimap) {
+        minimap->ResetLevelWinStatus();
+    }
     if (stake->streakProgress != 0) {
         AddSaturating(BlimksSaveService::Record().currentStreakProgress, stake->streakProgress);
         BlimksSaveService::Instance()->Save(false);

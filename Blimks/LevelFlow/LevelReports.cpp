@@ -1,4 +1,5 @@
 #include "Blimks/LevelFlow/LevelReports.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "BubbleShooterFramework/Levels/Catalog/InfinityModeLevelDatabase.h"
@@ -65,7 +66,11 @@ void NoteLevelInStatistics(const BlimksActualGame& game) {
     stats.isMinimapLevel = game.Kind() == LevelKind::Minimap;
     if (stats.isMinimapLevel) {
         stats.minimapLevelNumber = stats.missionNumber;
-        // TODO(minimap): `minimapId` is the active or upcoming event's id.
+        if (MinimapEventManager* minimap = MinimapEventManager::Instance()) {
+            if (const MinimapEventData* event = minimap->GetActiveOrUpcomingEvent()) {
+                stats.minimapId = event->ID;
+            }
+        }
     }
 }
 

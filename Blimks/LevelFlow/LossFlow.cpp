@@ -1,5 +1,7 @@
 #include "Blimks/LevelFlow/LossFlow.h"
 
+#include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Minimap/MinimapLevelPopups.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "model/Hub/EconomyTables.h"
@@ -58,7 +60,22 @@ void LossFlow::OnContinueButtonClicked() {
 
 void LossFlow::OnLoseCloseButtonClicked() const {
     UserLevelStats::FinishTracking(LevelOutcome::LOST);
+    Controller().RecordStreakLoss();
+    if (Controller().Kind() == LevelKind::Minimap) {
+        OpenMinimapLose();
+        return;
+    }
     Controller().OpenLoseRetry();
+}
+
+void LossFlow::OpenMinimapLose() const {
+    MinimapLevelFlow::OpenLosePopup(Controller(), *this);
+}
+
+void LossFlow::ConfirmQuit(std::function<void()> quit, std::function<void()> stay) {
+    if (!MinimapLevelFlow::WarnBeforeQuitting(Controller(), *this, quit, std::move(stay))) {
+        quit();
+    }
 }
 
 void LossFlow::OnCoinsButtonClicked() {

@@ -6,7 +6,6 @@ namespace Vektal {
 
 /// Out of bubbles: the offer to go on, for coins or for a video. Each loss in the scene makes it dearer.
 /// A level started from the village has its own, which pays from the collection record (`Village/VillageLevelFlow`).
-// TODO(minimap): "BlimkMinimapLosePopup" and the warning before quitting a roguelike event.
 class LossFlow : public LevelFlowStep {
 public:
     static constexpr int BubblesForVideo = 3;
@@ -15,6 +14,9 @@ public:
     void OfferContinue();
     /// Again, at the same price.
     void OpenLoseResume();
+    /// A level of a roguelike minimap event asks before it lets the player go, since quitting sends the player back
+    /// to its first level. Other levels call `quit` at once.
+    void ConfirmQuit(std::function<void()> quit, std::function<void()> stay);
 
 private:
     [[nodiscard]] int ContinuePrice() const;
@@ -23,6 +25,8 @@ private:
     void OnCoinsButtonClicked();
     void OnWatchAdClicked();
     void OnWatchAdFinished() const;
+    /// The end of a lost minimap level: replay it, or back to the event's map.
+    void OpenMinimapLose() const;
 
     int m_losses = 0;
     /// From 0.

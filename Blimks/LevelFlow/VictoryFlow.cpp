@@ -1,5 +1,7 @@
 #include "Blimks/LevelFlow/VictoryFlow.h"
 
+#include "Blimks/Events/StreakEventPopup.h"
+#include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
 #include "Blimks/Village/Panes/Decorations/DecorationUnlockedPopup.h"
@@ -12,6 +14,7 @@
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/Util/Saturating.h"
 #include "model/Hub/LevelTables.h"
+#include "model/Rewards/IconDatabase.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/MapHub/AdManager.h"
 #include "publisher/MapHub/AnalyticsManager.h"
@@ -101,7 +104,10 @@ bool VictoryFlow::IsLevelExhausted() const {
 
 void VictoryFlow::OpenNextVictoryPopup() {
     if (auto* village = GetComponent<VillageLevelFlow>()) {
-        // TODO(events): the seasonal event's progress and then the streak event, once each, before the tally.
+        // TODO(events): the seasonal event's progress, once, before the streak event's.
+        if (OpenStreakPopup()) {
+            return;
+        }
         village->OpenMissionTallyScreen();
         return;
     }
@@ -114,6 +120,30 @@ void VictoryFlow::OpenNextVictoryPopup() {
     // TODO(challenges): on an endless level whose tally has been shown, the leaderboard: Play is GoToNextLevel, and its
     // other buttons go to the hub.
     OpenWinResume();
+}
+
+bool VictoryFlow::OpenStreakPopup() {
+    // A boss's win goes straight on, as it always has.
+    if (m_hasShownStreakPopup || FlatLevelData::GetIsBossLevel(Controller().GetLevelData().get()) ||
+        !StreakEventsManager::GetActiveEvent()) {
+        return false;
+    }
+    IPopupService* popups = Controller().PopupService();
+    auto* popup = popups != nullptr ? popups->GetPopup<StreakEventPopupView>(StreakEventPopupView::Key) : nullptr;
+    if (popup == nullptr) {
+        return false;
+    }
+    m_hasShownStreakPopup = true;
+    auto goOn = [this, popups, popup] {
+        popup->CloseEvent.RemoveAll(this);
+        popups->ClosePopup(popup);
+        OpenNextVictoryPopup();
+    };
+    popup->SetViewModel(std::make_shared<StreakEventPopupViewModel>(false, false, IconDatabase::Instance(), goOn));
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, goOn);
+    popups->OpenAndGoToFrontOfQueue(popup);
+    return true;
 }
 
 void VictoryFlow::OpenBossBeatenPopup() {
@@ -209,7 +239,9 @@ void VictoryFlow::FillTally(NamedPopup& popup, const RewardAmounts& rewards) con
     slots.sprites.insert(slots.sprites.end(), {mission.HeaderBackground, mission.DifficultyFlag});
     slots.Fill(popup);
 
-    const auto goToMap = Calling(&game, &BlimksActualGame::GoToCollectionScene);
+    // A level goes back to the hub that started it: the event's map for a minimap level.
+    const auto goToMap = game.Kind() == LevelKind::Minimap ? Calling(&game, &BlimksActualGame::GoToWorldMap)
+                                                           : Calling(&game, &BlimksActualGame::GoToCollectionScene);
     popup.SetButtonActions({goToMap, Calling(&game, &BlimksActualGame::OpenLevelInfoPopup), goToMap});
 }
 

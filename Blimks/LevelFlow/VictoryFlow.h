@@ -42,6 +42,8 @@ private:
     void ReportRewards(const RewardAmounts& rewards) const;
     /// The level had three stars before this win, and pays nothing more.
     [[nodiscard]] bool IsLevelExhausted() const;
+    /// The joined streak event's popup, once after a win that is not a boss's; false when there is none to show.
+    bool OpenStreakPopup();
 
     float m_winPopupDelayWithoutDecorationUnlock = 0;
     float m_winPopupDelayWithDecorationUnlock = 0;
@@ -49,6 +51,7 @@ private:
     bool m_didTriggerEndGamePopup = false;
     bool m_hasShownBossBeatenPopup = false;
     bool m_hasShownTallyPopup = false;
+    bool m_hasShownStreakPopup = false;
     RewardAmounts m_chestRewardAmounts;
     Ref<NamedPopup> m_chestPopup;
     BlimksActualGame::GameResume m_gameResume = BlimksActualGame::GameResume::YouLose;

@@ -1,6 +1,7 @@
 #include "Blimks/Quests/QuestCards.h"
 
 #include "Blimks/Quests/QuestManager.h"
+#include "Blimks/Rewards/RewardChestTooltip.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Meters/FillMeters.h"
@@ -111,7 +112,13 @@ void ActiveQuestItem::Init(Quest* quest) {
         m_progressText->SetText(fmt::format("{}/{}", quest->Progress(), data.goalAmount));
     }
     SetRewardIcon(data.RewardType());
-    // TODO(rewards): the chest tooltip button's SetChestType(data.RewardType()), once the button is built.
+    if (m_chestTooltipButton) {
+        m_chestTooltipButton->SetChestType(data.RewardType());
+    }
+    // Until the quest is complete a tap on the chest tells what it may hold.
+    if (m_rewardImage) {
+        m_rewardImage->SetRaycastTarget(true);
+    }
 
     const std::string key = std::string(LastSeenProgressKey) + data.id;
     const int lastSeen = Preferences::GetInt(key, 0);

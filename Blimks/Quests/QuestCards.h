@@ -13,6 +13,7 @@ class Animator;
 class Button;
 class Image;
 class Quest;
+class RewardChestTooltipButton;
 struct QuestData;
 class Text;
 class UIImageFillMeter;
@@ -64,7 +65,7 @@ private:
     Ref<Image> m_openedRewardImage;
     Ref<Button> m_resetButton;
     Ref<Button> m_collectButton;
-    Ref<Node> m_chestTooltipButton;
+    Ref<RewardChestTooltipButton> m_chestTooltipButton;
     AudioClip m_newQuestSfx;
 
     Quest* m_quest = nullptr;

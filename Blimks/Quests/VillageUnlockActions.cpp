@@ -1,5 +1,6 @@
 #include "Blimks/Quests/VillageUnlockActions.h"
 
+#include "Blimks/Events/EventVillageFlows.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Goals/LocationPopups.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
@@ -8,6 +9,7 @@
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
 #include "engine/Storage/Preferences.h"
 #include "model/Rewards/IconDatabase.h"
@@ -16,6 +18,7 @@
 #include "publisher/Analytics/FbAnalytics.h"
 #include "services/Catalogues/BoosterDatabase.h"
 #include "services/Catalogues/LocationManager.h"
+#include "services/Hearts/HeartService.h"
 #include "services/Record/IdLists.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -30,21 +33,25 @@ void PopSeasonalQuestRewardIfCompletedAction::OnEnter() {
 }
 
 void StreakEventActivationAction::OnEnter() {
-    // TODO(events): join the active streak event (currentStreakEventId, saved without a sync) and open
-    // "StreakEventPopup" in front as a first time in the village, whose play button resets the input locker, closes
-    // it, finishes and asks the HUD to start play; or, for the joined event once its time is over, report ENDED,
-    // CompleteCurrentEvent() and open "StreakEventEndedPopup", after which a running new event is joined the same way.
-    // On exit, StreakEventHUD::Init(event) on the HUD's streak button while an event is active.
-    Finish();
+    Ref<StreakEventActivationAction> self(this);
+    EventVillageFlows::RunStreakActivation(Scenes::FindComponent<CollectionHudManager>(), [self] {
+        if (self) {
+            self->Finish();
+        }
+    });
+}
+
+void StreakEventActivationAction::OnExit() {
+    EventVillageFlows::SetUpStreakHud(Scenes::FindComponent<CollectionHudManager>());
 }
 
 void UnlimitedHeartsEventFirstTimeAction::OnEnter() {
-    // TODO(events): for UnlimitedHeartsEventManager::GetCurrentEvent() whose id is not the record's
-    // currentUnlimitedHeartsEvent: heartService.SetUnlimitedHeartsEvent(start, duration), store the id and UTC now in
-    // currentUnlimitedHeartsEvent and unlimitedHeartsEventTimeStamp, save without a sync, report
-    // START_UNLIMITED_EVENT, and while hearts are unlimited open "UnlimitedHeartsEventPopup" in front with the event's
-    // message ("UH_EventDesc" without one), finishing when it is confirmed.
-    Finish();
+    Ref<UnlimitedHeartsEventFirstTimeAction> self(this);
+    EventVillageFlows::RunUnlimitedHeartsFirstTime(Scenes::FindComponent<HeartService>(), [self] {
+        if (self) {
+            self->Finish();
+        }
+    });
 }
 
 // A booster unlocked

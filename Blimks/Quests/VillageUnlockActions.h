@@ -19,6 +19,8 @@ public:
 class StreakEventActivationAction : public GraphAction {
 public:
     void OnEnter() override;
+    /// Sets up the HUD's streak button.
+    void OnExit() override;
 };
 
 /// Grants the current unlimited-hearts event once for each event.

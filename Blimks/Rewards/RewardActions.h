@@ -77,15 +77,6 @@ private:
     Ref<CollectNpcAnimController> m_npcAnimationController;
 };
 
-// TODO(store): FulfillUnfulfilledAction, once PurchaseService and PurchaseGrant are built: for each product of
-// PurchaseService::Instance().GetUnfulfilledProducts(), front to back, lock all input (InputLocker, no inputs); drop a
-// product without id, or whose Halvex::Analytics::GetRewardDataForIAP(id) has no tuples, without confirming it; else
-// RewardSequencePopup::Open(goods, IAP, Gold, false) and, when it is done, close it and
-// PurchaseGrant::GrantAndFulfil(product, goods into the record with UpdateRewardDataInInventory(goods, IAP) and
-// RewardActions::StoreUnlockedItems, FulfillUnfulfilled(product)), clear Deeplinks' reward amount for the id, and
-// release the input lock on every way out (InputLocker::Reset), also when the last product is dropped. It goes in the
-// village flow's state "UnfulfilledPurchases".
-
 /// Opens the all-levels-completed popup and finishes when it is closed.
 class OpenAllLevelsCompletedAction : public GraphAction {
 public:

@@ -1,4 +1,5 @@
 #include "Blimks/Rewards/RewardChestTooltip.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 
 #include "Blimks/Rewards/RewardFigures.h"
 #include "Blimks/Rewards/RewardSystemService.h"
@@ -94,10 +95,13 @@ void RewardChestTooltip::SetContent(const PossibleRewards& rewards) {
 }
 
 bool RewardChestTooltip::ActiveEventHasNpc() {
-    // TODO(minimap): the active or upcoming minimap event's character reward
-    // (MinimapEventManager::GetActiveOrUpcomingEvent, GetNpcReward): none or empty gives false, anything else
-    // SetNpcContent(id). Until the minimap event exists there is none.
-    return false;
+    MinimapEventManager* minimap = MinimapEventManager::Instance();
+    const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;
+    const std::optional<std::string> npc = event != nullptr ? minimap->GetNpcReward(*event) : std::nullopt;
+    if (!npc || npc->empty()) {
+        return false;
+    }
+    return SetNpcContent(*npc);
 }
 
 bool RewardChestTooltip::SetNpcContent(const std::string& npcid) {

@@ -1,5 +1,7 @@
 #include "Blimks/Rewards/RewardSystemService.h"
 
+#include "Blimks/Events/DailyGift.h"
+
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "BubbleShooterFramework/Util/IDownloadManager.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
@@ -92,6 +94,7 @@ bool IsBooster(BoosterType type) {
 
 void RewardSystemService::Describe(Fields<RewardSystemService>& fields) {
     fields.Add("m_rewardDatabase", &RewardSystemService::m_rewardDatabase);
+    fields.Add("m_dailyRewardDataBase", &RewardSystemService::m_dailyRewardDataBase);
 }
 
 void RewardSystemService::CreateInstance(BlimksSaveService* saveService, IDownloadManager* downloadManager) {
@@ -279,15 +282,17 @@ ChestType RewardSystemService::GetBoxTypeForDay(int streakDay) {
     return day == 24 ? ChestType::Silver : ChestType::Wood;
 }
 
-std::optional<RewardData> RewardSystemService::GetRewardForDailyCalendar(int /*day*/) {
-    // TODO(events): with the daily gift table, its reward for `day % 28`; when the table gives none,
-    // GetRewardForChestType(highestLevelCompletedIndex + 2, Rainbow). Without the table there is none.
-    return std::nullopt;
+std::optional<RewardData> RewardSystemService::GetRewardForDailyCalendar(int day) {
+    if (!m_dailyRewardDataBase || m_saveService == nullptr) {
+        return std::nullopt;
+    }
+    const BlimksPlayerData& record = m_saveService->GetPlayerData();
+    auto reward = m_dailyRewardDataBase->GetReward(day % DailyGiftRewardsDatabase::CalendarDays, *this, record);
+    return reward ? reward : GetRewardForChestType(record.highestLevelCompletedIndex + 2, ChestType::Rainbow);
 }
 
-bool RewardSystemService::IsDailyRewardChest(int /*day*/) const {
-    // TODO(events): the daily gift table's chest flag of `day % 28`; false without the table.
-    return false;
+bool RewardSystemService::IsDailyRewardChest(int day) const {
+    return m_dailyRewardDataBase && m_dailyRewardDataBase->IsChestDay(day % DailyGiftRewardsDatabase::CalendarDays);
 }
 
 // Challenge ranks

@@ -11,6 +11,7 @@ namespace Vektal {
 class BlimksSaveService;
 class HeartService;
 class IDownloadManager;
+class DailyGiftRewardsDatabase;
 class RewardDatabase;
 
 /// Turns the reward table into chests and grants rewards to the player. It shows nothing: a giver draws or builds a
@@ -85,6 +86,8 @@ private:
     Ref<BlimksSaveService> m_saveService;
     Ref<IDownloadManager> m_downloadManager;
     Ref<RewardDatabase> m_rewardDatabase;
+    /// The days of the 28-day calendar; may be absent.
+    Ref<const DailyGiftRewardsDatabase> m_dailyRewardDataBase;
     Ref<HeartService> m_heartService;
 };
 

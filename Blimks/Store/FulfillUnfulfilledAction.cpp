@@ -43,9 +43,12 @@ void FulfillUnfulfilledAction::OnUpdate() {
     Next();
 }
 
+// Leaving while a chest is still shown (the scene goes away) must not keep the village's input locked; the product
+// stays with the store and comes out at the next entry.
 void FulfillUnfulfilledAction::OnExit() {
     if (const Ref<RewardSequencePopup> popup = std::exchange(m_popup, nullptr)) {
         popup->DoneEvent.RemoveAll(this);
+        InputLocker::Reset();
     }
 }
 

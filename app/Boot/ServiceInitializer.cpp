@@ -1,5 +1,8 @@
 #include "app/Boot/ServiceInitializer.h"
 
+#include "Blimks/Events/StreakEventsManager.h"
+#include "Blimks/Events/UnlimitedHeartsEvents.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
 #include "Blimks/Store/IAPBundleManager.h"
@@ -46,18 +49,18 @@ void ServiceInitializer::Initialize() {
     NpcItemPriceABTesting::CreateInstance(*downloadManager);
     ContentDownloadManager::CreateInstance(*downloadManager);
     IAPBundleManager::CreateInstance(*downloadManager);
-    // TODO(events): UnlimitedHeartsEventManager::CreateInstance(downloadManager).
+    UnlimitedHeartsEventManager::CreateInstance(downloadManager);
     Localization::CreateInstance(downloadManager);
     EssentialCDNFilesManager::CreateInstance(*downloadManager);
     PredownloadAssets::Initialize(downloadManager);
     LevelDatabase::Initialize(std::make_shared<LevelServices>(*downloadManager));
 
-    // TODO(minimap): MinimapEventManager::CreateInstance(saveService, downloadManager).
+    MinimapEventManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     RewardSystemService::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     // TODO(challenges): ChallengeManager::CreateInstance(saveService, downloadManager).
     // TODO(challenges): AreaChallengeManager::CreateInstance(saveService, downloadManager).
     // TODO(events): SeasonalEventManager::CreateInstance(saveService, downloadManager).
-    // TODO(events): StreakEventsManager::CreateInstance(saveService, downloadManager).
+    StreakEventsManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     // TODO(events): ChooseOneEventManager::CreateInstance(saveService, downloadManager).
     // TODO(tutorial): FtueManager::CreateInstance(saveService, popupService).
     BlimksRequestService::CreateInstance(BlimksSaveService::Instance());

@@ -4,8 +4,12 @@
 #include "engine/Data/Resources.h"
 #include "engine/Storage/Files.h"
 #include "engine/Storage/Settings.h"
+#include "engine/Util/Clock.h"
 #include "engine/Util/Crypto.h"
 #include "engine/Util/Json.h"
+#include "engine/Util/Strings.h"
+
+#include <regex>
 
 #include <sys/stat.h>
 
@@ -32,9 +36,59 @@ std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& root, st
     return files;
 }
 
+/// Timed tables say "{{now+36h}}" or "{{now-2h}}" where a date is meant, so that whoever starts the stand-ins meets
+/// their events: the wall-clock time that many hours from now, in the form that the tables write dates.
+std::string DateRelativeToNow(std::string_view text) {
+    static const std::regex token(R"(\{\{now([+-]\d+)h\}\})");
+    std::string dated;
+    std::size_t copied = 0;
+    const std::string source(text);
+    for (auto match = std::sregex_iterator(source.begin(), source.end(), token); match != std::sregex_iterator();
+         ++match) {
+        const int hours = std::stoi((*match)[1].str());
+        dated.append(source, copied, static_cast<std::size_t>(match->position()) - copied);
+        dated += Clock::Now().AddHours(hours).ToString(DateTime::DefaultPattern);
+        copied = static_cast<std::size_t>(match->position() + match->length());
+    }
+    dated.append(source, copied);
+    return dated;
+}
+
 std::string EncryptTable(std::string_view plain) {
     const std::string key = Crypto::FromBase64(Settings::GetString("keys.encryption")).value_or("");
     return Crypto::ToBase64(Crypto::AesSeal(plain, key.substr(0, TableKeySize)));
+}
+
+/// Timed tables name their dates from the day they are served, so that a new player meets every kind of event soon:
+/// "{today+2}" is the local date two days on ("12/31/2026"), "{minute-30}" the local time half an hour ago, to the
+/// minute ("12/29/2026 06:30:00").
+std::string WithServedDates(std::string text) {
+    const DateTime now = Clock::Now();
+    std::size_t open = 0;
+    while ((open = text.find('{', open)) != std::string::npos) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) {
+            break;
+        }
+        const std::string_view token = std::string_view(text).substr(open + 1, close - open - 1);
+        const bool days = token.starts_with("today");
+        const bool minutes = token.starts_with("minute");
+        const std::string_view rest = token.substr(days ? 5 : minutes ? 6 : 0);
+        const auto offset =
+            rest.empty() ? std::optional(0) : Strings::ParseInt(rest.starts_with('+') ? rest.substr(1) : rest);
+        if ((!days && !minutes) || !offset) {
+            ++open;
+            continue;
+        }
+        const std::string date =
+            days ? now.Date().AddDays(*offset).ToString("MM/dd/yyyy")
+                 : (now - TimeSpan::FromSeconds(now.Second()) - TimeSpan::FromMilliseconds(now.Millisecond()))
+                       .AddMinutes(*offset)
+                       .ToString("MM/dd/yyyy HH:mm:ss");
+        text.replace(open, close - open + 1, date);
+        open += date.size();
+    }
+    return text;
 }
 
 } // namespace
@@ -65,7 +119,7 @@ std::optional<std::string> ContentFolder::ReadDownload(const std::string& name) 
         return std::nullopt;
     }
     const auto bytes = Files::Read(found->second.path);
-    return bytes && found->second.encrypted ? EncryptTable(*bytes) : bytes;
+    return bytes && found->second.encrypted ? EncryptTable(WithServedDates(DateRelativeToNow(*bytes))) : bytes;
 }
 
 std::map<std::string, std::filesystem::path> ContentFolder::List(std::string_view section) const {

@@ -63,7 +63,9 @@ private:
 
     void MergeProgress() {
         Larger(&R::highestLevelCompletedIndex, &R::lastLevelCompleted, &R::levelIndexOfLastCollectedMissionReward,
-               &R::highScore, &R::dailyGiftStreak, &R::dailyGiftLastTimeAwarded);
+               &R::highScore);
+        // The day of the gift goes with the later gift, so that a streak broken on one device stays broken.
+        Latest(&R::dailyGiftLastTimeAwarded, &R::dailyGiftStreak);
         RemoteIf(!LocalLeads(&R::highestLevelCompletedIndex), &R::currentLevelAttempts, &R::currentMissionId,
                  &R::missionProgress, &R::recentHeartsRecieved);
         for (const auto& [level, best] : m_remote.levelScores) {

@@ -260,7 +260,7 @@ class Bench:
         self.report(f"Memory growth over {LEVELS_FOR_GROWTH} levels", self.growth(self.copy(returning, "growth")), 5,
                     "MB")
         villager = self.returning_villager()
-        self.report_village_trip(self.copy(villager, "village"))
+        self.report_village_trip(self.copy(villager, "village-trip"))
         self.report(f"Memory growth over {LEVELS_FOR_GROWTH} levels from the village",
                     self.village_growth(self.copy(villager, "village-growth")), 5, "MB")
         self.report_ci()

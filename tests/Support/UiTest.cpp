@@ -2,8 +2,15 @@
 
 #include "engine/UI/Pointer/EventSystem.h"
 #include "engine/Util/Strings.h"
+#include "tests/Support/StandIns.h"
 
 namespace Vektal {
+
+UiTest::UiTest() {
+    for (const char* table : {"StreakEventsDatabaseV3.json", "UnlimitedHeartsEventDatabase.json"}) {
+        StandIns::PublishTable(table, "[]");
+    }
+}
 
 Node* UiTest::BuildUi(const std::string& childrenYaml) {
     Node* canvas = Build("Canvas: {}\nchildren:\n  " + Strings::Replace(childrenYaml, "\n", "\n  "));

@@ -9,6 +9,9 @@ namespace Vektal {
 /// Each call runs the frames that it takes. Positions are screen pixels.
 class UiTest : public EngineTest {
 protected:
+    /// The timed events' tables are served empty, so that no event's popup holds up the village's flow.
+    UiTest();
+
     /// Builds a full-screen canvas with these children, runs a frame, and returns it.
     Node* BuildUi(const std::string& childrenYaml);
 

@@ -1,4 +1,5 @@
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
+#include "Blimks/Minimap/MinimapLevelPopups.h"
 
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
@@ -181,7 +182,10 @@ void VillageLevelFlow::OnSecondChancePopupCloseClicked() {
     CloseSecondChancePopup();
     TakeLossHeart(LifeEffector::LevelLost);
     didTriggerGameLossPopup = true;
-    // TODO(minimap): on a minimap level, the minimap lose popup instead.
+    if (Controller().Kind() == LevelKind::Minimap) {
+        MinimapLevelFlow::OpenLosePopup(Controller(), *this);
+        return;
+    }
     OpenLosePopup();
 }
 
@@ -221,6 +225,7 @@ void VillageLevelFlow::OpenCoinStore(std::function<void()> comeBack) {
 // The lose popup.
 
 void VillageLevelFlow::OpenLosePopup() {
+    Controller().RecordStreakLoss();
     auto* popup = Popups().GetPopup<BlimksLosePopup>("BlimksLosePopup");
     m_losePopup = popup;
     if (popup == nullptr) {
@@ -288,7 +293,16 @@ void VillageLevelFlow::CloseLosePopup() {
 // Quitting, and no hearts.
 
 void VillageLevelFlow::OpenQuitConfirmationPopup() {
-    // TODO(minimap): "MinimapLoseProgressWarningPopup" on a level of a roguelike event.
+    const auto leave = [this] {
+        UserLevelStats::FinishTracking(LevelOutcome::QUIT);
+        Controller().BlimkShooter()->StopSuperLoopSfx();
+        TakeLossHeart(LifeEffector::LevelQuit);
+        Controller().GoToWorldMap();
+    };
+    if (MinimapLevelFlow::WarnBeforeQuitting(Controller(), *this, WhileAlive(this, leave),
+                                             WhileAlive(this, [this] { Controller().Resume(); }))) {
+        return;
+    }
     auto* popup = Popups().GetPopup<LoseHeartWarningPopup>("LoseHeartWarningPopup");
     if (popup == nullptr) {
         Controller().GoToWorldMap();
@@ -482,7 +496,11 @@ void VillageLevelFlow::OnMissionTallyCloseClicked() {
     Halvex::Advertising::PlayInterstitial(Halvex::Advertising::AfterLevel);
     CloseMissionTallyScreen();
     BoosterHelper::Finish();
-    // TODO(minimap): back to the minimap on one of its levels. TODO(challenges): the leaderboard on an endless level.
+    // TODO(challenges): the leaderboard on an endless level.
+    if (Controller().Kind() == LevelKind::Minimap) {
+        Controller().GoToWorldMap();
+        return;
+    }
     Controller().GoToCollectionScene();
 }
 

@@ -1,6 +1,9 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
 
+#include "Blimks/Events/DailyGift.h"
+#include "Blimks/Events/EventsCalendarPopup.h"
+#include "Blimks/Events/StreakEventPopup.h"
 #include "Blimks/Store/CoinFloatHud.h"
 
 #include "Blimks/BasePopups/HeartCounter.h"
@@ -129,8 +132,15 @@ void CollectionHudManager::OnEnable() {
     CollectBlimkBerries::OnBerriesButtonClick.Add(this, &CollectionHudManager::OpenShop);
     CollectBlimkBerriesShop::OnBerriesFXEnd.Add(this, &CollectionHudManager::OnBerriesFxEnd);
     // (The fly-ins' CoinFloatUpdate is heard for each fly-in, in CollectionHudPlay.cpp.)
-    // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, DailyGiftAction::OnDailyActive,
-    // the streak HUD's ClickEvent and EventsCalendarUiElement's four notifications.
+    // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, and EventsCalendarUiElement's
+    // OnChooseOneClicked.
+    // TODO(challenges): EventsCalendarUiElement::OnAreaChallengeClicked opens the area challenge's leaderboard.
+    // TODO(minimap): EventsCalendarUiElement::OnMinimapClicked loads the minimap scene "BlimksMiniMap".
+    DailyGiftAction::OnDailyActive.Add(this, &CollectionHudManager::CheckDailyGift);
+    EventsCalendarUiElement::OnLevelEventClicked.Add(this, [this] { HandleGameplayRequested(false); });
+    if (StreakEventHUD* streak = StreakHud()) {
+        streak->ClickEvent.Add(this, &CollectionHudManager::OnStreakEventHudClicked);
+    }
     CollectionPanesController::OnLocationChange.Add(this,
                                                     &CollectionHudManager::CollectionPanesControllerOnOnLocationChange);
     if (m_missionGoalHud) {
@@ -139,10 +149,16 @@ void CollectionHudManager::OnEnable() {
     if (auto* friends = GetNode()->GetComponent<CollectionHudFriends>()) {
         friends->AboutRequested.Add(this, &CollectionHudManager::OpenAboutPopup);
     }
-    // TODO(rewards): RewardedAdFreeCoins::RewardedVideoFinished.
+    // TODO(publisher): RewardedAdFreeCoins::RewardedVideoFinished, once the village's rewarded free-coins button is
+    // built.
 }
 
 void CollectionHudManager::OnDisable() {
+    DailyGiftAction::OnDailyActive.RemoveAll(this);
+    EventsCalendarUiElement::OnLevelEventClicked.RemoveAll(this);
+    if (StreakEventHUD* streak = StreakHud()) {
+        streak->ClickEvent.RemoveAll(this);
+    }
     BlimkInventory::CoinCountChanged.RemoveAll(this);
     BlimkInventory::BlimkBerryCountChanged.RemoveAll(this);
     CollectionShopButton::OnOpenShopSelected.RemoveAll(this);
@@ -213,6 +229,10 @@ void CollectionHudManager::Start() {
         }
     }
     ShowButtonsWithDestinations();
+}
+
+StreakEventHUD* CollectionHudManager::StreakHud() const {
+    return m_streakEventHud ? m_streakEventHud->GetComponent<StreakEventHUD>() : nullptr;
 }
 
 void CollectionHudManager::ShowButtonsWithDestinations() {

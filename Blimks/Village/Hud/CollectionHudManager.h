@@ -33,6 +33,7 @@ class MissionService;
 class PlacematViewModel;
 class PlayButtonHud;
 class ScrollView;
+class StreakEventHUD;
 class Text;
 
 /// The village screen's heads-up display: the coin and berry counters, the hearts, the play button and its gate, and
@@ -120,6 +121,8 @@ public:
     [[nodiscard]] LocationGoalHud* LocationGoalRef() const { return m_locationGoalHud; }
     [[nodiscard]] const IconDatabase* IconDB() const { return m_iconDatabase; }
     [[nodiscard]] const BlimkDatabase* BlimkDB() const { return m_blimkDatabase; }
+    /// The streak event's button, when the scene has one.
+    [[nodiscard]] StreakEventHUD* StreakHud() const;
     [[nodiscard]] static BlimksSaveService* saveService();
     [[nodiscard]] static IPopupService* popupService();
 

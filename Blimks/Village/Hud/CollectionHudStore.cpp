@@ -1,4 +1,7 @@
 // The entries into the store, the sales and the timed events.
+#include "Blimks/Events/DailyGift.h"
+#include "Blimks/Events/DailyGiftPopups.h"
+#include "Blimks/Events/EventVillageFlows.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
@@ -68,15 +71,26 @@ void CollectionHudManager::OpenEventsCalendar() {
 }
 
 void CollectionHudManager::CheckDailyGift() {
-    // TODO(events): the daily-gift button shows unless the constant "FTUE_ABTEST_GROUP" is "CONTROL".
+    if (m_buttonDailyGift) {
+        m_buttonDailyGift->SetActive(!DailyGiftAction::IsWeeklyCalendar());
+    }
 }
 
 void CollectionHudManager::OpenDailyGiftPopUp() {
-    // TODO(events): "DailyGiftCalendarPopup", not opened for the first time, on the record's GetDailyGiftActualDay.
+    IPopupService* popups = popupService();
+    auto* popup = popups->GetPopup<DailyGiftCalendarPopup>(DailyGiftCalendarPopup::Key);
+    if (popup == nullptr) {
+        return;
+    }
+    popup->SetOpenFirstTime(false);
+    popup->SetDailyGiftDay(BlimksSaveService::Record().GetDailyGiftActualDay());
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, [this, popup] { CloseOwnPopup(popup); });
+    popups->OpenAndGoToFrontOfQueue(popup);
 }
 
 void CollectionHudManager::OnStreakEventHudClicked() {
-    // TODO(events): the active streak event's popup while it has time left, else the streak-ended popup.
+    EventVillageFlows::OpenStreakFromHud(this);
 }
 
 } // namespace Vektal

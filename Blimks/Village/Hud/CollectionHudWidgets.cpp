@@ -1,5 +1,7 @@
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 
+#include "Blimks/Events/StreakEventsManager.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
 #include "BubbleShooterFramework/Meters/UITextInteger.h"
@@ -163,9 +165,12 @@ void EventWallButton::Init() {
     if (!indicatorObject || !indicatorNumber) {
         return;
     }
-    const int count = 0;
-    // TODO(events): 1 for a current seasonal event, 1 for an active streak event.
-    // TODO(minimap): 1 for an active or upcoming minimap event.
+    int count = StreakEventsManager::GetActiveEvent() ? 1 : 0;
+    // TODO(events): 1 for a current seasonal event.
+    if (MinimapEventManager* minimap = MinimapEventManager::Instance();
+        minimap != nullptr && minimap->GetActiveOrUpcomingEvent() != nullptr) {
+        ++count;
+    }
     indicatorObject->SetActive(count > 0);
     indicatorNumber->SetText(std::to_string(count));
 }

@@ -1,5 +1,6 @@
 #include "Blimks/Village/Hud/MissionGoalPopup.h"
 
+#include "Blimks/Rewards/RewardChestTooltip.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
@@ -25,7 +26,11 @@ void MissionGoalPopup::SetGoal(int levelNumber, Sprite rewardIcon, bool showRewa
         m_rewardIcon->SetSprite(rewardIcon);
     }
     if (m_rewardTooltip) {
-        m_rewardTooltip->SetActive(showRewardTooltip);
+        m_rewardTooltip->SetChestType(ChestType::Rainbow);
+        m_rewardTooltip->SetEnabled(showRewardTooltip);
+    }
+    if (m_rewardIcon) {
+        m_rewardIcon->SetRaycastTarget(showRewardTooltip);
     }
 }
 

@@ -7,6 +7,7 @@
 namespace Vektal {
 
 class Image;
+class RewardChestTooltipButton;
 class Text;
 
 /// The next mission: the level at which it comes and what it gives, with a play button that goes towards it.
@@ -14,7 +15,7 @@ class MissionGoalPopup : public ConfirmCancelPopup, public IPopupSample {
 public:
     static void Describe(Fields<MissionGoalPopup>& fields);
 
-    /// The reward's note shows unless the reward is a character, whose picture says enough.
+    /// A tap on a chest tells what it may hold; a character's picture says enough, and takes no tap.
     void SetGoal(int levelNumber, Sprite rewardIcon, bool showRewardTooltip);
     [[nodiscard]] int GoalLevel() const { return m_goalLevel; }
     void FillWithSampleData() override { SetGoal(10, Sprite::Get("Icons/Chests/Gold"), true); }
@@ -22,7 +23,7 @@ public:
 private:
     Ref<Text> m_goalText;
     Ref<Image> m_rewardIcon;
-    Ref<Node> m_rewardTooltip;
+    Ref<RewardChestTooltipButton> m_rewardTooltip;
     int m_goalLevel = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "Blimks/Village/Social/CollectionHudHearts.h"
 
+#include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Store/PurchaseSuccessPopup.h"
@@ -238,8 +239,9 @@ void CollectionHudHearts::OpenUnlimitedHeartsEventPopup() {
     if (popup == nullptr) {
         return;
     }
-    // TODO(events): the message key of UnlimitedHeartsEventManager::GetCurrentEvent(), when an event is current.
-    popup->Init(m_heartService, "UH_EventDesc");
+    const auto event = UnlimitedHeartsEventManager::GetCurrentEvent();
+    popup->Init(m_heartService,
+                event ? event->messageLocalizationId : std::string(UnlimitedHeartsEventManager::DefaultMessageKey));
     CloseOn(popup->ConfirmEvent, popup);
     Popups().OpenAndGoToFrontOfQueue(popup);
 }

@@ -1,11 +1,15 @@
 #include "Blimks/Quests/MissionPaneView.h"
 #include "Blimks/Quests/QuestCards.h"
 #include "Blimks/Quests/QuestManager.h"
+#include "Blimks/Rewards/RewardChestTooltip.h"
+#include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Village/Hud/MissionGoalPopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "engine/Data/Resources.h"
 #include "engine/Storage/Settings.h"
+#include "engine/Text/Text.h"
 #include "engine/Util/Clock.h"
 #include "services/Quests/Quest.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -22,6 +26,7 @@ protected:
         BlimksSaveService::CreateInstance();
         NewPopupService::CreateInstance();
         ToolTipService::CreateInstance();
+        RewardSystemService::CreateInstance(BlimksSaveService::Instance(), nullptr);
         Resources::AddText("Catalogues/QuestDatabase.asset.yaml", R"(
 type: QuestDatabase
 m_questDataList:
@@ -114,6 +119,55 @@ TEST_F(MissionPaneTest, ASwapReplacesTheCardAndTakesEverySwapButtonAway) {
     const auto saved = LocalSaver::Load(BlimksSaveService::Instance()->GetUserId());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(std::ranges::count(saved->currentQuestStatusList, oldId, &QuestStatus::id), 0);
+}
+
+TEST_F(MissionPaneTest, AQuestsChestTellsOnATapWhatItMayHoldUntilTheQuestIsComplete) {
+    Open(23);
+    ActiveQuestItem* card = m_pane->ActiveCards().at(1);
+    auto* tooltip = card->GetNode()->GetComponentInChildren<RewardChestTooltip>();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_FALSE(tooltip->isOn());
+
+    Tap(card->GetNode()->Find("Reward/Chest"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(tooltip->isOn());
+    // The hard quest pays a gold chest, the others a wooden one, as the built-in rows of each give.
+    const bool hard = card->GetQuest()->GetQuestData().id == "wins";
+    EXPECT_EQ(tooltip->GetNode()->Find("Bubble/Coins/Value")->GetComponent<Text>()->GetText(),
+              hard ? "x101-150" : "x25-50");
+
+    Tap(m_pane->ActiveCards().front()->GetNode()->Find("Title"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(tooltip->isOn());
+
+    // Complete, the chest gives way to the collect button.
+    card->GetQuest()->UpdateProgress(card->GetQuest()->GetQuestData().goalAmount);
+    m_pane->RefreshContent();
+    RunSeconds(1);
+    card = m_pane->ActiveCards().at(1);
+    ASSERT_TRUE(card->CanCollect());
+    Tap(card->GetNode()->Find("Reward/Chest"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(card->GetNode()->GetComponentInChildren<RewardChestTooltip>()->isOn());
+}
+
+TEST_F(MissionPaneTest, TheNextMissionsChestTellsWhatItMayHoldAndACharacterTakesNoTap) {
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups->GetPopup<MissionGoalPopup>("MissionGoalPopup");
+    ASSERT_NE(popup, nullptr);
+    for (const bool isChest : {true, false}) {
+        popup->SetGoal(30, {}, isChest);
+        popups->OpenAndGoToFrontOfQueue(popup);
+        RunSeconds(1);
+        auto* tooltip = popup->GetNode()->GetComponentInChildren<RewardChestTooltip>();
+        ASSERT_NE(tooltip, nullptr);
+        Tap(popup->GetNode()->Find("Panel/Reward/Icon"));
+        RunSeconds(0.5);
+        EXPECT_EQ(tooltip->isOn(), isChest);
+        tooltip->SetIsOn(false);
+        popups->ClosePopup(popup);
+        RunSeconds(1);
+    }
 }
 
 TEST_F(MissionPaneTest, TheCountdownShowsHoursMinutesAndSeconds) {

@@ -201,10 +201,10 @@ TEST_F(CollectionSceneTest, WithoutHeartsPlayOpensTheNoHeartsPopupUnlessTheHeart
 }
 
 TEST_F(CollectionSceneTest, ButtonsWhosePopupsNoFeatureHasHide) {
+    Resources::AddText("Config/Popups/Events.asset.yaml", "type: PopupList\npopups: []\n");
     Start(4);
     EXPECT_EQ(Scenes::Find("Left/Events"), nullptr);
     Restart();
-    RegisterPopup("EventsCalendarPopup");
     Start(4);
     Tap(Scenes::Find("Left/Events"));
     RunSeconds(1);

@@ -52,6 +52,11 @@ TEST_F(RecordMergeTest, ConditionalRules) {
         {R"({"aMEP":1,"aMLLOD":"2027-01-02T00:00:00Z"})", R"({"aMEP":4,"aMLLOD":"2027-01-01T00:00:00Z"})",
          R"({"aMEP":1})"},
         {R"({"rvCV":1,"rvVT":1})", R"({"rvCV":3,"rvVT":3})", R"({"rvCV":3,"rvVT":1})"},
+        // A daily gift streak broken on this device stays broken: the day goes with the later gift.
+        {R"({"dGS":0,"dGLTA":"2027-01-09T08:00:00+00:00"})", R"({"dGS":7,"dGLTA":"2027-01-07T08:00:00+00:00"})",
+         R"({"dGS":0})"},
+        {R"({"dGS":2,"dGLTA":"2027-01-03T08:00:00+00:00"})", R"({"dGS":7,"dGLTA":"2027-01-07T08:00:00+00:00"})",
+         R"({"dGS":7})"},
         {R"({"nLIdFS":"a","nLSET":9})", R"({"nLIdFS":"a","nLSET":4})", R"({"nLSET":4})"},
         {R"({"nLIdFS":"a","nLSET":4})", R"({"nLIdFS":"b","nLSET":9})", R"({"nLIdFS":"b","nLSET":9})"},
         {R"({"rDL":["a"]})", R"({"rDL":null,"uCL":["b"]})", R"({"rDL":["b"]})"},

@@ -1,0 +1,270 @@
+#include "Blimks/Events/DailyGift.h"
+
+#include "Blimks/Events/DailyGiftPopups.h"
+#include "Blimks/Rewards/RewardActions.h"
+#include "Blimks/Rewards/RewardSequencePopup.h"
+#include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Village/Costumes/CostumesManager.h"
+#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Waits.h"
+#include "engine/Data/Fields.h"
+#include "engine/Util/Clock.h"
+#include "model/Quests/QuestEventBus.h"
+#include "platform/LiveOps/ILiveOps.h"
+#include "platform/Platform.h"
+#include "publisher/Analytics/Analytics.h"
+#include "publisher/Messages/IAM.h"
+#include "services/Constants/ConstantKeys.h"
+#include "services/Constants/GameConstants.h"
+#include "services/Saves/BlimksSaveService.h"
+
+#include <algorithm>
+
+namespace Vektal {
+
+namespace {
+
+constexpr int WeekDays = 7;
+constexpr const char* HoursResource = "DAILY_REWARD_HOURS_ACTIVATE";
+constexpr const char* LevelResource = "DAILY_REWARD_LEVEL";
+constexpr int DefaultHours = 24;
+constexpr int DefaultLevelWithResource = 14;
+constexpr int DefaultLevelWithoutResource = 8;
+
+const UserResource* LiveOpsResource(const std::string& id) {
+    const UserResources& resources = Platform::LiveOps().Resources();
+    return resources.IsLoaded() ? resources.Find(id) : nullptr;
+}
+
+int ResourceInt(const UserResource* resource, const std::string& name, int fallback) {
+    try {
+        return resource != nullptr ? resource->GetInt(name, fallback) : fallback;
+    } catch (const std::invalid_argument&) {
+        return fallback;
+    }
+}
+
+} // namespace
+
+// The table
+
+void DailyRewardData::Describe(Fields<DailyRewardData>& fields) {
+    fields.Add("isChest", &DailyRewardData::isChest);
+    fields.Add("BoosterType", &DailyRewardData::boosterType);
+    fields.Add("amount", &DailyRewardData::amount);
+    fields.Add("npcIds", &DailyRewardData::npcIds);
+    fields.Add("costumesIds", &DailyRewardData::costumesIds);
+}
+
+void DailyGiftRewardsDatabase::Describe(Fields<DailyGiftRewardsDatabase>& fields) {
+    fields.Add("m_entries", &DailyGiftRewardsDatabase::m_entries);
+}
+
+std::optional<RewardData> DailyGiftRewardsDatabase::GetReward(int day, RewardSystemService& rewards,
+                                                              const BlimksPlayerData& record) const {
+    if (day < 0 || day >= static_cast<int>(m_entries.size())) {
+        return std::nullopt;
+    }
+    const DailyRewardData& entry = m_entries[day];
+    if (entry.isChest) {
+        return rewards.GetRewardForChestType(record.highestLevelCompletedIndex,
+                                             RewardSystemService::GetBoxTypeForDay(day + 1));
+    }
+    RewardData reward;
+    if (!entry.npcIds.empty()) {
+        const std::vector<std::string> owned = record.GetOwnedNpcs();
+        const auto id = std::ranges::find_if(
+            entry.npcIds, [&](const std::string& npc) { return std::ranges::find(owned, npc) == owned.end(); });
+        if (id != entry.npcIds.end()) {
+            reward.boosters.emplace_back(BoosterType::NPCUnlock, 1, *id);
+        }
+    } else if (!entry.costumesIds.empty()) {
+        const CostumesManager* costumes = CostumesManager::Instance();
+        const std::vector<std::string>* owned = costumes != nullptr ? costumes->GetPlayerOwnedCostumes() : nullptr;
+        const auto id = std::ranges::find_if(entry.costumesIds, [&](const std::string& costume) {
+            return owned == nullptr || std::ranges::find(*owned, costume) == owned->end();
+        });
+        if (id != entry.costumesIds.end()) {
+            reward.boosters.emplace_back(BoosterType::NpcCostume, *id);
+        }
+    } else {
+        reward.boosters.emplace_back(entry.boosterType, entry.amount);
+    }
+    return reward;
+}
+
+bool DailyGiftRewardsDatabase::IsChestDay(int day) const {
+    return day >= 0 && day < static_cast<int>(m_entries.size()) && m_entries[day].isChest;
+}
+
+// The village flow's step
+
+void DailyGiftAction::Describe(Fields<DailyGiftAction>& fields) {
+    fields.Add("hud", &DailyGiftAction::m_hud);
+    fields.Add("noDailyGiftEvent", &DailyGiftAction::noDailyGiftEvent);
+}
+
+bool DailyGiftAction::IsWeeklyCalendar() {
+    return GameConstants::TryGetString(ConstantKeys::FtueAbtestGroup).value_or("CONTROL") == "CONTROL";
+}
+
+int DailyGiftAction::HoursToActivate() {
+    return ResourceInt(LiveOpsResource(HoursResource), HoursResource, DefaultHours);
+}
+
+int DailyGiftAction::LevelToActivate() {
+    const UserResource* resource = LiveOpsResource(LevelResource);
+    return resource != nullptr ? ResourceInt(resource, LevelResource, DefaultLevelWithResource)
+                               : DefaultLevelWithoutResource;
+}
+
+void DailyGiftAction::SetDailyGiftSaveData(BlimksPlayerData& record, std::optional<int> day) {
+    if (!day) {
+        return;
+    }
+    record.dailyGiftLastTimeAwarded = DateTimeOffset(Clock::Now());
+    record.dailyGiftStreak = *day;
+}
+
+void DailyGiftAction::OnEnter() {
+    m_giftStreak = 0;
+    m_dailyGiftDay.reset();
+    BlimksSaveService* saves = BlimksSaveService::Instance();
+    if ((m_hud && m_hud->IsGameLaunching()) || saves == nullptr) {
+        SendEventOrFinish(noDailyGiftEvent);
+        return;
+    }
+    BlimksPlayerData& record = saves->GetPlayerData();
+    // The install's wall-clock time is held against UTC, as it always has been.
+    if (record.timeOfInstall.WallTime().AddHours(HoursToActivate()) >
+        Clock::UtcNow().WithKind(DateTimeKind::Unspecified)) {
+        SendEventOrFinish(noDailyGiftEvent);
+        return;
+    }
+    m_dailyGiftDay = record.GetDailyGiftDay();
+    if (m_dailyGiftDay) {
+        m_giftStreak = *m_dailyGiftDay % (IsWeeklyCalendar() ? WeekDays : DailyGiftRewardsDatabase::CalendarDays);
+    }
+    const bool levelReached = record.highestLevelCompletedIndex + 2 >= LevelToActivate();
+    if (levelReached) {
+        OnDailyActive.Invoke();
+    }
+    if (m_dailyGiftDay && *m_dailyGiftDay < 0) {
+        SetDailyGiftSaveData(record, 0);
+        QuestEventBus::Publish(QuestType::backToBack, -9999);
+        SendEventOrFinish(noDailyGiftEvent);
+        return;
+    }
+    if (!m_dailyGiftDay || !levelReached) {
+        SendEventOrFinish(noDailyGiftEvent);
+        return;
+    }
+    QuestEventBus::Publish(QuestType::backToBack, 1);
+    m_chestType = RewardSystemService::GetBoxTypeForDay(*m_dailyGiftDay + 1);
+    SetReward();
+    OpenCalendarPopup();
+}
+
+void DailyGiftAction::OnExit() {
+    if (auto* calendar = dynamic_cast<ClosePopup*>(m_calendar.Get())) {
+        calendar->CloseEvent.RemoveAll(this);
+    }
+}
+
+void DailyGiftAction::SetReward() {
+    RewardSystemService* rewards = RewardSystemService::Instance();
+    BlimksSaveService* saves = BlimksSaveService::Instance();
+    m_rewardData = RewardData();
+    if (rewards == nullptr || saves == nullptr) {
+        return;
+    }
+    if (IsWeeklyCalendar()) {
+        m_rewardData =
+            rewards->GetRewardForChestType(saves->GetPlayerData().highestLevelCompletedIndex + 1, m_chestType);
+    } else {
+        m_rewardData = rewards->GetRewardForDailyCalendar(*m_dailyGiftDay).value_or(RewardData());
+    }
+}
+
+void DailyGiftAction::OpenCalendarPopup() {
+    IPopupService* popups = NewPopupService::Instance();
+    ClosePopup* popup = nullptr;
+    if (popups != nullptr && IsWeeklyCalendar()) {
+        if (auto* week = popups->GetPopup<DailyGiftCalendar7Popup>(DailyGiftCalendar7Popup::Key)) {
+            week->SetDailyGiftDay(*m_dailyGiftDay);
+            popup = week;
+        }
+    } else if (popups != nullptr) {
+        if (auto* month = popups->GetPopup<DailyGiftCalendarPopup>(DailyGiftCalendarPopup::Key)) {
+            month->SetDailyGiftDay(*m_dailyGiftDay);
+            month->SetOpenFirstTime(true);
+            popup = month;
+        }
+    }
+    if (popup == nullptr) {
+        // Without its calendar the gift is given at once.
+        GiveRewards();
+        OpenRewardSequence();
+        return;
+    }
+    m_calendar = popup;
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, &DailyGiftAction::HandleCalendarClosed);
+    popups->OpenAndGoToFrontOfQueue(popup);
+}
+
+void DailyGiftAction::HandleCalendarClosed() {
+    if (auto* calendar = dynamic_cast<ClosePopup*>(m_calendar.Get())) {
+        calendar->CloseEvent.RemoveAll(this);
+    }
+    StartRoutine(GiveAfterCalendar());
+}
+
+Routine DailyGiftAction::GiveAfterCalendar() {
+    co_await Seconds(1);
+    if (!IsRunning()) {
+        co_return;
+    }
+    GiveRewards();
+    if (IPopupService* popups = NewPopupService::Instance(); popups != nullptr && m_calendar) {
+        popups->ClosePopup(m_calendar.Get());
+    }
+    OpenRewardSequence();
+}
+
+void DailyGiftAction::GiveRewards() {
+    BlimksSaveService* saves = BlimksSaveService::Instance();
+    if (saves == nullptr) {
+        return;
+    }
+    Halvex::Analytics::Basic_Event("dailyGiftAwarded_day" + std::to_string(m_giftStreak));
+    Halvex::Analytics::Basic_Event("dailyGiftAccepted");
+    if (RewardSystemService* rewards = RewardSystemService::Instance()) {
+        rewards->UpdateRewardDataInInventory(m_rewardData, RewardSequenceType::DAILYGIFT);
+    }
+    RewardActions::StoreUnlockedItems(m_rewardData);
+    SetDailyGiftSaveData(saves->GetPlayerData(), m_dailyGiftDay);
+    saves->Save(true);
+}
+
+void DailyGiftAction::OpenRewardSequence() {
+    auto* popup = RewardSequencePopup::Open(m_rewardData, RewardSequenceType::DAILYGIFT, m_chestType, true);
+    if (popup == nullptr) {
+        Finish();
+        return;
+    }
+    popup->DoneEvent.RemoveAll(this);
+    popup->DoneEvent.Add(this, [this, popup] {
+        popup->DoneEvent.RemoveAll(this);
+        NewPopupService::Instance()->ClosePopup(popup);
+        Finish();
+        if (m_dailyGiftDay) {
+            Halvex::IAM::Request("iam.dailyGiftCollected", {{"streak", std::to_string(m_giftStreak)}}, {},
+                                 "dailyGiftClosed");
+        }
+        Platform::LiveOps().NamedEvent("push.dailyGiftCollected" + std::to_string(m_giftStreak));
+    });
+}
+
+} // namespace Vektal

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/Data/Resources.h"
+#include "engine/Graph/GraphAction.h"
+#include "model/Rewards/RewardData.h"
+#include "model/Rewards/RewardTypes.h"
+
+#include <optional>
+#include <vector>
+
+namespace Vektal {
+
+class BlimksPlayerData;
+class CollectionHudManager;
+class IPopup;
+class RewardSystemService;
+
+/// One day of the 28-day calendar: a chest, a character, a costume or an amount of goods.
+struct DailyRewardData {
+    static void Describe(Fields<DailyRewardData>& fields);
+
+    bool isChest = false;
+    BoosterType boosterType = BoosterType::None;
+    int amount = 0;
+    /// A character day gives the first that the player does not own.
+    std::vector<std::string> npcIds;
+    /// A costume day gives the first that the player does not own.
+    std::vector<std::string> costumesIds;
+};
+
+/// The days of the 28-day calendar, position 0 for day 1. The reward service holds it.
+class DailyGiftRewardsDatabase : public DataAsset {
+public:
+    static constexpr int CalendarDays = 28;
+
+    static void Describe(Fields<DailyGiftRewardsDatabase>& fields);
+
+    /// None past the last entry. A chest day draws its chest from the service; a character or costume day whose
+    /// candidates are all owned gives a reward without goods.
+    [[nodiscard]] std::optional<RewardData> GetReward(int day, RewardSystemService& rewards,
+                                                      const BlimksPlayerData& record) const;
+    [[nodiscard]] bool IsChestDay(int day) const;
+    [[nodiscard]] const std::vector<DailyRewardData>& Entries() const { return m_entries; }
+    void SetEntries(std::vector<DailyRewardData> entries) { m_entries = std::move(entries); }
+
+private:
+    std::vector<DailyRewardData> m_entries;
+};
+
+/// The village flow's step that gives the day's gift: the calendar first, then the gift, recorded and saved before
+/// the reward sequence shows it. One gift for each local calendar day; a day missed starts the calendar again.
+class DailyGiftAction : public GraphAction {
+public:
+    /// The village HUD shows its calendar button once this has been raised.
+    static inline Event<> OnDailyActive;
+
+    static void Describe(Fields<DailyGiftAction>& fields);
+
+    void OnEnter() override;
+    void OnExit() override;
+
+    /// Whether the group is that of the 7-day calendar ("FTUE_ABTEST_GROUP" is "CONTROL").
+    [[nodiscard]] static bool IsWeeklyCalendar();
+    /// Hours after the install before any gift ("DAILY_REWARD_HOURS_ACTIVATE").
+    [[nodiscard]] static int HoursToActivate();
+    /// The next level's number at which the gift opens ("DAILY_REWARD_LEVEL").
+    [[nodiscard]] static int LevelToActivate();
+    /// Stores today's gift in the record; nothing without a day.
+    static void SetDailyGiftSaveData(BlimksPlayerData& record, std::optional<int> day);
+
+private:
+    void SetReward();
+    void OpenCalendarPopup();
+    void HandleCalendarClosed();
+    Routine GiveAfterCalendar();
+    void GiveRewards();
+    void OpenRewardSequence();
+
+    Ref<CollectionHudManager> m_hud;
+    GraphEvent noDailyGiftEvent;
+    std::optional<int> m_dailyGiftDay;
+    int m_giftStreak = 0;
+    ChestType m_chestType = ChestType::Wood;
+    RewardData m_rewardData;
+    Ref<IPopup> m_calendar;
+};
+
+} // namespace Vektal

@@ -1,0 +1,184 @@
+#include "Blimks/Events/EventVillageFlows.h"
+
+#include "Blimks/Events/StreakEventPopup.h"
+#include "Blimks/Events/StreakEventsManager.h"
+#include "Blimks/Events/UnlimitedHeartsEvents.h"
+#include "Blimks/HeartPopups/HeartPopups.h"
+#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Util/Clock.h"
+#include "model/Rewards/IconDatabase.h"
+#include "publisher/Analytics/Analytics.h"
+#include "services/Hearts/HeartService.h"
+#include "services/Saves/BlimksSaveService.h"
+
+#include <memory>
+
+namespace Vektal::EventVillageFlows {
+
+namespace {
+
+using Finish = std::shared_ptr<std::function<void()>>;
+
+/// Runs the flow's end once, however many of its ways lead there.
+Finish Once(std::function<void()> finish) {
+    return std::make_shared<std::function<void()>>(std::move(finish));
+}
+
+void Done(const Finish& finish) {
+    if (finish && *finish) {
+        auto call = std::move(*finish);
+        *finish = nullptr;
+        call();
+    }
+}
+
+void OpenStreakPopup(CollectionHudManager* hud, const StreakEventData& event, bool isFirstTime, const Finish& finish) {
+    if (isFirstTime) {
+        Halvex::Analytics::Streak_Event(StreakEffector::STARTED, event.id, event.BoostersInOrder(), 0);
+    }
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<StreakEventPopupView>(StreakEventPopupView::Key) : nullptr;
+    if (popup == nullptr) {
+        Done(finish);
+        return;
+    }
+    Ref<CollectionHudManager> hudRef(hud);
+    auto play = [popups, popup, finish, hudRef] {
+        InputLocker::Reset();
+        popup->CloseEvent.Clear();
+        popups->ClosePopup(popup);
+        Done(finish);
+        if (hudRef) {
+            hudRef->HandleGameplayRequested(false);
+        }
+    };
+    popup->SetViewModel(std::make_shared<StreakEventPopupViewModel>(
+        isFirstTime, true, hud != nullptr ? hud->IconDB() : IconDatabase::Instance(), play));
+    popup->CloseEvent.Clear();
+    popup->CloseEvent.Add([popups, popup, finish] {
+        popup->CloseEvent.Clear();
+        popups->ClosePopup(popup);
+        Done(finish);
+    });
+    popups->OpenAndGoToFrontOfQueue(popup);
+}
+
+void JoinRunningEventOrFinish(CollectionHudManager* hud, const Finish& finish) {
+    const auto event = StreakEventsManager::GetActiveEvent();
+    if (event && event->TimeRemaining()) {
+        StreakEventsManager::JoinEvent(*event);
+        SetUpStreakHud(hud);
+        OpenStreakPopup(hud, *event, true, finish);
+    } else {
+        Done(finish);
+    }
+}
+
+void RunEndedFlow(CollectionHudManager* hud, const StreakEventData& ended, const Finish& finish) {
+    Halvex::Analytics::Streak_Event(StreakEffector::ENDED, ended.id, ended.BoostersInOrder(), 0);
+    StreakEventsManager::CompleteCurrentEvent();
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<ClosePopup>(StreakEventPopupView::EndedKey) : nullptr;
+    if (popup == nullptr) {
+        JoinRunningEventOrFinish(hud, finish);
+        return;
+    }
+    Ref<CollectionHudManager> hudRef(hud);
+    popup->CloseEvent.Clear();
+    popup->CloseEvent.Add([popups, popup, finish, hudRef] {
+        popup->CloseEvent.Clear();
+        popups->ClosePopup(popup);
+        JoinRunningEventOrFinish(hudRef.Get(), finish);
+    });
+    popups->OpenAndGoToFrontOfQueue(popup);
+}
+
+} // namespace
+
+void OpenStreakFromHud(CollectionHudManager* hud) {
+    const Finish none = Once({});
+    if (const auto ended = StreakEventsManager::GetEndedEvent()) {
+        RunEndedFlow(hud, *ended, none);
+        return;
+    }
+    const auto event = StreakEventsManager::GetActiveEvent();
+    if (event && event->TimeRemaining()) {
+        OpenStreakPopup(hud, *event, false, none);
+    } else if (event) {
+        RunEndedFlow(hud, *event, none);
+    }
+}
+
+void RunStreakActivation(CollectionHudManager* hud, std::function<void()> finish) {
+    const Finish once = Once(std::move(finish));
+    // The joined event's end is found before anything clears it, so that its popup shows.
+    if (const auto ended = StreakEventsManager::GetEndedEvent()) {
+        RunEndedFlow(hud, *ended, once);
+        return;
+    }
+    const auto event = StreakEventsManager::GetActiveEvent();
+    BlimksSaveService* saves = BlimksSaveService::Instance();
+    if (!event || saves == nullptr || event->id == saves->GetPlayerData().currentStreakEventId) {
+        Done(once);
+        return;
+    }
+    if (!event->TimeRemaining()) {
+        Done(once);
+        return;
+    }
+    StreakEventsManager::JoinEvent(*event);
+    OpenStreakPopup(hud, *event, true, once);
+}
+
+void SetUpStreakHud(CollectionHudManager* hud) {
+    const auto event = StreakEventsManager::GetActiveEvent();
+    if (hud != nullptr && event) {
+        if (StreakEventHUD* streakHud = hud->StreakHud()) {
+            streakHud->Init(event);
+        }
+    }
+}
+
+void RunUnlimitedHeartsFirstTime(HeartService* hearts, std::function<void()> finish) {
+    const Finish once = Once(std::move(finish));
+    BlimksSaveService* saves = BlimksSaveService::Instance();
+    const auto event = UnlimitedHeartsEventManager::GetCurrentEvent();
+    const auto start = event ? event->ParsedStartDate() : std::nullopt;
+    if (!event || !start || hearts == nullptr || saves == nullptr ||
+        event->id == saves->GetPlayerData().currentUnlimitedHeartsEvent) {
+        Done(once);
+        return;
+    }
+    hearts->SetUnlimitedHeartsEvent(*start, TimeSpan::FromHours(event->hourDuration));
+    BlimksPlayerData& record = saves->GetPlayerData();
+    record.currentUnlimitedHeartsEvent = event->id;
+    record.unlimitedHeartsEventTimeStamp = DateTimeOffset(Clock::UtcNow());
+    saves->Save(false);
+    const TimeSpan left = start->AddHours(event->hourDuration) - Clock::UtcNow();
+    Halvex::Analytics::Lives_Event(LifeEffector::StartUnlimited, static_cast<int>(left.TotalMinutes()));
+    if (!hearts->IsUnlimitedHeartsActive()) {
+        Done(once);
+        return;
+    }
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup =
+        popups != nullptr ? popups->GetPopup<UnlimitedHeartsEventPopup>("UnlimitedHeartsEventPopup") : nullptr;
+    if (popup == nullptr) {
+        Done(once);
+        return;
+    }
+    const auto current = UnlimitedHeartsEventManager::GetCurrentEvent();
+    popup->Init(hearts,
+                current ? current->messageLocalizationId : std::string(UnlimitedHeartsEventManager::DefaultMessageKey));
+    popup->ConfirmEvent.Clear();
+    popup->ConfirmEvent.Add([popups, popup, once] {
+        popup->ConfirmEvent.Clear();
+        popups->ClosePopup(popup);
+        Done(once);
+    });
+    popups->OpenAndGoToFrontOfQueue(popup);
+}
+
+} // namespace Vektal::EventVillageFlows

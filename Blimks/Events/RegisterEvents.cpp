@@ -1,0 +1,17 @@
+#include "Blimks/Events/DailyGift.h"
+#include "Blimks/Events/DailyGiftPopups.h"
+#include "Blimks/Events/EventsCalendarPopup.h"
+#include "Blimks/Events/StreakEventPopup.h"
+#include "Blimks/Events/StreakEventsManager.h"
+#include "Blimks/Events/UnlimitedHeartsEvents.h"
+#include "engine/Core/Registry.h"
+
+namespace Vektal {
+
+void RegisterEvents(Registry& registry) {
+    registry.Add<StreakEventsManager, UnlimitedHeartsEventManager, DailyGiftRewardsDatabase, DailyGiftAction,
+                 DailyCalendarUIElement, DailyGiftCalendarPopup, DailyGiftCalendar7Popup, StreakEventPopupView,
+                 StreakEventHUD, EventsCalendarUiElement, EventsCalendarPopup>();
+}
+
+} // namespace Vektal

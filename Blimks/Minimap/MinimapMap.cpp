@@ -1,0 +1,575 @@
+#include "Blimks/Minimap/MinimapMap.h"
+
+#include "Blimks/Characters/VorraskMinimapNpcSpineAnimationController.h"
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Rewards/RewardSequencePopup.h"
+#include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "BubbleShooterFramework/Levels/FlatLevelData.h"
+#include "BubbleShooterFramework/Levels/LevelLoader.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Network/ServerTime.h"
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "BubbleShooterFramework/Views/ToolTipService.h"
+#include "BubbleShooterFramework/Views/ToolTipText.h"
+#include "BubbleShooterFramework/WorldMap/AuxiliarTitleLoad.h"
+#include "engine/Animation/Animator.h"
+#include "engine/Core/Log.h"
+#include "engine/Data/Fields.h"
+#include "engine/Render/Image.h"
+#include "engine/Text/Text.h"
+#include "engine/UI/Widgets/Button.h"
+#include "publisher/Analytics/Analytics.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+namespace {
+
+constexpr const char* EndedPopupKey = "BlimksMinimapEventEndedPopup";
+constexpr const char* CollectPrizePopupKey = "BlimksMinimapEventCollectPrizePopup";
+
+MinimapEventManager* Manager() {
+    return MinimapEventManager::Instance();
+}
+
+Animator* AnimatorOf(Node& node) {
+    if (auto* own = node.GetComponent<Animator>()) {
+        return own;
+    }
+    return node.GetComponentInChildren<Animator>();
+}
+
+DateTime ServerNow() {
+    return ServerTime::GetCurrentServerDateTime().WithKind(DateTimeKind::Utc);
+}
+
+} // namespace
+
+// The model
+
+int BlimksMinimapModel::HeartsRemaining() const {
+    return m_saveService != nullptr ? m_saveService->GetPlayerData().hearts : 0;
+}
+
+int BlimksMinimapModel::LevelNumberCompleted() const {
+    return m_saveService != nullptr ? m_saveService->GetPlayerData().activeMinimapEventProgress : 0;
+}
+
+std::string BlimksMinimapModel::LastLevelOutcome() const {
+    return m_saveService != nullptr ? m_saveService->GetPlayerData().activeMinimapEventLastLevelOutcome : "";
+}
+
+bool BlimksMinimapModel::HasVisitedMinimapScene() const {
+    return m_saveService != nullptr && m_saveService->GetPlayerData().activeMinimapEventIntroAnimShown;
+}
+
+void BlimksMinimapModel::SetHasVisitedMinimapScene(bool visited) {
+    if (m_saveService != nullptr) {
+        m_saveService->GetPlayerData().activeMinimapEventIntroAnimShown = visited;
+    }
+}
+
+void BlimksMinimapModel::SetTimePlayerStartedEvent(DateTimeOffset time) {
+    if (m_saveService != nullptr) {
+        m_saveService->GetPlayerData().activeMinimapEventStartTime = time;
+    }
+}
+
+void BlimksMinimapModel::Save(bool shouldSync) const {
+    if (m_saveService != nullptr) {
+        m_saveService->Save(shouldSync);
+    }
+}
+
+void BlimksMinimapModel::PlayLevel(const std::string& levelFilename, int levelNumber,
+                                   const std::string& blimkId) const {
+    const LevelLoader* loader = LevelLoader::Instance();
+    if (loader == nullptr ||
+        (!loader->TryLoadFromDownloadManager(levelFilename) && !MinimapEventManager::LoadBuiltInLevel(levelFilename))) {
+        Log::Warning("The event's level {} is neither downloaded nor built in", levelFilename);
+        return;
+    }
+    using Config = BaseGameInitializer;
+    Config::SetLevelConfiguration(Config::levelIndexKey, levelNumber - 1);
+    Config::SetLevelConfiguration(Config::isInfinityMode, false);
+    Config::SetLevelConfiguration(Config::isMiniMapLevel, true);
+    Save(false);
+    Config::SetLevelConfiguration(BlimkGameInitializer::isReplayKey, false);
+    std::string superType;
+    if (!blimkId.empty() && blimkId != MinimapEventData::DEFAULT_PLAYABLE_BLIMK_ID) {
+        for (const char* type : {"North", "Bomb", "Bounce", "V Split", "None"}) {
+            if (FlatLevelData::GetSuperBlimkIdBySuperType(type) == blimkId) {
+                superType = type;
+                break;
+            }
+        }
+    }
+    Config::SetLevelConfiguration(BlimkGameInitializer::customSuperType, superType);
+    BaseGameInitializer::PlayLevel("BlimksGameplay");
+    Halvex::Analytics::BeginTrackLoadTime(LoadTimeTrackType::MINIMAP_GAME);
+}
+
+void BlimksMinimapModel::LeaveMinimapScene() {
+    LoadingScreen::LoadLevel("Collection");
+    Halvex::Analytics::BeginTrackLoadTime(LoadTimeTrackType::MINIMAP_COLLECTION);
+}
+
+// A node
+
+void MinimapPrefabButton::Describe(Fields<MinimapPrefabButton>& fields) {
+    fields.Add("rewardPrizePanelPivot", &MinimapPrefabButton::rewardPrizePanelPivot);
+    fields.Add("levelNumberTexts", &MinimapPrefabButton::levelNumberTexts);
+    fields.Add("button", &MinimapPrefabButton::m_button);
+}
+
+void MinimapPrefabButton::Awake() {
+    if (m_button) {
+        m_button->ClickEvent.Add(this, &MinimapPrefabButton::OpenLevel);
+    }
+}
+
+void MinimapPrefabButton::Init(const MinimapEventData* /*currentEvent*/, MinimapViewModel* model, int levelNumber) {
+    m_model = model;
+    m_levelNumber = levelNumber;
+    for (const Ref<Text>& text : levelNumberTexts) {
+        if (text) {
+            text->SetText(std::to_string(levelNumber));
+        }
+    }
+}
+
+void MinimapPrefabButton::OpenLevel() {
+    if (m_model) {
+        m_model->OpenLevel(m_levelNumber);
+    }
+}
+
+// The template
+
+void MinimapPrefab::AvatarImage::Describe(Fields<AvatarImage>& fields) {
+    fields.Add("blimkId", &AvatarImage::blimkId);
+    fields.Add("sprite", &AvatarImage::sprite);
+}
+
+void MinimapPrefab::Describe(Fields<MinimapPrefab>& fields) {
+    fields.Add("m_buttonPivots", &MinimapPrefab::m_buttonPivots);
+    fields.Add("normalButtonPrefab", &MinimapPrefab::normalButtonPrefab);
+    fields.Add("rewardButtonPrefab", &MinimapPrefab::rewardButtonPrefab);
+    fields.Add("rewardPrizePanelPrefab", &MinimapPrefab::rewardPrizePanelPrefab);
+    fields.Add("decorationImage", &MinimapPrefab::decorationImage);
+    fields.Add("m_avatarAnimator", &MinimapPrefab::m_avatarAnimator);
+    fields.Add("m_bgAnimator", &MinimapPrefab::m_bgAnimator);
+    fields.Add("m_bossAnimator", &MinimapPrefab::m_bossAnimator);
+    fields.Add("introAnimationDelay", &MinimapPrefab::introAnimationDelay);
+    fields.Add("buttonAnimationsDelay", &MinimapPrefab::buttonAnimationsDelay);
+    fields.Add("avatarImage", &MinimapPrefab::avatarImage);
+    fields.Add("defaultAvatarImage", &MinimapPrefab::defaultAvatarImage);
+    fields.Add("avatarImages", &MinimapPrefab::avatarImages);
+}
+
+void MinimapPrefab::Init(const MinimapEventData* currentEvent, MinimapViewModel* model) {
+    m_eventData = currentEvent;
+    m_model = model;
+    RemoveOldNodes();
+    MakeNodes();
+    ShowFinalReward();
+    SetAvatarImage();
+}
+
+void MinimapPrefab::RemoveOldNodes() {
+    for (const Ref<Node>& pivot : m_buttonPivots) {
+        for (int count = 0; pivot && count < 100 && pivot->ChildCount() > 0; ++count) {
+            DestroyImmediate(pivot->Children().front());
+        }
+    }
+}
+
+std::vector<int>
+MinimapPrefab::getRewardCheckpointsIndexes(const std::optional<std::vector<MinimapRewardCheckpointData>>& checkpoints) {
+    std::vector<int> indexes;
+    if (checkpoints) {
+        for (const MinimapRewardCheckpointData& checkpoint : *checkpoints) {
+            indexes.push_back(checkpoint.levelIndex);
+        }
+    }
+    std::ranges::sort(indexes);
+    return indexes;
+}
+
+bool MinimapPrefab::showButtonPrizePanel(int buttonIndex) const {
+    return !prizePanelShowed && Manager() != nullptr && Manager()->GetCurrentEventProgress() < buttonIndex;
+}
+
+void MinimapPrefab::MakeNodes() {
+    prizePanelShowed = false;
+    m_buttonAnimators.clear();
+    if (m_buttonPivots.empty() || m_eventData == nullptr) {
+        return;
+    }
+    const std::vector<int> checkpoints = getRewardCheckpointsIndexes(m_eventData->rewardCheckpoints);
+    m_buttonAnimators.resize(m_buttonPivots.size());
+    const int progress = Manager() != nullptr ? Manager()->GetCurrentEventProgress() : 0;
+    for (std::size_t index = 0; index < m_buttonPivots.size(); ++index) {
+        const int levelNumber = static_cast<int>(index) + 1;
+        if (!m_buttonPivots[index]) {
+            continue;
+        }
+        const bool isCheckpoint = std::ranges::binary_search(checkpoints, levelNumber);
+        Node* node = Instantiate(isCheckpoint ? rewardButtonPrefab : normalButtonPrefab, m_buttonPivots[index]);
+        if (node == nullptr) {
+            continue;
+        }
+        m_buttonAnimators[index] = AnimatorOf(*node);
+        auto* button = node->GetComponent<MinimapPrefabButton>();
+        if (button != nullptr) {
+            button->Init(m_eventData, m_model, levelNumber);
+        }
+        // A node past the last level stays on the map, but there is nothing to play there.
+        node->SetActive(levelNumber <= m_eventData->numberOfLevels());
+        if (!isCheckpoint || button == nullptr || button->PrizePanelPivot() == nullptr || progress >= levelNumber) {
+            continue;
+        }
+        Node* panel = Instantiate(rewardPrizePanelPrefab, button->PrizePanelPivot());
+        if (panel != nullptr) {
+            const bool shown = showButtonPrizePanel(levelNumber);
+            prizePanelShowed = prizePanelShowed || shown;
+            panel->SetActive(shown);
+        }
+    }
+}
+
+void MinimapPrefab::ShowFinalReward() {
+    if (!decorationImage) {
+        return;
+    }
+    decorationImage->GetNode()->SetActive(m_eventData != nullptr && m_eventData->showReward);
+}
+
+void MinimapPrefab::SetAvatarImage() {
+    if (!avatarImage || m_eventData == nullptr || m_eventData->playableBlimkId.empty()) {
+        return;
+    }
+    if (m_eventData->playableBlimkId == MinimapEventData::DEFAULT_PLAYABLE_BLIMK_ID) {
+        if (defaultAvatarImage) {
+            avatarImage->SetSprite(defaultAvatarImage);
+        }
+        return;
+    }
+    const auto found = std::ranges::find(avatarImages, m_eventData->playableBlimkId, &AvatarImage::blimkId);
+    if (found != avatarImages.end()) {
+        avatarImage->SetSprite(found->sprite);
+    }
+}
+
+Node* MinimapPrefab::NodeOf(int levelNumber) const {
+    const auto index = static_cast<std::size_t>(levelNumber - 1);
+    return levelNumber >= 1 && index < m_buttonPivots.size() && m_buttonPivots[index] &&
+                   m_buttonPivots[index]->ChildCount() > 0
+               ? m_buttonPivots[index]->Children().front()
+               : nullptr;
+}
+
+int MinimapPrefab::NodeState(int levelNumber) const {
+    const auto index = static_cast<std::size_t>(levelNumber - 1);
+    return levelNumber >= 1 && index < m_buttonAnimators.size() && m_buttonAnimators[index]
+               ? static_cast<int>(m_buttonAnimators[index]->GetFloat(ANIMATOR_INT_NODESTATE))
+               : 0;
+}
+
+void MinimapPrefab::TriggerInitialButtonAnimations(std::string_view lastLevelOutcome, int levelNumberCompleted,
+                                                   bool checkAll) {
+    const int count = static_cast<int>(m_buttonAnimators.size());
+    for (int index = 0; index < count; ++index) {
+        Animator* animator = m_buttonAnimators[index];
+        if (animator == nullptr) {
+            continue;
+        }
+        if (index == levelNumberCompleted) {
+            animator->SetInteger(ANIMATOR_INT_NODESTATE, 2);
+        } else if (index == levelNumberCompleted - 1 && !(checkAll && lastLevelOutcome.empty())) {
+            animator->SetInteger(ANIMATOR_INT_NODESTATE, 2);
+        } else if (checkAll) {
+            animator->SetInteger(ANIMATOR_INT_NODESTATE, index < levelNumberCompleted ? 5 : 1);
+        }
+    }
+}
+
+void MinimapPrefab::SetIntBgAnimator(std::string_view name, int value) {
+    if (m_bgAnimator && !name.empty()) {
+        m_bgAnimator->SetInteger(name, value);
+    }
+}
+
+void MinimapPrefab::SetTriggerBgAnimator(std::string_view trigger) {
+    if (m_bgAnimator && !trigger.empty()) {
+        m_bgAnimator->SetTrigger(trigger);
+    }
+}
+
+void MinimapPrefab::SetIntAvatarAnimator(std::string_view name, int value) {
+    if (m_avatarAnimator && !name.empty()) {
+        m_avatarAnimator->SetInteger(name, value);
+    }
+}
+
+void MinimapPrefab::SetTriggerAvatarAnimator(std::string_view trigger) {
+    if (m_avatarAnimator && !trigger.empty()) {
+        m_avatarAnimator->SetTrigger(trigger);
+    }
+}
+
+void MinimapPrefab::SetTriggerLoseToVorrask() {
+    if (m_bossAnimator) {
+        m_bossAnimator->SetLose();
+    }
+}
+
+// The view model
+
+void MinimapViewModel::TypePrefab::Describe(Fields<TypePrefab>& fields) {
+    fields.Add("type", &TypePrefab::type);
+    fields.Add("prefab", &TypePrefab::prefab);
+}
+
+void MinimapViewModel::Describe(Fields<MinimapViewModel>& fields) {
+    fields.Add("minimapPrefabs", &MinimapViewModel::minimapPrefabs);
+    fields.Add("defaultEventPrefab", &MinimapViewModel::defaultEventPrefab);
+    fields.Add("m_eventTimerText", &MinimapViewModel::m_eventTimerText);
+    fields.Add("m_playButton", &MinimapViewModel::m_playButton);
+    fields.Add("m_timerTextTopColor", &MinimapViewModel::m_timerTextTopColor);
+    fields.Add("m_timerTextOutColor", &MinimapViewModel::m_timerTextOutColor);
+    fields.Add("m_timerTextTopAlertColor", &MinimapViewModel::m_timerTextTopAlertColor);
+    fields.Add("m_timerTextOutAlertColor", &MinimapViewModel::m_timerTextOutAlertColor);
+    fields.Add("m_prizePopupDelay", &MinimapViewModel::m_prizePopupDelay);
+    fields.Method("LeaveMinimapScene", &MinimapViewModel::LeaveMinimapScene);
+}
+
+void MinimapViewModel::LeaveMinimapScene() {
+    BlimksMinimapModel::LeaveMinimapScene();
+}
+
+void MinimapViewModel::Start() {
+    m_model = std::make_unique<BlimksMinimapModel>(BlimksSaveService::Instance());
+    m_currentEvent = Manager() != nullptr ? Manager()->GetActiveOrUpcomingEvent() : nullptr;
+    if (m_playButton) {
+        m_playButton->ClickEvent.Add(this, &MinimapViewModel::HandlePlayButtonClicked);
+    }
+    for (const TypePrefab& entry : minimapPrefabs) {
+        if (entry.prefab) {
+            entry.prefab->GetNode()->SetActive(false);
+        }
+    }
+    if (defaultEventPrefab) {
+        defaultEventPrefab->GetNode()->SetActive(false);
+    }
+    if (m_currentEvent != nullptr) {
+        const auto found = std::ranges::find(minimapPrefabs, m_currentEvent->type, &TypePrefab::type);
+        selectedEvent = found != minimapPrefabs.end() && found->prefab ? found->prefab : defaultEventPrefab;
+        if (selectedEvent) {
+            selectedEvent->GetNode()->SetActive(true);
+            selectedEvent->Init(m_currentEvent, this);
+        }
+    }
+    m_countdownRunning = m_currentEvent != nullptr;
+    StartRoutine(Arrive());
+}
+
+void MinimapViewModel::OnDestroy() {
+    if (m_rewardPopup) {
+        m_rewardPopup->DoneEvent.RemoveAll(this);
+    }
+}
+
+Routine MinimapViewModel::Arrive() {
+    m_buttonAnimationsDone = false;
+    if (m_model == nullptr || m_currentEvent == nullptr || !selectedEvent) {
+        co_return;
+    }
+    if (m_model->LevelNumberCompleted() != m_currentEvent->numberOfLevels() && !m_model->HasVisitedMinimapScene()) {
+        m_model->SetHasVisitedMinimapScene(true);
+        m_model->SetTimePlayerStartedEvent(DateTimeOffset(ServerNow()));
+        selectedEvent->SetIntBgAnimator("Intro", 1);
+        co_await Seconds(selectedEvent->IntroAnimationDelay());
+    }
+    selectedEvent->SetIntBgAnimator("Intro", 2);
+    if (m_model->LastLevelOutcome() != MinimapEventManager::LEVEL_OUTCOME_LOSE_KEY) {
+        selectedEvent->TriggerInitialButtonAnimations(m_model->LastLevelOutcome(), m_model->LevelNumberCompleted(),
+                                                      true);
+    }
+    co_await AvatarStep();
+}
+
+Routine MinimapViewModel::AvatarStep() {
+    const std::string outcome = m_model->LastLevelOutcome();
+    const int completed = m_model->LevelNumberCompleted();
+    const bool won = outcome == MinimapEventManager::LEVEL_OUTCOME_WIN_KEY;
+    selectedEvent->SetIntAvatarAnimator(transitionNumberAvatar, won ? completed : std::max(completed + 1, 1));
+    Manager()->ResetLevelWinStatus();
+    if (outcome.empty()) {
+        m_buttonAnimationsDone = true;
+        co_return;
+    }
+    if (won) {
+        selectedEvent->SetTriggerAvatarAnimator(nextTriggerAvatar);
+    } else if (m_currentEvent->isRoguelike) {
+        Halvex::Analytics::Minimap_Event(MinimapEffector::SENT_BACK);
+        selectedEvent->SetTriggerAvatarAnimator(fallbackTriggerAvatar);
+        Manager()->ResetMinimapLevelProgress();
+    }
+    m_model->Save(false);
+    selectedEvent->TriggerInitialButtonAnimations("", m_model->LevelNumberCompleted(), true);
+    co_await Seconds(selectedEvent->ButtonAnimationsDelay());
+    TriggerButtonAnimations(won);
+}
+
+void MinimapViewModel::TriggerButtonAnimations(bool levelWinOutcome) {
+    const int completed = m_model->LevelNumberCompleted();
+    selectedEvent->TriggerInitialButtonAnimations("", completed, false);
+    if (completed == m_currentEvent->numberOfLevels()) {
+        Halvex::Analytics::Minimap_Event(MinimapEffector::WON);
+        selectedEvent->SetTriggerBgAnimator("Win");
+        selectedEvent->SetTriggerLoseToVorrask();
+        StartRoutine(OpenPrizePopupLater());
+        return;
+    }
+    if (levelWinOutcome) {
+        const MinimapRewardCheckpointData* checkpoint = Manager()->GetRewardCheckpointByLevelNumber(completed);
+        if (checkpoint != nullptr && !checkpoint->rewardId.empty()) {
+            PayCheckpoint(*checkpoint);
+            return;
+        }
+    }
+    m_buttonAnimationsDone = true;
+}
+
+void MinimapViewModel::PayCheckpoint(const MinimapRewardCheckpointData& checkpoint) {
+    const BlimksPlayerData& record = BlimksSaveService::Record();
+    ChestType chest = ChestType::None;
+    if (checkpoint.rewardId == MinimapRewardCheckpointData::BLIMKBERRY_REWARD) {
+        const int low = std::max(checkpoint.minAmount, 0);
+        const int high = std::max(checkpoint.maxAmount - 1, low);
+        m_checkpointReward = RewardData{.boosters = {BoosterTouple(BoosterType::BlimkberrySingle, true, low, high)}};
+    } else {
+        chest = ChestTypeUtils::GetChestTypeByString(checkpoint.rewardId);
+        m_checkpointReward =
+            RewardSystemService::Instance()->GetRewardForChestType(record.highestLevelCompletedIndex, chest);
+    }
+    m_rewardPopup = RewardSequencePopup::Open(m_checkpointReward, RewardSequenceType::MINIMAP, chest, false);
+    if (!m_rewardPopup) {
+        // Without the popup the reward is still the player's.
+        RewardSystemService::Instance()->UpdateRewardDataInInventory(m_checkpointReward, RewardSequenceType::MINIMAP);
+        m_model->Save(true);
+        m_buttonAnimationsDone = true;
+        return;
+    }
+    m_rewardPopup->DoneEvent.Add(this, [this] {
+        m_rewardPopup->DoneEvent.RemoveAll(this);
+        NewPopupService::Instance()->ClosePopup(m_rewardPopup.Get());
+        m_rewardPopup = nullptr;
+        RewardSystemService::Instance()->UpdateRewardDataInInventory(m_checkpointReward, RewardSequenceType::MINIMAP);
+        m_model->Save(true);
+        m_buttonAnimationsDone = true;
+    });
+}
+
+Routine MinimapViewModel::OpenPrizePopupLater() {
+    co_await Seconds(m_prizePopupDelay);
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<ClosePopup>(CollectPrizePopupKey) : nullptr;
+    if (popup == nullptr) {
+        BlimksMinimapModel::LeaveMinimapScene();
+        co_return;
+    }
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, [this, popups, popup] {
+        popup->CloseEvent.RemoveAll(this);
+        popups->ClosePopup(popup);
+        BlimksMinimapModel::LeaveMinimapScene();
+    });
+    popups->OpenAndCloseOthers(popup);
+}
+
+void MinimapViewModel::HandlePlayButtonClicked() {
+    if (m_buttonAnimationsDone && m_model != nullptr && m_currentEvent != nullptr &&
+        m_model->LevelNumberCompleted() < m_currentEvent->numberOfLevels()) {
+        OpenLevel(m_model->LevelNumberCompleted() + 1);
+    }
+}
+
+bool MinimapViewModel::IsUserAllowedToPlayLevel(int levelToAttempt) const {
+    return levelToAttempt == (m_model != nullptr ? m_model->LevelNumberCompleted() : 0) + 1;
+}
+
+bool MinimapViewModel::IsCompletedLevel(int levelToAttempt) const {
+    return m_model != nullptr && levelToAttempt - 1 < m_model->LevelNumberCompleted();
+}
+
+void MinimapViewModel::OpenLevel(int levelNumber) {
+    // A tap while the map still plays its arrival would leave before a checkpoint has paid.
+    if (!m_buttonAnimationsDone || m_currentEvent == nullptr || !selectedEvent) {
+        return;
+    }
+    if (!IsUserAllowedToPlayLevel(levelNumber)) {
+        auto* tip = ToolTipService::Instance()->GetToolTip<ToolTipText>("Text");
+        Node* node = selectedEvent->NodeOf(levelNumber);
+        if (tip != nullptr && node != nullptr) {
+            tip->SetText(IsCompletedLevel(levelNumber) ? "MissionTally_Level_Complete"
+                                                       : "MiniMapEvent_LevelLockedText");
+            ToolTipService::Instance()->OpenOver(tip, *node);
+        }
+        return;
+    }
+    if (m_model->HeartsRemaining() < 1) {
+        // TODO(village): the village HUD's no-hearts popup, which the map screen has no HUD manager for.
+        return;
+    }
+    m_model->PlayLevel((*m_currentEvent->levelsFileList)[levelNumber - 1], levelNumber,
+                       m_currentEvent->playableBlimkId);
+}
+
+void MinimapViewModel::Update() {
+    if (!m_countdownRunning || m_currentEvent == nullptr || !m_eventTimerText) {
+        return;
+    }
+    const auto end = m_currentEvent->parsedEndTime();
+    const TimeSpan remaining = end ? *end - ServerNow() : TimeSpan();
+    if (!m_eventEnded) {
+        m_eventTimerText->SetText(MinimapCountdownText(remaining));
+        const AuxiliarTitleLoad* title = AuxiliarTitleLoad::Instance();
+        if (end && remaining.Ticks() <= 0 && (title == nullptr || !title->isTitle)) {
+            m_eventTimerText->SetText("00:00:00");
+            m_eventEnded = true;
+            OpenEndedPopup();
+        }
+    }
+    const bool alert = remaining < TimeSpan::FromHours(3);
+    m_eventTimerText->SetColor(alert ? m_timerTextTopAlertColor : m_timerTextTopColor);
+    m_eventTimerText->SetOutlineColor(alert ? m_timerTextOutAlertColor : m_timerTextOutColor);
+}
+
+void MinimapViewModel::OpenEndedPopup() {
+    Halvex::Analytics::Minimap_Event(MinimapEffector::FAILED);
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<ClosePopup>(EndedPopupKey) : nullptr;
+    const auto end = [this] {
+        Manager()->CompleteCurrentEvent();
+        m_model->Save(false);
+        BlimksMinimapModel::LeaveMinimapScene();
+    };
+    if (popup == nullptr) {
+        end();
+        return;
+    }
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, [this, popups, popup, end] {
+        popup->CloseEvent.RemoveAll(this);
+        popups->ClosePopup(popup);
+        end();
+    });
+    popups->OpenAndCloseOthers(popup);
+}
+
+} // namespace Vektal

@@ -1,0 +1,179 @@
+#pragma once
+
+#include "Blimks/Minimap/MinimapEventData.h"
+#include "engine/Core/Component.h"
+#include "engine/Data/Prefab.h"
+#include "engine/Render/Sprite.h"
+#include "model/Rewards/RewardData.h"
+
+#include <memory>
+
+namespace Vektal {
+
+class Animator;
+class BlimksSaveService;
+class Button;
+class Image;
+class MinimapViewModel;
+class RewardSequencePopup;
+class Text;
+class VorraskMinimapNpcSpineAnimationController;
+
+/// The event's state as the map screen sees it: fields of the live collection record.
+class BlimksMinimapModel {
+public:
+    explicit BlimksMinimapModel(BlimksSaveService* saveService) : m_saveService(saveService) {}
+
+    [[nodiscard]] int HeartsRemaining() const;
+    [[nodiscard]] int LevelNumberCompleted() const;
+    [[nodiscard]] std::string LastLevelOutcome() const;
+    [[nodiscard]] bool HasVisitedMinimapScene() const;
+    void SetHasVisitedMinimapScene(bool visited);
+    void SetTimePlayerStartedEvent(DateTimeOffset time);
+    void Save(bool shouldSync) const;
+    /// Nothing happens for a level that neither the downloads nor the built-in levels hold.
+    void PlayLevel(const std::string& levelFilename, int levelNumber, const std::string& blimkId) const;
+    static void LeaveMinimapScene();
+
+private:
+    BlimksSaveService* m_saveService;
+};
+
+/// A level node of the map. Its tap asks the view model for its level.
+class MinimapPrefabButton : public Component {
+public:
+    static void Describe(Fields<MinimapPrefabButton>& fields);
+
+    void Awake() override;
+    void Init(const MinimapEventData* currentEvent, MinimapViewModel* model, int levelNumber);
+    void OpenLevel();
+
+    [[nodiscard]] Node* PrizePanelPivot() const { return rewardPrizePanelPivot; }
+    [[nodiscard]] int LevelNumber() const { return m_levelNumber; }
+
+private:
+    Ref<Node> rewardPrizePanelPivot;
+    std::vector<Ref<Text>> levelNumberTexts;
+    Ref<Button> m_button;
+    Ref<MinimapViewModel> m_model;
+    int m_levelNumber = 0;
+};
+
+/// A map template for one theme: the anchors of its nodes, its avatar, background and villain.
+class MinimapPrefab : public Component {
+public:
+    static constexpr const char* ANIMATOR_INT_NODESTATE = "NodeState";
+
+    static void Describe(Fields<MinimapPrefab>& fields);
+
+    /// Rebuilds the nodes and sets the reward and avatar pictures.
+    void Init(const MinimapEventData* currentEvent, MinimapViewModel* model);
+    /// 2 for the next level to play, and for the one before it unless everything is being set and there is no outcome;
+    /// when `checkAll`, 5 for the levels passed and 1 for those ahead.
+    void TriggerInitialButtonAnimations(std::string_view lastLevelOutcome, int levelNumberCompleted, bool checkAll);
+    void SetIntBgAnimator(std::string_view name, int value);
+    void SetTriggerBgAnimator(std::string_view trigger);
+    void SetIntAvatarAnimator(std::string_view name, int value);
+    void SetTriggerAvatarAnimator(std::string_view trigger);
+    void SetTriggerLoseToVorrask();
+    [[nodiscard]] bool showButtonPrizePanel(int buttonIndex) const;
+    [[nodiscard]] static std::vector<int>
+    getRewardCheckpointsIndexes(const std::optional<std::vector<MinimapRewardCheckpointData>>& checkpoints);
+
+    [[nodiscard]] float IntroAnimationDelay() const { return introAnimationDelay; }
+    [[nodiscard]] float ButtonAnimationsDelay() const { return buttonAnimationsDelay; }
+    /// The node of level `levelNumber`, or null.
+    [[nodiscard]] Node* NodeOf(int levelNumber) const;
+    [[nodiscard]] int NodeState(int levelNumber) const;
+
+private:
+    struct AvatarImage {
+        static void Describe(Fields<AvatarImage>& fields);
+        std::string blimkId;
+        Sprite sprite;
+    };
+
+    void RemoveOldNodes();
+    void MakeNodes();
+    void ShowFinalReward();
+    void SetAvatarImage();
+
+    std::vector<Ref<Node>> m_buttonPivots;
+    Prefab normalButtonPrefab;
+    Prefab rewardButtonPrefab;
+    Prefab rewardPrizePanelPrefab;
+    Ref<Image> decorationImage;
+    Ref<Animator> m_avatarAnimator;
+    Ref<Animator> m_bgAnimator;
+    Ref<VorraskMinimapNpcSpineAnimationController> m_bossAnimator;
+    float introAnimationDelay = 2;
+    float buttonAnimationsDelay = 1;
+    Ref<Image> avatarImage;
+    Sprite defaultAvatarImage;
+    std::vector<AvatarImage> avatarImages;
+
+    std::vector<Ref<Animator>> m_buttonAnimators;
+    const MinimapEventData* m_eventData = nullptr;
+    Ref<MinimapViewModel> m_model;
+    bool prizePanelShowed = false;
+};
+
+/// Runs the event's map screen: picks the template for the event's theme, plays the intro on the first visit, turns
+/// the outcome of the last level into the avatar's walk or fall, pays checkpoints, gates the levels and counts down.
+class MinimapViewModel : public Component {
+public:
+    static constexpr const char* transitionNumberAvatar = "TranNum";
+    static constexpr const char* nextTriggerAvatar = "Next";
+    static constexpr const char* fallbackTriggerAvatar = "Fallback";
+
+    static void Describe(Fields<MinimapViewModel>& fields);
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void HandlePlayButtonClicked();
+    void OpenLevel(int levelNumber);
+    /// Back to the village.
+    void LeaveMinimapScene();
+    [[nodiscard]] bool IsUserAllowedToPlayLevel(int levelToAttempt) const;
+    [[nodiscard]] bool IsCompletedLevel(int levelToAttempt) const;
+
+    [[nodiscard]] MinimapPrefab* SelectedTemplate() const { return selectedEvent; }
+    [[nodiscard]] bool ButtonAnimationsDone() const { return m_buttonAnimationsDone; }
+
+private:
+    struct TypePrefab {
+        static void Describe(Fields<TypePrefab>& fields);
+        MinimapEventType type = MinimapEventType::None;
+        Ref<MinimapPrefab> prefab;
+    };
+
+    Routine Arrive();
+    Routine AvatarStep();
+    void TriggerButtonAnimations(bool levelWinOutcome);
+    void PayCheckpoint(const MinimapRewardCheckpointData& checkpoint);
+    Routine OpenPrizePopupLater();
+    void OpenEndedPopup();
+
+    std::vector<TypePrefab> minimapPrefabs;
+    Ref<MinimapPrefab> defaultEventPrefab;
+    Ref<MinimapPrefab> selectedEvent;
+    Ref<Text> m_eventTimerText;
+    Ref<Button> m_playButton;
+    Color m_timerTextTopColor;
+    Color m_timerTextOutColor;
+    Color m_timerTextTopAlertColor;
+    Color m_timerTextOutAlertColor;
+    float m_prizePopupDelay = 1.5f;
+
+    std::unique_ptr<BlimksMinimapModel> m_model;
+    const MinimapEventData* m_currentEvent = nullptr;
+    bool m_eventEnded = false;
+    bool m_buttonAnimationsDone = false;
+    bool m_countdownRunning = false;
+    RewardData m_checkpointReward;
+    Ref<RewardSequencePopup> m_rewardPopup;
+};
+
+} // namespace Vektal

@@ -1,0 +1,183 @@
+#include "Blimks/Minimap/MinimapEventManager.h"
+#include "BubbleShooterFramework/Network/ServerTime.h"
+#include "engine/Data/Resources.h"
+#include "engine/Util/JsonRecord.h"
+#include "platform/LiveOps/UserResources.h"
+#include "services/Constants/GameConstants.h"
+#include "services/Encryption/Encryption.h"
+#include "services/Saves/BlimksSaveService.h"
+#include "tests/Support/EngineTest.h"
+#include "tests/Support/FolderDownloads.h"
+
+namespace Vektal {
+
+namespace {
+
+class MinimapEventManagerTest : public EngineTest {
+protected:
+    MinimapEventManagerTest() {
+        BlimksSaveService::CreateInstance();
+        ServerTime::CreateInternetChecker();
+        EXPECT_TRUE(RunUntil(ServerTime::IsServerTimeFetched, 5));
+        GameConstants::OnSwrveResourcesUpdated(UserResources::FromJson(Json::object()));
+        m_downloads = Scenes::CreatePersistent<FolderDownloads>("Downloads");
+    }
+
+    static BlimksPlayerData& Record() { return BlimksSaveService::Record(); }
+
+    /// A table date `hours` from the server's now, as the device's wall clock reads it.
+    static std::string HoursFromNow(double hours) {
+        return ServerTime::GetCurrentServerDateTime()
+            .WithKind(DateTimeKind::Utc)
+            .AddHours(hours)
+            .ToLocalTime()
+            .ToString(DateTime::DefaultPattern);
+    }
+
+    static MinimapEventData Event(std::string id, double startHours, double endHours, int levels = 3) {
+        MinimapEventData event;
+        event.ID = std::move(id);
+        event.startDateTime = HoursFromNow(startHours);
+        event.endDateTime = HoursFromNow(endHours);
+        event.levelsFileList.emplace();
+        for (int level = 1; level <= levels; ++level) {
+            event.levelsFileList->push_back("MinimapTest_" + std::to_string(level));
+        }
+        return event;
+    }
+
+    /// Writes the table as the content network serves it, and starts the manager over it.
+    MinimapEventManager& Start(std::vector<MinimapEventData> events, int playerLevel = 30) {
+        Record().highestLevelCompletedIndex = playerLevel - 1;
+        for (const MinimapEventData& event : events) {
+            for (const std::string& file : *event.levelsFileList) {
+                Files::Write(FolderDownloads::PathOf(file), "level");
+            }
+        }
+        std::vector<MinimapEventCohort> cohorts{{.name = "A", .minimapEvents = std::move(events)}};
+        Files::Write(FolderDownloads::PathOf(MinimapEventManager::jsonFileName),
+                     Encryption::Encrypt(ToJsonText(ToJson(cohorts))));
+        MinimapEventManager::CreateInstance(BlimksSaveService::Instance(), m_downloads);
+        return *MinimapEventManager::Instance();
+    }
+
+    FolderDownloads* m_downloads = nullptr;
+};
+
+TEST_F(MinimapEventManagerTest, TheFirstEventThatSuitsThePlayerBecomesActiveAndStaysSo) {
+    MinimapEventData tooHigh = Event("tooHigh", -1, 48);
+    tooHigh.requiredLevel = 40;
+    MinimapEventData capped = Event("capped", -1, 48);
+    capped.maxLevel = 29;
+    MinimapEventData over = Event("over", -48, -1);
+    MinimapEventData played = Event("played", -1, 48);
+    Record().minimapEventsPlayed = {"played"};
+    MinimapEventManager& manager = Start({tooHigh, capped, over, played, Event("fits", -1, 48)});
+
+    const MinimapEventData* event = manager.GetActiveOrUpcomingEvent();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->ID, "fits");
+    EXPECT_EQ(Record().activeMinimapEventId, "fits");
+    EXPECT_TRUE(manager.isActive());
+    EXPECT_FALSE(manager.isComingSoon());
+
+    Record().highestLevelCompletedIndex = 45;
+    EXPECT_EQ(manager.GetActiveOrUpcomingEvent()->ID, "fits") << "the active one holds until it is over";
+}
+
+TEST_F(MinimapEventManagerTest, AnEventWithinItsNoticeIsComingSoonUntilItStarts) {
+    MinimapEventData soon = Event("soon", 5, 48);
+    soon.hoursBeforeComingSoon = 12;
+    MinimapEventData later = Event("later", 20, 48);
+    later.hoursBeforeComingSoon = 12;
+    MinimapEventManager& manager = Start({later, soon});
+
+    ASSERT_NE(manager.GetActiveOrUpcomingEvent(), nullptr);
+    EXPECT_EQ(manager.GetActiveOrUpcomingEvent()->ID, "soon");
+    EXPECT_TRUE(manager.isComingSoon());
+    EXPECT_FALSE(manager.isActive());
+}
+
+TEST_F(MinimapEventManagerTest, WithoutItsFirstLevelFileNoEventIsChosen) {
+    MinimapEventData event = Event("missing", -1, 48);
+    MinimapEventManager& manager = Start({event});
+    Files::Delete(FolderDownloads::PathOf("MinimapTest_1"));
+    EXPECT_EQ(manager.GetActiveOrUpcomingEvent(), nullptr);
+    EXPECT_EQ(manager.GetMissingFiles(event), std::vector<std::string>{"MinimapTest_1"});
+    Files::Write(FolderDownloads::PathOf("MinimapTest_1"), "level");
+    EXPECT_NE(manager.GetActiveOrUpcomingEvent(), nullptr);
+}
+
+TEST_F(MinimapEventManagerTest, VersionsAndDuplicatesAreSortedOutByTheTable) {
+    MinimapEventData newer = Event("newer", -1, 48);
+    newer.minVersion = "999.0";
+    MinimapEventData broken = Event("broken", -1, 48);
+    broken.minVersion = "soon";
+    MinimapEventData first = Event("twice", -1, 48);
+    first.requiredLevel = 1;
+    MinimapEventData second = Event("twice", -1, 48);
+    second.requiredLevel = 2;
+    MinimapEventManager& manager = Start({newer, broken, first, second});
+
+    EXPECT_EQ(manager.cohort(), "A");
+    const auto events = manager.GetAllMinimapEvents();
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(events[0]->ID, "twice");
+    EXPECT_EQ(events[0]->requiredLevel, 1);
+    for (const auto& [app, minimum, passes] : std::vector<std::tuple<const char*, const char*, bool>>{
+             {"1.2.3", "1.2", true}, {"1.2", "1.2.0", false}, {"", "0.0.1", false}, {"2.0", "", true}}) {
+        EXPECT_EQ(MinimapEventDatabase::PassesVersion(minimum, app), passes) << app << " >= " << minimum;
+    }
+}
+
+TEST_F(MinimapEventManagerTest, WinsLossesAndTheEndOfTheEventLiveInTheRecord) {
+    MinimapEventManager& manager = Start({Event("run", -1, 48, 10)});
+    ASSERT_NE(manager.GetActiveOrUpcomingEvent(), nullptr);
+
+    manager.RecordLevelWin(4);
+    EXPECT_EQ(Record().activeMinimapEventProgress, 4);
+    EXPECT_EQ(Record().activeMinimapEventLastLevelOutcome, "WIN");
+    manager.RecordLevelLoss();
+    EXPECT_EQ(Record().activeMinimapEventLastLevelOutcome, "LOSE");
+    manager.ResetMinimapLevelProgress();
+    EXPECT_EQ(Record().activeMinimapEventProgress, 0);
+    EXPECT_FALSE(manager.ShouldRewardUserForTheCurrentEvent());
+
+    manager.RecordLevelWin(10);
+    EXPECT_TRUE(manager.ShouldRewardUserForTheCurrentEvent());
+    manager.SetFtuePopupShownToUserToTrue();
+    manager.CompleteCurrentEvent();
+    manager.CompleteCurrentEvent();
+    EXPECT_EQ(Record().minimapEventsPlayed, std::vector<std::string>{"run"});
+    EXPECT_TRUE(Record().activeMinimapEventId.empty());
+    EXPECT_EQ(Record().activeMinimapEventProgress, 0);
+    EXPECT_FALSE(Record().activeMinimapEventFTUEPopupShown);
+    EXPECT_EQ(manager.GetActiveOrUpcomingEvent(), nullptr) << "a played event never comes back";
+}
+
+TEST_F(MinimapEventManagerTest, ADamagedTableOffersNothingAndCrashesNothing) {
+    MinimapEventManager& manager = Start({Event("run", -1, 48)});
+    Files::Write(FolderDownloads::PathOf(MinimapEventManager::jsonFileName), "not encrypted at all");
+    m_downloads->DownloadResultEvent.Invoke(MinimapEventManager::jsonFileName, true);
+    EXPECT_TRUE(manager.minimapDataLoaded());
+    EXPECT_EQ(manager.GetActiveOrUpcomingEvent(), nullptr);
+}
+
+TEST_F(MinimapEventManagerTest, CheckpointsReadFromTheirTextForm) {
+    AllowError("Unable to parse levelIndex");
+    AllowError("Invalid number of parameters");
+    const auto list = MinimapRewardCheckpointData::ListFromText("{4,Gold,0,0}+{6,blimkberry,20,40}+{x,Wood,0,0}+{2}");
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2U);
+    EXPECT_EQ((*list)[1].ToText(), "{6,blimkberry,20,40}");
+    EXPECT_FALSE(MinimapRewardCheckpointData::ListFromText(""));
+}
+
+TEST(MinimapCountdown, CountsAllTheHours) {
+    EXPECT_EQ(MinimapCountdownText(TimeSpan::FromHours(30) + TimeSpan::FromSeconds(65)), "30:01:05");
+    EXPECT_EQ(MinimapCountdownText(TimeSpan::FromSeconds(-3)), "00:00:00");
+}
+
+} // namespace
+
+} // namespace Vektal

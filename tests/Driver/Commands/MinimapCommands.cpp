@@ -1,0 +1,69 @@
+#include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Minimap/MinimapMap.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Util/Strings.h"
+#include "services/Saves/BlimksSaveService.h"
+#include "tests/Driver/Driver.h"
+
+namespace Vektal {
+namespace {
+
+/// What `minimap.NAME` reads: the current `event` (or `none`), its `state` (`coming-soon`, `running` or `none`), the
+/// `progress` and `outcome` of the record, the `played` events with commas, the `node.N` state of a level on the map
+/// screen, and whether its play button is `ready`.
+std::string ReadMinimap(const std::string& name) {
+    MinimapEventManager* manager = MinimapEventManager::Instance();
+    const MinimapEventData* event = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
+    const BlimksPlayerData& record = BlimksSaveService::Record();
+    auto* map = Scenes::FindComponent<MinimapViewModel>();
+    if (name == "event") {
+        return event != nullptr ? event->ID : "none";
+    }
+    if (name == "state") {
+        return manager == nullptr        ? "none"
+               : manager->isComingSoon() ? "coming-soon"
+               : manager->isActive()     ? "running"
+                                         : "none";
+    }
+    if (name == "progress") {
+        return std::to_string(record.activeMinimapEventProgress);
+    }
+    if (name == "outcome") {
+        return record.activeMinimapEventLastLevelOutcome.empty() ? "none" : record.activeMinimapEventLastLevelOutcome;
+    }
+    if (name == "played") {
+        return record.minimapEventsPlayed.empty() ? "none" : Strings::Join(record.minimapEventsPlayed, ",");
+    }
+    if (name == "ready") {
+        return map != nullptr && map->ButtonAnimationsDone() ? "yes" : "no";
+    }
+    if (name.starts_with("node.") && map != nullptr && map->SelectedTemplate() != nullptr) {
+        return std::to_string(map->SelectedTemplate()->NodeState(Words::Parse(name.substr(5)).Integer(0)));
+    }
+    throw DriverError(fmt::format("the minimap event has no reading '{}'", name));
+}
+
+/// `minimap.progress N` makes N levels of the current event won, with no outcome left to show; `minimap.played IDS`
+/// (with commas) are the events that are over for the player, and none is active.
+void SetMinimap(Driver& driver, const std::string& name, const std::string& value) {
+    driver.Game();
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    if (name == "progress") {
+        record.activeMinimapEventProgress = Words::Parse(value).Integer(0);
+        record.activeMinimapEventLastLevelOutcome.clear();
+    } else if (name == "played") {
+        record.minimapEventsPlayed = Strings::Split(value, ',', Strings::EmptyParts::Remove);
+        record.activeMinimapEventId.clear();
+    } else {
+        throw DriverError(fmt::format("minimap.{} cannot be set to '{}'", name, value));
+    }
+    BlimksSaveService::Instance()->Save(false);
+}
+
+const DriverExtension extension([](Vocabulary& vocabulary) {
+    vocabulary.readings["minimap"] = ReadMinimap;
+    vocabulary.settings["minimap"] = SetMinimap;
+});
+
+} // namespace
+} // namespace Vektal

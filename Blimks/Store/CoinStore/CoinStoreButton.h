@@ -80,6 +80,8 @@ public:
 
 protected:
     [[nodiscard]] Button* buyButton() const { return m_buyButton.Get(); }
+    [[nodiscard]] Node* slashedPriceContainer() const { return m_slashedPriceContainer.Get(); }
+    [[nodiscard]] Text* slashedPriceText() const { return m_slashedPriceText.Get(); }
 
     Ref<const IconDatabase> m_iconDatabase;
     Ref<const BlimkThumbnailIconDatabase> m_thumbnailDatabase;

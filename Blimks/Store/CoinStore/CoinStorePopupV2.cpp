@@ -1,5 +1,7 @@
 #include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
 
+#include "Blimks/Store/Sales/SpecialSale.h"
+
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Store/CoinStore/CoinStoreButton.h"
 #include "Blimks/Store/CoinStore/CoinStoreViews.h"
@@ -435,6 +437,7 @@ void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::sh
     const StoreItemData& item = *bought;
     const std::vector<BoosterTouple> rewards = GameConstantsUtils::CreateBoosterToupleInStoreItemData(item);
     int counted = 0;
+    bool boughtSale = false;
     const auto goods = [&](BlimksPlayerData& record) {
         if (item.coinValue >= 1) {
             BlimkInventory::AddCoins(item.coinValue, CoinEffector::BUYCOINS, result.sku, false, {});
@@ -463,6 +466,7 @@ void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::sh
         const auto sales = record.GetAllSpecialSales();
         if (std::ranges::any_of(sales, [&](const SpecialSaleData& sale) { return sale.offerId == item.id; })) {
             record.BuySpecialSale(item.id);
+            boughtSale = true;
         }
     };
     const PurchaseGrant::Result granted = PurchaseGrant::GrantAndFulfil(*result.product, goods, result.fulfillAction);
@@ -483,6 +487,9 @@ void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::sh
         }
         Analytics::Chest_Event(RewardSequenceType::IAP, ChestType::None, rewardData, {}, MissionRewardVisual::NA,
                                MissionRewardCadence::NA, result.sku);
+    }
+    if (boughtSale) {
+        SpecialSaleViews::BoughtInPlace.Invoke(item.id);
     }
     m_shopItemsSetup = false;
     PurchaseSuccessful.Invoke(result.product->id, bought);

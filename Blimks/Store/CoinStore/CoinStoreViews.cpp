@@ -1,5 +1,8 @@
 #include "Blimks/Store/CoinStore/CoinStoreViews.h"
 
+#include "Blimks/Store/Sales/SpecialSale.h"
+#include "Blimks/Store/Sales/SpecialSaleStoreButton.h"
+
 #include "Blimks/Store/CoinStore/CoinStoreButton.h"
 #include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
 #include "engine/Core/Log.h"
@@ -130,10 +133,25 @@ void CoinStorePopupView::CreateSpecialSalesButtons(const std::vector<SpecialSale
     for (const SpecialSaleData& sale : OrderSaleByPriority(std::move(kept))) {
         const Prefab prefab = isOneResSale(sale) && m_specialSaleButton1resPrefab ? m_specialSaleButton1resPrefab
                                                                                   : m_specialSaleButtonPrefab;
-        // TODO(store): create the SpecialSaleStoreButton from `prefab` under the bundles panel, with SKU the product id
-        // of the sale's sku and SlashedSKU that of its originalSku; finish it with its
-        // TransformSaleToStoreItemData(sale), calling its SetTitleAndTime() before ValidateData(false).
-        static_cast<void>(prefab);
+        auto* button = prefab ? Instantiate(prefab, m_bundlesPanel ? m_bundlesPanel.Get() : GetNode())
+                                    ->GetComponent<SpecialSaleStoreButton>()
+                              : nullptr;
+        if (button == nullptr) {
+            Log::Error("(CoinStorePopupView) No sale button for `{}`", sale.offerId);
+            continue;
+        }
+        button->SetSKU(SpecialSaleViews::ProductId(sale));
+        button->SetSlashedSKU(SpecialSaleViews::RegularProductId(sale));
+        auto item = std::make_shared<StoreItemData>(button->TransformSaleToStoreItemData(sale));
+        button->GetNode()->SetName("CoinStoreButton " + item->id);
+        button->SetOwner(m_popupRoot.Get());
+        if (m_popupRoot) {
+            button->OnClicked.Add(m_popupRoot.Get(), &CoinStorePopupV2::HandleCoinStoreButtonClick);
+        }
+        button->SetData(item);
+        button->SetTitleAndTime();
+        button->ValidateData(false);
+        m_buttons.emplace_back(button);
     }
 }
 

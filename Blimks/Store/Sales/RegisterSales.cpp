@@ -1,7 +1,9 @@
+#include "Blimks/Store/Sales/CollectionSpecialSale.h"
 #include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/Sales/FlashSalePopup.h"
 #include "Blimks/Store/Sales/SaleButtons.h"
 #include "Blimks/Store/Sales/SpecialSale.h"
+#include "Blimks/Store/Sales/SpecialSaleStoreButton.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {
@@ -9,7 +11,7 @@ namespace Vektal {
 void RegisterSales(Registry& registry) {
     registry.Add<IAMSaleManager, CheckActiveFlashSaleAction, FlashSalePopup, SpecialSalePopup, SpecialSaleHomeButton,
                  SpecialSaleLevelInfo, IamSaleButton, InitializeSaleButtonAction, IamLocationSaleButton,
-                 InitializeLocationSaleButtonAction>();
+                 InitializeLocationSaleButtonAction, CollectionSpecialSale, SpecialSaleStoreButton>();
 }
 
 } // namespace Vektal

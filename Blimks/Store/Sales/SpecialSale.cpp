@@ -42,23 +42,6 @@ void SetText(Text* text, const std::string& key) {
     }
 }
 
-/// Opens "PurchaseFailPopup"; `closed` runs when it is closed. Null when there is no such popup.
-ClosePopup* OpenFailPopup(const Component& owner, bool closeOthers, void (*closed)(Component&)) {
-    auto* popup = Popups()->GetPopup<ClosePopup>("PurchaseFailPopup");
-    if (popup == nullptr) {
-        return nullptr;
-    }
-    Component& listener = const_cast<Component&>(owner);
-    popup->CloseEvent.RemoveAll(&listener);
-    popup->CloseEvent.Add(&listener, [&listener, closed] { closed(listener); });
-    if (closeOthers) {
-        Popups()->OpenAndCloseOthers(popup);
-    } else {
-        Popups()->OpenAndGoToFrontOfQueue(popup);
-    }
-    return popup;
-}
-
 } // namespace
 
 // What the views share
@@ -153,9 +136,26 @@ void SpecialSaleViews::SetTexts(const SpecialSaleData& sale, Text* title, Text* 
     SetText(secondary, sale.secondaryTextLocalization);
 }
 
+ClosePopup* SpecialSaleViews::OpenFailPopup(const Component& owner, bool closeOthers, void (*closed)(Component&)) {
+    auto* popup = Popups()->GetPopup<ClosePopup>("PurchaseFailPopup");
+    if (popup == nullptr) {
+        return nullptr;
+    }
+    Component& listener = const_cast<Component&>(owner);
+    popup->CloseEvent.RemoveAll(&listener);
+    popup->CloseEvent.Add(&listener, [&listener, closed] { closed(listener); });
+    if (closeOthers) {
+        Popups()->OpenAndCloseOthers(popup);
+    } else {
+        Popups()->OpenAndGoToFrontOfQueue(popup);
+    }
+    return popup;
+}
+
 // The purchase
 
-void SpecialSaleBuyer::Buy(const Component& owner, const SpecialSaleData& sale, Done done) {
+void SpecialSaleBuyer::Buy(const Component& owner, const SpecialSaleData& sale, Done done, MakeReward makeReward,
+                           Note alsoNote) {
     if (m_isPurchaseStarted) {
         return;
     }
@@ -163,16 +163,20 @@ void SpecialSaleBuyer::Buy(const Component& owner, const SpecialSaleData& sale, 
     Popups()->SetLoadingIndicatorVisible(true);
     const std::string productId = SpecialSaleViews::ProductId(sale);
     CoinStorePopupV2::Purchases().PurchaseProduct(
-        productId, WhileAlive(&owner, [this, sale, done = std::move(done)](const std::string&,
-                                                                           const std::optional<Product>& product,
-                                                                           bool isSuccessful, FulfillAction fulfil) {
+        productId,
+        WhileAlive(&owner, [this, sale, done = std::move(done), makeReward = std::move(makeReward),
+                            alsoNote = std::move(alsoNote)](const std::string&, const std::optional<Product>& product,
+                                                            bool isSuccessful, FulfillAction fulfil) {
             m_isPurchaseStarted = false;
             Popups()->SetLoadingIndicatorVisible(false);
+            const RewardData reward = makeReward ? makeReward() : SaleGoods::FromSpecialSale(sale);
             const bool granted =
-                isSuccessful && product &&
-                SaleGoods::Grant(*product, SaleGoods::FromSpecialSale(sale), fulfil, [&](BlimksPlayerData& record) {
-                    record.BuySpecialSale(sale.offerId);
-                }) != PurchaseGrant::Result::NotSaved;
+                isSuccessful && product && SaleGoods::Grant(*product, reward, fulfil, [&](BlimksPlayerData& record) {
+                                               if (alsoNote) {
+                                                   alsoNote(record);
+                                               }
+                                               record.BuySpecialSale(sale.offerId);
+                                           }) != PurchaseGrant::Result::NotSaved;
             if (product) {
                 SaleGoods::ReportResult(product->id, sale.coinsAmount, SpecialSaleViews::Placement, granted,
                                         SpecialSaleViews::PurchaseCountKey);
@@ -300,7 +304,7 @@ void SpecialSalePopup::Buy() {
 
 void SpecialSalePopup::OnBought(bool granted) {
     if (!granted) {
-        m_failPopup = OpenFailPopup(*this, true, [](Component& self) {
+        m_failPopup = SpecialSaleViews::OpenFailPopup(*this, true, [](Component& self) {
             auto& popup = static_cast<SpecialSalePopup&>(self);
             popup.m_failPopup->CloseEvent.RemoveAll(&popup);
             Popups()->ClosePopup(popup.m_failPopup.Get());
@@ -504,8 +508,8 @@ void SpecialSaleLevelInfo::Buy() {
 
 void SpecialSaleLevelInfo::OnBought(bool granted) {
     if (!granted) {
-        m_failPopup = OpenFailPopup(*this, false,
-                                    [](Component& self) { static_cast<SpecialSaleLevelInfo&>(self).OnFailClosed(); });
+        m_failPopup = SpecialSaleViews::OpenFailPopup(
+            *this, false, [](Component& self) { static_cast<SpecialSaleLevelInfo&>(self).OnFailClosed(); });
         if (!m_failPopup) {
             DoneEvent.Invoke();
         }

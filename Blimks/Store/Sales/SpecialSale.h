@@ -4,6 +4,7 @@
 #include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Routine.h"
+#include "model/Rewards/RewardData.h"
 #include "model/Store/SpecialSaleData.h"
 #include "publisher/Purchasing/IPurchaseService.h"
 
@@ -12,6 +13,7 @@
 namespace Vektal {
 
 class BlimkThumbnailIconDatabase;
+class BlimksPlayerData;
 class ClosePopup;
 class CoinStoreButtonBundleItem;
 class IconDatabase;
@@ -47,6 +49,8 @@ void SetBackground(TPImageEx* image, const std::string& imageUrl, const std::str
                    const std::string& nameUrl, bool switchOn);
 void SetPrices(const SpecialSaleData& sale, Text* price, Text* oldPrice);
 void SetTexts(const SpecialSaleData& sale, Text* title, Text* main, Text* secondary);
+/// Opens "PurchaseFailPopup"; `closed` runs when it is closed. Null when there is no such popup.
+ClosePopup* OpenFailPopup(const Component& owner, bool closeOthers, void (*closed)(Component&));
 
 } // namespace SpecialSaleViews
 
@@ -55,9 +59,13 @@ void SetTexts(const SpecialSaleData& sale, Text* title, Text* main, Text* second
 class SpecialSaleBuyer {
 public:
     using Done = std::function<void(bool granted)>;
+    using MakeReward = std::function<RewardData()>;
+    using Note = std::function<void(BlimksPlayerData&)>;
 
-    /// Nothing while a purchase runs. `done` comes once, unless `owner` has gone by then.
-    void Buy(const Component& owner, const SpecialSaleData& sale, Done done);
+    /// Nothing while a purchase runs. `done` comes once, unless `owner` has gone by then. Paid, the sale gives what
+    /// `makeReward` makes (by default its characters and goods), and `alsoNote` runs in the same save.
+    void Buy(const Component& owner, const SpecialSaleData& sale, Done done, MakeReward makeReward = {},
+             Note alsoNote = {});
     [[nodiscard]] bool IsPurchaseStarted() const { return m_isPurchaseStarted; }
 
 private:

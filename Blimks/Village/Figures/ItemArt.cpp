@@ -46,6 +46,11 @@ Sprite DecorationSprite(const DecorationData& decoration, Look look) {
     return ArtOrPlaceholder(DecorationSpriteId(decoration, look), safe);
 }
 
+bool HasDecorationArt(const DecorationData& decoration, Look look) {
+    return Resources::StaysInside(decoration.id) && Resources::StaysInside(decoration.npcUnlockLocation) &&
+           Sprite::Find(DecorationSpriteId(decoration, look));
+}
+
 std::string StandingSpriteId(std::string_view characterId) {
     return fmt::format("Village/Figures/{}", characterId);
 }

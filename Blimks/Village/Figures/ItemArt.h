@@ -22,6 +22,9 @@ constexpr std::string_view ToolboxSpriteId = "Village/Toolbox";
 /// each item is logged as an error.
 [[nodiscard]] Sprite DecorationSprite(const DecorationData& decoration, Look look);
 
+/// Whether the look's own art exists, so that the placeholder would not stand in; nothing is logged.
+[[nodiscard]] bool HasDecorationArt(const DecorationData& decoration, Look look);
+
 /// "Village/Figures/<id>": how a character without a skeleton, such as a creature, stands in its location.
 [[nodiscard]] std::string StandingSpriteId(std::string_view characterId);
 /// That picture, or the placeholder as for a decoration.

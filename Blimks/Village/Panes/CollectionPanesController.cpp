@@ -739,7 +739,11 @@ Routine CollectionPanesController::TweenAnimToPlacemat(std::string npcId, BasePl
     }
     const Vec2 start = parent != nullptr ? parent->WorldToLocal(figure->Position()) : figure->Position();
     const Vec2 end = placemat->GetLocalCenterPositionFromTilePosition(tilePosition, npcData.tileSize);
-    placemat->PanTo(centre);
+    // An item's own tile may lie outside the view, or under the HUD at its edges: the village then turns to it, so
+    // that the player sees where the item went. Elsewhere it holds still.
+    const Vec2 landing = parent != nullptr ? parent->LocalToWorld(end) : end;
+    const float landingX = camera != nullptr ? camera->WorldToViewport(landing).x : 0.5f;
+    placemat->PanTo(landingX < LandingMargin || landingX > 1 - LandingMargin ? landing : centre);
     if (art != nullptr) {
         const Vec2 startScale = art->LocalScale();
         const Vec2 targetScale(1);

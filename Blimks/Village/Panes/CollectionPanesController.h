@@ -41,6 +41,9 @@ public:
     static constexpr int MaxItemsPerLocation = 60;
     /// The flight of an item from the drawer to its tile.
     static constexpr float PlaceFlightSeconds = 1.25f;
+    /// A tile whose centre lies closer than this to either side of the screen, in fractions of its width, or beyond
+    /// it, is brought into view as an item flies to it.
+    static constexpr float LandingMargin = 0.25f;
     /// Where the tooltip of a locked tab opens, right of the decorations tab, in world units.
     static constexpr float LockedToolTipOffset = 1.3f;
     /// Unless the live-ops resource says otherwise.

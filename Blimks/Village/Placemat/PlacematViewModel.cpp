@@ -338,8 +338,15 @@ void PlacematViewModel::PanTo(Vec2 targetPosition) {
     if (camera == nullptr || !m_scrollRect) {
         return;
     }
-    const float x =
-        std::clamp(camera->WorldToViewport(targetPosition).x - 0.5f + m_scrollRect->HorizontalPosition(), 0.0f, 1.0f);
+    const Node* content = m_scrollRect->Content();
+    // How far the content can move, in the world: the normalised position runs over that.
+    const float range =
+        content != nullptr ? content->WorldRect().Size().x - m_scrollRect->Viewport()->WorldRect().Size().x : 0.0f;
+    if (range <= 0) {
+        return;
+    }
+    const float shift = targetPosition.x - camera->ViewportToWorld(Vec2(0.5f)).x;
+    const float x = std::clamp(m_scrollRect->HorizontalPosition() + shift / range, 0.0f, 1.0f);
     Tweens::To(m_scrollRect.Get(), &ScrollView::HorizontalPosition, &ScrollView::SetHorizontalPosition, x,
                CameraMoveSeconds);
 }

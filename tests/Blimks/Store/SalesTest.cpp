@@ -1,9 +1,15 @@
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Store/CoinStore/CoinStoreBundleButton.h"
 #include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
+#include "Blimks/Store/PurchaseCompletePopup.h"
+#include "Blimks/Store/Sales/CollectionSpecialSale.h"
 #include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/Sales/FlashSalePopup.h"
 #include "Blimks/Store/Sales/SpecialSale.h"
+#include "Blimks/Store/Sales/SpecialSaleStoreButton.h"
+#include "Blimks/Village/Costumes/CostumesManager.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Render/Image.h"
@@ -320,6 +326,173 @@ TEST_F(SpecialSaleTest, AHomeButtonWithNoPlaceToLeadToDoesNothing) {
     EXPECT_EQ(heard, 1);
     SpecialSaleHomeButton::OnOpenShopSelected.RemoveAll(place);
     SpecialSaleHomeButton::OnOpenCollectionSelected.RemoveAll(place);
+}
+
+TEST_F(SpecialSaleTest, AStoreButtonIsTheSalesBundleWithItsWindowAndTheRegularPriceStruckOutWhenTheStoreHasOne) {
+    SpecialSaleData timed = TimedSale("timed");
+    timed.startedTime = Now.Ticks();
+    timed.npcUnlock = {"TumbelBlimk"};
+    timed.costumes = {"Velvina_Winter"};
+    timed.shopTemplateId = "SALE";
+    SpecialSaleData dated = TimedSale("dated");
+    dated.isTimeOffer = false;
+    dated.isGeneralOffer = true;
+    dated.startDate = "03/04/2030,10:00:00";
+    dated.endDate = "03/04/2030,13:15:00";
+    dated.originalSku = "";
+    dated.npcUnlock = {"TumbelBlimk"};
+    SpecialSaleData unpriced = TimedSale("unpriced");
+    unpriced.originalSku = "unpriced";
+    unpriced.npcUnlock = {"TumbelBlimk"};
+    const struct {
+        SpecialSaleData sale;
+        DateTime start;
+        std::string timer;
+        bool struck;
+    } cases[]{
+        {timed, Now, "01:30:00", true},
+        {dated, DateTime(2030, 3, 4, 10, 0, 0, DateTimeKind::Utc), "01:15:00", false},
+        {unpriced, DateTime(0, DateTimeKind::Utc), "", false},
+    };
+    for (const auto& [sale, start, timer, struck] : cases) {
+        // Just before the minute, so that the time the frames take does not tip the whole seconds over.
+        Clock::SetUtcNow(Now - TimeSpan::FromSeconds(0.5));
+        auto* button =
+            Instantiate<SpecialSaleStoreButton>(Prefab::Load("Store/Sales/SaleStoreButton"), BuildUi("S: {}"));
+        button->SetSKU(SpecialSaleViews::ProductId(sale));
+        const auto item = std::make_shared<StoreItemData>(button->TransformSaleToStoreItemData(sale));
+        EXPECT_EQ(item->id, sale.offerId);
+        EXPECT_EQ(item->saleId, sale.offerId);
+        EXPECT_EQ(item->skuSuffix, sale.sku);
+        EXPECT_EQ(item->blimkIdList, sale.npcUnlock);
+        EXPECT_EQ(item->costumesIdList, sale.costumes);
+        EXPECT_EQ(item->saleBanner, sale.shopTemplateId);
+        EXPECT_EQ(button->SlashedSKU(), sale.originalSku.empty() ? "" : SpecialSaleViews::RegularProductId(sale));
+        if (!timer.empty()) {
+            EXPECT_EQ(item->limitedTimeOfferStartTime.UtcDateTime(), start) << sale.offerId;
+            EXPECT_EQ(item->limitedTimeOfferEndTime.UtcDateTime(), sale.EndTime()) << sale.offerId;
+        }
+        button->SetData(item);
+        button->SetTitleAndTime();
+        EXPECT_EQ(button->GetNode()->Find("Root/Was")->IsActiveSelf(), struck) << sale.offerId;
+        if (!timer.empty()) {
+            EXPECT_EQ(button->GetNode()->Find("Root/Timer/Label")->GetComponent<Text>()->GetText(),
+                      Localization::GetText("Shop_LTO_Expired") + " " + timer)
+                << sale.offerId;
+        }
+    }
+}
+
+// The drawer's panel
+
+class CollectionSaleTest : public FlashSaleTest {
+protected:
+    CollectionSaleTest() { CostumesManager::CreateInstance(BlimksSaveService::Instance()); }
+
+    static SpecialSaleData WardrobeSale() {
+        SpecialSaleData sale = TimedSale("wardrobe");
+        sale.isWardrobeCollectionPlacement = true;
+        sale.npcUnlock = {"TumbelBlimk", "VillageBenchDecor", "NoSuchThing"};
+        sale.costumes = {"Velvina_Winter", "Velvina_Royal"};
+        return sale;
+    }
+    CollectionSpecialSale& Panel() {
+        if (m_panel == nullptr) {
+            m_panel = Instantiate<CollectionSpecialSale>(Prefab::Load("Store/Sales/CollectionSaleBanner"),
+                                                         BuildUi("Pane: {}"));
+        }
+        return *m_panel;
+    }
+    [[nodiscard]] std::vector<std::string> Captions() {
+        std::vector<std::string> captions;
+        Node* entries = Panel().GetNode()->Find("Blimks");
+        for (int index = 1; index < entries->ChildCount(); ++index) {
+            captions.push_back(entries->Child(index)->GetComponent<CoinStoreButtonBundleItem>()->caption()->GetText());
+        }
+        return captions;
+    }
+
+    CollectionSpecialSale* m_panel = nullptr;
+};
+
+TEST_F(CollectionSaleTest, APaneShowsItsFirstSaleAndAFillDrawsOnlyThatSalesCharactersAndCostumes) {
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    SpecialSaleData characters = TimedSale("characters");
+    characters.isBlimkCollectionPlacement = true;
+    characters.npcUnlock = {"TumbelBlimk"};
+    record.AddSpecialSale(characters);
+    record.AddSpecialSale(WardrobeSale());
+
+    CollectionSpecialSale::ShowFirstSale(&Panel(), &SpecialSaleData::isWardrobeCollectionPlacement);
+    ASSERT_TRUE(Panel().GetNode()->IsActiveSelf());
+    EXPECT_EQ(Panel().Sale()->offerId, "wardrobe");
+    // Ids that no catalogue knows are not drawn; the decoration is no character either.
+    EXPECT_EQ(Captions().size(), 3);
+    EXPECT_EQ(Panel().GetNode()->Find("Buy/Label")->GetComponent<Text>()->GetText(), "$1.99");
+
+    CollectionSpecialSale::ShowFirstSale(&Panel(), &SpecialSaleData::isBlimkCollectionPlacement);
+    EXPECT_EQ(Panel().Sale()->offerId, "characters");
+    EXPECT_EQ(Captions().size(), 1);
+
+    // 75 minutes before its end.
+    Clock::SetUtcNow(Now + TimeSpan::FromMinutes(15));
+    Panel().Init();
+    EXPECT_EQ(Panel().GetNode()->Find("Timer")->GetComponent<Text>()->GetText(),
+              Localization::GetText("Shop_LTO_Expired") + " 01:15:00");
+
+    SpecialSaleData elsewhere = TimedSale("elsewhere");
+    record.RemoveSpecialSale("characters");
+    record.RemoveSpecialSale("wardrobe");
+    record.AddSpecialSale(elsewhere);
+    CollectionSpecialSale::ShowFirstSale(&Panel(), &SpecialSaleData::isBlimkCollectionPlacement);
+    EXPECT_FALSE(Panel().GetNode()->IsActiveSelf());
+}
+
+TEST_F(CollectionSaleTest, ABoughtSaleGivesItsCharacterADecorationToPlaceAndOnlyTheCostumesNotOwned) {
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    record.AddSpecialSale(WardrobeSale());
+    // Bought after the sale came.
+    CostumesManager::Instance()->AddCostumeToPlayer("Velvina_Royal");
+    CollectionSpecialSale::ShowFirstSale(&Panel(), &SpecialSaleData::isWardrobeCollectionPlacement);
+    std::string heard;
+    CollectionSpecialSale::DoneEvent.Add(&Panel(), [&](const std::string& id) { heard = id; });
+    const int coins = record.GetCoins();
+
+    Panel().GetNode()->Find("Buy")->GetComponent<Button>()->Click();
+    Panel().GetNode()->Find("Buy")->GetComponent<Button>()->Click();
+    ASSERT_EQ(m_purchases.asked, std::vector<std::string>{CoinStorePopupV2::ProductId("specialwardrobe")});
+    m_purchases.Answer(false);
+    RunSeconds(1);
+    EXPECT_TRUE(Popups().GetPopup<ClosePopup>("PurchaseFailPopup")->IsOn());
+    EXPECT_EQ(record.GetCoins(), coins);
+    EXPECT_EQ(CurrentSales(), std::vector<std::string>{"wardrobe"});
+    Popups().GetPopup<ClosePopup>("PurchaseFailPopup")->DispatchCloseEvent();
+    RunSeconds(1);
+
+    Panel().GetNode()->Find("Buy")->GetComponent<Button>()->Click();
+    m_purchases.Answer(true);
+    RunSeconds(1);
+    EXPECT_EQ(m_purchases.confirmed, 1);
+    EXPECT_EQ(heard, "wardrobe");
+    EXPECT_FALSE(Panel().GetNode()->IsActiveSelf());
+    EXPECT_TRUE(CurrentSales().empty());
+    EXPECT_EQ(record.GetCoins(), coins + 500);
+    EXPECT_EQ(record.boosterInventory.items[BoosterType::SuperFill], 2);
+    const std::vector<std::string>& owned = *CostumesManager::Instance()->GetPlayerOwnedCostumes();
+    EXPECT_EQ(std::ranges::count(owned, std::string("Velvina_Winter")), 1);
+    EXPECT_EQ(std::ranges::count(owned, std::string("Velvina_Royal")), 1);
+    EXPECT_EQ(
+        std::ranges::count(record.placematPositions.npcs, std::string("VillageBenchDecor"), &NpcPlacematData::npcId),
+        1);
+    EXPECT_NE(std::ranges::find(record.unlockedNPCs, "TumbelBlimk"), record.unlockedNPCs.end());
+
+    // The thanks shows the character and the decoration by kind, and only the costume that was new.
+    const StoreItemData summary = CollectionSpecialSale::Summary(WardrobeSale());
+    EXPECT_EQ(summary.blimkIdList, std::vector<std::string>{"TumbelBlimk"});
+    EXPECT_EQ(summary.decorationIdList.size(), 1);
+    EXPECT_TRUE(summary.costumesIdList.empty());
+    EXPECT_TRUE(Popups().GetPopup<PurchaseCompletePopup>(SpecialSaleViews::CompletePopupKey)->IsOn());
+    CollectionSpecialSale::DoneEvent.RemoveAll(&Panel());
 }
 
 } // namespace

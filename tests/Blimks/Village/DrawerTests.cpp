@@ -17,6 +17,7 @@
 #include "engine/Data/Prefab.h"
 #include "engine/Data/Resources.h"
 #include "engine/Graph/StateGraph.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Scrolling/ScrollView.h"
@@ -380,6 +381,27 @@ TEST_F(DrawerTest, PlacingFliesTheItemToAFreeTileAndPaysItsBonusOnce) {
     EXPECT_EQ(Placemat().GetPlacematData("VillageMushroomsDecorAAAAAAAAAA")->tilePosition, int2(30, 10));
     EXPECT_EQ(BlimksSaveService::Record().GetCoins(), coins + 5);
     CollectionPanesController::OnDecorationBuild.RemoveAll(&pane);
+}
+
+TEST_F(DrawerTest, AnItemFlyingToItsOwnTileOutOfViewBringsTheTileIntoView) {
+    Start(10, [](BlimksPlayerData& record) {
+        record.placematPositions.npcs.emplace_back("BlimkHouseBlueDecorAAAAAAAAAA", "BlimkHouseBlueDecor",
+                                                   LocationIds::Inventory, int2::zero, true);
+    });
+    const auto viewportX = [] {
+        return Camera::Main()->WorldToViewport(Placemat().GetNpcWorldPos("BlimkHouseBlueDecorAAAAAAAAAA")).x;
+    };
+    // The village as it opens on its right-hand side, far from the house's own tile on the left.
+    Placemat().PanTo(Camera::Main()->ViewportToWorld(Vec2(3, 0.5f)));
+    RunSeconds(1.5f);
+    ASSERT_LT(Camera::Main()->WorldToViewport(Placemat().GetWorldCenterPosition({8, 19}, {5, 4})).x,
+              CollectionPanesController::LandingMargin);
+    Drawer().OnNpcPlaceEvent({0, 0}, "BlimkHouseBlueDecor");
+    ASSERT_TRUE(RunUntil([] { return !Drawer().IsNpcBeingPlaced(); }, 5));
+    RunSeconds(0.5f);
+    EXPECT_EQ(Placemat().GetPlacematData("BlimkHouseBlueDecorAAAAAAAAAA")->tilePosition, int2(8, 19));
+    EXPECT_GE(viewportX(), CollectionPanesController::LandingMargin);
+    EXPECT_LE(viewportX(), 1 - CollectionPanesController::LandingMargin);
 }
 
 TEST_F(DrawerTest, AFigureThatFindsNoPlacementDoesNotStayBehind) {

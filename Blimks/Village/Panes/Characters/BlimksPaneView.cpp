@@ -2,6 +2,7 @@
 
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Store/Sales/CollectionSpecialSale.h"
 #include "Blimks/Village/Panes/Characters/BlimkDetailView.h"
 #include "Blimks/Village/Panes/NpcItemView.h"
 #include "Blimks/Village/Requests/BlimksRequestService.h"
@@ -50,6 +51,7 @@ void BlimksPaneView::Describe(Fields<BlimksPaneView>& fields) {
     fields.Add("m_fillImage", &BlimksPaneView::m_fillImage);
     fields.Add("m_completedMissionButton", &BlimksPaneView::m_completedMissionButton);
     fields.Add("m_missionIconElement", &BlimksPaneView::m_missionIconElement);
+    fields.Add("m_saleBanner", &BlimksPaneView::m_saleBanner);
     fields.Method("CollectBlimkMissionReward", &BlimksPaneView::CollectBlimkMissionReward);
 }
 
@@ -138,8 +140,7 @@ void BlimksPaneView::SetupLayout() {
         });
         m_infoButtonListening = true;
     }
-    // TODO(store): hide the sale banner, then show it with the first of the record's current special sales whose
-    // isWardrobeCollectionPlacement is set, handing it the sale and calling its Init.
+    CollectionSpecialSale::ShowFirstSale(m_saleBanner.Get(), &SpecialSaleData::isBlimkCollectionPlacement);
     if (m_actualBlimksPaneCG) {
         m_actualBlimksPaneCG->SetAlpha(1);
     }

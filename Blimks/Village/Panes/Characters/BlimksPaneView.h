@@ -13,6 +13,7 @@
 namespace Vektal {
 
 class BlimkDetailView;
+class CollectionSpecialSale;
 class Button;
 class CanvasGroup;
 class Image;
@@ -87,6 +88,7 @@ private:
     Ref<Image> m_fillImage;
     Ref<Node> m_completedMissionButton;
     Ref<Node> m_missionIconElement;
+    Ref<CollectionSpecialSale> m_saleBanner;
 
     // While shown
     PaneContext m_context;

@@ -1,5 +1,6 @@
 #include "Blimks/Village/Panes/Decorations/DecorationLists.h"
 
+#include "Blimks/Village/Figures/ItemArt.h"
 #include "engine/Core/Log.h"
 #include "model/Player/LevelProgress.h"
 #include "model/Village/BlimkDatabase.h"
@@ -105,6 +106,13 @@ void DecorationLists::Build(const BlimkDatabase& blimks, const CollectionLocatio
         if (row->isBuyable && basePrice <= 0) {
             // No price in the table or the catalogue: never a free decoration.
             Log::Warning("{} is on sale but has no price; it is shown as not available", decoration.id);
+            row->isBuyable = false;
+            row->isAvailable = false;
+            row->isUnlocked = row->isStored && everPlaced;
+        }
+        if (row->isAvailable && !ItemArt::HasDecorationArt(decoration, ItemArt::Look::Thumbnail)) {
+            // A cell would show the placeholder in its place and sell it all the same.
+            Log::Warning("{} has no thumbnail; it is shown as not available", decoration.id);
             row->isBuyable = false;
             row->isAvailable = false;
             row->isUnlocked = row->isStored && everPlaced;

@@ -1,5 +1,6 @@
 #include "Blimks/Village/Panes/Wardrobe/WardrobePane.h"
 
+#include "Blimks/Store/Sales/CollectionSpecialSale.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Panes/VillagePurchase.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
@@ -301,6 +302,7 @@ void WardrobePaneView::Describe(Fields<WardrobePaneView>& fields) {
     fields.Add("m_blimkScroll", &WardrobePaneView::m_blimkScroll);
     fields.Add("m_blimkTitle", &WardrobePaneView::m_blimkTitle);
     fields.Add("m_blimkIds", &WardrobePaneView::m_blimkIds);
+    fields.Add("m_saleBanner", &WardrobePaneView::m_saleBanner);
 }
 
 void WardrobePaneView::Start() {
@@ -379,8 +381,7 @@ void WardrobePaneView::Init() {
     if (GetNode()->IsActiveInHierarchy()) {
         StartRoutine(RelayoutList());
     }
-    // TODO(store): hide the sale banner, then show it with the first of the record's current special sales whose
-    // isBlimkCollectionPlacement is set, handing it the sale and calling its Init.
+    CollectionSpecialSale::ShowFirstSale(m_saleBanner.Get(), &SpecialSaleData::isWardrobeCollectionPlacement);
 }
 
 Routine WardrobePaneView::RelayoutList() {

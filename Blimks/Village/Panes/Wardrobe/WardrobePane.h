@@ -11,6 +11,7 @@
 namespace Vektal {
 
 class CanvasGroup;
+class CollectionSpecialSale;
 class Image;
 class PageButtonHorizontalScrollCarousel;
 class ScrollView;
@@ -153,6 +154,7 @@ private:
     Ref<PageButtonHorizontalScrollCarousel> m_blimkScroll;
     Ref<Text> m_blimkTitle;
     std::vector<std::string> m_blimkIds;
+    Ref<CollectionSpecialSale> m_saleBanner;
     Ref<StateGraph> m_collectionFsm;
     std::string _selectedBlimk;
     std::vector<Ref<Node>> _costumesElementList;

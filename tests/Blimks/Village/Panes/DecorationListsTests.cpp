@@ -128,5 +128,28 @@ TEST_F(DecorationListsTest, ADecorationOnSaleWithoutAPriceIsNotAvailable) {
     EXPECT_EQ(Logged("Free is on sale but has no price"), 1);
 }
 
+class DecorationWithoutThumbnailTest : public DecorationsPaneTest {
+protected:
+    DecorationWithoutThumbnailTest() : DecorationsPaneTest({"Lamp", "Gate"}) {}
+};
+
+TEST_F(DecorationWithoutThumbnailTest, IsShownAsNotAvailableAndNeverSold) {
+    Store("Lamp");
+    Place("Lamp", "meadow", {10, 10});
+    const DecorationLists lists = Lists();
+    for (const char* id : {"Lamp", "Gate"}) {
+        SCOPED_TRACE(id);
+        const DecorationItemRow row = Row(lists, id);
+        EXPECT_FALSE(row->isBuyable);
+        EXPECT_FALSE(row->isAvailable);
+    }
+    // The copy that waits in storage is still counted, and the decorations with their pictures are sold as before.
+    EXPECT_EQ(Row(lists, "Lamp")->quantityStored, 1);
+    EXPECT_TRUE(Row(lists, "Well")->isBuyable);
+    EXPECT_TRUE(Row(lists, "Well")->isAvailable);
+    EXPECT_EQ(Logged("Lamp has no thumbnail; it is shown as not available"), 1);
+    EXPECT_EQ(Logged("Gate has no thumbnail"), 1);
+}
+
 } // namespace
 } // namespace Vektal

@@ -6,8 +6,43 @@
 
 namespace Vektal {
 
-DecorationsPaneTest::DecorationsPaneTest() {
+namespace {
+
+/// The built index of pictures, with a thumbnail for each of the decorations: the placeholder's picture under the
+/// decoration's own id.
+std::string IndexWithThumbnails(const std::vector<std::string_view>& locationsAndIds) {
+    std::string index = Resources::ReadText("Atlases/sprites.tsv").value_or("");
+    const std::string_view placeholder = "Village/Placeholder\t";
+    const std::size_t start = index.find(placeholder);
+    if (start == std::string::npos) {
+        throw std::runtime_error("the built pictures have no placeholder");
+    }
+    const std::size_t end = index.find('\n', start);
+    const std::string rest = index.substr(start + placeholder.size() - 1, end - start - placeholder.size() + 1);
+    if (!index.ends_with('\n')) {
+        index += '\n';
+    }
+    for (const std::string_view locationAndId : locationsAndIds) {
+        const std::size_t slash = locationAndId.find('/');
+        index += fmt::format("Decorations/{}/Thumbnails/{}{}\n", locationAndId.substr(0, slash),
+                             locationAndId.substr(slash + 1), rest);
+    }
+    return index;
+}
+
+} // namespace
+
+DecorationsPaneTest::DecorationsPaneTest(std::initializer_list<std::string_view> withoutThumbnail) {
     Screen::SetWindowSize(Screen::ReferenceSize);
+    std::vector<std::string_view> thumbnails;
+    for (const std::string_view decoration : {"meadow/Well", "meadow/Lamp", "meadow/Gate", "meadow/Bench",
+                                              "meadow/Statue", "meadow/Free", "pond/Reed", "pond/Odd", "hill/Rock"}) {
+        if (std::ranges::find(withoutThumbnail, decoration.substr(decoration.find('/') + 1)) ==
+            withoutThumbnail.end()) {
+            thumbnails.push_back(decoration);
+        }
+    }
+    Resources::AddText("Atlases/sprites.tsv", IndexWithThumbnails(thumbnails));
     Resources::AddText("Catalogues/NpcDatabase.asset.yaml", R"(
 type: BlimkDatabase
 blimkDataCollection:

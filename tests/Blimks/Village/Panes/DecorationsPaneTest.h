@@ -6,13 +6,16 @@
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Support/UiTest.h"
 
+#include <initializer_list>
+
 namespace Vektal {
 
 /// Two themes: "green" holds "meadow" (level 1; "Well", "Lamp" and "Gate" complete it) and "pond" (level 5, nothing to
 /// complete); "grey" holds "hill" (level 40). The player has completed level 8, so the next is 10 and "hill" is locked.
+/// Every decoration has a thumbnail, but those in `withoutThumbnail`.
 class DecorationsPaneTest : public UiTest {
 protected:
-    DecorationsPaneTest();
+    explicit DecorationsPaneTest(std::initializer_list<std::string_view> withoutThumbnail = {});
 
     static BlimksPlayerData& Record() { return BlimksSaveService::Record(); }
     /// A copy of the decoration in storage, with an id of its own.

@@ -8,6 +8,7 @@
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Storage/Preferences.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Messages/Deeplinks.h"
@@ -36,12 +37,24 @@ BlimksSaveService* CoinStoreFlowController::SaveService() {
     return BlimksSaveService::Instance();
 }
 
+template <class... Args, class Method>
+Subscription CoinStoreFlowController::Hold(Event<Args...>& event, const ClosePopup* popup, Method method) {
+    return event.Add(popup,
+                     [self = shared_from_this(), method](const Args&... args) { (self.get()->*method)(args...); });
+}
+
 void CoinStoreFlowController::StartFlow(const IconDatabase* iconDatabase, ViewLocation showLocation,
                                         std::string showBundleId) {
     m_iconDatabase = iconDatabase;
-    m_keepAlive = shared_from_this();
+    // The popup service hides its popups without closing them when the scene goes, so nothing would end this flow.
+    Scenes::UnloadedEvent.RemoveAll(this);
+    Scenes::UnloadedEvent.Add(this, [this](const std::string& /*scene*/) {
+        const auto self = shared_from_this();
+        ReleasePopups();
+    });
     if (!MetaLogicController::IsReadyToShowShop()) {
-        NetworkServiceErrorHandler::CallGenericNoInternetEvent(WhileAlive(this, [this] { EndFlow(false); }));
+        // The notice keeps its callback, and with it this flow, until it closes or a later notice replaces it.
+        NetworkServiceErrorHandler::CallGenericNoInternetEvent([self = shared_from_this()] { self->EndFlow(false); });
         return;
     }
     OpenStore(showLocation, std::move(showBundleId));
@@ -64,28 +77,44 @@ void CoinStoreFlowController::OpenStore(ViewLocation showLocation, std::string s
         EndFlow(false);
         return;
     }
+    ReleaseStore();
     m_storePopup = store;
-    store->CloseEvent.RemoveAll(this);
-    store->CloseEvent.Add(this, &CoinStoreFlowController::CloseStore);
-    outcomes->PurchaseFailed.RemoveAll(this);
-    outcomes->PurchaseFailed.Add(this, &CoinStoreFlowController::OnPurchaseFailed);
-    outcomes->PurchaseSuccessful.RemoveAll(this);
-    outcomes->PurchaseSuccessful.Add(this, &CoinStoreFlowController::OnPurchaseSuccessful);
-    outcomes->CoinConversionSuccessful.RemoveAll(this);
-    outcomes->CoinConversionSuccessful.Add(this, &CoinStoreFlowController::OnCoinConversionSuccessful);
+    m_storeHandlers = {
+        Hold(store->CloseEvent, store, &CoinStoreFlowController::CloseStore),
+        Hold(outcomes->PurchaseFailed, store, &CoinStoreFlowController::OnPurchaseFailed),
+        Hold(outcomes->PurchaseSuccessful, store, &CoinStoreFlowController::OnPurchaseSuccessful),
+        Hold(outcomes->CoinConversionSuccessful, store, &CoinStoreFlowController::OnCoinConversionSuccessful),
+    };
     outcomes->SetShowLocation(showLocation);
     outcomes->SetShowBundleId(std::move(showBundleId));
     popups->OpenAndGoToFrontOfQueue(store);
 }
 
-void CoinStoreFlowController::CloseStore() {
+void CoinStoreFlowController::ReleasePopups() {
+    ReleaseStore();
+    if (const Ref<ClosePopup> complete = std::exchange(m_completePopup, nullptr)) {
+        complete->CloseEvent.Remove(m_completeHandler);
+    }
+}
+
+void CoinStoreFlowController::ReleaseStore() {
     if (const Ref<ClosePopup> store = std::exchange(m_storePopup, nullptr)) {
-        store->CloseEvent.RemoveAll(this);
-        if (auto* outcomes = dynamic_cast<CoinStoreOutcomes*>(store.Get())) {
-            outcomes->PurchaseFailed.RemoveAll(this);
-            outcomes->PurchaseSuccessful.RemoveAll(this);
-            outcomes->CoinConversionSuccessful.RemoveAll(this);
+        auto* outcomes = dynamic_cast<CoinStoreOutcomes*>(store.Get());
+        for (const Subscription handler : m_storeHandlers) {
+            store->CloseEvent.Remove(handler);
+            if (outcomes != nullptr) {
+                outcomes->PurchaseFailed.Remove(handler);
+                outcomes->PurchaseSuccessful.Remove(handler);
+                outcomes->CoinConversionSuccessful.Remove(handler);
+            }
         }
+    }
+    m_storeHandlers.clear();
+}
+
+void CoinStoreFlowController::CloseStore() {
+    if (const Ref<ClosePopup> store = m_storePopup) {
+        ReleaseStore();
         if (IPopupService* popups = PopupService()) {
             popups->ClosePopup(store.Get());
         }
@@ -99,10 +128,6 @@ void CoinStoreFlowController::CloseStore() {
 
 void CoinStoreFlowController::EndFlow(bool success) {
     Deeplinks::deeplinkPopupOpen = false;
-    const auto self = m_keepAlive;
-    if (!m_storePopup && !m_completePopup) {
-        m_keepAlive.reset();
-    }
     if (success) {
         FinishEvent.InvokeSafely();
     } else {
@@ -135,17 +160,19 @@ void CoinStoreFlowController::OnPurchaseFailed(const std::string& iapId, const s
     IPopupService* popups = PopupService();
     if (auto* fail = popups != nullptr ? popups->GetPopup<ClosePopup>(FailPopupKey) : nullptr) {
         m_completePopup = fail;
-        fail->CloseEvent.RemoveAll(this);
-        fail->CloseEvent.Add(this, [this, fail] {
-            fail->CloseEvent.RemoveAll(this);
-            m_completePopup = nullptr;
-            PopupService()->ClosePopup(fail);
-            EndFlow(false);
-        });
+        m_completeHandler = Hold(fail->CloseEvent, fail, &CoinStoreFlowController::OnFailPopupClosed);
         popups->OpenAndGoToFrontOfQueue(fail);
     }
     CloseStore();
     Analytics::Store_Event(StoreEffectorEnum::FAIL, iapId, GameConstants::GetCoinQuantityForIap(iapId), {});
+}
+
+void CoinStoreFlowController::OnFailPopupClosed() {
+    if (const Ref<ClosePopup> fail = std::exchange(m_completePopup, nullptr)) {
+        fail->CloseEvent.Remove(m_completeHandler);
+        PopupService()->ClosePopup(fail.Get());
+    }
+    EndFlow(false);
 }
 
 void CoinStoreFlowController::OpenCompletePopup(const std::shared_ptr<StoreItemData>& item) {
@@ -155,15 +182,14 @@ void CoinStoreFlowController::OpenCompletePopup(const std::shared_ptr<StoreItemD
         return;
     }
     m_completePopup = complete;
-    complete->CloseEvent.RemoveAll(this);
-    complete->CloseEvent.Add(this, &CoinStoreFlowController::OnCompletePopupClosed);
+    m_completeHandler = Hold(complete->CloseEvent, complete, &CoinStoreFlowController::OnCompletePopupClosed);
     complete->SetData(*item);
     popups->OpenAndGoToFrontOfQueue(complete);
 }
 
 void CoinStoreFlowController::OnCompletePopupClosed() {
     if (const Ref<ClosePopup> complete = std::exchange(m_completePopup, nullptr)) {
-        complete->CloseEvent.RemoveAll(this);
+        complete->CloseEvent.Remove(m_completeHandler);
         PopupService()->ClosePopup(complete.Get());
     }
     const std::shared_ptr<StoreItemData> item = m_currentStoreItemData;

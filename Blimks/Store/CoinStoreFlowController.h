@@ -11,14 +11,15 @@ class CollectionPanesController;
 class IconDatabase;
 class IPopupService;
 
-/// One opening of the coin store, carried to its end: the complete popup after a purchase or a conversion (which pays
-/// when that popup closes), the fail popup after a failure, and the no-internet notice when the shop is not ready.
-/// Make it with `std::make_shared` and keep it until `FinishEvent` or `FailEvent`; it keeps itself alive while its
-/// popups are open. A purchase raises `FinishEvent` twice (store closed, complete popup closed); a failure raises
-/// `FinishEvent` and then `FailEvent`. Listeners that care about one outcome unsubscribe at the first.
 /// The village's drawer, for a flow opened in the village; null elsewhere.
 [[nodiscard]] CollectionPanesController* VillagePanes();
 
+/// One opening of the coin store, carried to its end: the complete popup after a purchase or a conversion (which pays
+/// when that popup closes), the fail popup after a failure, and the no-internet notice when the shop is not ready.
+/// Make it with `std::make_shared`; whoever only starts it may let it go at once. It lives while a popup or the notice
+/// that it waits for holds its handlers, and no longer: a popup closed without a word, as when the scene changes, lets
+/// it go without an outcome. A purchase raises `FinishEvent` twice (store closed, complete popup closed); a failure
+/// raises `FinishEvent` and then `FailEvent`. Listeners that care about one outcome unsubscribe at the first.
 class CoinStoreFlowController : public Object, public std::enable_shared_from_this<CoinStoreFlowController> {
 public:
     static constexpr const char* StorePopupKey = "CoinStoreV2Popup";
@@ -47,8 +48,16 @@ private:
     void OnPurchaseSuccessful(const std::string& iapId, const std::shared_ptr<StoreItemData>& item);
     void OnCoinConversionSuccessful(const std::shared_ptr<StoreItemData>& item);
     void OnPurchaseFailed(const std::string& iapId, const std::string& reason);
+    void OnFailPopupClosed();
     void OpenCompletePopup(const std::shared_ptr<StoreItemData>& item);
     void OnCompletePopupClosed();
+    /// Subscribes a method to an event of `popup`. The handler belongs to the popup and holds this flow, which so
+    /// lives as long as one of its popups waits.
+    template <class... Args, class Method>
+    Subscription Hold(Event<Args...>& event, const ClosePopup* popup, Method method);
+    /// Lets go of every popup that it waits for.
+    void ReleasePopups();
+    void ReleaseStore();
 
     Ref<const IconDatabase> m_iconDatabase;
     bool m_didMakeAPurchase = false;
@@ -56,8 +65,9 @@ private:
     Ref<CollectionPanesController> m_collectionPanesControler;
     Ref<ClosePopup> m_storePopup;
     Ref<ClosePopup> m_completePopup;
-    /// Itself, while one of its popups is open.
-    std::shared_ptr<CoinStoreFlowController> m_keepAlive;
+    /// The handlers on the popups that it waits for, which hold it.
+    std::vector<Subscription> m_storeHandlers;
+    Subscription m_completeHandler;
 };
 
 } // namespace Vektal

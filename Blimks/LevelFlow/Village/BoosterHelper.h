@@ -79,7 +79,8 @@ private:
 
     IPopupService* m_popupService = nullptr;
     std::string m_levelInfoPopupName = "LevelInfoPopup";
-    VillageLevelPopup* m_boundPopup = nullptr;
+    /// A handle, since the scene may destroy the popup before this helper.
+    Ref<VillageLevelPopup> m_boundPopup;
     BuyBoosterPopup* m_currentBuyBoosterPopup = nullptr;
     std::function<void()> doDisableCloseButton;
     BoosterType m_boosterForSale = BoosterType::None;

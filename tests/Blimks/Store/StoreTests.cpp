@@ -1,5 +1,6 @@
 #include "Blimks/Store/BuyBoosterPopup.h"
 #include "Blimks/Store/CoinFloatHud.h"
+#include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Store/CoinStorePopup.h"
 #include "Blimks/Store/IAPBundleManager.h"
 #include "Blimks/Store/LowItemPurchaseFlow.h"
@@ -8,6 +9,8 @@
 #include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "Blimks/Store/StoreItemDatabase.h"
 #include "Blimks/Store/StoreNotices.h"
+#include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Render/Screen.h"
@@ -196,6 +199,37 @@ TEST_F(VillageStoreTest, ABoosterForCoinsIsPaidOnceAndOneCoinShortChargesNothing
     EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::HorizontalZap), 2);
     EXPECT_EQ(LowItemPurchaseFlow::CoinEffectorFor(BoosterType::HorizontalZap), CoinEffector::BUYHORIZONTALZAP_LOW);
     EXPECT_EQ(LowItemPurchaseFlow::CoinEffectorFor(BoosterType::Aimline), CoinEffector::IGNORE);
+}
+
+TEST_F(VillageStoreTest, AStoreFlowLeftByItsOpenerLivesUntilItsNoticeClosesOrIsReplaced) {
+    // Offline the flow waits on the no-internet notice, which alone holds it.
+    int failures = 0;
+    std::weak_ptr<CoinStoreFlowController> first;
+    {
+        auto flow = std::make_shared<CoinStoreFlowController>(nullptr);
+        flow->FailEvent.Add([&] { ++failures; });
+        flow->StartFlow(IconDatabase::Instance());
+        first = flow;
+    }
+    RunSeconds(1);
+    ASSERT_FALSE(first.expired());
+    auto* notice = Popups().GetPopup<ClosePopup>("FbNoInternetPopup");
+    notice->DispatchCloseEvent();
+    RunSeconds(1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(first.expired());
+
+    // A later notice takes the place of an earlier one, whose flow then goes without an outcome.
+    std::weak_ptr<CoinStoreFlowController> replaced = [] {
+        auto flow = std::make_shared<CoinStoreFlowController>(nullptr);
+        flow->StartFlow(IconDatabase::Instance());
+        return flow;
+    }();
+    RunSeconds(1);
+    NetworkServiceErrorHandler::CallGenericNoInternetEvent();
+    EXPECT_TRUE(replaced.expired());
+    notice->DispatchCloseEvent();
+    RunSeconds(1);
 }
 
 TEST_F(VillageStoreTest, APaidProductIsGrantedOnceWhateverTheStoreHandsOverAgain) {

@@ -6,43 +6,17 @@
 #include "engine/System/Application.h"
 #include "engine/Util/JsonRecord.h"
 #include "engine/Util/Strings.h"
+#include "model/Events/EventTime.h"
 #include "services/Encryption/Encryption.h"
 
 #include <fmt/format.h>
 
 namespace Vektal {
 
-namespace {
-
-std::optional<DateTime> ParseTableDate(std::string_view text) {
-    auto date = DateTime::ParseExact(text, DateTime::DefaultPattern);
-    if (!date) {
-        date = DateTime::Parse(text);
-    }
-    if (!date) {
-        return std::nullopt;
-    }
-    return date->WithKind(DateTimeKind::Local).ToUniversalTime();
-}
-
-/// Two to four numbers joined by dots.
-std::optional<std::vector<int>> ParseVersion(std::string_view text) {
-    std::vector<int> parts;
-    for (const std::string& part : Strings::Split(text, '.')) {
-        const auto number = Strings::ParseInt(part);
-        if (!number || *number < 0) {
-            return std::nullopt;
-        }
-        parts.push_back(*number);
-    }
-    return parts.size() >= 2 && parts.size() <= 4 ? std::optional(std::move(parts)) : std::nullopt;
-}
-
-} // namespace
+using EventTime::ParseTableDate;
 
 std::string MinimapCountdownText(TimeSpan span) {
-    const std::int64_t seconds = std::max<std::int64_t>(span.Ticks() / TimeSpan::TicksPerSecond, 0);
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return EventTime::CountdownText(span);
 }
 
 void MinimapRewardCheckpointData::Describe(Fields<MinimapRewardCheckpointData>& fields) {
@@ -152,24 +126,7 @@ void MinimapEventDatabase::Describe(Fields<MinimapEventDatabase>& fields) {
 }
 
 bool MinimapEventDatabase::PassesVersion(std::string_view minVersion, std::string_view appVersion) {
-    const std::string required = Strings::Trim(minVersion);
-    if (required.empty()) {
-        return true;
-    }
-    const auto minimum = ParseVersion(required);
-    if (!minimum) {
-        return false;
-    }
-    const std::string trimmed = Strings::Trim(appVersion);
-    const std::vector<int> app = ParseVersion(trimmed.empty() ? "0.0.0" : trimmed).value_or(std::vector<int>{0, 0, 0});
-    for (std::size_t index = 0; index < std::max(app.size(), minimum->size()); ++index) {
-        const int mine = index < app.size() ? app[index] : -1;
-        const int theirs = index < minimum->size() ? (*minimum)[index] : -1;
-        if (mine != theirs) {
-            return mine > theirs;
-        }
-    }
-    return true;
+    return EventTime::MeetsVersionRequirement(minVersion, appVersion);
 }
 
 const MinimapEventDatabase::Lookup& MinimapEventDatabase::GetLookup() const {

@@ -2,6 +2,7 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/ILevelData.h"
@@ -84,10 +85,16 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
     const bool isMinimapLevel =
         BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
     if (m_bottomText) {
-        // TODO(minimap): "MiniMap_SecondChance" or "MiniMap_NoRogue_SecondChance" on a minimap level.
-        m_bottomText->GetNode()->SetActive(isAdsActive);
-        if (isAdsActive) {
-            m_bottomText->SetId("Watch_SecondChance");
+        // On a minimap level it says what a loss there costs.
+        MinimapEventManager* minimap = MinimapEventManager::Instance();
+        const char* bottom = isAdsActive       ? "Watch_SecondChance"
+                             : !isMinimapLevel ? nullptr
+                             : minimap != nullptr && minimap->IsActiveEventRoguelike()
+                                 ? "MiniMap_SecondChance"
+                                 : "MiniMap_NoRogue_SecondChance";
+        m_bottomText->GetNode()->SetActive(bottom != nullptr);
+        if (bottom != nullptr) {
+            m_bottomText->SetId(bottom);
         }
     }
     SetActive(m_berriesAdvice, !isMinimapLevel);

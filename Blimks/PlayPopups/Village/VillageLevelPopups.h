@@ -81,6 +81,8 @@ private:
     void PickSuperBlimkImage(const ILevelData& levelData) const;
     void UpdateCharacterSprites() const;
     void ShowText(Text* text, std::string_view id) const;
+    /// A minimap level: its picture, the levels left in the event and its blurb.
+    void ShowMinimapHeader();
 
     Ref<Text> m_titleText;
     Ref<Text> m_subtitleText;
@@ -92,6 +94,7 @@ private:
     Ref<Node> m_vorraskImage;
     Ref<Node> m_clearAllPicture;
     Ref<Node> m_rescueIcon;
+    Ref<Node> m_minimapPicture;
     Ref<Node> m_missionChest;
     Ref<Image> m_missionChestImage;
     Ref<Node> m_streakCrown;

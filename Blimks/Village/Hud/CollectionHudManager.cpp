@@ -1,6 +1,7 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
 
+#include "Blimks/Challenges/ChallengeModeHUD.h"
 #include "Blimks/Events/DailyGift.h"
 #include "Blimks/Events/EventsCalendarPopup.h"
 #include "Blimks/Events/StreakEventPopup.h"
@@ -134,8 +135,12 @@ void CollectionHudManager::OnEnable() {
     // (The fly-ins' CoinFloatUpdate is heard for each fly-in, in CollectionHudPlay.cpp.)
     // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, and EventsCalendarUiElement's
     // OnChooseOneClicked.
-    // TODO(challenges): EventsCalendarUiElement::OnAreaChallengeClicked opens the area challenge's leaderboard.
-    // TODO(minimap): EventsCalendarUiElement::OnMinimapClicked loads the minimap scene "BlimksMiniMap".
+    EventsCalendarUiElement::OnAreaChallengeClicked.Add(this, [] {
+        if (ChallengeModeHUD* area = ChallengeModeHUD::Find(ChallengeScreenKind::Area)) {
+            area->OpenLeaderboard({});
+        }
+    });
+    EventsCalendarUiElement::OnMinimapClicked.Add(this, [] { LoadingScreen::LoadLevel("BlimksMiniMap"); });
     DailyGiftAction::OnDailyActive.Add(this, &CollectionHudManager::CheckDailyGift);
     EventsCalendarUiElement::OnLevelEventClicked.Add(this, [this] { HandleGameplayRequested(false); });
     if (StreakEventHUD* streak = StreakHud()) {
@@ -156,6 +161,8 @@ void CollectionHudManager::OnEnable() {
 void CollectionHudManager::OnDisable() {
     DailyGiftAction::OnDailyActive.RemoveAll(this);
     EventsCalendarUiElement::OnLevelEventClicked.RemoveAll(this);
+    EventsCalendarUiElement::OnAreaChallengeClicked.RemoveAll(this);
+    EventsCalendarUiElement::OnMinimapClicked.RemoveAll(this);
     if (StreakEventHUD* streak = StreakHud()) {
         streak->ClickEvent.RemoveAll(this);
     }

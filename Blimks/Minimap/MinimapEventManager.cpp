@@ -1,6 +1,7 @@
 #include "Blimks/Minimap/MinimapEventManager.h"
 
 #include "Blimks/Village/Costumes/CostumesManager.h"
+#include "BubbleShooterFramework/Deferred/TPImageEx.h"
 #include "BubbleShooterFramework/Device/QualitySettingsManager.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
@@ -53,6 +54,16 @@ void MinimapEventManager::Init(BlimksSaveService* saveService, IDownloadManager*
     if (const BlimksPlayerData* record = Record(); record != nullptr && record->activeMinimapEventRewardsGiven) {
         CompleteCurrentEvent();
     }
+    // The event's art finds its atlases by the names that the event gives them.
+    TPImageEx::EventFileOf = [](const std::string& key) -> std::string {
+        MinimapEventManager* manager = Instance();
+        const MinimapEventData* event = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
+        if (event == nullptr) {
+            return {};
+        }
+        const auto found = event->filesToDownload.find(key);
+        return found != event->filesToDownload.end() ? found->second : std::string();
+    };
     LoadDownloadedTable();
     if (m_downloadManager == nullptr) {
         return;

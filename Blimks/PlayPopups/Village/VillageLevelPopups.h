@@ -15,6 +15,7 @@ class Image;
 class LevelInfoBoosterHud;
 class RewardedVideoAttachment;
 class Text;
+class WinLevelAreaChallengeController;
 class ILevelData;
 
 /// What a village level asks of the player, from the level's game mode.
@@ -239,6 +240,7 @@ private:
     Ref<Button> m_playButton;
     std::vector<Ref<Node>> m_rewardCells;
     Ref<Node> m_highScoreBanner;
+    Ref<WinLevelAreaChallengeController> m_areaChallengePanel;
     AudioClip m_openClip;
     AudioClip m_afterWinLoopClip;
 

@@ -35,6 +35,7 @@ public:
 
     /// The heart back, the rewards into the record, then the tally; once.
     void OpenMissionTallyScreen();
+    [[nodiscard]] bool HasShownTally() const { return m_hasShownTally; }
 
     void HandleRandomBoosterAwarded(BoosterType type) { m_boosterHelper.HandleRandomBoosterAwarded(type); }
     [[nodiscard]] int SecondChancesBought() const { return m_secondChancesBought; }

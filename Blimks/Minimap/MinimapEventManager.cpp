@@ -382,8 +382,14 @@ LevelDataPtr MinimapEventManager::LoadBuiltInLevel(const std::string& fileName) 
     if (LevelDataPtr level = loader->TryLoadFromResources(fileName)) {
         return level;
     }
-    // The levels written as text are read as they stand.
-    const std::string path = fmt::format("{}{}{}", loader->ResourcesPath(), fileName, LevelText::FileExtension);
+    // The levels written as text are read as they stand, by the name that the content network gives their bytes.
+    std::string_view stem = fileName;
+    for (const std::string_view extension : {".bytes", ".txt"}) {
+        if (stem.ends_with(extension)) {
+            stem.remove_suffix(extension.size());
+        }
+    }
+    const std::string path = fmt::format("{}{}{}", loader->ResourcesPath(), stem, LevelText::FileExtension);
     const auto text = Resources::ReadText(path);
     return text ? LevelText::Parse(*text, path) : nullptr;
 }

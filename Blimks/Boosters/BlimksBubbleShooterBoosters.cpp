@@ -165,7 +165,8 @@ Routine BlimksBubbleShooter::ActivatePrelevelBoosterSequence() {
 }
 
 void BlimksBubbleShooter::ActivateStreakBoosters() {
-    // TODO(tutorial): none on a level with a super or booster tutorial (FtueManager::IsSuperOrBoosterFtueAtLevelNumber).
+    // TODO(tutorial): none on a level with a super or booster tutorial
+    // (FtueManager::IsSuperOrBoosterFtueAtLevelNumber).
     const auto event = StreakEventsManager::GetActiveEvent();
     BlimksSaveService* saves = BlimksSaveService::Instance();
     const int progress = saves != nullptr ? saves->GetPlayerData().currentStreakProgress : 0;

@@ -598,10 +598,11 @@ void AreaChallengeAdvisePopup::OpenLeaderboard() {
     }
 }
 
-bool OpenLevelCapLeaderboardAfterLevel(const Object& owner, std::function<void()> onPlay, std::function<void()> onHome) {
+bool OpenLevelCapLeaderboardAfterLevel(const Object& owner, std::function<void()> onPlay,
+                                       std::function<void()> onHome) {
     IPopupService* popups = NewPopupService::Instance();
-    auto* popup = popups != nullptr ? popups->GetPopup<ChallengeLeaderboardPopup>("BrusksChallengeLeaderboardPopup")
-                                    : nullptr;
+    auto* popup =
+        popups != nullptr ? popups->GetPopup<ChallengeLeaderboardPopup>("BrusksChallengeLeaderboardPopup") : nullptr;
     if (popup == nullptr) {
         return false;
     }

@@ -31,8 +31,8 @@ WinLevelAreaChallengeController::PickRows(const std::optional<LeaderboardData>& 
         if (isPlayer) {
             rankAmongTop = entry.playerRank;
         }
-        leading.push_back(
-            {entry.playerRank, entry.playerId, entry.facebookId, entry.playerScore, entry.playerCrowns, isPlayer, false});
+        leading.push_back({entry.playerRank, entry.playerId, entry.facebookId, entry.playerScore, entry.playerCrowns,
+                           isPlayer, false});
     }
     std::ranges::stable_sort(leading, {}, &ChallengeRowData::playerRank);
     if (!own) {

@@ -131,9 +131,9 @@ void VictoryFlow::OpenNextVictoryPopup() {
 
 void VictoryFlow::OpenLevelCapLeaderboard() {
     // After an endless level's tally: Play starts the next endless level, every other way out goes to the village.
-    const bool opened = OpenLevelCapLeaderboardAfterLevel(
-        *this, WhileAlive(this, [this] { Controller().GoToNextLevel(); }),
-        WhileAlive(this, [this] { Controller().GoToCollectionScene(); }));
+    const bool opened =
+        OpenLevelCapLeaderboardAfterLevel(*this, WhileAlive(this, [this] { Controller().GoToNextLevel(); }),
+                                          WhileAlive(this, [this] { Controller().GoToCollectionScene(); }));
     if (!opened) {
         Controller().GoToCollectionScene();
     }

@@ -2,11 +2,11 @@
 
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Minimap/MinimapEventPopups.h"
-#include "BubbleShooterFramework/Meters/FillMeters.h"
-#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Meters/FillMeters.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "BubbleShooterFramework/Views/ToolTipText.h"
 #include "engine/Data/Fields.h"

@@ -35,7 +35,8 @@ void BlimksMinimapEventFTUEPopup::Describe(Fields<BlimksMinimapEventFTUEPopup>& 
     fields.Base<ClosePopup>();
     fields.Add("m_popupContent", &P::m_popupContent);
     fields.Add("m_characterContent", &P::m_characterContent);
-    fields.Add("m_timeBetweenCharacterIntroAndPopUpShowInSeconds", &P::m_timeBetweenCharacterIntroAndPopUpShowInSeconds);
+    fields.Add("m_timeBetweenCharacterIntroAndPopUpShowInSeconds",
+               &P::m_timeBetweenCharacterIntroAndPopUpShowInSeconds);
     fields.Add("m_defaultCharacterPrefab", &P::m_defaultCharacterPrefab);
     fields.Add("m_characterPrefabs", &P::m_characterPrefabs);
     fields.Add("m_playButton", &P::m_playButton);

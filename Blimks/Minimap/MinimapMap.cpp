@@ -5,8 +5,8 @@
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
-#include "Blimks/Village/Social/CollectionHudHearts.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Social/CollectionHudHearts.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
@@ -531,6 +531,10 @@ void MinimapViewModel::OpenLevel(int levelNumber) {
             m_hudHearts->OpenNoHeartsPopup();
         }
         Halvex::Analytics::Basic_Event("collection_play_noHearts");
+        return;
+    }
+    // A map can hold more nodes than the event has levels; those have nothing to play.
+    if (levelNumber < 1 || levelNumber > m_currentEvent->numberOfLevels()) {
         return;
     }
     m_model->PlayLevel((*m_currentEvent->levelsFileList)[levelNumber - 1], levelNumber,

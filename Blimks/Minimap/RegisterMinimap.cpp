@@ -10,10 +10,11 @@
 namespace Vektal {
 
 void RegisterMinimap(Registry& registry) {
-    registry.Add<MinimapEventDatabase, MinimapEventManager, BlimkMinimapLosePopup, MinimapLoseProgressWarningPopup,
-                 MinimapPrefabButton, MinimapPrefab, MinimapViewModel, BlimksMinimapEventHUD,
-                 PopMinimapRewardIfCompletedAction, BlimksMinimapEventCompletedPopup, BlimksMinimapEventFTUEPopup,
-                 BlimksMinimapEventTimeRunningOutPopup, InitializeMinimapEventHUDAction, CheckStateMinimapEventHUDAction>();
+    registry
+        .Add<MinimapEventDatabase, MinimapEventManager, BlimkMinimapLosePopup, MinimapLoseProgressWarningPopup,
+             MinimapPrefabButton, MinimapPrefab, MinimapViewModel, BlimksMinimapEventHUD,
+             PopMinimapRewardIfCompletedAction, BlimksMinimapEventCompletedPopup, BlimksMinimapEventFTUEPopup,
+             BlimksMinimapEventTimeRunningOutPopup, InitializeMinimapEventHUDAction, CheckStateMinimapEventHUDAction>();
 }
 
 } // namespace Vektal

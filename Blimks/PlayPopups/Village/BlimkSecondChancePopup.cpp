@@ -87,11 +87,10 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
     if (m_bottomText) {
         // On a minimap level it says what a loss there costs.
         MinimapEventManager* minimap = MinimapEventManager::Instance();
-        const char* bottom = isAdsActive       ? "Watch_SecondChance"
-                             : !isMinimapLevel ? nullptr
-                             : minimap != nullptr && minimap->IsActiveEventRoguelike()
-                                 ? "MiniMap_SecondChance"
-                                 : "MiniMap_NoRogue_SecondChance";
+        const char* bottom = isAdsActive                                               ? "Watch_SecondChance"
+                             : !isMinimapLevel                                         ? nullptr
+                             : minimap != nullptr && minimap->IsActiveEventRoguelike() ? "MiniMap_SecondChance"
+                                                                                       : "MiniMap_NoRogue_SecondChance";
         m_bottomText->GetNode()->SetActive(bottom != nullptr);
         if (bottom != nullptr) {
             m_bottomText->SetId(bottom);

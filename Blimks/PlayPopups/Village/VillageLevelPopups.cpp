@@ -3,8 +3,8 @@
 
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
-#include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"

@@ -9,8 +9,8 @@ namespace Vektal {
 namespace {
 
 /// What `minimap.NAME` reads: the current `event` (or `none`), its `state` (`coming-soon`, `running` or `none`), the
-/// `progress` and `outcome` of the record, the `popups` shown (`ftue`, `time-out` with commas, or `none`), the `played` events with commas, the `node.N` state of a level on the map
-/// screen, and whether its play button is `ready`.
+/// `progress` and `outcome` of the record, the `popups` shown (`ftue`, `time-out` with commas, or `none`), the `played`
+/// events with commas, the `node.N` state of a level on the map screen, and whether its play button is `ready`.
 std::string ReadMinimap(const std::string& name) {
     MinimapEventManager* manager = MinimapEventManager::Instance();
     const MinimapEventData* event = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;

@@ -146,57 +146,51 @@ void BlimksMinimapEventHUD::Update() {
 }
 
 void BlimksMinimapEventHUD::OpenFtuePopup() {
-    IPopupService* popups = NewPopupService::Instance();
-    auto* popup = popups != nullptr ? popups->GetPopup<BlimksMinimapEventFTUEPopup>(FtuePopupKey) : nullptr;
-    if (popup == nullptr) {
-        // The village's flow goes on without it; the popup comes at the next visit.
-        CallInitBack(true);
-        return;
-    }
-    m_openPopup = popup;
-    const auto close = [this, popups, popup] {
-        popup->CloseEvent.RemoveAll(this);
-        popup->PlayEvent.RemoveAll(this);
-        m_openPopup = nullptr;
-        popups->ClosePopup(popup);
+    const bool opened = OpenPlayablePopup<BlimksMinimapEventFTUEPopup>(FtuePopupKey, [this] {
         MinimapEventManager::Instance()->SetFtuePopupShownToUserToTrue();
         CallInitBack(true);
-    };
-    popup->CloseEvent.RemoveAll(this);
-    popup->PlayEvent.RemoveAll(this);
-    popup->CloseEvent.Add(this, close);
-    popup->PlayEvent.Add(this, [this, close] {
-        close();
-        OnClick();
     });
-    popups->OpenAndCloseOthers(popup);
+    if (!opened) {
+        // The village's flow goes on without it; the popup comes at the next visit.
+        CallInitBack(true);
+    }
 }
 
 void BlimksMinimapEventHUD::OpenTimeRunningOutPopup() {
-    IPopupService* popups = NewPopupService::Instance();
-    auto* popup =
-        popups != nullptr ? popups->GetPopup<BlimksMinimapEventTimeRunningOutPopup>(TimeRunningOutPopupKey) : nullptr;
-    if (popup == nullptr) {
+    const bool opened = OpenPlayablePopup<BlimksMinimapEventTimeRunningOutPopup>(TimeRunningOutPopupKey, [this] {
+        MinimapEventManager::Instance()->SetTimeRunningOutPopupShownToTrue();
         CallCheckBack();
-        return;
+    });
+    if (!opened) {
+        CallCheckBack();
+    }
+}
+
+template <class PopupType>
+bool BlimksMinimapEventHUD::OpenPlayablePopup(const char* key, std::function<void()> onClosed) {
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<PopupType>(key) : nullptr;
+    if (popup == nullptr) {
+        return false;
     }
     m_openPopup = popup;
-    const auto close = [this, popups, popup] {
+    const auto close = [this, popups, popup, onClosed = std::move(onClosed)] {
         popup->CloseEvent.RemoveAll(this);
         popup->PlayEvent.RemoveAll(this);
         m_openPopup = nullptr;
         popups->ClosePopup(popup);
-        MinimapEventManager::Instance()->SetTimeRunningOutPopupShownToTrue();
-        CallCheckBack();
+        onClosed();
     };
     popup->CloseEvent.RemoveAll(this);
     popup->PlayEvent.RemoveAll(this);
     popup->CloseEvent.Add(this, close);
+    // Play closes it as its close button does, then opens the map.
     popup->PlayEvent.Add(this, [this, close] {
         close();
         OnClick();
     });
     popups->OpenAndCloseOthers(popup);
+    return true;
 }
 
 bool BlimksMinimapEventHUD::OpenEndedPopup() {

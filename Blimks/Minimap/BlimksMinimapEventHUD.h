@@ -40,6 +40,9 @@ public:
 private:
     void OpenFtuePopup();
     void OpenTimeRunningOutPopup();
+    /// Opens a popup with Play; `onClosed` runs when it closes, either way. False when there is no such popup.
+    template <class PopupType>
+    bool OpenPlayablePopup(const char* key, std::function<void()> onClosed);
     /// False when the popup service has no ended popup.
     bool OpenEndedPopup();
     void OnEndedPopupClosed();

@@ -258,6 +258,7 @@ void BlimksMinimapEventHUD::HideHUD() {
 // The village's steps
 
 void InitializeMinimapEventHUDAction::OnEnter() {
+    m_waitingForMessage = false;
     BlimksMinimapEventHUD* hud = BlimksMinimapEventHUD::Instance();
     if (hud == nullptr) {
         Finish();
@@ -268,8 +269,15 @@ void InitializeMinimapEventHUDAction::OnEnter() {
             Finish();
             return;
         }
+        m_waitingForMessage = true;
         Halvex::IAM::Request("iam.screen.initializedMinimap", {}, WhileAlive(this, [this](bool) { Finish(); }));
     }));
+}
+
+void InitializeMinimapEventHUDAction::OnUpdate() {
+    if (m_waitingForMessage && Halvex::IAM::InAppMessageStatus() == Halvex::IAMState::IDLE) {
+        Finish();
+    }
 }
 
 void CheckStateMinimapEventHUDAction::OnEnter() {

@@ -75,6 +75,11 @@ private:
 class InitializeMinimapEventHUDAction : public GraphAction {
 public:
     void OnEnter() override;
+    /// A later request takes the place of this one and of its callback: the step goes on once no message is pending.
+    void OnUpdate() override;
+
+private:
+    bool m_waitingForMessage = false;
 };
 
 /// Village flow step: the minimap button checks the event's time, and the flow goes on when it is done.

@@ -54,6 +54,11 @@ void BlimksMinimapEventFTUEPopup::OnDisable() {
     StopListening(m_playButton, &BlimksMinimapEventFTUEPopup::OnPlayClicked);
 }
 
+void BlimksMinimapEventFTUEPopup::FillWithSampleData() {
+    SetLocalized(m_headerText, "Minimap_Event_Header");
+    SetLocalized(m_eventBlurbText, "Minimap_Event_Ftue");
+}
+
 void BlimksMinimapEventFTUEPopup::OnIntroStart() {
     ClosePopup::OnIntroStart();
     const MinimapEventData* event = CurrentEvent();
@@ -132,6 +137,10 @@ void BlimksMinimapEventTimeRunningOutPopup::OnEnable() {
 void BlimksMinimapEventTimeRunningOutPopup::OnDisable() {
     ClosePopup::OnDisable();
     StopListening(m_playButton, &BlimksMinimapEventTimeRunningOutPopup::OnPlayClicked);
+}
+
+void BlimksMinimapEventTimeRunningOutPopup::FillWithSampleData() {
+    SetLocalized(m_timeRunningOutBlurb_text, "Minimap_Event_TimeRunningOut");
 }
 
 void BlimksMinimapEventTimeRunningOutPopup::OnIntroStart() {

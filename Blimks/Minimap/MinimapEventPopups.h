@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Routine.h"
 #include "engine/Data/Prefab.h"
@@ -16,7 +17,7 @@ class Text;
 
 /// The first sight of a minimap event: the figure the player plays as comes in, then the event's title and text with
 /// Play, which raises `PlayEvent`.
-class BlimksMinimapEventFTUEPopup : public ClosePopup {
+class BlimksMinimapEventFTUEPopup : public ClosePopup, public IPopupSample {
 public:
     static constexpr const char* CHARACTER_INTRO_TRIGGER = "Intro";
     static void Describe(Fields<BlimksMinimapEventFTUEPopup>& fields);
@@ -25,6 +26,8 @@ public:
     void OnDisable() override;
 
     Event<> PlayEvent;
+    /// The stand-in's running event.
+    void FillWithSampleData() override;
 
     [[nodiscard]] bool HasCharacter() const { return m_hasCharacter; }
     [[nodiscard]] float ContentDelay() const { return m_timeBetweenCharacterIntroAndPopUpShowInSeconds; }
@@ -55,7 +58,7 @@ private:
 };
 
 /// The last hours of a minimap event: its text, and Play, which raises `PlayEvent`.
-class BlimksMinimapEventTimeRunningOutPopup : public ClosePopup {
+class BlimksMinimapEventTimeRunningOutPopup : public ClosePopup, public IPopupSample {
 public:
     static void Describe(Fields<BlimksMinimapEventTimeRunningOutPopup>& fields);
 
@@ -63,6 +66,7 @@ public:
     void OnDisable() override;
 
     Event<> PlayEvent;
+    void FillWithSampleData() override;
 
 protected:
     void OnIntroStart() override;

@@ -67,9 +67,9 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
     m_isInitialized = true;
     m_coinsCost = coinsCost;
     m_secondChancesBought = secondChancesBought;
-    // TODO(events): with a streak event running, outside a super or booster tutorial level and with streak progress,
-    // King Quillo and "StreakEvent_SecondChance" in place of Velvina.
-    constexpr bool isStreak = false;
+    // With a streak to lose, King Quillo says so in place of Velvina.
+    // TODO(tutorial): not on a super or booster tutorial level (FtueManager::IsSuperOrBoosterFtueAtLevelNumber).
+    const bool isStreak = StreakLevel() > 0;
     SetActive(m_quilloPicture, isStreak);
     SetActive(m_velvinaPicture, !isStreak);
     ShowNonQuestBlock(false);
@@ -85,9 +85,10 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
         BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
     if (m_bottomText) {
         // TODO(minimap): "MiniMap_SecondChance" or "MiniMap_NoRogue_SecondChance" on a minimap level.
-        m_bottomText->GetNode()->SetActive(isAdsActive);
-        if (isAdsActive) {
-            m_bottomText->SetId("Watch_SecondChance");
+        const char* bottom = isAdsActive ? "Watch_SecondChance" : isStreak ? "StreakEvent_SecondChance" : nullptr;
+        m_bottomText->GetNode()->SetActive(bottom != nullptr);
+        if (bottom != nullptr) {
+            m_bottomText->SetId(bottom);
         }
     }
     SetActive(m_berriesAdvice, !isMinimapLevel);

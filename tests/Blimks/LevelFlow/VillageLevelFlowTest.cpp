@@ -3,6 +3,7 @@
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Launcher/BubbleLauncher.h"
@@ -13,6 +14,7 @@
 #include "BubbleShooterFramework/Queue/BubbleQueue.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
+#include "model/Hub/ChestTables.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimkInventory.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -200,6 +202,46 @@ TEST_F(VillageLevelFlowTest, TheTallyGivesTheHeartBackAndPaysTheLevelIntoTheReco
     Boot("EmptyScene");
     EXPECT_EQ(BlimksSaveService::Record().GetCoins(), 5030);
     EXPECT_EQ(BlimksSaveService::Record().highestLevelCompletedIndex, 21);
+}
+
+TEST_F(VillageLevelFlowTest, ABossChestComesBeforeTheTallyAndPaysOnlyWhenItIsDone) {
+    Record().highestLevelCompletedIndex = 28;
+    Play(29);
+    Shooter().GetBubbleLauncher()->FirstReleaseEvent.Invoke();
+    Shooter().ActivateWinCheat();
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "RewardSequencePopup" && !Popups().IsTransitioning(); }));
+    // The level's own rewards are paid and saved as the chest comes; the chest's wait for its end.
+    const int paid = Flow().PaidRewards().GetOr("Coins");
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Record().GetCoins(), 5000 + paid);
+    EXPECT_TRUE(Flow().ChestRewards().empty());
+
+    Popups().GetPopup<RewardSequencePopup>(RewardSequencePopup::Key)->DoneEvent.Invoke();
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "MissionTallyPopup" && !Popups().IsTransitioning(); }));
+    const int chestCoins = Flow().ChestRewards().GetOr("Coins");
+    EXPECT_GE(chestCoins, 40);
+    EXPECT_EQ(Record().GetCoins(), 5000 + paid + chestCoins);
+    // Once, however the popup ends again.
+    Popups().GetPopup<RewardSequencePopup>(RewardSequencePopup::Key)->DoneEvent.Invoke();
+    EXPECT_EQ(Record().GetCoins(), 5000 + paid + chestCoins);
+    Restart();
+    Boot("EmptyScene");
+    EXPECT_EQ(BlimksSaveService::Record().GetCoins(), 5000 + paid + chestCoins);
+}
+
+TEST(VillageBossChest, ItGivesWhatTheVillageStocksInTheLookOfItsPool) {
+    const RewardData reward = VillageLevelFlow::ChestReward(
+        {{"Coins", 50}, {"RainbowBubbleBooster", 2}, {"UnlimitedLivesBooster", 30}, {"AimLineBooster", 0},
+         {"ColorClearBooster", 1}});
+    EXPECT_EQ(reward.boosters, (std::vector<BoosterTouple>{{BoosterType::CoinsSingle, 50},
+                                                          {BoosterType::RainbowBubble, 2},
+                                                          {BoosterType::ColorClear, 1}}));
+    for (const auto& [name, chest] : std::vector<std::pair<std::string, ChestType>>{
+             {"BossGold", ChestType::Gold}, {"BossSilver", ChestType::Silver}, {"Default", ChestType::Wood}}) {
+        ChestPoolData pool;
+        pool.dataName = name;
+        EXPECT_EQ(VillageLevelFlow::ChestTypeOf(pool), chest) << name;
+    }
 }
 
 TEST_F(VillageLevelFlowTest, AChosenBoosterLeavesTheRecordOnceAsTheLevelStarts) {

@@ -57,6 +57,15 @@ std::optional<BoosterType> BoosterReward(std::string_view rewardId) {
     return found != std::end(BoosterRewards) ? std::optional(found->second) : std::nullopt;
 }
 
+/// What a chest's reward id gives in the village. The village has no aim line any more.
+std::optional<BoosterType> ChestGoods(std::string_view rewardId) {
+    if (rewardId == InventoryKeys::Coins) {
+        return BoosterType::CoinsSingle;
+    }
+    const auto booster = BoosterReward(rewardId);
+    return booster != BoosterType::Aimline ? booster : std::nullopt;
+}
+
 } // namespace
 
 std::pair<int, int> VillageLevelFlow::SecondChancePrice(int bought) {
@@ -211,6 +220,9 @@ void VillageLevelFlow::CloseSecondChancePopup() {
     m_secondChancePopup->FreebeeEvent.RemoveAll(this);
     m_secondChancePopup->CancelEvent.RemoveAll(this);
     Popups().ClosePopup(m_secondChancePopup.Get());
+    if (Controller().Kind() == LevelKind::Endless) {
+        BlimkInventory::MessageRequested.Invoke("iam.bruskLevelFailQuit");
+    }
 }
 
 void VillageLevelFlow::OpenCoinStore(std::function<void()> comeBack) {
@@ -377,6 +389,7 @@ void VillageLevelFlow::OpenNoHeartsPopup() {
         Popups().ClosePopup(popup);
         OpenLosePopup();
     });
+    // TODO(publisher): the social-connect button: sign in, and after a successful sign-in close and reload the scene.
     popup->prettyHeartTimerDelegate = [self = Ref(this)] {
         const auto time = self ? self->Controller().GetHeartService()->TimeUntilNextHeart() : std::nullopt;
         return time ? TimeSpanExtensions::ToPrettyString(*time) : std::string("MAX");
@@ -456,10 +469,8 @@ RewardData VillageLevelFlow::ChestReward(const OrderedMap<std::string, int>& amo
         if (amount <= 0) {
             continue;
         }
-        if (id == InventoryKeys::Coins) {
-            reward.boosters.emplace_back(BoosterType::CoinsSingle, amount);
-        } else if (const auto booster = BoosterReward(id)) {
-            reward.boosters.emplace_back(*booster, amount);
+        if (const auto goods = ChestGoods(id)) {
+            reward.boosters.emplace_back(*goods, amount);
         } else {
             Log::Warning("A village boss's chest cannot give the reward \"{}\"", id);
         }
@@ -489,7 +500,7 @@ bool VillageLevelFlow::OpenBossChest() {
     }
     OrderedMap<std::string, int> amounts;
     for (const auto& [kind, range] : chest->rewards) {
-        if (kind->rewardId == InventoryKeys::Coins || BoosterReward(kind->rewardId)) {
+        if (ChestGoods(kind->rewardId)) {
             amounts[kind->rewardId] += RollRewardAmount(range);
         } else {
             Log::Warning("A village boss's chest cannot give the reward \"{}\"", kind->rewardId);

@@ -231,7 +231,7 @@ TEST_F(VillageLevelFlowTest, ABossChestComesBeforeTheTallyAndPaysOnlyWhenItIsDon
 
 TEST(VillageBossChest, ItGivesWhatTheVillageStocksInTheLookOfItsPool) {
     const RewardData reward = VillageLevelFlow::ChestReward(
-        {{"Coins", 50}, {"RainbowBubbleBooster", 2}, {"UnlimitedLivesBooster", 30}, {"AimLineBooster", 0},
+        {{"Coins", 50}, {"RainbowBubbleBooster", 2}, {"UnlimitedLivesBooster", 30}, {"AimLineBooster", 1},
          {"ColorClearBooster", 1}});
     EXPECT_EQ(reward.boosters, (std::vector<BoosterTouple>{{BoosterType::CoinsSingle, 50},
                                                           {BoosterType::RainbowBubble, 2},

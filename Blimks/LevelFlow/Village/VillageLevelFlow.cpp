@@ -489,8 +489,8 @@ bool VillageLevelFlow::OpenBossChest() {
     BlimksActualGame& game = Controller();
     const LevelClassData* levelClass = game.LevelClass();
     if (game.Kind() != LevelKind::Regular || !FlatLevelData::GetIsBossLevel(game.GetLevelData().get()) ||
-        levelClass == nullptr ||
-        levelClass->MissionType == nullptr || levelClass->MissionType->PlacementData == nullptr) {
+        levelClass == nullptr || levelClass->MissionType == nullptr ||
+        levelClass->MissionType->PlacementData == nullptr) {
         return false;
     }
     const ChestPoolData* pool = levelClass->MissionType->PlacementData->DrawPool();
@@ -542,9 +542,9 @@ void VillageLevelFlow::ShowTally() {
         return;
     }
     const bool isMission = LevelMetaDatabase::IsMissionLevel(game.LevelIndex());
-    popup->Init(game.LevelNumber(), isMission, VillagePopupParts::StreakLevel(), m_berries.level, m_berries.shotsRemaining, m_isHighScore,
-                game.Kind() == LevelKind::Minimap, game.Kind() == LevelKind::Endless, level->TargetWinRate(), false,
-                level->gameMode);
+    popup->Init(game.LevelNumber(), isMission, VillagePopupParts::StreakLevel(), m_berries.level,
+                m_berries.shotsRemaining, m_isHighScore, game.Kind() == LevelKind::Minimap,
+                game.Kind() == LevelKind::Endless, level->TargetWinRate(), false, level->gameMode);
     std::vector<std::pair<Sprite, int>> shown;
     const IconDatabase& icons = *IconDatabase::Instance();
     // The chest's goods count in with the level's, as one sum of each kind.

@@ -230,12 +230,14 @@ TEST_F(VillageLevelFlowTest, ABossChestComesBeforeTheTallyAndPaysOnlyWhenItIsDon
 }
 
 TEST(VillageBossChest, ItGivesWhatTheVillageStocksInTheLookOfItsPool) {
-    const RewardData reward = VillageLevelFlow::ChestReward(
-        {{"Coins", 50}, {"RainbowBubbleBooster", 2}, {"UnlimitedLivesBooster", 30}, {"AimLineBooster", 1},
-         {"ColorClearBooster", 1}});
-    EXPECT_EQ(reward.boosters, (std::vector<BoosterTouple>{{BoosterType::CoinsSingle, 50},
-                                                          {BoosterType::RainbowBubble, 2},
-                                                          {BoosterType::ColorClear, 1}}));
+    const RewardData reward = VillageLevelFlow::ChestReward({{"Coins", 50},
+                                                             {"RainbowBubbleBooster", 2},
+                                                             {"UnlimitedLivesBooster", 30},
+                                                             {"AimLineBooster", 1},
+                                                             {"ColorClearBooster", 1}});
+    EXPECT_EQ(reward.boosters,
+              (std::vector<BoosterTouple>{
+                  {BoosterType::CoinsSingle, 50}, {BoosterType::RainbowBubble, 2}, {BoosterType::ColorClear, 1}}));
     for (const auto& [name, chest] : std::vector<std::pair<std::string, ChestType>>{
              {"BossGold", ChestType::Gold}, {"BossSilver", ChestType::Silver}, {"Default", ChestType::Wood}}) {
         ChestPoolData pool;
@@ -403,6 +405,17 @@ TEST_F(VillagePopupsTest, TheTallyNamesTheLevelAndCountsUpItsBerries) {
     EXPECT_TRUE(Find(popup, "Panel/Hard").IsActiveSelf());
     EXPECT_EQ(popup.BerryTarget(), 55);
     EXPECT_TRUE(popup.UsesCollectLayout()) << "the control group goes back to the village";
+
+    // A touch during the intro ends it at once.
+    NewPopupService::Instance()->OpenAndCloseOthers(&popup);
+    RunFrames(2);
+    ASSERT_TRUE(popup.IsTransitioningIn());
+    Press(Vec2(540, 1700));
+    RunFrames(2);
+    Release();
+    EXPECT_FALSE(popup.IsTransitioningIn());
+    NewPopupService::Instance()->ClosePopup(&popup);
+    RunSeconds(1);
 
     popup.Init(12, false, 0, 30, 0, false, true, false, 50, false, "RescueBlimk");
     EXPECT_EQ(TextAt(popup, "Panel/Level").PlainText(), "Level complete!") << "a minimap level has no number";

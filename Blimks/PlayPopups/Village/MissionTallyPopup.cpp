@@ -212,6 +212,11 @@ void MissionTallyPopup::OnPlayClicked() const {
     PlayButtonClickedEvent.Invoke();
 }
 
+void MissionTallyPopup::OnCloseClicked() {
+    Halvex::Analytics::Basic_Event("BackToMapWinLevel");
+    ClosePopup::OnCloseClicked();
+}
+
 void MissionTallyPopup::OnWatchAdClicked() const {
     if (m_watchAdButton) {
         m_watchAdButton->SetInteractable(false);

@@ -218,6 +218,7 @@ public:
 protected:
     void OnIntroStart() override;
     void OnIntroEnd() override;
+    void OnCloseClicked() override;
 
 private:
     void OnCollectClicked() const;

@@ -2,6 +2,7 @@
 #include "Blimks/Minimap/MinimapLevelPopups.h"
 
 #include "Blimks/HeartPopups/HeartPopups.h"
+#include "Blimks/Hud/ObjectiveHuds.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
@@ -123,7 +124,12 @@ void VillageLevelFlow::OpenSecondChancePopup() {
     popup->HideWatchAd();
 
     BlimksBubbleShooter* shooter = Controller().BlimkShooter();
-    const int boardCells = shooter != nullptr ? static_cast<int>(shooter->GetBoard()->Cells().size()) : 0;
+    // The bubbles that the level's counter counts, so that the two say the same; every occupied cell would count
+    // the coats of ice and such over them too.
+    const int boardCells = shooter != nullptr
+                               ? static_cast<int>(std::ranges::count_if(shooter->GetBoard()->Cells(),
+                                                                        GameplayBubbleObjectiveHud::IsTrackedBubble))
+                               : 0;
     const int rescuesLeft =
         shooter != nullptr ? shooter->CollectionGoalCount() - shooter->TotalCollectionCollected() : 0;
     const auto [price, sale] = SecondChancePrice(m_secondChancesBought);

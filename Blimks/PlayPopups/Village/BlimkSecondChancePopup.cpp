@@ -2,12 +2,14 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Tutorial/FtueManager.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/ILevelData.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
+#include "services/Catalogues/BoosterDatabase.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
@@ -62,14 +64,14 @@ void BlimkSecondChancePopup::FillWithSampleData() {
     ShowConfimButton();
 }
 
-void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondChancesBought, int /*levelIndex*/,
+void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondChancesBought, int levelIndex,
                                   bool isAdsActive, const ILevelData* levelData, int boardCells, int rescuesLeft) {
     m_isInitialized = true;
     m_coinsCost = coinsCost;
     m_secondChancesBought = secondChancesBought;
-    // With a streak to lose, King Quillo says so in place of Velvina.
-    // TODO(tutorial): not on a super or booster tutorial level (FtueManager::IsSuperOrBoosterFtueAtLevelNumber).
-    const bool isStreak = StreakLevel() > 0;
+    // With a streak to lose, King Quillo says so in place of Velvina; a tutorial's level keeps the streak out of it.
+    const bool isStreak =
+        StreakLevel() > 0 && !FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), levelIndex);
     SetActive(m_quilloPicture, isStreak);
     SetActive(m_velvinaPicture, !isStreak);
     ShowNonQuestBlock(false);

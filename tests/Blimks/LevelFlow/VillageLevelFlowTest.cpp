@@ -1,4 +1,5 @@
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
+#include "Blimks/Hud/ObjectiveHuds.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
@@ -12,6 +13,7 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Popups/PopupConfig.h"
 #include "BubbleShooterFramework/Queue/BubbleQueue.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
 #include "model/Hub/ChestTables.h"
@@ -134,6 +136,17 @@ TEST_F(VillageLevelFlowTest, EachSecondChanceIsPaidInRecordCoinsAtTheNextPrice) 
     EXPECT_NE(ActivePopup(), "SecondChancePopup") << "the coin store's flow takes over";
     EXPECT_EQ(Record().GetCoins(), 100);
     EXPECT_EQ(Flow().SecondChancesBought(), 2);
+}
+
+TEST_F(VillageLevelFlowTest, TheSecondChanceCountsTheBubblesLeftAsTheLevelsCounterDoes) {
+    // Level 38 is to be cleared, and some of its bubbles wear a coat that is a cell of its own.
+    Record().highestLevelCompletedIndex = 36;
+    Play(37);
+    LoseTheLastShot();
+    const auto* counter = Scenes::FindComponent<GameplayBubbleObjectiveHud>();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_LT(counter->QuantityLeft(), static_cast<int>(Shooter().GetBoard()->Cells().size()));
+    EXPECT_EQ(TextOf("SecondChancePopup", "Panel/Left/Label"), fmt::format("{} bubbles left", counter->QuantityLeft()));
 }
 
 TEST_F(VillageLevelFlowTest, ADeclinedSecondChanceCostsNoSecondHeartAndLeadsToTheRetry) {

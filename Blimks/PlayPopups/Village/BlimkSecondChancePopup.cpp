@@ -3,12 +3,14 @@
 
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Tutorial/FtueManager.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/ILevelData.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
+#include "services/Catalogues/BoosterDatabase.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
@@ -63,14 +65,14 @@ void BlimkSecondChancePopup::FillWithSampleData() {
     ShowConfimButton();
 }
 
-void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondChancesBought, int /*levelIndex*/,
+void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondChancesBought, int levelIndex,
                                   bool isAdsActive, const ILevelData* levelData, int boardCells, int rescuesLeft) {
     m_isInitialized = true;
     m_coinsCost = coinsCost;
     m_secondChancesBought = secondChancesBought;
-    // TODO(events): with a streak event running, outside a super or booster tutorial level and with streak progress,
-    // King Quillo and "StreakEvent_SecondChance" in place of Velvina.
-    constexpr bool isStreak = false;
+    // With a streak to lose, King Quillo says so in place of Velvina; a tutorial's level keeps the streak out of it.
+    const bool isStreak =
+        StreakLevel() > 0 && !FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), levelIndex);
     SetActive(m_quilloPicture, isStreak);
     SetActive(m_velvinaPicture, !isStreak);
     ShowNonQuestBlock(false);
@@ -88,6 +90,7 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
         // On a minimap level it says what a loss there costs.
         MinimapEventManager* minimap = MinimapEventManager::Instance();
         const char* bottom = isAdsActive                                               ? "Watch_SecondChance"
+                             : isStreak                                                ? "StreakEvent_SecondChance"
                              : !isMinimapLevel                                         ? nullptr
                              : minimap != nullptr && minimap->IsActiveEventRoguelike() ? "MiniMap_SecondChance"
                                                                                        : "MiniMap_NoRogue_SecondChance";

@@ -6,6 +6,8 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
+#include "Blimks/Store/Sales/LimitedTimeOffers.h"
+#include "Blimks/Store/Sales/SpecialSale.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
@@ -22,11 +24,15 @@
 #include "engine/Util/Random.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/Ads/Advertising.h"
+#include "publisher/LevelStats/UserLevelStats.h"
 #include "services/Catalogues/BoosterDatabase.h"
 #include "services/Constants/ConstantKeys.h"
+#include "services/Constants/GameConstants.h"
 #include "services/Quests/MissionService.h"
 #include "services/Record/BlimksPlayerData.h"
 #include "services/Saves/BlimksSaveService.h"
+
+#include <algorithm>
 
 namespace Vektal {
 
@@ -37,6 +43,10 @@ using namespace VillagePopupParts;
 void VillageLevelPopup::Describe(Fields<VillageLevelPopup>& fields) {
     fields.Base<Framework::LevelInfoPopup>();
     fields.Add("m_attachPoint", &VillageLevelPopup::m_attachPoint);
+    fields.Add("m_specialSaleOffer", &VillageLevelPopup::m_specialSaleOffer);
+    fields.Add("m_offers", &VillageLevelPopup::m_offers);
+    fields.Add("m_offerLift", &VillageLevelPopup::m_offerLift);
+    fields.Add("m_stackedOfferScale", &VillageLevelPopup::m_stackedOfferScale);
 }
 
 LevelInfoBoosterHud* VillageLevelPopup::BoosterHud() const {
@@ -77,6 +87,37 @@ void VillageLevelPopup::OnOutroStart() {
 void VillageLevelPopup::OnOutroEnd() {
     RefreshBoosterStocks();
     LevelInfoPopup::OnOutroEnd();
+}
+
+void VillageLevelPopup::ShowOffers() {
+    if (!m_offers) {
+        return;
+    }
+    std::vector<Node*> shown = m_offers->Children();
+    std::erase_if(shown, [](const Node* offer) { return !offer->IsActiveSelf(); });
+    const bool anyShown = !shown.empty();
+    m_offers->SetActive(anyShown);
+    // One offer at its own size; two share the room below the panel, one above the other.
+    const float scale = shown.size() > 1 ? m_stackedOfferScale : 1;
+    float top = m_offers->Size().y / 2;
+    for (Node* offer : shown) {
+        const float height = offer->Size().y * scale;
+        offer->SetLocalScale(scale);
+        offer->SetAnchoredPosition({0, shown.size() > 1 ? top - height / 2 : 0});
+        top -= height;
+    }
+    if (m_specialSaleOffer) {
+        m_specialSaleOffer->DoneEvent.RemoveAll(this);
+        m_specialSaleOffer->DoneEvent.Add(this, [this] { ShowOffers(); });
+    }
+    Node* panel = GetNode()->Find("Panel");
+    if (panel == nullptr) {
+        return;
+    }
+    if (!m_panelHome) {
+        m_panelHome = panel->AnchoredPosition();
+    }
+    panel->SetAnchoredPosition(*m_panelHome + Vec2{0, anyShown ? m_offerLift : 0});
 }
 
 bool VillageLevelPopup::HasActiveOffer() {
@@ -174,6 +215,7 @@ void BlimkLevelInfoPopup::Describe(Fields<BlimkLevelInfoPopup>& fields) {
     fields.Add("m_streakCrown", &BlimkLevelInfoPopup::m_streakCrown);
     fields.Add("m_streakCrownImage", &BlimkLevelInfoPopup::m_streakCrownImage);
     fields.Add("m_hardTutorialPanel", &BlimkLevelInfoPopup::m_hardTutorialPanel);
+    fields.Add("m_retryOffer", &BlimkLevelInfoPopup::m_retryOffer);
     fields.Method("OnFTUEClicked", &BlimkLevelInfoPopup::OnFTUEClicked);
 }
 
@@ -253,7 +295,60 @@ void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, 
         record.hardDifficultyFTUEShown = true;
         BlimksSaveService::Instance()->Save(false);
     }
-    // TODO(store): the special-sale panel for each current sale placed on level popups, and the retry offer.
+    // The offers wake before they are filled, so that what they set up on waking comes first.
+    SetActive(m_offers, true);
+    CheckSpecialOffer();
+    CheckRetryOffer();
+    ShowOffers();
+}
+
+void BlimkLevelInfoPopup::CheckSpecialOffer() {
+    if (!m_specialSaleOffer) {
+        return;
+    }
+    m_specialSaleOffer->GetNode()->SetActive(false);
+    for (const SpecialSaleData& sale : BlimksSaveService::Record().GetAllCurrentSpecialSales()) {
+        if (sale.isLevelPlacement) {
+            m_specialSaleOffer->GetNode()->SetActive(true);
+            m_specialSaleOffer->SetData(sale);
+        }
+    }
+}
+
+void BlimkLevelInfoPopup::CheckRetryOffer() {
+    if (!m_retryOffer) {
+        return;
+    }
+    const LevelStatistics& stats = UserLevelStats::Current();
+    const int highest = BlimksSaveService::Record().highestLevelCompletedIndex;
+    for (const RetryOfferConfig& offer : GameConstants::Tables().RetryOfferConfig) {
+        if (offer.storeItem && CheckRequeriment(offer, stats.sessionWin, stats.sessionLose,
+                                                stats.sessionSameLevelLose, stats.sessionLastWin, highest)) {
+            m_retryOffer->GetNode()->SetActive(true);
+            // An item that no layout holds hides the offer again.
+            m_retryOffer->SetData(offer.storeItem);
+            return;
+        }
+    }
+    m_retryOffer->GetNode()->SetActive(false);
+}
+
+bool BlimkLevelInfoPopup::CheckRequeriment(const RetryOfferConfig& offer, int wins, int losses, int sameLevelLosses,
+                                           bool lastWon, int highestLevelCompletedIndex) {
+    if (!offer.enable || highestLevelCompletedIndex + 2 < offer.minLevel) {
+        return false;
+    }
+    bool result = false;
+    if (offer.winOffer) {
+        result = wins == offer.winTimes;
+    } else if (offer.loseOffer) {
+        result = offer.sameLevel ? (sameLevelLosses == offer.loseTimes || losses == offer.loseTimes)
+                                 : losses == offer.loseTimes;
+    }
+    if (offer.winLoseOffer && !lastWon && wins == offer.winTimes) {
+        result = result || losses == offer.loseTimes;
+    }
+    return result;
 }
 
 void BlimkLevelInfoPopup::PickSuperBlimkImage(const ILevelData& levelData) const {
@@ -326,7 +421,30 @@ void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEve
         m_heartCounter->SetHeartService(heartService);
         m_heartCounter->GetNode()->SetActive(heartService != nullptr);
     }
-    // TODO(store): the special-sale panel with the first current sale placed on level popups.
+    SetActive(m_offers, true);
+    CheckSpecialOffer();
+}
+
+void BlimksLosePopup::CheckSpecialOffer() {
+    if (!m_specialSaleOffer) {
+        return;
+    }
+    m_specialSaleOffer->GetNode()->SetActive(false);
+    for (const SpecialSaleData& sale : BlimksSaveService::Record().GetAllCurrentSpecialSales()) {
+        if (sale.isLevelPlacement) {
+            m_specialSaleOffer->GetNode()->SetActive(true);
+            m_specialSaleOffer->SetData(sale);
+            break;
+        }
+    }
+    ShowOffers();
+}
+
+void BlimksLosePopup::OnCloseClicked() {
+    if (m_specialSaleOffer) {
+        m_specialSaleOffer->CleanContent();
+    }
+    VillageLevelPopup::OnCloseClicked();
 }
 
 void BlimksLosePopup::OnOutroEnd() {

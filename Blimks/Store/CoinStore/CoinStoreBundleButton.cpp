@@ -61,6 +61,35 @@ int BundleResourceCount(const StoreItemData& item) {
            (item.blimkberryValue >= 1 ? 1 : 0);
 }
 
+std::string_view RetryOfferLayoutName(int pictured, int resources) {
+    if (pictured == LargestPictured) {
+        return resources >= 0 ? LayoutTable.at(LargestPictured).front() : std::string_view();
+    }
+    // The bundle layouts that the retry offer has no room for: a lone resource, two or three pictured goods alone,
+    // and four pictured goods in any company.
+    if (pictured == 4 || (pictured == 0 && resources < 3) || (pictured >= 2 && resources == 0)) {
+        return {};
+    }
+    return BundleLayoutName(pictured, resources);
+}
+
+Node* InstantiateBundleLayout(const Prefab& content, Node* parent, std::string_view name) {
+    if (name.empty() || !content) {
+        return nullptr;
+    }
+    // The layout's counts, not the item's: five pictured goods share one layout whatever their resources.
+    const std::string counts(name);
+    const int pictured = counts.find("npc") != std::string::npos ? counts.front() - '0' : 0;
+    const std::size_t res = counts.find("res");
+    const int resources = res != std::string::npos ? counts.at(res - 1) - '0' : 0;
+    return Instantiate(content, parent, [&](Node& made) {
+        made.SetName(counts);
+        if (auto* builder = made.GetComponent<CoinStoreBundleLayoutBuilder>()) {
+            builder->SetCounts(pictured, resources);
+        }
+    });
+}
+
 // One picture
 
 void CoinStoreButtonBundleItem::Describe(Fields<CoinStoreButtonBundleItem>& fields) {
@@ -458,21 +487,8 @@ void CoinStoreButtonBundleV2::Describe(Fields<CoinStoreButtonBundleV2>& fields) 
 }
 
 Node* CoinStoreButtonBundleV2::CreateContentObject(const StoreItemData& item) {
-    const std::string_view name = BundleLayoutName(BundlePicturedCount(item), BundleResourceCount(item));
-    if (name.empty() || !m_contentPrefab) {
-        return nullptr;
-    }
-    // The layout's counts, not the item's: five pictured goods share one layout whatever their resources.
-    const std::string counts(name);
-    const int pictured = counts.find("npc") != std::string::npos ? counts.front() - '0' : 0;
-    const std::size_t res = counts.find("res");
-    const int resources = res != std::string::npos ? counts.at(res - 1) - '0' : 0;
-    return Instantiate(m_contentPrefab, m_contentRoot ? m_contentRoot.Get() : GetNode(), [&](Node& made) {
-        made.SetName(counts);
-        if (auto* builder = made.GetComponent<CoinStoreBundleLayoutBuilder>()) {
-            builder->SetCounts(pictured, resources);
-        }
-    });
+    return InstantiateBundleLayout(m_contentPrefab, m_contentRoot ? m_contentRoot.Get() : GetNode(),
+                                   BundleLayoutName(BundlePicturedCount(item), BundleResourceCount(item)));
 }
 
 void CoinStoreButtonBundleV2::SetData(std::shared_ptr<StoreItemData> item) {

@@ -16,6 +16,13 @@ class CoinStoreButtonBundleContent;
 /// The pictured goods and the resources of an item, as the layouts count them.
 [[nodiscard]] int BundlePicturedCount(const StoreItemData& item);
 [[nodiscard]] int BundleResourceCount(const StoreItemData& item);
+/// The layout of the retry offer, which counts only characters and decorations as pictured goods and takes fourteen
+/// of the layouts ("3res" to "6res", "1npc" to "1npc4res", "2npc2res" to "2npc4res", "3npc1res", "3npc2res", "5npc");
+/// empty for any other count.
+[[nodiscard]] std::string_view RetryOfferLayoutName(int pictured, int resources);
+/// A copy of the one content that every layout is made from, named and counted as the layout `name` says, under
+/// `parent`; null for an empty name or no content.
+Node* InstantiateBundleLayout(const Prefab& content, Node* parent, std::string_view name);
 
 /// One picture of a bundle's contents, with its caption and, for a costume, a small marker.
 class CoinStoreButtonBundleItem : public Component {

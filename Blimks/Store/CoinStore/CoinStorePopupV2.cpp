@@ -433,11 +433,14 @@ void CoinStorePopupV2::ProcessPurchaseResult() {
     }
 }
 
-void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::shared_ptr<StoreItemData>& bought) {
-    const StoreItemData& item = *bought;
+PurchaseGrant::Result CoinStorePopupV2::GrantStoreItem(const PurchaseResult& result, const StoreItemData& item,
+                                                       const BlimkDatabase* npcs) {
     const std::vector<BoosterTouple> rewards = GameConstantsUtils::CreateBoosterToupleInStoreItemData(item);
     int counted = 0;
     bool boughtSale = false;
+    if (npcs == nullptr) {
+        npcs = BlimkDatabase::Instance();
+    }
     const auto goods = [&](BlimksPlayerData& record) {
         if (item.coinValue >= 1) {
             BlimkInventory::AddCoins(item.coinValue, CoinEffector::BUYCOINS, result.sku, false, {});
@@ -446,7 +449,6 @@ void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::sh
             BlimkInventory::AddBerries(item.blimkberryValue, BerryEffector::BUYBERRIES, result.sku, false);
         }
         RewardSystemService* rewardService = RewardSystemService::Instance();
-        const BlimkDatabase* npcs = m_npcDatabase ? m_npcDatabase.Get() : BlimkDatabase::Instance();
         for (const BoosterTouple& entry : rewards) {
             if (rewardService != nullptr) {
                 rewardService->UpdateInventory(entry, RewardSequenceType::IAP, {});
@@ -471,8 +473,7 @@ void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::sh
     };
     const PurchaseGrant::Result granted = PurchaseGrant::GrantAndFulfil(*result.product, goods, result.fulfillAction);
     if (granted == PurchaseGrant::Result::NotSaved) {
-        PurchaseFailed.Invoke(result.product->id, "Error");
-        return;
+        return granted;
     }
     if (counted >= 1) {
         Analytics::LogPlayerInventory();
@@ -490,6 +491,14 @@ void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::sh
     }
     if (boughtSale) {
         SpecialSaleViews::BoughtInPlace.Invoke(item.id);
+    }
+    return granted;
+}
+
+void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::shared_ptr<StoreItemData>& bought) {
+    if (GrantStoreItem(result, *bought, m_npcDatabase.Get()) == PurchaseGrant::Result::NotSaved) {
+        PurchaseFailed.Invoke(result.product->id, "Error");
+        return;
     }
     m_shopItemsSetup = false;
     PurchaseSuccessful.Invoke(result.product->id, bought);

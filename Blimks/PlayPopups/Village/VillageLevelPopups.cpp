@@ -322,8 +322,8 @@ void BlimkLevelInfoPopup::CheckRetryOffer() {
     const LevelStatistics& stats = UserLevelStats::Current();
     const int highest = BlimksSaveService::Record().highestLevelCompletedIndex;
     for (const RetryOfferConfig& offer : GameConstants::Tables().RetryOfferConfig) {
-        if (offer.storeItem && CheckRequeriment(offer, stats.sessionWin, stats.sessionLose,
-                                                stats.sessionSameLevelLose, stats.sessionLastWin, highest)) {
+        if (offer.storeItem && CheckRequeriment(offer, stats.sessionWin, stats.sessionLose, stats.sessionSameLevelLose,
+                                                stats.sessionLastWin, highest)) {
             m_retryOffer->GetNode()->SetActive(true);
             // An item that no layout holds hides the offer again.
             m_retryOffer->SetData(offer.storeItem);

@@ -90,8 +90,8 @@ public:
     /// The bundle of the first retry-offer rule that this run's wins and losses meet; hidden when none does.
     void CheckRetryOffer();
     /// Whether a rule holds for these counts of the run and the record's highest completed level.
-    [[nodiscard]] static bool CheckRequeriment(const RetryOfferConfig& offer, int wins, int losses,
-                                               int sameLevelLosses, bool lastWon, int highestLevelCompletedIndex);
+    [[nodiscard]] static bool CheckRequeriment(const RetryOfferConfig& offer, int wins, int losses, int sameLevelLosses,
+                                               bool lastWon, int highestLevelCompletedIndex);
 
     [[nodiscard]] bool IsMissionLevel() const { return m_isMissionLevel; }
 

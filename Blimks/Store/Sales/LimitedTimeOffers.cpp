@@ -187,9 +187,8 @@ Task<> LTOSaleButton::Setup() {
             }
             Show(At(m_artObject, slot), true);
             m_ltoStoreItemData.push_back(item);
-            m_countdowns.push_back(StartRoutine(Countdown(item, m_artObject[slot], slot < m_timerLabel.size()
-                                                                                      ? m_timerLabel[slot]
-                                                                                      : Ref<Text>())));
+            m_countdowns.push_back(StartRoutine(
+                Countdown(item, m_artObject[slot], slot < m_timerLabel.size() ? m_timerLabel[slot] : Ref<Text>())));
         }
     } catch (const std::exception& error) {
         Log::Error("The limited-time bundles could not be set up: {}", error.what());
@@ -324,15 +323,15 @@ void RetryOfferBundle::HandleButtonClick() {
     Analytics::Store_Event(StoreEffectorEnum::ATTEMPT, m_currentSku, m_storeItemData->coinValue, {});
     m_isInTransaction = true;
     SetLoading(true);
-    purchases.PurchaseProduct(
-        m_currentSku, WhileAlive(this, [this](const std::string& sku, const std::optional<Product>& product,
-                                              bool success, FulfillAction fulfil) {
-            HandlePurchaseResult(sku, product, success, std::move(fulfil));
-        }));
+    purchases.PurchaseProduct(m_currentSku,
+                              WhileAlive(this, [this](const std::string& sku, const std::optional<Product>& product,
+                                                      bool success, FulfillAction fulfil) {
+                                  HandlePurchaseResult(sku, product, success, std::move(fulfil));
+                              }));
 }
 
-void RetryOfferBundle::HandlePurchaseResult(const std::string& sku, const std::optional<Product>& product,
-                                            bool success, FulfillAction nextAction) {
+void RetryOfferBundle::HandlePurchaseResult(const std::string& sku, const std::optional<Product>& product, bool success,
+                                            FulfillAction nextAction) {
     SetLoading(false);
     m_purchaseResults.push_back({sku, product, success, std::move(nextAction)});
     if (success && product) {

@@ -46,6 +46,7 @@ void VillageLevelPopup::Describe(Fields<VillageLevelPopup>& fields) {
     fields.Add("m_specialSaleOffer", &VillageLevelPopup::m_specialSaleOffer);
     fields.Add("m_offers", &VillageLevelPopup::m_offers);
     fields.Add("m_offerLift", &VillageLevelPopup::m_offerLift);
+    fields.Add("m_risesWithPanel", &VillageLevelPopup::m_risesWithPanel);
     fields.Add("m_stackedOfferScale", &VillageLevelPopup::m_stackedOfferScale);
 }
 
@@ -117,7 +118,19 @@ void VillageLevelPopup::ShowOffers() {
     if (!m_panelHome) {
         m_panelHome = panel->AnchoredPosition();
     }
-    panel->SetAnchoredPosition(*m_panelHome + Vec2{0, anyShown ? m_offerLift : 0});
+    const Vec2 lift{0, anyShown ? m_offerLift : 0};
+    panel->SetAnchoredPosition(*m_panelHome + lift);
+    if (m_risingHomes.size() != m_risesWithPanel.size()) {
+        m_risingHomes.clear();
+        for (const Ref<Node>& node : m_risesWithPanel) {
+            m_risingHomes.push_back(node ? node->AnchoredPosition() : Vec2{});
+        }
+    }
+    for (std::size_t index = 0; index < m_risesWithPanel.size(); ++index) {
+        if (Node* node = m_risesWithPanel[index].Get()) {
+            node->SetAnchoredPosition(m_risingHomes[index] + lift);
+        }
+    }
 }
 
 bool VillageLevelPopup::HasActiveOffer() {

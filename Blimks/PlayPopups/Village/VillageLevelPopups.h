@@ -49,9 +49,12 @@ protected:
 
     Ref<SpecialSaleLevelInfo> m_specialSaleOffer;
     Ref<Node> m_offers;
+    /// What stands over the panel and rises with it.
+    std::vector<Ref<Node>> m_risesWithPanel;
     float m_offerLift = 0;
     float m_stackedOfferScale = 0.64f;
     std::optional<Vec2> m_panelHome;
+    std::vector<Vec2> m_risingHomes;
 
     /// The pre-level popup also asks the constant "AD_BOOSTER_POPUP_INGAME"; the lose popup does not.
     [[nodiscard]] virtual bool OffersVideoInLevel() const { return true; }

@@ -6,6 +6,7 @@
 #include "Blimks/Store/CoinStore/CoinStoreViews.h"
 #include "Blimks/Store/Sales/LimitedTimeOffers.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "BubbleShooterFramework/Views/ToolTipText.h"
@@ -173,6 +174,43 @@ TEST_F(LimitedTimeRowTest, ABundleLeavesTheRowOutsideItsWindowAndOnceItsSaleIsBo
     auto endsNow = Limited("EndsNow", 1, 4);
     endsNow->limitedTimeOfferEndTime = DateTimeOffset(Now);
     EXPECT_EQ(Row({early, over, bought, always, endsNow}, 5), (std::vector<std::string>{"Always", "EndsNow"}));
+}
+
+TEST_F(LimitedTimeRowTest, TheRowCountsDownByTheClockThatChoseItsBundles) {
+    // The server's clock is an hour behind the device's: the bundle is on by the server, over by the device.
+    Clock::SetUtcNow(Now);
+    ServerTime::CreateInternetChecker();
+    ASSERT_TRUE(RunUntil(ServerTime::IsServerTimeFetched, 4));
+    Clock::SetUtcNow(Now + TimeSpan::FromHours(2));
+    Preferences::SetInt("AgeGateKey", 30);
+    Preferences::SetInt("EUAgeGateKey", 30);
+    ScriptedPurchases purchases;
+    CoinStorePopupV2::SetPurchaseService(&purchases);
+    auto bundle = Limited("Ending", 1, 0);
+    bundle->limitedTimeOfferEndTime = DateTimeOffset(Now + TimeSpan::FromHours(1));
+    GameConstants::Tables().StoreItemDataInfos = {bundle};
+
+    Node* ui = BuildUi(R"(Row:
+  LTOSaleButton:
+    m_artObject: [Slot1, Slot2]
+    m_blimkArt: [Slot1/Blimk, Slot2/Blimk]
+    m_decorationArt: [Slot1/Decor, Slot2/Decor]
+    m_defaultArt: [Slot1/Default, Slot2/Default]
+    m_timerLabel: [Slot1/Timer/Text, Slot2/Timer/Text]
+  children:
+    Slot1: { base: Store/Sales/LtoSaleButton, active: false }
+    Slot2: { base: Store/Sales/LtoSaleButton, active: false, at: [300, 0] }
+)");
+    auto& row = *ui->Find("Row")->GetComponent<LTOSaleButton>();
+    row.Setup();
+    RunSeconds(2);
+    ASSERT_EQ(row.shown().size(), 1U);
+    EXPECT_TRUE(ui->Find("Row/Slot1")->IsActiveSelf());
+    EXPECT_TRUE(ui->Find("Row/Slot1/Default")->IsActiveSelf());
+    EXPECT_FALSE(ui->Find("Row/Slot2")->IsActiveSelf());
+    const std::string left = ui->Find("Row/Slot1/Timer/Text")->GetComponent<Text>()->PlainText();
+    EXPECT_TRUE(left.starts_with("00:59:5")) << left;
+    CoinStorePopupV2::SetPurchaseService(nullptr);
 }
 
 class CoinStoreTest : public UiTest {

@@ -21,6 +21,20 @@ namespace {
 
 constexpr std::string_view SuccessPopupKey = "PurchaseSuccessPopup";
 
+/// The popup closes when it asks to, and `then` runs.
+void CloseWhenAsked(ClosePopup& popup, const Object& owner, IPopupService& popups, std::function<void()> then = {}) {
+    popup.CloseEvent.RemoveAll(&owner);
+    popup.CloseEvent.Add(&owner, [&owner, &popups, popup = Ref(&popup), then = std::move(then)] {
+        if (popup) {
+            popup->CloseEvent.RemoveAll(&owner);
+            popups.ClosePopup(popup.Get());
+        }
+        if (then) {
+            then();
+        }
+    });
+}
+
 Sprite IconOf(BoosterType type) {
     const IconDatabase* icons = IconDatabase::Instance();
     return icons != nullptr ? icons->GetIcon(type) : Sprite();
@@ -49,12 +63,7 @@ void BlimksActualGame::OpenCoinPurchaseSuccessPopup(const std::string& iapKey, i
         Log::Error("The level has no {}", SuccessPopupKey);
         return;
     }
-    popup->CloseEvent.RemoveAll(this);
-    popup->CloseEvent.Add(this, [this, popup = Ref(popup)] {
-        if (popup) {
-            popup->CloseEvent.RemoveAll(this);
-            PopupService()->ClosePopup(popup.Get());
-        }
+    CloseWhenAsked(*popup, *this, *popups, [this] {
         if (m_village) {
             m_village->OpenSecondChancePopup();
         } else {
@@ -94,13 +103,7 @@ void BlimksActualGame::OpenPurchaseFailedPopup() {
     if (popup == nullptr) {
         return;
     }
-    popup->CloseEvent.RemoveAll(this);
-    popup->CloseEvent.Add(this, [this, popup = Ref(popup)] {
-        if (popup) {
-            popup->CloseEvent.RemoveAll(this);
-            PopupService()->ClosePopup(popup.Get());
-        }
-    });
+    CloseWhenAsked(*popup, *this, *popups);
     popups->OpenAndCloseOthers(popup);
 }
 

@@ -90,6 +90,22 @@ void VillageLevelPopup::OnOutroEnd() {
     LevelInfoPopup::OnOutroEnd();
 }
 
+void VillageLevelPopup::ShowLevelSales(bool everyOne) {
+    if (!m_specialSaleOffer) {
+        return;
+    }
+    m_specialSaleOffer->GetNode()->SetActive(false);
+    for (const SpecialSaleData& sale : BlimksSaveService::Record().GetAllCurrentSpecialSales()) {
+        if (sale.isLevelPlacement) {
+            m_specialSaleOffer->GetNode()->SetActive(true);
+            m_specialSaleOffer->SetData(sale);
+            if (!everyOne) {
+                return;
+            }
+        }
+    }
+}
+
 void VillageLevelPopup::ShowOffers() {
     if (!m_offers) {
         return;
@@ -316,16 +332,7 @@ void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, 
 }
 
 void BlimkLevelInfoPopup::CheckSpecialOffer() {
-    if (!m_specialSaleOffer) {
-        return;
-    }
-    m_specialSaleOffer->GetNode()->SetActive(false);
-    for (const SpecialSaleData& sale : BlimksSaveService::Record().GetAllCurrentSpecialSales()) {
-        if (sale.isLevelPlacement) {
-            m_specialSaleOffer->GetNode()->SetActive(true);
-            m_specialSaleOffer->SetData(sale);
-        }
-    }
+    ShowLevelSales(true);
 }
 
 void BlimkLevelInfoPopup::CheckRetryOffer() {
@@ -449,17 +456,7 @@ void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEve
 }
 
 void BlimksLosePopup::CheckSpecialOffer() {
-    if (!m_specialSaleOffer) {
-        return;
-    }
-    m_specialSaleOffer->GetNode()->SetActive(false);
-    for (const SpecialSaleData& sale : BlimksSaveService::Record().GetAllCurrentSpecialSales()) {
-        if (sale.isLevelPlacement) {
-            m_specialSaleOffer->GetNode()->SetActive(true);
-            m_specialSaleOffer->SetData(sale);
-            break;
-        }
-    }
+    ShowLevelSales(false);
     ShowOffers();
 }
 

@@ -44,6 +44,8 @@ public:
     bool hasGrantedAdBooster = false;
 
 protected:
+    /// Shows the sale block with the current sales placed on level popups: each in turn (the last stays), or the first.
+    void ShowLevelSales(bool everyOne);
     /// With an offer shown, the panel makes room: it rises, and the offers stand below it. Again when one is bought.
     void ShowOffers();
 

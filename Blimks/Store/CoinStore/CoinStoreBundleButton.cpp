@@ -507,31 +507,42 @@ void CoinStoreButtonBundleV2::SetData(std::shared_ptr<StoreItemData> item) {
         GetNode()->SetActive(false);
         return;
     }
+    m_bundleContent = FillBundleLayout(*this, content, m_headerText.Get());
+    SetBanners();
+}
+
+CoinStoreButtonBundleContent* FillBundleLayout(CoinStoreButton& root, Node* content, Text* header) {
+    const std::shared_ptr<StoreItemData> item = root.storeItem();
+    if (content == nullptr || !item) {
+        return nullptr;
+    }
     const Vec2 scale = content->LocalScale();
     content->SetAnchoredPosition({});
     content->SetLocalScale(scale);
-    if (!item->storeItemNameKey.empty() && m_headerText) {
-        m_headerText->SetText(Localization::GetText(item->storeItemNameKey));
+    if (!item->storeItemNameKey.empty() && header != nullptr) {
+        header->SetText(Localization::GetText(item->storeItemNameKey));
     }
     auto* bundle = content->GetComponent<CoinStoreButtonBundleContent>();
     if (bundle != nullptr) {
-        bundle->SetRootButton(this);
+        bundle->SetRootButton(&root);
         bundle->SetData(item.get());
+        if (bundle->HasInvalidData()) {
+            Log::Error("Bundle `{}` has missing assets!", item->id);
+        }
     }
-    SetBanners();
-    m_bundleContent = bundle;
-    if (bundle != nullptr && bundle->HasInvalidData()) {
-        Log::Error("Bundle `{}` has missing assets!", item->id);
-    }
+    return bundle;
 }
 
-void CoinStoreButtonBundleV2::SetBanners() {
-    const std::string banner = m_storeItemData ? m_storeItemData->saleBanner : std::string();
-    for (const Ref<Node>& node : m_banners) {
+void ShowSaleBanner(const std::vector<Ref<Node>>& banners, const std::string& banner) {
+    for (const Ref<Node>& node : banners) {
         if (node) {
             node->SetActive(!banner.empty() && Strings::ToUpper(node->Name()) == banner);
         }
     }
+}
+
+void CoinStoreButtonBundleV2::SetBanners() {
+    ShowSaleBanner(m_banners, m_storeItemData ? m_storeItemData->saleBanner : std::string());
 }
 
 void CoinStoreButtonBundleV2::RefreshContent() {

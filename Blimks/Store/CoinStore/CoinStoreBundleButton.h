@@ -133,6 +133,12 @@ private:
     float m_picturedShare = 0.45f;
 };
 
+/// Puts a layout's instance in place and fills it with `root`'s item: the item's name in `header`, its contents, and
+/// "Bundle `ID` has missing assets!" when a picture is missing. Null when there is no instance.
+CoinStoreButtonBundleContent* FillBundleLayout(CoinStoreButton& root, Node* content, Text* header);
+/// Shows each banner whose name in upper case is `banner`, and no other.
+void ShowSaleBanner(const std::vector<Ref<Node>>& banners, const std::string& banner);
+
 /// The store's bundle button: it counts what the bundle holds, picks the content layout for that, and fills it.
 class CoinStoreButtonBundleV2 : public CoinStoreButton {
 public:

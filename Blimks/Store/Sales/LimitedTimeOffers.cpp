@@ -280,29 +280,12 @@ void RetryOfferBundle::SetData(std::shared_ptr<StoreItemData> item) {
         GetNode()->SetActive(false);
         return;
     }
-    const Vec2 scale = content->LocalScale();
-    content->SetAnchoredPosition({});
-    content->SetLocalScale(scale);
-    if (!item->storeItemNameKey.empty() && m_headerText) {
-        m_headerText->SetText(Localization::GetText(item->storeItemNameKey));
-    }
-    auto* bundle = content->GetComponent<CoinStoreButtonBundleContent>();
-    if (bundle != nullptr) {
-        bundle->SetRootButton(this);
-        bundle->SetData(item.get());
-    }
+    m_bundleContent = FillBundleLayout(*this, content, m_headerText.Get());
     SetBanners();
-    m_bundleContent = bundle;
-    if (bundle != nullptr && bundle->HasInvalidData()) {
-        Log::Error("Bundle `{}` has missing assets!", item->id);
-    }
 }
 
 void RetryOfferBundle::SetBanners() {
-    const std::string banner = m_storeItemData ? m_storeItemData->saleBanner : std::string();
-    for (const Ref<Node>& node : m_banners) {
-        Show(node.Get(), !banner.empty() && Strings::ToUpper(node->Name()) == banner);
-    }
+    ShowSaleBanner(m_banners, m_storeItemData ? m_storeItemData->saleBanner : std::string());
 }
 
 void RetryOfferBundle::RefreshContent() {

@@ -496,19 +496,26 @@ void CoinStoreButtonBundleV2::SetData(std::shared_ptr<StoreItemData> item) {
     if (!item) {
         return;
     }
-    EvaluateBundleContentType(item.get());
-    if (m_bundleContent) {
-        Destroy(m_bundleContent->GetNode());
-        m_bundleContent = nullptr;
+    if (RebuildBundleLayout(*this, m_bundleContent, [&] { return CreateContentObject(*item); }, m_headerText.Get())) {
+        SetBanners();
     }
-    Node* content = CreateContentObject(*item);
-    if (content == nullptr) {
-        Log::Error("Bundle `{}` layout not supported!", item->id);
-        GetNode()->SetActive(false);
-        return;
+}
+
+bool RebuildBundleLayout(CoinStoreButton& root, Ref<CoinStoreButtonBundleContent>& content,
+                         const std::function<Node*()>& make, Text* header) {
+    root.EvaluateBundleContentType();
+    if (content) {
+        Destroy(content->GetNode());
+        content = nullptr;
     }
-    m_bundleContent = FillBundleLayout(*this, content, m_headerText.Get());
-    SetBanners();
+    Node* made = make();
+    if (made == nullptr) {
+        Log::Error("Bundle `{}` layout not supported!", root.storeItem() ? root.storeItem()->id : std::string());
+        root.GetNode()->SetActive(false);
+        return false;
+    }
+    content = FillBundleLayout(root, made, header);
+    return true;
 }
 
 CoinStoreButtonBundleContent* FillBundleLayout(CoinStoreButton& root, Node* content, Text* header) {

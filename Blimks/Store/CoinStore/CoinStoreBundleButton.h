@@ -5,6 +5,8 @@
 #include "engine/Data/Prefab.h"
 #include "model/Rewards/BoosterType.h"
 
+#include <functional>
+
 namespace Vektal {
 
 class BoosterDatabase;
@@ -136,6 +138,10 @@ private:
 /// Puts a layout's instance in place and fills it with `root`'s item: the item's name in `header`, its contents, and
 /// "Bundle `ID` has missing assets!" when a picture is missing. Null when there is no instance.
 CoinStoreButtonBundleContent* FillBundleLayout(CoinStoreButton& root, Node* content, Text* header);
+/// Drops `content` and puts in its place the layout that `make` gives for `root`'s item, filled; with none, `root`
+/// hides with "Bundle `ID` layout not supported!". True when there is one.
+bool RebuildBundleLayout(CoinStoreButton& root, Ref<CoinStoreButtonBundleContent>& content,
+                         const std::function<Node*()>& make, Text* header);
 /// Shows each banner whose name in upper case is `banner`, and no other.
 void ShowSaleBanner(const std::vector<Ref<Node>>& banners, const std::string& banner);
 

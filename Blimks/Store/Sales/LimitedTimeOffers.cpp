@@ -269,19 +269,9 @@ void RetryOfferBundle::SetData(std::shared_ptr<StoreItemData> item) {
     m_currentSku = GameConstantsUtils::ProductIdPrefix() + item->skuSuffix;
     SetSKU(m_currentSku);
     CoinStoreButton::SetData(item);
-    EvaluateBundleContentType(item.get());
-    if (m_bundleContent) {
-        Destroy(m_bundleContent->GetNode());
-        m_bundleContent = nullptr;
+    if (RebuildBundleLayout(*this, m_bundleContent, [&] { return CreateContentObject(*item); }, m_headerText.Get())) {
+        SetBanners();
     }
-    Node* content = CreateContentObject(*item);
-    if (content == nullptr) {
-        Log::Error("Bundle `{}` layout not supported!", item->id);
-        GetNode()->SetActive(false);
-        return;
-    }
-    m_bundleContent = FillBundleLayout(*this, content, m_headerText.Get());
-    SetBanners();
 }
 
 void RetryOfferBundle::SetBanners() {

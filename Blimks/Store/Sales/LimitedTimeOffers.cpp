@@ -241,7 +241,8 @@ void LTOSaleButton::OnProductFulfilled(const Product& product) {
         return !item->skuSuffix.empty() && product.id.find(item->skuSuffix) != std::string::npos;
     });
     if (shownBundle) {
-        Setup();
+        // A frame on: the store keeps the bought sale id only once the purchase it confirms here is told as done.
+        CallAfter(0, [this] { Setup(); });
     }
 }
 

@@ -47,6 +47,8 @@ void VillageLevelPopup::Describe(Fields<VillageLevelPopup>& fields) {
     fields.Add("m_offers", &VillageLevelPopup::m_offers);
     fields.Add("m_offerLift", &VillageLevelPopup::m_offerLift);
     fields.Add("m_risesWithPanel", &VillageLevelPopup::m_risesWithPanel);
+    fields.Add("m_stackedOfferLift", &VillageLevelPopup::m_stackedOfferLift);
+    fields.Add("m_stackedPanelScale", &VillageLevelPopup::m_stackedPanelScale);
     fields.Add("m_stackedOfferScale", &VillageLevelPopup::m_stackedOfferScale);
 }
 
@@ -90,6 +92,10 @@ void VillageLevelPopup::OnOutroEnd() {
     LevelInfoPopup::OnOutroEnd();
 }
 
+namespace {
+constexpr float StackedOfferGap = 10;
+} // namespace
+
 void VillageLevelPopup::ShowLevelSales(bool everyOne) {
     if (!m_specialSaleOffer) {
         return;
@@ -114,14 +120,15 @@ void VillageLevelPopup::ShowOffers() {
     std::erase_if(shown, [](const Node* offer) { return !offer->IsActiveSelf(); });
     const bool anyShown = !shown.empty();
     m_offers->SetActive(anyShown);
-    // One offer at its own size; two share the room below the panel, one above the other.
-    const float scale = shown.size() > 1 ? m_stackedOfferScale : 1;
-    float top = m_offers->Size().y / 2;
-    for (Node* offer : shown) {
-        const float height = offer->Size().y * scale;
-        offer->SetLocalScale(scale);
-        offer->SetAnchoredPosition({0, shown.size() > 1 ? top - height / 2 : 0});
-        top -= height;
+    // One offer at its own size in the middle; two from the bottom up, the first on top.
+    const bool stacked = shown.size() > 1;
+    const float scale = stacked ? m_stackedOfferScale : 1;
+    float bottom = -m_offers->Size().y / 2;
+    for (auto offer = shown.rbegin(); offer != shown.rend(); ++offer) {
+        const float height = (*offer)->Size().y * scale;
+        (*offer)->SetLocalScale(scale);
+        (*offer)->SetAnchoredPosition({0, stacked ? bottom + height / 2 : 0});
+        bottom += height + StackedOfferGap;
     }
     if (m_specialSaleOffer) {
         m_specialSaleOffer->DoneEvent.RemoveAll(this);
@@ -134,8 +141,10 @@ void VillageLevelPopup::ShowOffers() {
     if (!m_panelHome) {
         m_panelHome = panel->AnchoredPosition();
     }
-    const Vec2 lift{0, anyShown ? m_offerLift : 0};
+    const Vec2 lift{0, stacked ? m_stackedOfferLift : anyShown ? m_offerLift : 0};
     panel->SetAnchoredPosition(*m_panelHome + lift);
+    // The intro grows the panel from whatever scale it has been given.
+    panel->SetLocalScale(stacked ? m_stackedPanelScale : 1);
     if (m_risingHomes.size() != m_risesWithPanel.size()) {
         m_risingHomes.clear();
         for (const Ref<Node>& node : m_risesWithPanel) {

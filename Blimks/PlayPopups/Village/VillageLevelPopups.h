@@ -54,7 +54,10 @@ protected:
     /// What stands over the panel and rises with it.
     std::vector<Ref<Node>> m_risesWithPanel;
     float m_offerLift = 0;
-    float m_stackedOfferScale = 0.64f;
+    /// With two offers the panel rises further and shrinks, and the offers shrink a little, one above the other.
+    float m_stackedOfferLift = 0;
+    float m_stackedPanelScale = 1;
+    float m_stackedOfferScale = 1;
     std::optional<Vec2> m_panelHome;
     std::vector<Vec2> m_risingHomes;
 

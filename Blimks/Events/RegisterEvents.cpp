@@ -1,3 +1,4 @@
+#include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Events/DailyGift.h"
 #include "Blimks/Events/DailyGiftPopups.h"
 #include "Blimks/Events/EventsCalendarPopup.h"
@@ -12,6 +13,7 @@ void RegisterEvents(Registry& registry) {
     registry.Add<StreakEventsManager, UnlimitedHeartsEventManager, DailyGiftRewardsDatabase, DailyGiftAction,
                  DailyCalendarUIElement, DailyGiftCalendarPopup, DailyGiftCalendar7Popup, StreakEventPopupView,
                  StreakEventHUD, EventsCalendarUiElement, EventsCalendarPopup>();
+    registry.Add<ChooseOneEventManager, ChooseOneEventController>();
 }
 
 } // namespace Vektal

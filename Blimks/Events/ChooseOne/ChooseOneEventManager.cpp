@@ -10,6 +10,7 @@
 #include "engine/Data/Resources.h"
 #include "engine/Util/Clock.h"
 #include "model/Events/EventTime.h"
+#include "publisher/Ads/AdLimits.h"
 #include "services/Constants/ConstantKeys.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -31,6 +32,10 @@ void ChooseOneEventManager::CreateInstance(BlimksSaveService* saveService, IDown
     manager->GetNode()->AddComponent<ChooseOneEventController>();
     SetInstance(manager);
     manager->Init(saveService, downloadManager);
+    Halvex::AdLimits::ChooseOneEventIsOn = [] {
+        const ChooseOneEventManager* self = Instance();
+        return self != nullptr && self->IsEventActiveAndEnable();
+    };
 }
 
 ChooseOneEventController* ChooseOneEventManager::EventController() {
@@ -72,7 +77,7 @@ void ChooseOneEventManager::Init(BlimksSaveService* saveService, IDownloadManage
 }
 
 void ChooseOneEventManager::LoadDefaultDefinition() {
-    const std::string text = Resources::ReadText(defaultEventJson).value_or("");
+    const std::string text = Resources::ReadText(std::string(defaultEventJson) + ".json").value_or("");
     if (text.empty()) {
         Log::Error("[ChooseOneEventManager] No default json found.");
         return;

@@ -10,6 +10,12 @@ namespace Vektal {
 
 namespace {
 
+/// Bounds that keep a multiplied amount and a sum of weights within an int.
+constexpr int MaxAmount = 1'000'000;
+constexpr int MaxMultiplier = 1000;
+constexpr int MaxWeight = 1'000'000;
+constexpr int MaxDecoys = 100;
+
 template <NamedEnum E>
 bool IsNamed(E value) {
     const auto& values = EnumTableOf(value).Values();
@@ -17,11 +23,15 @@ bool IsNamed(E value) {
 }
 
 bool IsKnownPrice(const ChooseOneEventRetryData& price) {
-    return IsNamed(price.type) && price.cost >= 0;
+    return IsNamed(price.type) && price.cost >= 0 && price.cost <= MaxAmount;
 }
 
 bool IsKnownReward(const RewardElementData& reward) {
-    return IsNamed(reward.type) && reward.amount >= 0;
+    return IsNamed(reward.type) && reward.amount >= 0 && reward.amount <= MaxAmount;
+}
+
+bool IsWeight(int weight) {
+    return weight >= 0 && weight <= MaxWeight;
 }
 
 /// Why the definition cannot be played; empty when it can.
@@ -31,11 +41,18 @@ std::string Fault(const ChooseOneEventData& data) {
             return "a stage without rolls";
         }
         const ChooseOneEventRewardData& weights = stage.rewardConfiguration;
-        if (weights.commonPercentage < 0 || weights.uncommonPercentage < 0 || weights.rarePercentage < 0) {
-            return "a negative tier weight";
+        if (!IsWeight(weights.commonPercentage) || !IsWeight(weights.uncommonPercentage) ||
+            !IsWeight(weights.rarePercentage)) {
+            return "a tier weight below 0 or above a million";
         }
-        if (stage.commonRewardsAmount < 0 || stage.nonCommonRewardAmount < 0 || stage.rareRewardAmount < 0) {
-            return "a negative number of decoys";
+        if (weights.multiplier < 0 || weights.multiplier > MaxMultiplier) {
+            return "a multiplier below 0 or above 1000";
+        }
+        // Each box shows one decoy; a few more do no harm, thousands would only take time.
+        for (const int decoys : {stage.commonRewardsAmount, stage.nonCommonRewardAmount, stage.rareRewardAmount}) {
+            if (decoys < 0 || decoys > MaxDecoys) {
+                return "a number of decoys below 0 or above 100";
+            }
         }
         if (std::ranges::any_of(stage.rolls, [](const ChooseOneEventRollData& roll) {
                 return roll.bombPercentage < 0 || roll.bombPercentage > 100;
@@ -44,11 +61,11 @@ std::string Fault(const ChooseOneEventData& data) {
         }
     }
     if (!std::ranges::all_of(data.tryCostList, IsKnownPrice) || !std::ranges::all_of(data.continueCostList, IsKnownPrice)) {
-        return "an unknown price type or a negative price";
+        return "an unknown price type, or a price below 0 or above a million";
     }
     for (const auto* table : {&data.commonRewardTable, &data.uncommonRewardTable, &data.rareRewardTable}) {
         if (!std::ranges::all_of(table->rewards, IsKnownReward)) {
-            return "an unknown reward type or a negative amount";
+            return "an unknown reward type, or an amount below 0 or above a million";
         }
     }
     return {};
@@ -63,8 +80,10 @@ std::optional<ChooseOneEventData> ChooseOneEventData::FromPlainJson(std::string_
         return std::nullopt;
     }
     ChooseOneEventData data;
-    if (!FromJson(*json, data)) {
-        Log::Warning("The choose-one event has fields of the wrong kind; the one in use stays.");
+    JsonReader reader;
+    if (!reader.Read(*json, data) || !reader.Skipped().empty()) {
+        Log::Warning("The choose-one event has fields of the wrong kind ({}); the one in use stays.",
+                     fmt::join(reader.Skipped(), ", "));
         return std::nullopt;
     }
     if (const std::string fault = Fault(data); !fault.empty()) {

@@ -76,6 +76,14 @@ void ChooseOneEventManager::Init(BlimksSaveService* saveService, IDownloadManage
     }
 }
 
+void ChooseOneEventManager::OnDestroy() {
+    if (m_downloadManager != nullptr) {
+        m_downloadManager->InitializedEvent.Remove(m_downloadInitialized);
+        m_downloadManager->DownloadResultEvent.Remove(m_downloadResults);
+    }
+    m_download.reset();
+}
+
 void ChooseOneEventManager::LoadDefaultDefinition() {
     const std::string text = Resources::ReadText(std::string(defaultEventJson) + ".json").value_or("");
     if (text.empty()) {

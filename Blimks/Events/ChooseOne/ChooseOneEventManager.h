@@ -61,6 +61,8 @@ public:
     /// Reads a definition into the one in use; false (and logged) when it is not one.
     bool LoadDefinition(const ChooseOneEventData& data);
 
+    void OnDestroy() override;
+
 private:
     void Init(BlimksSaveService* saveService, IDownloadManager* downloadManager);
     void LoadDefaultDefinition();

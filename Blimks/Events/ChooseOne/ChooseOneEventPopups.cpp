@@ -241,6 +241,10 @@ void ChooseOneEventUIBox::SetInteractable(bool interactable) {
     }
 }
 
+bool ChooseOneEventUIBox::IsInteractable() const {
+    return boxButton && boxButton->IsInteractable();
+}
+
 void ChooseOneEventUIBox::Enter() {
     if (!_animator) {
         return;
@@ -534,7 +538,8 @@ void ChooseOneEventPopup::OpenBox(int boxIndex) {
 }
 
 bool ChooseOneEventPopup::IsWaitingForABox() const {
-    return _eventController != nullptr && !m_busy && !m_revealed && _eventController->state == ChooseOneEventState::Active;
+    return _eventController != nullptr && !m_busy && !m_revealed && _eventController->state == ChooseOneEventState::Active &&
+           std::ranges::all_of(boxes, [](const Ref<ChooseOneEventUIBox>& box) { return box && box->IsInteractable(); });
 }
 
 void ChooseOneEventPopup::RevealBoxes(int chosen) {

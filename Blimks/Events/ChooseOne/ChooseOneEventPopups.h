@@ -82,6 +82,7 @@ public:
     void SetReward(const RewardElementData& reward);
     void SetBomb();
     void SetInteractable(bool interactable);
+    [[nodiscard]] bool IsInteractable() const;
     /// Comes in after the boxes before it, with a random idle.
     void Enter();
     /// Goes out, changes to the second character's look or the plain one, and comes in again.

@@ -62,8 +62,7 @@ void ChooseOneEventController::NextRoll() {
     rollReward = {};
     GenerateRoll(false);
     GenerateFakeRoll();
-    Log::Info("Choose-one stage {} roll {}{}: {}", currentStageIndex, currentRollIndex,
-              IsOrvaneRoll() ? " (free)" : "",
+    Log::Info("Choose-one stage {} roll {}{}: {}", currentStageIndex, currentRollIndex, IsOrvaneRoll() ? " (free)" : "",
               bombRoll ? std::string("bomb") : fmt::format("{} x{}", EnumName(rollReward.type), rollReward.amount));
 }
 
@@ -206,7 +205,7 @@ void ChooseOneEventController::GenerateFakeRoll() {
 }
 
 RewardElementData ChooseOneEventController::GenerateRollReward(const std::vector<RewardElementData>& list,
-                                                              int multiplier) {
+                                                               int multiplier) {
     if (list.empty()) {
         return {};
     }

@@ -60,7 +60,8 @@ std::string Fault(const ChooseOneEventData& data) {
             return "a bomb chance outside 0 to 100";
         }
     }
-    if (!std::ranges::all_of(data.tryCostList, IsKnownPrice) || !std::ranges::all_of(data.continueCostList, IsKnownPrice)) {
+    if (!std::ranges::all_of(data.tryCostList, IsKnownPrice) ||
+        !std::ranges::all_of(data.continueCostList, IsKnownPrice)) {
         return "an unknown price type, or a price below 0 or above a million";
     }
     for (const auto* table : {&data.commonRewardTable, &data.uncommonRewardTable, &data.rareRewardTable}) {

@@ -3,6 +3,7 @@
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Util/IDownloadManager.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Node.h"
@@ -14,7 +15,6 @@
 #include "services/Constants/ConstantKeys.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Saves/BlimksSaveService.h"
-#include "BubbleShooterFramework/Popups/NewPopupService.h"
 
 namespace Vektal {
 

@@ -538,7 +538,8 @@ void ChooseOneEventPopup::OpenBox(int boxIndex) {
 }
 
 bool ChooseOneEventPopup::IsWaitingForABox() const {
-    return _eventController != nullptr && !m_busy && !m_revealed && _eventController->state == ChooseOneEventState::Active &&
+    return _eventController != nullptr && !m_busy && !m_revealed &&
+           _eventController->state == ChooseOneEventState::Active &&
            std::ranges::all_of(boxes, [](const Ref<ChooseOneEventUIBox>& box) { return box && box->IsInteractable(); });
 }
 
@@ -561,9 +562,8 @@ void ChooseOneEventPopup::RevealBoxes(int chosen) {
         box->Show();
         others.push_back(box.Get());
     }
-    const auto chosenBox = std::ranges::find_if(boxes, [chosen](const Ref<ChooseOneEventUIBox>& box) {
-        return box && box->index == chosen;
-    });
+    const auto chosenBox = std::ranges::find_if(
+        boxes, [chosen](const Ref<ChooseOneEventUIBox>& box) { return box && box->index == chosen; });
     if (chosenBox == boxes.end()) {
         return;
     }
@@ -706,13 +706,13 @@ void ChooseOneEventPopup::WatchVideoRetry() {
         return;
     }
     watchingVideo = true;
-    const bool started = Halvex::Advertising::PlayRewardedVideo(
-        AdLocation::WIMBOPRANKEVENT, "wimboPrankEventContinue", [this](bool watched) {
-            watchingVideo = false;
-            if (watched) {
-                Retry();
-            }
-        });
+    const bool started = Halvex::Advertising::PlayRewardedVideo(AdLocation::WIMBOPRANKEVENT, "wimboPrankEventContinue",
+                                                                [this](bool watched) {
+                                                                    watchingVideo = false;
+                                                                    if (watched) {
+                                                                        Retry();
+                                                                    }
+                                                                });
     if (!started) {
         watchingVideo = false;
     }
@@ -756,7 +756,8 @@ void ChooseOneEventPopup::CharactersContinue() {
 }
 
 void ChooseOneEventPopup::SetCharacterLine() {
-    const ChooseOneEventRollData* roll = _eventController != nullptr ? _eventController->GetCurrentStageRoll() : nullptr;
+    const ChooseOneEventRollData* roll =
+        _eventController != nullptr ? _eventController->GetCurrentStageRoll() : nullptr;
     if (roll == nullptr || !roll->blimkDialoge) {
         return;
     }
@@ -904,9 +905,10 @@ std::string ThemeSuffix() {
 
 bool OpenRulePopup() {
     IPopupService* popups = NewPopupService::Instance();
-    auto* popup = popups != nullptr
-                      ? popups->GetPopup<ChooseOneEventRulePopup>(std::string(ChooseOneEventRulePopup::Key) + ThemeSuffix())
-                      : nullptr;
+    auto* popup =
+        popups != nullptr
+            ? popups->GetPopup<ChooseOneEventRulePopup>(std::string(ChooseOneEventRulePopup::Key) + ThemeSuffix())
+            : nullptr;
     if (popup == nullptr) {
         Log::Warning("There is no rule popup of the choose-one event for the theme {}", ThemeSuffix());
         return false;

@@ -36,6 +36,7 @@
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Messages/IAM.h"
+#include "services/Constants/GameConstants.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
 #include "services/Hearts/HeartService.h"
 #include "services/Quests/MissionService.h"
@@ -139,6 +140,8 @@ void CollectionHudManager::OnEnable() {
     ChooseOneEventPopup::OnOpenShopClicked.Add(this, &CollectionHudManager::HandleCoinShopRequested);
     ChooseOneEventRulePopup::OnPlayEventClicked.Add(this, [] { ChooseOneEventScreens::OpenEventPopup(); });
     EventsCalendarUiElement::OnChooseOneClicked.Add(this, &CollectionHudManager::OpenChooseOneEvent);
+    // The event's switch may come with the remote constants, after the village has opened.
+    GameConstants::ConstantsLoadedEvent.Add(this, &CollectionHudManager::CheckChooseOneEvent);
     // TODO(challenges): EventsCalendarUiElement::OnAreaChallengeClicked opens the area challenge's leaderboard.
     // TODO(minimap): EventsCalendarUiElement::OnMinimapClicked loads the minimap scene "BlimksMiniMap".
     DailyGiftAction::OnDailyActive.Add(this, &CollectionHudManager::CheckDailyGift);
@@ -165,6 +168,7 @@ void CollectionHudManager::OnDisable() {
     ChooseOneEventPopup::OnOpenShopClicked.RemoveAll(this);
     ChooseOneEventRulePopup::OnPlayEventClicked.RemoveAll(this);
     EventsCalendarUiElement::OnChooseOneClicked.RemoveAll(this);
+    GameConstants::ConstantsLoadedEvent.RemoveAll(this);
     if (StreakEventHUD* streak = StreakHud()) {
         streak->ClickEvent.RemoveAll(this);
     }

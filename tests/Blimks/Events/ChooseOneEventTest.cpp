@@ -31,7 +31,8 @@ ChooseOneEventData Definition(int bombPercentage = 100) {
     event.minLevel = 3;
     ChooseOneEventStageData first;
     first.rolls = {Roll(bombPercentage), Roll(bombPercentage), Roll(bombPercentage), Roll(0, true)};
-    first.rewardConfiguration = {.commonPercentage = 50, .uncommonPercentage = 35, .rarePercentage = 15, .multiplier = 2};
+    first.rewardConfiguration = {
+        .commonPercentage = 50, .uncommonPercentage = 35, .rarePercentage = 15, .multiplier = 2};
     first.commonRewardsAmount = 2;
     first.nonCommonRewardAmount = 1;
     ChooseOneEventStageData second = first;
@@ -70,10 +71,13 @@ TEST_F(ChooseOneEventDefinition, WhatCannotBePlayedIsRefused) {
         {"a negative weight", [](ChooseOneEventData& e) { e.stages[0].rewardConfiguration.rarePercentage = -1; }},
         {"weights that would overflow",
          [](ChooseOneEventData& e) { e.stages[0].rewardConfiguration.commonPercentage = 2'000'000'000; }},
-        {"a multiplier that would overflow", [](ChooseOneEventData& e) { e.stages[0].rewardConfiguration.multiplier = 1 << 30; }},
-        {"an unknown price type", [](ChooseOneEventData& e) { e.continueCostList[0].type = static_cast<RetryType>(7); }},
+        {"a multiplier that would overflow",
+         [](ChooseOneEventData& e) { e.stages[0].rewardConfiguration.multiplier = 1 << 30; }},
+        {"an unknown price type",
+         [](ChooseOneEventData& e) { e.continueCostList[0].type = static_cast<RetryType>(7); }},
         {"a negative price", [](ChooseOneEventData& e) { e.tryCostList[1].cost = -5; }},
-        {"an unknown reward type", [](ChooseOneEventData& e) { e.rareRewardTable.rewards[0].type = static_cast<BoosterType>(99); }},
+        {"an unknown reward type",
+         [](ChooseOneEventData& e) { e.rareRewardTable.rewards[0].type = static_cast<BoosterType>(99); }},
         {"a negative amount", [](ChooseOneEventData& e) { e.commonRewardTable.rewards[0].amount = -50; }},
         {"countless decoys", [](ChooseOneEventData& e) { e.stages[0].commonRewardsAmount = 1'000'000; }},
     };
@@ -154,8 +158,8 @@ TEST_F(ChooseOneRun, RetriesCostByTheirNumberAndTheLastPriceStays) {
 }
 
 TEST_F(ChooseOneRun, OrdinaryRollsDrawCommonRewardsAndTheSecondCharactersTheWeightedTiers) {
-    run->currentEvent->stages[0].rewardConfiguration = {.commonPercentage = 0, .uncommonPercentage = 0,
-                                                        .rarePercentage = 10, .multiplier = 3};
+    run->currentEvent->stages[0].rewardConfiguration = {
+        .commonPercentage = 0, .uncommonPercentage = 0, .rarePercentage = 10, .multiplier = 3};
     run->StartEvent();
     for (int draw = 0; draw < 20; ++draw) {
         run->GenerateRoll(false);
@@ -218,9 +222,10 @@ TEST_F(ChooseOneRun, TheDayWindowOfStartsOpensAgainADayAfterTheStoredDate) {
 
 TEST(ChooseOneEventPopup, CollectedRewardsMergeByKindAndByCharacter) {
     std::vector<Reward> collected;
-    for (const Reward& reward : {Reward{BoosterType::CoinsSingle, 100, {}}, Reward{BoosterType::NPCUnlock, 1, "Velvina"},
-                                 Reward{BoosterType::CoinsSingle, 250, {}}, Reward{BoosterType::NPCUnlock, 1, "BruskBlimk"},
-                                 Reward{BoosterType::NPCUnlock, 1, "Velvina"}}) {
+    for (const Reward& reward :
+         {Reward{BoosterType::CoinsSingle, 100, {}}, Reward{BoosterType::NPCUnlock, 1, "Velvina"},
+          Reward{BoosterType::CoinsSingle, 250, {}}, Reward{BoosterType::NPCUnlock, 1, "BruskBlimk"},
+          Reward{BoosterType::NPCUnlock, 1, "Velvina"}}) {
         ChooseOneEventPopup::Collect(collected, reward);
     }
     const std::vector<Reward> expected{{BoosterType::CoinsSingle, 350, {}},
@@ -242,7 +247,9 @@ protected:
         Halvex::AdLimits::ChooseOneEventIsOn = nullptr;
     }
     static BlimksPlayerData& Record() { return BlimksSaveService::Record(); }
-    static void SwitchOn(bool on) { GameConstants::Tables().strings[ConstantKeys::ChooseOneEventEnable] = on ? "True" : "true"; }
+    static void SwitchOn(bool on) {
+        GameConstants::Tables().strings[ConstantKeys::ChooseOneEventEnable] = on ? "True" : "true";
+    }
 };
 
 TEST_F(ChooseOneManager, TheEventIsOnWithItsSwitchPastItsLevel) {

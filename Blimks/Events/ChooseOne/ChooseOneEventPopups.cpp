@@ -452,6 +452,24 @@ void ChooseOneEventPopup::SetAnimatorTrigger(const std::vector<Ref<Animator>>& a
 
 void ChooseOneEventPopup::FillWithSampleData() {
     shopOpened = false;
+    const ChooseOneEventController* run = ChooseOneEventManager::EventController();
+    const ChooseOneEventData* event = run != nullptr ? run->GetCurrentEvent() : nullptr;
+    if (event == nullptr) {
+        return;
+    }
+    // Every line that a run can show, with the first of its texts.
+    const auto first = [](const std::vector<std::string>& keys) {
+        return keys.empty() ? std::string() : Localization::GetText(keys.front());
+    };
+    SetText(characterText, first(event->wimboGenericText));
+    SetText(orvaneText, first(event->orvaneGenericText));
+    SetText(claimingText, first(event->wimboOutText));
+    for (const Ref<Text>& text : bombTexts) {
+        SetText(text, first(event->wimboBombText));
+    }
+    if (!event->continueCostList.empty()) {
+        ShowPrice(event->continueCostList.front());
+    }
 }
 
 void ChooseOneEventPopup::OnIntroStart() {

@@ -1,6 +1,7 @@
 #include "Blimks/Events/EventsCalendarPopup.h"
 
 #include "Blimks/Challenges/ChallengeManager.h"
+#include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
@@ -299,7 +300,19 @@ void EventsCalendarPopup::Init() {
             rows.push_back(std::move(row));
         }
     }
-    // TODO(events): while ChooseOneEventManager gives today's event and is enabled, a top row ChooseOne for today.
+    if (const ChooseOneEventManager* chooseOne = ChooseOneEventManager::Instance();
+        chooseOne != nullptr && chooseOne->GetCurrentEvent() != nullptr && ChooseOneEventManager::IsEnable()) {
+        EventCalendarData row;
+        row.type = EventType::ChooseOne;
+        row.backgroundSprite = SpriteOf(row.type);
+        row.startDate = Clock::Now().Date();
+        row.endDate = row.startDate.AddDays(1);
+        row.name = "ChooseOne";
+        row.showTimer = true;
+        row.isTopEvent = true;
+        row.minLevelToUnlock = chooseOne->GetCurrentEvent()->minLevel;
+        rows.push_back(std::move(row));
+    }
     activeEvents = Order(std::move(rows), Clock::UtcNow());
 }
 

@@ -72,8 +72,8 @@ std::string ReadChallenge(const std::string& name) {
 
 /// `challenge.WHICH.progress N`: the saved challenge's progress, saved and sent to its leaderboard as a won level
 /// sends it. `challenge.WHICH.id ID`: that challenge of the table becomes the saved one, with no progress and its
-/// reward not collected. `challenge.notices seen` (or `unseen`): the first-time screens of every challenge of both tables count
-/// as shown on this device, so that a village journey meets none.
+/// reward not collected. `challenge.notices seen` (or `unseen`): the first-time screens of every challenge of both
+/// tables count as shown on this device, so that a village journey meets none.
 void SetChallenge(Driver& driver, const std::string& name, const std::string& value) {
     driver.Game();
     if (name == "notices" && (value == "seen" || value == "unseen")) {

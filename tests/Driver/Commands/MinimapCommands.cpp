@@ -54,8 +54,8 @@ std::string ReadMinimap(const std::string& name) {
 }
 
 /// `minimap.progress N` makes N levels of the current event won, with no outcome left to show; `minimap.played IDS`
-/// (with commas, or `none`) are the events that are over for the player, and none is active; `minimap.popups seen` (or `unseen`)
-/// counts the first-time and last-hours popups of the event, or of the next one chosen, as shown.
+/// (with commas, or `none`) are the events that are over for the player, and none is active; `minimap.popups seen` (or
+/// `unseen`) counts the first-time and last-hours popups of the event, or of the next one chosen, as shown.
 void SetMinimap(Driver& driver, const std::string& name, const std::string& value) {
     driver.Game();
     BlimksPlayerData& record = BlimksSaveService::Record();

@@ -2,6 +2,9 @@
 
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "engine/Data/Fields.h"
+#include "engine/Text/Text.h"
+#include "engine/Util/Clock.h"
+#include "services/Saves/BlimksSaveService.h"
 #include "engine/Storage/Settings.h"
 #include "engine/System/Application.h"
 #include "engine/UI/Widgets/Button.h"
@@ -16,6 +19,16 @@ void AboutPopup::Describe(Fields<AboutPopup>& fields) {
     fields.Add("m_goToTitleButton", &AboutPopup::m_goToTitleButton);
     fields.Add("m_resetCollectionButton", &AboutPopup::m_resetCollectionButton);
     fields.Add("m_developerEntries", &AboutPopup::m_developerEntries);
+    fields.Add("m_adsGracePeriod", &AboutPopup::m_adsGracePeriod);
+    fields.Add("m_testerText", &AboutPopup::m_testerText);
+}
+
+std::string AboutPopup::AdsGracePeriodText(DateTime end, DateTime now) {
+    if (end <= now) {
+        return "Ads Should Be Shown";
+    }
+    const TimeSpan left = end - now;
+    return fmt::format("{}d{:02}h{:02}m{:02}s", left.Days(), left.Hours(), left.Minutes(), left.Seconds());
 }
 
 void AboutPopup::Awake() {
@@ -32,6 +45,13 @@ void AboutPopup::OnEnable() {
     Listen(m_gymLevelsButton, &AboutPopup::OnGymLevelsClicked);
     Listen(m_goToTitleButton, &AboutPopup::OnGoToTitleClicked);
     Listen(m_resetCollectionButton, &AboutPopup::OnResetCollectionScreenClicked);
+    const BlimksPlayerData& record = BlimksSaveService::Record();
+    if (m_testerText) {
+        m_testerText->SetText(record.isTester ? "Tester" : "");
+    }
+    if (m_adsGracePeriod) {
+        m_adsGracePeriod->SetText(AdsGracePeriodText(record.interstitialGracePeriodEndDate, Clock::UtcNow()));
+    }
 }
 
 void AboutPopup::OnDisable() {

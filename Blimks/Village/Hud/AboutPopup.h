@@ -1,8 +1,11 @@
 #pragma once
 
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "engine/Util/DateTime.h"
 
 namespace Vektal {
+
+class Text;
 
 /// Reached from the village's settings: the game's version and the ways out that support and developers use. The
 /// developer entries show only in a developer build.
@@ -13,6 +16,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    /// The time until interstitials may come again, as "1d02h03m04s", or "Ads Should Be Shown".
+    [[nodiscard]] static std::string AdsGracePeriodText(DateTime end, DateTime now);
 
     Event<> NewDailyGiftRequested;
     Event<> SupportClickEvent;
@@ -35,6 +41,9 @@ private:
     Ref<Button> m_resetCollectionButton;
     /// What only developers see.
     Ref<Node> m_developerEntries;
+    Ref<Text> m_adsGracePeriod;
+    /// Says whether this player is flagged as a tester.
+    Ref<Text> m_testerText;
 };
 
 /// Says that the next levels are still being made.

@@ -54,7 +54,7 @@ std::pair<std::string, std::string> UploadedFile(const HttpRequest& request) {
     // Only the base name is kept, whichever separator the sender used.
     std::string name = Strings::UnescapeUrl(head.substr(nameAt + 10, nameEnd - nameAt - 10));
     name = name.substr(std::min(name.size(), name.find_last_of("/\\") + 1));
-    if (name.empty() || name == "." || name == ".." || Strings::Contains(name, "\0")) {
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) {
         throw Refusal(HttpStatus::BadRequest, "The file has no name");
     }
     return {name, std::string(body.substr(headEnd + 4, next - headEnd - 4))};

@@ -70,7 +70,7 @@ void BackupDataFix::FixPlayersData() {
 void BackupDataFix::loadPlayerIds() {
     const auto text = Files::Read(ExportFile());
     if (!text) {
-        Log::Error("[BackupDataFix] {} cannot be read", ExportFile().string());
+        Log::Warning("[BackupDataFix] {} cannot be read", ExportFile().string());
         return;
     }
     m_export.Read(*text);

@@ -116,8 +116,7 @@ Routine DebugFlagTestUser::WaitForRecord() {
     co_await While([started] {
         const BlimksSaveService* saves = BlimksSaveService::Instance();
         return (saves != nullptr && saves->IsSyncingPlayerData()) ||
-               (!GameConstants::ConstantsLoaded() &&
-                Time::RealSinceStartup() - started < LongestWaitForConstants);
+               (!GameConstants::ConstantsLoaded() && Time::RealSinceStartup() - started < LongestWaitForConstants);
     });
     m_flagUserTester->SetInteractable(false);
     if (BlimksSaveService::Instance() != nullptr && !BlimksSaveService::Record().isTester) {

@@ -66,9 +66,9 @@ std::optional<std::string> CDNEventsEditorTool::GameType(CDNEnvironment environm
 }
 
 void CDNEventsEditorTool::Start() {
-    for (auto [field, environment] : {std::pair{&m_sandboxTOCUrl, CDNEnvironment::Sandbox},
-                                      std::pair{&m_stagingTOCUrl, CDNEnvironment::Staging},
-                                      std::pair{&m_productionTOCUrl, CDNEnvironment::Production}}) {
+    for (auto [field, environment] :
+         {std::pair{&m_sandboxTOCUrl, CDNEnvironment::Sandbox}, std::pair{&m_stagingTOCUrl, CDNEnvironment::Staging},
+          std::pair{&m_productionTOCUrl, CDNEnvironment::Production}}) {
         if (field->empty()) {
             *field = TableUrl(environment);
         }

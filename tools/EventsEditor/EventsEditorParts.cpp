@@ -85,8 +85,7 @@ void DatePickerHelper::Describe(Fields<DatePickerHelper>& fields) {
     fields.Add("minute", &DatePickerHelper::m_minute);
     fields.Add("second", &DatePickerHelper::m_second);
     fields.Add("dateText", &DatePickerHelper::m_dateText);
-    for (const auto& [name, method] :
-         std::initializer_list<std::pair<const char*, void (DatePickerHelper::*)()>>{
+    for (const auto& [name, method] : std::initializer_list<std::pair<const char*, void (DatePickerHelper::*)()>>{
              {"IncreaseDay", &DatePickerHelper::IncreaseDay},
              {"DecreaseDay", &DatePickerHelper::DecreaseDay},
              {"IncreaseMonth", &DatePickerHelper::IncreaseMonth},
@@ -166,8 +165,7 @@ void DatePickerHelper::StepYear(int years) {
         // Only 29 February fails; the day before it exists in every year.
         const bool room = years > 0 ? d.Year() < 9999 : d.Year() > 1;
         if (room) {
-            if (const auto earlier =
-                    Make(d.Year() + years, d.Month(), d.Day() - 1, d.Hour(), d.Minute(), d.Second())) {
+            if (const auto earlier = Make(d.Year() + years, d.Month(), d.Day() - 1, d.Hour(), d.Minute(), d.Second())) {
                 m_changedDate = *earlier;
             }
         }
@@ -189,9 +187,9 @@ void DatePickerHelper::UpdateDateTime(DateTime date) {
 
 void DatePickerHelper::UpdateDateTimeInInputFields() {
     const DateTime& d = m_changedDate;
-    for (const auto& [field, value] : {std::pair{&m_day, d.Day()}, std::pair{&m_month, d.Month()},
-                                       std::pair{&m_year, d.Year()}, std::pair{&m_hour, d.Hour()},
-                                       std::pair{&m_minute, d.Minute()}, std::pair{&m_second, d.Second()}}) {
+    for (const auto& [field, value] :
+         {std::pair{&m_day, d.Day()}, std::pair{&m_month, d.Month()}, std::pair{&m_year, d.Year()},
+          std::pair{&m_hour, d.Hour()}, std::pair{&m_minute, d.Minute()}, std::pair{&m_second, d.Second()}}) {
         if (*field) {
             (*field)->SetText(fmt::format("{:02}", value));
         }

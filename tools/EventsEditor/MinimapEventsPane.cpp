@@ -182,8 +182,8 @@ void MinimapEventEditView::RefreshView() {
     m_requiredLevelInputField->SetText(std::to_string(event.requiredLevel));
     m_hoursBeforeComingSoonInputField->SetText(std::to_string(event.hoursBeforeComingSoon));
     // A date that does not read leaves its picker empty, and the form cannot be saved until one is picked.
-    for (auto [picker, text] : {std::pair{m_startTime.Get(), &event.startDateTime},
-                                std::pair{m_endTime.Get(), &event.endDateTime}}) {
+    for (auto [picker, text] :
+         {std::pair{m_startTime.Get(), &event.startDateTime}, std::pair{m_endTime.Get(), &event.endDateTime}}) {
         picker->UpdateDateTime(DateTime::Parse(*text).value_or(DateTime::MinValue()));
     }
     m_status->SetText("");

@@ -53,7 +53,10 @@ class MinimapEventItemViewModel : public BaseViewModel {
 public:
     MinimapEventItemViewModel(MinimapEventData& event, bool editable, std::function<void(MinimapEventData&)> edit,
                               std::function<void(const std::string&)> remove)
-        : m_event(event), m_editable(editable), EditButtonAction(std::move(edit)), DeleteButtonAction(std::move(remove)) {}
+        : m_event(event),
+          m_editable(editable),
+          EditButtonAction(std::move(edit)),
+          DeleteButtonAction(std::move(remove)) {}
 
     [[nodiscard]] MinimapEventData& EventData() const { return m_event; }
     [[nodiscard]] bool IsEditable() const { return m_editable; }

@@ -2,12 +2,12 @@
 
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "engine/Data/Fields.h"
-#include "engine/Text/Text.h"
-#include "engine/Util/Clock.h"
-#include "services/Saves/BlimksSaveService.h"
 #include "engine/Storage/Settings.h"
 #include "engine/System/Application.h"
+#include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
+#include "engine/Util/Clock.h"
+#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 

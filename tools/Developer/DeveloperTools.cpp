@@ -138,6 +138,21 @@ void ABTestingCheatPopup::Describe(Fields<ABTestingCheatPopup>& fields) {
     fields.Base<ClosePopup>();
     fields.Add("m_labels", &ABTestingCheatPopup::m_labels);
     fields.Method("ForceCoinBagBugToHappen", &ABTestingCheatPopup::ForceCoinBagBugToHappen);
+    fields.Method("ResetCohortsTexts", &ABTestingCheatPopup::ResetCohortsTexts);
+    fields.Method("ChangeServerTimeStatus", &ABTestingCheatPopup::ChangeServerTimeStatus);
+    DescribeOperations(fields, std::make_index_sequence<Operations.size()>());
+}
+
+template <size_t... Operation>
+void ABTestingCheatPopup::DescribeOperations(Fields<ABTestingCheatPopup>& fields, std::index_sequence<Operation...>) {
+    (fields.Method(Operations[Operation], &ABTestingCheatPopup::Force<Operation>), ...);
+}
+
+void ABTestingCheatPopup::Write(std::string_view operation, const std::string& cohort) {
+    const Ref<Text>* label = m_labels.Find(std::string(operation));
+    if (label != nullptr && *label) {
+        (*label)->SetText(cohort);
+    }
 }
 
 void ABTestingCheatPopup::ForceCoinBagBugToHappen() {

@@ -5,6 +5,7 @@
 #include "engine/Core/Task.h"
 #include "engine/Data/Prefab.h"
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -60,12 +61,34 @@ private:
 /// no cohort.
 class ABTestingCheatPopup : public ClosePopup {
 public:
+    /// The operations, each named for its cohort group and writing into the label of that name.
+    static constexpr std::array<std::string_view, 16> Operations{
+        "ForceFTUEABCohort",           "ForceFTUECohort",
+        "ForceLevelStructureCohort",   "ForceLevelDataGroupCohort",
+        "ForceMinimapGroupCohort",     "ForceStreakGroupCohort",
+        "ForceNormalQuestGroupCohort", "ForceChestRewardGroupCohort",
+        "ForceIAPBundleDataGroupCohort", "ForceMinimapIsRogueLikeGroupCohort",
+        "ForceUnlimitedHeartsEventGroupCohort", "ForceLevelsChallengeGroupCohort",
+        "ForceNpcItemPriceGroupCohort", "ForceAimlineGroupCohort",
+        "ForceCoinStoreLayoutGroupCohort", "ForceLevelEndActionGroupCohort"};
+
     static void Describe(Fields<ABTestingCheatPopup>& fields);
 
+    /// Writes the cohort into the label of that operation; no cohort changes.
+    template <size_t Operation>
+    void Force(std::string cohort) {
+        Write(Operations[Operation], cohort);
+    }
+    void Write(std::string_view operation, const std::string& cohort);
     /// Stores 199 under "BLIMK_COINMINE_BAG" in the encrypted preferences.
     void ForceCoinBagBugToHappen();
+    void ResetCohortsTexts() {}
+    void ChangeServerTimeStatus() {}
 
 private:
+    template <size_t... Operation>
+    static void DescribeOperations(Fields<ABTestingCheatPopup>& fields, std::index_sequence<Operation...>);
+
     OrderedMap<std::string, Ref<Text>> m_labels;
 };
 

@@ -20,6 +20,14 @@ public:
     /// The time until interstitials may come again, as "1d02h03m04s", or "Ads Should Be Shown".
     [[nodiscard]] static std::string AdsGracePeriodText(DateTime end, DateTime now);
 
+    /// Shows or hides the placemat grid's overlay, and says which on the button.
+    void ToggleCollectionGrid();
+    // Switches that the developers' panel keeps but that change nothing in this game.
+    void ToggleUseStubStore() {}
+    void ToggleQuestShuffleCheat() {}
+    void ToggleIgnoreMaxLevel() {}
+    void ToggleQuestType() {}
+
     Event<> NewDailyGiftRequested;
     Event<> SupportClickEvent;
     Event<> ABTestingCheatClickedEvent;
@@ -44,6 +52,16 @@ private:
     Ref<Text> m_adsGracePeriod;
     /// Says whether this player is flagged as a tester.
     Ref<Text> m_testerText;
+    /// Whether the time servers have answered, and how many files wait for their download.
+    Ref<Text> m_serverStatusText;
+    Ref<Text> m_downloadQueueCountText;
+    Ref<Button> m_collectionGridButton;
+    Ref<Button> m_stubCoinStoreButton;
+    Ref<Button> m_allowQuestShuffleButton;
+    Ref<Button> m_ignoreMaxLevelButton;
+    Ref<Button> m_forceQuestTypeButton;
+    /// The quest type to force; -1, none, each time the popup opens.
+    int m_questTypeIndex = -1;
 };
 
 /// Says that the next levels are still being made.

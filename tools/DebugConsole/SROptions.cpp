@@ -111,6 +111,7 @@ constexpr auto Options = std::to_array<DebugOption>({
     {"LevelEditor", Tools, [] { LoadingScreen::LoadLevel("BlimksLevelEditor"); }},
     {"EventsEditor", Tools, [] { LoadingScreen::LoadLevel("EventsEditor"); }},
     {"MaintenanceTools", Tools, [] { LoadingScreen::LoadLevel("MaintenanceTools"); }},
+    {"DeveloperDisplays", Tools, [] { LoadingScreen::LoadLevel("DeveloperDisplays"); }},
     {"GameConstants", Tools, [] { OpenPopup("GameConstantsValuesPopup"); }},
     {"ABTestingCheat", Tools, [] { OpenPopup("ABTestingCheatPopup"); }},
 });

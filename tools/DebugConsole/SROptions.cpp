@@ -112,6 +112,7 @@ constexpr auto Options = std::to_array<DebugOption>({
     {"EventsEditor", Tools, [] { LoadingScreen::LoadLevel("EventsEditor"); }},
     {"MaintenanceTools", Tools, [] { LoadingScreen::LoadLevel("MaintenanceTools"); }},
     {"DeveloperDisplays", Tools, [] { LoadingScreen::LoadLevel("DeveloperDisplays"); }},
+    {"PublisherSample", Tools, [] { LoadingScreen::LoadLevel("PublisherSample"); }},
     {"GameConstants", Tools, [] { OpenPopup("GameConstantsValuesPopup"); }},
     {"ABTestingCheat", Tools, [] { OpenPopup("ABTestingCheatPopup"); }},
 });

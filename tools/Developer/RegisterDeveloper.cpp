@@ -1,5 +1,6 @@
 #include "engine/Core/Registry.h"
 #include "engine/Data/Fields.h"
+#include "tools/Developer/BackendCheats.h"
 #include "tools/Developer/DeveloperDisplays.h"
 #include "tools/Developer/DeveloperShells.h"
 #include "tools/Developer/DeveloperTools.h"
@@ -13,7 +14,7 @@ void RegisterDeveloper(Registry& registry) {
     registry.Add<TesterFlagger, SwrveResourceEditor, DestroyIfNotEditor, DestroyIfNotLevelEditor, DestroyIfNotHalvexStaging,
                  CaptureScreenHandler, BackendTestsDebugPopup, CopyPlayerDataDebugPopup, MinimapDebugPopup,
                  ABTestingCheatButton, BackendTestsDebugButton, MaxLevelCheatOnClick, TestPinch, DebugDisplayBubblePosition,
-                 BossAnimationTestRunner>();
+                 BossAnimationTestRunner, AddPlayersInChallengeCheat, AdNetworksCheatTest, Halvex::ExampleScript>();
 }
 
 } // namespace Vektal

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view Cheats = "Cheats";
 constexpr std::string_view OffersCheats = "OffersCheats";
-constexpr std::string_view Tools = "Tools";
+constexpr std::string_view Tools = SROptions::ToolsCategory;
 constexpr int CheatCoins = 1000;
 constexpr int CheatLevels = 5;
 

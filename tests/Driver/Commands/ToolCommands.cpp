@@ -1,6 +1,10 @@
 #include "engine/Storage/Files.h"
+#include "engine/Util/Strings.h"
 #include "services/Saves/BlimksSaveService.h"
+#include "platform/Http/IHttpClient.h"
+#include "platform/Platform.h"
 #include "tests/Driver/Target.h"
+#include "tests/platform/PlayerStoreRequests.h"
 #include "tools/Developer/DeveloperTools.h"
 
 #include <numbers>
@@ -30,19 +34,51 @@ void Circles(Driver& driver, const Words& words) {
     driver.Step();
 }
 
-/// Writes the backup repair's export, a line for each word; "self" stands for this player's id.
+/// Writes the backup repair's export, a line for each word, with single quotes for double ones; a field "self" stands
+/// for this player's id.
 void WriteExport(Driver& /*driver*/, const Words& words) {
     std::string text;
     for (size_t index = 0; index < words.Count(); ++index) {
-        const std::string line = words.Text(index);
-        text += (line == "self" ? BlimksSaveService::Record().playerId : line) + "\n";
+        std::vector<std::string> fields = Strings::Split(Strings::Replace(words.Text(index), "'", "\""), ',');
+        for (std::string& field : fields) {
+            field = field == "self" ? BlimksSaveService::Record().playerId : field;
+        }
+        text += Strings::Join(fields, ",") + "\n";
     }
     if (!Files::Write(BackupDataFix::ExportFile(), text)) {
         throw DriverError("cannot write " + BackupDataFix::ExportFile().string());
     }
 }
 
+/// Keeps a record in the cloud player store under an id, as it stands: a record with a fault that the game would not
+/// write itself. Its JSON is written with single quotes, which a script keeps as they are.
+void WriteCloudRecord(Driver& /*driver*/, const Words& words) {
+    const std::string id = words.Text(0);
+    const std::optional<Json> record = ParseJson(Strings::Replace(words.Rest(1), "'", "\""));
+    if (!record || !record->is_object()) {
+        throw DriverError("a cloud record is a JSON object");
+    }
+    const HttpResponse answer = Platform::Http().SendBlocking(
+        SignedRequest("SetPlayerData", id, {{"playerid", id}, {"playerdata", *record}}));
+    if (!answer.Ok()) {
+        throw DriverError("the player store did not keep " + id + ": " + answer.error);
+    }
+}
+
+/// A member of a record in the cloud player store, as JSON, or "none".
+std::string ReadCloudRecord(const std::string& detail) {
+    const size_t dot = detail.rfind('.');
+    const std::string id = detail.substr(0, dot);
+    const HttpResponse answer =
+        Platform::Http().SendBlocking(SignedRequest("GetPlayerData", id, {{"playerid", id}}));
+    const Json record = Member(Member(Member(ParseJson(answer.body).value_or(Json()), "playerData"), "playerdata"),
+                               detail.substr(dot + 1));
+    return record.is_null() ? "none" : ToJsonText(record);
+}
+
 const DriverExtension extension([](Vocabulary& vocabulary) {
+    vocabulary.commands["cloud-record"] = WriteCloudRecord;
+    vocabulary.readings["cloud"] = ReadCloudRecord;
     vocabulary.commands["circles"] = Circles;
     vocabulary.commands["export-csv"] = WriteExport;
     vocabulary.readings["tester"] = [](const std::string& /*detail*/) {

@@ -28,7 +28,7 @@ TEST_F(SROptionsTest, TheCheatsComeInTwoCategoriesInTheirOrder) {
             cheats.push_back(option.name);
         }
     }
-    EXPECT_EQ(SROptions::All().size(), 22U);
+    EXPECT_EQ(SROptions::All().size(), 24U);
     EXPECT_EQ(cheats,
               (std::vector<std::string_view>{"RestartScene", "CompleteLevel", "Add1000Gold", "SetMaxLevelUp5"}));
 }

@@ -218,7 +218,8 @@ bool ReadForm(const httplib::ContentReader& read, size_t largestBody, HttpReques
         return false;
     }
     HttpRequest form = HttpRequest::PostMultipart("", parts);
-    std::erase_if(whole.headers, [](const auto& field) { return Strings::EqualsIgnoreCase(field.first, "Content-Type"); });
+    std::erase_if(whole.headers,
+                  [](const auto& field) { return Strings::EqualsIgnoreCase(field.first, "Content-Type"); });
     whole.headers.emplace_back("Content-Type", FindField(form.headers, "Content-Type").value_or(""));
     whole.body = std::move(form.body);
     return true;
@@ -253,8 +254,8 @@ HttpRouter::HttpRouter(size_t largestBody, HttpHandler handler) : m_routes(std::
         if (request.is_multipart_form_data() ? ReadForm(read, largestBody, whole, formSize) : read(keep)) {
             Write(handler(whole), response);
         } else {
-            const bool tooLarge = whole.body.size() > largestBody || formSize > largestBody ||
-                                  response.status == HttpStatus::TooLarge;
+            const bool tooLarge =
+                whole.body.size() > largestBody || formSize > largestBody || response.status == HttpStatus::TooLarge;
             response.status = tooLarge ? HttpStatus::TooLarge : HttpStatus::BadRequest;
         }
     };

@@ -63,7 +63,8 @@ Task<> AddPlayersInChallengeCheat::SetScore() {
         sent = co_await store->SetChallengeScoreForPlayer(challengeId, GetUniqueID(), "", "",
                                                           Random::Range(LowestScore, HighestScore + 1));
         if (m_status) {
-            m_status->SetText(fmt::format("{} players added to {}{}", totalplayer, challengeId, sent ? "." : "; the last send failed."));
+            m_status->SetText(fmt::format("{} players added to {}{}", totalplayer, challengeId,
+                                          sent ? "." : "; the last send failed."));
         }
     } while (sent && totalplayer < PlayersToAdd);
     if (sent && totalplayer >= PlayersToAdd) {

@@ -62,15 +62,22 @@ private:
 class ABTestingCheatPopup : public ClosePopup {
 public:
     /// The operations, each named for its cohort group and writing into the label of that name.
-    static constexpr std::array<std::string_view, 16> Operations{
-        "ForceFTUEABCohort",           "ForceFTUECohort",
-        "ForceLevelStructureCohort",   "ForceLevelDataGroupCohort",
-        "ForceMinimapGroupCohort",     "ForceStreakGroupCohort",
-        "ForceNormalQuestGroupCohort", "ForceChestRewardGroupCohort",
-        "ForceIAPBundleDataGroupCohort", "ForceMinimapIsRogueLikeGroupCohort",
-        "ForceUnlimitedHeartsEventGroupCohort", "ForceLevelsChallengeGroupCohort",
-        "ForceNpcItemPriceGroupCohort", "ForceAimlineGroupCohort",
-        "ForceCoinStoreLayoutGroupCohort", "ForceLevelEndActionGroupCohort"};
+    static constexpr std::array<std::string_view, 16> Operations{"ForceFTUEABCohort",
+                                                                 "ForceFTUECohort",
+                                                                 "ForceLevelStructureCohort",
+                                                                 "ForceLevelDataGroupCohort",
+                                                                 "ForceMinimapGroupCohort",
+                                                                 "ForceStreakGroupCohort",
+                                                                 "ForceNormalQuestGroupCohort",
+                                                                 "ForceChestRewardGroupCohort",
+                                                                 "ForceIAPBundleDataGroupCohort",
+                                                                 "ForceMinimapIsRogueLikeGroupCohort",
+                                                                 "ForceUnlimitedHeartsEventGroupCohort",
+                                                                 "ForceLevelsChallengeGroupCohort",
+                                                                 "ForceNpcItemPriceGroupCohort",
+                                                                 "ForceAimlineGroupCohort",
+                                                                 "ForceCoinStoreLayoutGroupCohort",
+                                                                 "ForceLevelEndActionGroupCohort"};
 
     static void Describe(Fields<ABTestingCheatPopup>& fields);
 

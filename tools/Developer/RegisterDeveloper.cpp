@@ -11,10 +11,11 @@ namespace Vektal {
 void RegisterDeveloper(Registry& registry) {
     registry.Add<CircleGestureDetector, DebugFlagTestUser, BackupDataFix, ABTestingCheatPopup, GameConstantsValuesPopup,
                  TextTouple, LeaveToolOnEscape, FrameRateDisplay, LogItDisplay, OpenSceneTestButton>();
-    registry.Add<TesterFlagger, SwrveResourceEditor, DestroyIfNotEditor, DestroyIfNotLevelEditor, DestroyIfNotHalvexStaging,
-                 CaptureScreenHandler, BackendTestsDebugPopup, CopyPlayerDataDebugPopup, MinimapDebugPopup,
-                 ABTestingCheatButton, BackendTestsDebugButton, MaxLevelCheatOnClick, TestPinch, DebugDisplayBubblePosition,
-                 BossAnimationTestRunner, AddPlayersInChallengeCheat, AdNetworksCheatTest, Halvex::ExampleScript>();
+    registry
+        .Add<TesterFlagger, SwrveResourceEditor, DestroyIfNotEditor, DestroyIfNotLevelEditor, DestroyIfNotHalvexStaging,
+             CaptureScreenHandler, BackendTestsDebugPopup, CopyPlayerDataDebugPopup, MinimapDebugPopup,
+             ABTestingCheatButton, BackendTestsDebugButton, MaxLevelCheatOnClick, TestPinch, DebugDisplayBubblePosition,
+             BossAnimationTestRunner, AddPlayersInChallengeCheat, AdNetworksCheatTest, Halvex::ExampleScript>();
 }
 
 } // namespace Vektal

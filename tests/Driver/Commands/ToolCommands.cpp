@@ -1,8 +1,8 @@
 #include "engine/Storage/Files.h"
 #include "engine/Util/Strings.h"
-#include "services/Saves/BlimksSaveService.h"
 #include "platform/Http/IHttpClient.h"
 #include "platform/Platform.h"
+#include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/Target.h"
 #include "tests/platform/PlayerStoreRequests.h"
 #include "tools/Developer/DeveloperTools.h"
@@ -58,8 +58,8 @@ void WriteCloudRecord(Driver& /*driver*/, const Words& words) {
     if (!record || !record->is_object()) {
         throw DriverError("a cloud record is a JSON object");
     }
-    const HttpResponse answer = Platform::Http().SendBlocking(
-        SignedRequest("SetPlayerData", id, {{"playerid", id}, {"playerdata", *record}}));
+    const HttpResponse answer =
+        Platform::Http().SendBlocking(SignedRequest("SetPlayerData", id, {{"playerid", id}, {"playerdata", *record}}));
     if (!answer.Ok()) {
         throw DriverError("the player store did not keep " + id + ": " + answer.error);
     }
@@ -69,8 +69,7 @@ void WriteCloudRecord(Driver& /*driver*/, const Words& words) {
 std::string ReadCloudRecord(const std::string& detail) {
     const size_t dot = detail.rfind('.');
     const std::string id = detail.substr(0, dot);
-    const HttpResponse answer =
-        Platform::Http().SendBlocking(SignedRequest("GetPlayerData", id, {{"playerid", id}}));
+    const HttpResponse answer = Platform::Http().SendBlocking(SignedRequest("GetPlayerData", id, {{"playerid", id}}));
     const Json record = Member(Member(Member(ParseJson(answer.body).value_or(Json()), "playerData"), "playerdata"),
                                detail.substr(dot + 1));
     return record.is_null() ? "none" : ToJsonText(record);

@@ -1,10 +1,10 @@
+#include "tools/Developer/DeveloperTools.h"
 #include "Blimks/Village/Hud/AboutPopup.h"
 #include "Blimks/Village/PlacematView/GridDebugDisplay.h"
-#include "engine/Text/Text.h"
 #include "engine/Storage/Files.h"
+#include "engine/Text/Text.h"
 #include "tools/Developer/DeveloperDisplays.h"
 #include "tools/Developer/DeveloperShells.h"
-#include "tools/Developer/DeveloperTools.h"
 
 #include "tests/Support/FolderDownloads.h"
 #include "tests/platform/PlayerStoreRequests.h"

@@ -174,7 +174,8 @@ void GameConstantsValuesPopup::AddTitle(const std::string& title) {
 }
 
 void GameConstantsValuesPopup::AddRow(const std::string& key, const std::string& value) {
-    Instantiate<TextTouple>(m_textTouplePrefab, m_container.Get())->SetData(key, value);
+    // An empty text shows as a pair of quotes, so that the row does not look unfilled.
+    Instantiate<TextTouple>(m_textTouplePrefab, m_container.Get())->SetData(key, value.empty() ? "\"\"" : value);
     m_rows.push_back(key + ": " + value);
 }
 

@@ -33,6 +33,12 @@ void AboutPopup::Describe(Fields<AboutPopup>& fields) {
     fields.Add("m_forceQuestTypeButton", &AboutPopup::m_forceQuestTypeButton);
 }
 
+void AboutPopup::FillWithSampleData() {
+    if (m_testerText) {
+        m_testerText->GetNode()->SetActive(true);
+    }
+}
+
 void AboutPopup::ToggleCollectionGrid() {
     GridDebugDisplay::IsVisible = !GridDebugDisplay::IsVisible;
     if (m_collectionGridButton) {
@@ -81,7 +87,8 @@ void AboutPopup::OnEnable() {
     }
     const BlimksPlayerData& record = BlimksSaveService::Record();
     if (m_testerText) {
-        m_testerText->SetText(record.isTester ? "Tester" : "");
+        m_testerText->SetText("Tester");
+        m_testerText->GetNode()->SetActive(record.isTester);
     }
     if (m_adsGracePeriod) {
         m_adsGracePeriod->SetText(AdsGracePeriodText(record.interstitialGracePeriodEndDate, Clock::UtcNow()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Util/DateTime.h"
 
 namespace Vektal {
@@ -9,7 +10,7 @@ class Text;
 
 /// Reached from the village's settings: the game's version and the ways out that support and developers use. The
 /// developer entries show only in a developer build.
-class AboutPopup : public ClosePopup {
+class AboutPopup : public ClosePopup, public IPopupSample {
 public:
     static void Describe(Fields<AboutPopup>& fields);
 
@@ -20,6 +21,8 @@ public:
     /// The time until interstitials may come again, as "1d02h03m04s", or "Ads Should Be Shown".
     [[nodiscard]] static std::string AdsGracePeriodText(DateTime end, DateTime now);
 
+    /// As for a tester.
+    void FillWithSampleData() override;
     /// Shows or hides the placemat grid's overlay, and says which on the button.
     void ToggleCollectionGrid();
     // Switches that the developers' panel keeps but that change nothing in this game.

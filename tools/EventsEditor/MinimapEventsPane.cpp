@@ -189,8 +189,14 @@ void MinimapEventEditView::RefreshView() {
     m_status->SetText("");
     // Choosing the event's own theme is not a change.
     m_themesDropdown->ValueChangedEvent.RemoveAll(this);
-    m_themesDropdown->SetOptions(m_minimapThemes->GetAllThemeNames());
+    // An event of no theme says so, rather than showing the first theme, which could then never be chosen. No theme
+    // has that name, so choosing it again changes nothing.
+    std::vector<std::string> names = m_minimapThemes->GetAllThemeNames();
     const std::string theme = m_minimapThemes->GetThemeNameBasedOnEventData(event);
+    if (theme.empty() || std::ranges::find(names, theme) == names.end()) {
+        names.insert(names.begin(), std::string(NoTheme));
+    }
+    m_themesDropdown->SetOptions(std::move(names));
     const auto& options = m_themesDropdown->Options();
     if (const auto found = std::ranges::find(options, theme); !theme.empty() && found != options.end()) {
         m_themesDropdown->SetValue(static_cast<int>(found - options.begin()));
@@ -224,7 +230,8 @@ void MinimapEventEditView::Save() {
 
 void MinimapEventEditView::ChooseTheme(int index) {
     const auto& options = m_themesDropdown->Options();
-    if (ViewModel() != nullptr && index >= 0 && index < std::ssize(options)) {
+    if (ViewModel() != nullptr && index >= 0 && index < std::ssize(options) &&
+        options[static_cast<size_t>(index)] != NoTheme) {
         if (!m_minimapThemes->ModifyEventDataBasedOnTheme(options[static_cast<size_t>(index)],
                                                           ViewModel()->EventData())) {
             m_status->SetText("That theme cannot be applied.");

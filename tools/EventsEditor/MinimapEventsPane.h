@@ -116,6 +116,9 @@ private:
 
 class MinimapEventEditView : public BaseView<MinimapEventEditViewModel> {
 public:
+    /// The first option while the event's files are no theme's.
+    static constexpr std::string_view NoTheme = "No theme";
+
     static void Describe(Fields<MinimapEventEditView>& fields);
     void OnEnable() override;
     void OnDisable() override;

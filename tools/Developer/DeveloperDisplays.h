@@ -46,7 +46,7 @@ public:
 
     [[nodiscard]] static std::string Coordinates(int column, int row);
 
-private:
+    /// Set by the scene, or by whoever places the label at run time.
     Ref<BaseBubble> bubble;
     Ref<Text> text;
 };

@@ -1,12 +1,14 @@
 #include "tools/Developer/DeveloperTools.h"
 #include "Blimks/Village/Hud/AboutPopup.h"
 #include "Blimks/Village/PlacematView/GridDebugDisplay.h"
+#include "BubbleShooterFramework/Bubbles/BaseBubble.h"
 #include "engine/Storage/Files.h"
 #include "engine/Text/Text.h"
 #include "tools/Developer/DeveloperDisplays.h"
 #include "tools/Developer/DeveloperShells.h"
 
 #include "tests/Support/FolderDownloads.h"
+#include "tests/Support/LevelTest.h"
 #include "tests/platform/PlayerStoreRequests.h"
 #include "tests/services/Saves/SaveServiceTest.h"
 
@@ -116,6 +118,20 @@ TEST_F(DeveloperComponentsTest, TheLogKeepsTheNewestAndTwoQuickTapsZoomToTheClam
     EXPECT_EQ(pinch->TargetScale(), Vec2(1)) << "a third tap only starts a new pair";
     RunSeconds(3);
     EXPECT_NEAR(zoomed->LocalScale().x, 1, 0.01);
+}
+
+using BubblePositionTest = LevelTest;
+
+TEST_F(BubblePositionTest, TheLabelFollowsTheBubblesCell) {
+    Play("R G B\nG B");
+    auto* bubble = At<BaseBubble>(1, 1);
+    ASSERT_NE(bubble, nullptr);
+    Node* label = Build("{ Text: {}, DebugDisplayBubblePosition: { text: . } }");
+    RunFrames(1);
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "") << "nothing to show without a bubble";
+    label->GetComponent<DebugDisplayBubblePosition>()->bubble = bubble;
+    RunFrames(1);
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "(1, 1)");
 }
 
 class AboutPopupTest : public SaveServiceTest {};

@@ -542,6 +542,9 @@ void FtueManager::OnToggle(Ftue::CloseCondition condition, InputLocker::Inputs f
 }
 
 void FtueManager::LateUpdate() {
+    if (std::exchange(m_okPressed, false)) {
+        CloseEvent(Ftue::CloseCondition::TAP);
+    }
     const MouseInput::Pointer pointer = MouseInput::GetMouse();
     if (pointer.isUp && wasDown && s_popupService != nullptr && !s_popupService->IsTransitioning() && m_curShownPopup &&
         m_curShownPopup->IsOn() && !m_curShownPopup->IsTransitioning() && !m_curShownPopup->HasOkButton()) {
@@ -625,7 +628,10 @@ bool FtueManager::ShowFtueContinued(Ftue* ftue) {
     if (booster) {
         AddBoosterMethod(*booster);
     }
-    popup->RegisterOkPressed([this] { CloseEvent(Ftue::CloseCondition::TAP); });
+    // The press counts once the frame's other handlers of the button have run: the free super fill's button sells
+    // for nothing only while its tutorial is still on screen.
+    m_okPressed = false;
+    popup->RegisterOkPressed([this] { m_okPressed = true; });
     return true;
 }
 
@@ -701,6 +707,7 @@ void FtueManager::SetSuperBlocked(bool blocked) {
 void FtueManager::CloseCurFtue(bool chain) {
     InputLocker::Reset();
     Ftue* shown = std::exchange(m_curShownFtue, nullptr);
+    m_okPressed = false;
     if (shown != nullptr) {
         const auto& allowed = shown->allowedInputs;
         if (std::ranges::find(allowed, InputLocker::Inputs::SUPER) != allowed.end()) {

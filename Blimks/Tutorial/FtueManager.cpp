@@ -545,9 +545,11 @@ void FtueManager::LateUpdate() {
     if (std::exchange(m_okPressed, false)) {
         CloseEvent(Ftue::CloseCondition::TAP);
     }
+    // A release after a press, or both within one frame, is a tap.
     const MouseInput::Pointer pointer = MouseInput::GetMouse();
-    if (pointer.isUp && wasDown && s_popupService != nullptr && !s_popupService->IsTransitioning() && m_curShownPopup &&
-        m_curShownPopup->IsOn() && !m_curShownPopup->IsTransitioning() && !m_curShownPopup->HasOkButton()) {
+    if (pointer.isUp && (wasDown || pointer.isDown) && s_popupService != nullptr &&
+        !s_popupService->IsTransitioning() && m_curShownPopup && m_curShownPopup->IsOn() &&
+        !m_curShownPopup->IsTransitioning() && !m_curShownPopup->HasOkButton()) {
         CloseEvent(Ftue::CloseCondition::TAP);
     }
     wasDown = pointer.isDown;

@@ -195,6 +195,8 @@ public:
     static constexpr float BerryCountSeconds = 1.2f;
     static constexpr float SecondsBeforeLoop = 2;
     static constexpr std::size_t RewardSlots = 3;
+    /// The state of its animator once the intro is over.
+    static constexpr std::string_view IdleState = "Shown";
 
     static void Describe(Fields<MissionTallyPopup>& fields);
 
@@ -222,6 +224,7 @@ public:
 protected:
     void OnIntroStart() override;
     void OnIntroEnd() override;
+    void OnCloseClicked() override;
 
 private:
     void OnCollectClicked() const;

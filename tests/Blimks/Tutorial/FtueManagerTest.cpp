@@ -11,6 +11,7 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Queue/BubbleQueue.h"
 #include "engine/Core/Log.h"
+#include "engine/Render/Image.h"
 #include "engine/Storage/Preferences.h"
 #include "services/Catalogues/BoosterDatabase.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -252,6 +253,17 @@ TEST_F(FtueLevelTest, TheFirstTutorialOfAVillageLevelShowsOverItsPopupAndItsBoos
     RunFrames(2);
     EXPECT_EQ(Shown(), "none");
     EXPECT_TRUE(InputLocker::AllInputAllowed());
+}
+
+TEST_F(FtueLevelTest, TheStreakCrownIsGreyOnALevelThatTeachesASuperOrABooster) {
+    auto* popup = NewPopupService::Instance()->GetPopup<BlimkLevelInfoPopup>("LevelInfoPopup");
+    ASSERT_NE(popup, nullptr);
+    for (const auto& [levelIndex, material] : {std::pair{6, Material::Grey}, std::pair{11, Material::Normal}}) {
+        popup->SetLevelIndex(levelIndex);
+        popup->UpdateLevelInfoPopupData(*LevelDatabase::GetLevelData(levelIndex + 1), 2, false, false, 50);
+        const Node* crown = popup->GetNode()->Find("Panel/Streak");
+        EXPECT_EQ(crown->GetComponent<Image>()->GetMaterial(), material) << levelIndex;
+    }
 }
 
 TEST_F(FtueLevelTest, AMarkOfTheOldStoreCountsAsCompletedAndIsCopiedOnce) {

@@ -562,8 +562,10 @@ void FtueManager::ShowFtue(Ftue* ftue) {
         !m_canShowFtues) {
         return;
     }
+    // The table teaches the village's own line of levels: a level of the map, which has a tutorial of its own, a
+    // practice level, an endless or a minimap level has none.
     if (m_blimksActualGame &&
-        (m_blimksActualGame->Kind() == LevelKind::Endless || m_blimksActualGame->Kind() == LevelKind::Minimap)) {
+        (!m_blimksActualGame->IsVillageLevel() || m_blimksActualGame->Kind() != LevelKind::Regular)) {
         return;
     }
     if (!ftue->shown || (ftue->maxLevelToShow > 0 && m_currentLevelNumber >= ftue->maxLevelToShow)) {

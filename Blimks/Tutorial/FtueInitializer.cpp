@@ -147,8 +147,8 @@ void FtueSuperFillButton::OnDisable() {
     }
 }
 
-void FtueSuperFillButton::OnClicked() const {
-    if (const auto* hud = Scenes::FindComponent<BlimksGameplayHud>()) {
+void FtueSuperFillButton::OnClicked() {
+    if (auto* hud = Scenes::FindComponent<BlimksGameplayHud>()) {
         hud->BuySuperFillPopupConfirmClicked();
     }
 }

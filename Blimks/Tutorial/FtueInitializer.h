@@ -72,7 +72,7 @@ public:
     void OnDisable() override;
 
 private:
-    void OnClicked() const;
+    void OnClicked();
 };
 
 } // namespace Vektal

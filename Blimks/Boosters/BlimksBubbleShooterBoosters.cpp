@@ -3,6 +3,7 @@
 #include "Blimks/Boosters/InLevelBoosters.h"
 #include "Blimks/Bubbles/Moving/DragonflyBubble.h"
 #include "Blimks/Events/StreakEventsManager.h"
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
@@ -167,8 +168,8 @@ Routine BlimksBubbleShooter::ActivatePrelevelBoosterSequence() {
 }
 
 void BlimksBubbleShooter::ActivateStreakBoosters() {
-    // TODO(minimap): no streak boosters on a minimap level.
     const auto event = StreakEventsManager::GetActiveEvent();
+    // A level whose tutorial teaches a super or a booster has no streak boosters either.
     const BlimksActualGame* game = BlimksActualGame::Current();
     if (game != nullptr &&
         FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), game->LevelIndex())) {
@@ -177,7 +178,10 @@ void BlimksBubbleShooter::ActivateStreakBoosters() {
     }
     BlimksSaveService* saves = BlimksSaveService::Instance();
     const int progress = saves != nullptr ? saves->GetPlayerData().currentStreakProgress : 0;
-    if (!event || progress <= 0) {
+    // A minimap level has no streak boosters.
+    const bool minimapLevel =
+        BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
+    if (!event || progress <= 0 || minimapLevel) {
         DispatchStreakBoosterSequenceEnd();
         return;
     }

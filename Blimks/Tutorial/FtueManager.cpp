@@ -446,7 +446,7 @@ void FtueManager::OnLevelInfoPopupClosed(BlimkLevelInfoPopup* popup) {
         return;
     }
     // Its tutorial goes with it, or the inputs would stay narrowed after it.
-    if (m_curShownFtue != nullptr && m_curShownFtue->openCondition == Ftue::OpenCondition::START) {
+    if (m_curShownFtue != nullptr && m_curShownFtue->IsStartCard()) {
         CloseCurFtue(false);
     }
     UnbindLevelInfoPopup();
@@ -582,7 +582,7 @@ void FtueManager::ShowFtue(Ftue* ftue) {
 
 Routine FtueManager::OpenWhenFree(Ftue* ftue) {
     // The pre-level popup that a starting tutorial belongs to stays open under it.
-    const bool isStart = ftue->openCondition == Ftue::OpenCondition::START;
+    const bool isStart = ftue->IsStartCard();
     co_await While([this, isStart] {
         return s_popupService != nullptr &&
                (s_popupService->IsTransitioning() || (!isStart && s_popupService->ActivePopup() != nullptr) ||
@@ -620,7 +620,7 @@ bool FtueManager::ShowFtueContinued(Ftue* ftue) {
     } else if (auto* initializer = popup->GetComponent<FtueInitializer>()) {
         initializer->Initialize(*ftue);
     }
-    if (ftue->openCondition != Ftue::OpenCondition::START) {
+    if (!ftue->IsStartCard()) {
         s_popupService->OpenAndCloseOthers(popup);
         if (m_bubbleShooter && m_bubbleShooter->GetBubbleLauncher() != nullptr) {
             m_bubbleShooter->GetBubbleLauncher()->SetFirstTouch(false);
@@ -728,7 +728,7 @@ void FtueManager::CloseCurFtue(bool chain) {
     runningTimeoutRoutine.Stop();
     runningTimeoutRoutine = {};
     if (AnimatorPopup* popup = m_curShownPopup.Get()) {
-        if (shown != nullptr && shown->openCondition == Ftue::OpenCondition::START) {
+        if (shown != nullptr && shown->IsStartCard()) {
             popup->OutroEndEvent.RemoveAll(this);
             popup->OutroEndEvent.Add(this, [this](IPopup* closed) {
                 closed->OutroEndEvent.RemoveAll(this);

@@ -255,6 +255,27 @@ TEST_F(FtueLevelTest, TheFirstTutorialOfAVillageLevelShowsOverItsPopupAndItsBoos
     EXPECT_TRUE(InputLocker::AllInputAllowed());
 }
 
+TEST_F(FtueLevelTest, AnObstacleTutorialComesOnlyWhereItsBubbleIsAndAtATurnsStart) {
+    const int present = LevelDatabase::GetLevelData(22)->bubbles.front().bubbleType;
+    Table(fmt::format(R"([
+        {{"name": "Absent", "levelNumber": 22, "openCondition": "START", "obstacleId": 9999}},
+        {{"name": "Present", "levelNumber": 22, "openCondition": "START", "obstacleId": {}}}
+    ])",
+                      present));
+    Play(21);
+    EXPECT_TRUE(WaitForShown("Present")) << "its open condition is left aside";
+    RunSeconds(5.5);
+    EXPECT_EQ(Shown(), "none") << "the other's bubble is not in the level";
+}
+
+TEST_F(FtueLevelTest, TheBoosterCataloguesUnlockLevelsCountAsTutorialLevels) {
+    const BoosterDatabase* boosters = BoosterDatabase::Instance();
+    for (const int level : boosters->GetRequiredLevelArrayForAllBoosters()) {
+        EXPECT_TRUE(FtueManager::IsSuperOrBoosterFtueAtLevelNumber(boosters, level)) << level;
+    }
+    EXPECT_FALSE(FtueManager::IsSuperOrBoosterFtueAtLevelNumber(boosters, 11));
+}
+
 TEST_F(FtueLevelTest, TheStreakCrownIsGreyOnALevelThatTeachesASuperOrABooster) {
     auto* popup = NewPopupService::Instance()->GetPopup<BlimkLevelInfoPopup>("LevelInfoPopup");
     ASSERT_NE(popup, nullptr);

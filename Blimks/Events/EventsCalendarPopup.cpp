@@ -1,5 +1,6 @@
 #include "Blimks/Events/EventsCalendarPopup.h"
 
+#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -188,8 +189,10 @@ bool EventsCalendarPopup::IsEventUnlocked(const EventCalendarData& row) {
 bool EventsCalendarPopup::IsEventCompleted(const EventCalendarData& row) {
     switch (row.type) {
     case EventType::LevelChallenge:
-        // TODO(events): the current seasonal state exists and its progress ratio is at least 1.
-        return false;
+    {
+        const auto seasonal = SeasonalEventManager::GetCurrentSeasonalEventState();
+        return seasonal && seasonal->GetProgressRatio() >= 1;
+    }
     case EventType::BruskChallenge:
     case EventType::AreaChallenge:
         // TODO(challenges): true when there is no current level-cap (or area) challenge state.
@@ -229,7 +232,19 @@ void EventsCalendarPopup::Init() {
         row.minLevelToUnlock = streak.requiredLevel;
         rows.push_back(std::move(row));
     }
-    // TODO(events): the row of SeasonalEventManager::GetNextSeasonalEventInDays(MaxDays), kind LevelChallenge.
+    if (const SeasonalEventData seasonal = SeasonalEventManager::GetNextSeasonalEventInDays(MaxDays);
+        !seasonal.ID.empty()) {
+        EventCalendarData row;
+        row.type = EventType::LevelChallenge;
+        row.backgroundSprite = SpriteOf(row.type);
+        row.startDate = seasonal.parsedStartTime;
+        row.endDate = seasonal.parsedEndTime;
+        row.id = seasonal.ID;
+        row.name = "LevelChallenge";
+        row.showTimer = true;
+        row.minLevelToUnlock = seasonal.requiredLevel;
+        rows.push_back(std::move(row));
+    }
     // TODO(challenges): the row of AreaChallengeManager::GetChallengeModeDataBaseByDay(MaxDays), kind AreaChallenge.
     // TODO(events): while ChooseOneEventManager gives today's event and is enabled, a top row ChooseOne for today.
     activeEvents = Order(std::move(rows), Clock::UtcNow());

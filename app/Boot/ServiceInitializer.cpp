@@ -1,6 +1,7 @@
 #include "app/Boot/ServiceInitializer.h"
 
 #include "Blimks/Challenges/ChallengeManager.h"
+#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
@@ -60,7 +61,7 @@ void ServiceInitializer::Initialize() {
     RewardSystemService::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     ChallengeManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     AreaChallengeManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
-    // TODO(events): SeasonalEventManager::CreateInstance(saveService, downloadManager).
+    SeasonalEventManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     StreakEventsManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     // TODO(events): ChooseOneEventManager::CreateInstance(saveService, downloadManager).
     // TODO(tutorial): FtueManager::CreateInstance(saveService, popupService).

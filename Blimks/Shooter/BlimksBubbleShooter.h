@@ -32,6 +32,8 @@ public:
     void Load(const LevelDataPtr& levelData, int levelIndex, bool testing) override;
     /// After `Load`: notes which live events this level counts towards.
     void SetupDataForModes();
+    /// The seasonal event's count in this level so far; none when the level counts for no event.
+    [[nodiscard]] const std::optional<ActiveSeasonalEvent>& SeasonalEventInLevel() const { return m_seasonalEvent; }
     [[nodiscard]] bool IsGameWon() override;
     [[nodiscard]] virtual bool IsBossShooter() const { return false; }
     void ResetShotFeedback() override;

@@ -7,7 +7,7 @@ namespace Vektal {
 void RegisterSeasonalEvents(Registry& registry) {
     registry.Add<SeasonalEventManager, SeasonalEventHUD, SeasonalEventFTUEPopup, SeasonalEventPopup,
                  SeasonalEventPayToWinPopup, SeasonalEventFailedPopup, SeasonalEventCompletedPopup,
-                 SeasonalEventVictoryFlowPopup, InitializeSeasonalEventsAction, InitializeSeasonalEventHUDAction,
+                 SeasonalEventVictoryFlowPopup, SeasonalEventRawImageLoadFromAssetBundle, InitializeSeasonalEventsAction, InitializeSeasonalEventHUDAction,
                  CheckSeasonalEventHUDAction>();
 }
 

@@ -69,6 +69,28 @@ std::string SeasonalProgressText(int progress, int amount) {
     return std::to_string(progress) + "/" + std::to_string(amount);
 }
 
+void SeasonalEventRawImageLoadFromAssetBundle::Describe(Fields<SeasonalEventRawImageLoadFromAssetBundle>& fields) {
+    fields.Add("m_textureNameInBundle", &SeasonalEventRawImageLoadFromAssetBundle::m_textureNameInBundle);
+    fields.Add("m_imageComponent", &SeasonalEventRawImageLoadFromAssetBundle::m_imageComponent);
+}
+
+std::string SeasonalEventRawImageLoadFromAssetBundle::PictureId() const {
+    const SeasonalEventData* event = Definition();
+    return event != nullptr && !event->assetBundleName.empty()
+               ? "Events/Seasonal/" + event->assetBundleName + m_textureNameInBundle
+               : std::string();
+}
+
+void SeasonalEventRawImageLoadFromAssetBundle::OnEnable() {
+    if (!m_imageComponent) {
+        m_imageComponent = GetComponent<Image>();
+    }
+    const std::string id = PictureId();
+    if (const Sprite picture = id.empty() ? Sprite() : Sprite::Find(id); picture && m_imageComponent) {
+        m_imageComponent->SetSprite(picture);
+    }
+}
+
 bool SeasonalTimerColors::IsAlert(const std::optional<TimeSpan>& left) {
     return left && *left < TimeSpan::FromHours(AlertHours);
 }

@@ -194,6 +194,21 @@ private:
     bool m_questAlreadyCompleted = false;
 };
 
+/// The current event's season on an image: the built-in picture "Events/Seasonal/" + the event's `assetBundleName` +
+/// `m_textureNameInBundle`, taken each time it is shown. An event without such a picture leaves the image as it is.
+class SeasonalEventRawImageLoadFromAssetBundle : public Component {
+public:
+    static void Describe(Fields<SeasonalEventRawImageLoadFromAssetBundle>& fields);
+
+    void OnEnable() override;
+    /// The picture's id for the current event, or empty without one.
+    [[nodiscard]] std::string PictureId() const;
+
+private:
+    std::string m_textureNameInBundle = "Banner";
+    Ref<Image> m_imageComponent;
+};
+
 /// The sprite of an event's goal icon, or none for an empty id.
 [[nodiscard]] Sprite SeasonalObjectiveIcon(const SeasonalEventData& event);
 /// "30/100".

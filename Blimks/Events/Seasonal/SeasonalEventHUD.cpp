@@ -487,7 +487,12 @@ void InitializeSeasonalEventHUDAction::OnEnter() {
     });
 }
 
-void CheckSeasonalEventHUDAction::OnEnter() {
+void CheckSeasonalEventHUDAction::OnUpdate() {
+    IPopupService* popups = Popups();
+    if (m_checked || (popups != nullptr && popups->IsTransitioning())) {
+        return;
+    }
+    m_checked = true;
     Ref<CheckSeasonalEventHUDAction> self(this);
     SeasonalEventHUD::CheckEvent([self] {
         if (self) {

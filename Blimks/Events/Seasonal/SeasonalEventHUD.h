@@ -121,10 +121,15 @@ public:
     void OnEnter() override;
 };
 
-/// Fails an event whose time ran out; finishes when the HUD's check is done.
+/// Fails an event whose time ran out; finishes when the HUD's check is done. It checks once the popup that the flow
+/// showed before it has finished closing, so that an ending event is not missed for a popup on its way out.
 class CheckSeasonalEventHUDAction : public GraphAction {
 public:
-    void OnEnter() override;
+    void OnEnter() override { m_checked = false; }
+    void OnUpdate() override;
+
+private:
+    bool m_checked = false;
 };
 
 } // namespace Vektal

@@ -1,5 +1,6 @@
 #include "tests/Fuzz/Readers.h"
 #include "tests/Fuzz/ReadersOfLevels.h"
+#include "tests/Fuzz/ReadersOfEvents.h"
 #include "tests/Fuzz/ReadersOfVillage.h"
 
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
@@ -251,6 +252,7 @@ const std::vector<OutsideReader>& OutsideReaders() {
         PricesReader(),
         LocationConfigReader(),
         PlacementsReader(),
+        SeasonalEventsReader(),
         {"player-file", PlayerFileSamples, ReadPlayerFile},
         {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },
          ReadCollectionRecord},

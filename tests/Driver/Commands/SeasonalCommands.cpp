@@ -58,8 +58,17 @@ std::string ReadSeasonal(const std::string& detail) {
 
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.readings["seasonal"] = ReadSeasonal;
-    // `set seasonal.progress N`: the active event's progress, saved as a won level saves it.
+    // `set seasonal.progress N`: the active event's progress, saved as a won level saves it. `set seasonal.event ID`
+    // makes that event of the cohort's table the active one, seen, whatever its dates, as its activation would.
     vocabulary.settings["seasonal"] = [](Driver& /*driver*/, const std::string& detail, const std::string& value) {
+        if (detail == "event") {
+            ActiveSeasonalEvent active(value, SeasonalEventManager::currentCohort(), 0, true, false);
+            SeasonalEventManager::SetNewSeasonalEventData(active, true);
+            if (!SeasonalEventManager::GetCurrentSeasonalEventState()) {
+                throw DriverError(fmt::format("the seasonal table has no event \"{}\"", value));
+            }
+            return;
+        }
         auto state = SeasonalEventManager::GetCurrentSeasonalEventState();
         if (detail != "progress" || !state) {
             throw DriverError(fmt::format("the seasonal event cannot set \"{}\" now", detail));

@@ -188,8 +188,7 @@ bool EventsCalendarPopup::IsEventUnlocked(const EventCalendarData& row) {
 
 bool EventsCalendarPopup::IsEventCompleted(const EventCalendarData& row) {
     switch (row.type) {
-    case EventType::LevelChallenge:
-    {
+    case EventType::LevelChallenge: {
         const auto seasonal = SeasonalEventManager::GetCurrentSeasonalEventState();
         return seasonal && seasonal->GetProgressRatio() >= 1;
     }

@@ -110,7 +110,8 @@ void BlimksActualGame::Init(const LevelDataPtr& levelData) {
         LevelReports::SendEvent_MissionStarted(*this);
     }
     const auto seasonal = SeasonalEventManager::GetCurrentSeasonalEventState();
-    m_seasonalProgressBeforeLevel = seasonal && SeasonalEventManager::seasonalEventInProgress() ? seasonal->progress : 0;
+    m_seasonalProgressBeforeLevel =
+        seasonal && SeasonalEventManager::seasonalEventInProgress() ? seasonal->progress : 0;
     m_seasonalCompletedBeforeLevel = SeasonalEventManager::HasCompletedSeasonalEvent();
 }
 

@@ -139,7 +139,8 @@ bool VictoryFlow::OpenSeasonalPopup() {
         return false;
     }
     m_hasShownSeasonalPopup = true;
-    popup->PopulateData(*state, Controller().SeasonalProgressBeforeLevel(), Controller().SeasonalCompletedBeforeLevel());
+    popup->PopulateData(*state, Controller().SeasonalProgressBeforeLevel(),
+                        Controller().SeasonalCompletedBeforeLevel());
     popup->CloseEvent.RemoveAll(this);
     popup->CloseEvent.Add(this, [this, popups, popup] {
         popup->CloseEvent.RemoveAll(this);

@@ -8,7 +8,8 @@ int PopCount(int bubbleMask, const std::vector<int>& colors) {
     if (colors.empty()) {
         return 1;
     }
-    return static_cast<int>(std::ranges::count_if(colors, [bubbleMask](int entry) { return (bubbleMask & ~entry) == 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(colors, [bubbleMask](int entry) { return (bubbleMask & ~entry) == 0; }));
 }
 
 int SuperCount(const std::vector<std::string>& superTypes, std::string_view super) {

@@ -1,6 +1,6 @@
 #include "tests/Fuzz/Readers.h"
-#include "tests/Fuzz/ReadersOfLevels.h"
 #include "tests/Fuzz/ReadersOfEvents.h"
+#include "tests/Fuzz/ReadersOfLevels.h"
 #include "tests/Fuzz/ReadersOfVillage.h"
 
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"

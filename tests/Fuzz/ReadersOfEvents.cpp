@@ -31,8 +31,8 @@ void ReadSeasonalEvents(std::string_view bytes) {
     for (const bool encrypted : {false, true}) {
         SeasonalEventDatabase table;
         try {
-            const bool read = encrypted ? table.LoadFromJsonString(Encryption::Encrypt(bytes))
-                                        : table.LoadFromPlainJson(bytes);
+            const bool read =
+                encrypted ? table.LoadFromJsonString(Encryption::Encrypt(bytes)) : table.LoadFromPlainJson(bytes);
             if (!read && !table.cohorts.empty()) {
                 throw std::logic_error("a refused seasonal table left events behind");
             }

@@ -7,8 +7,8 @@ namespace Vektal {
 void RegisterSeasonalEvents(Registry& registry) {
     registry.Add<SeasonalEventManager, SeasonalEventHUD, SeasonalEventFTUEPopup, SeasonalEventPopup,
                  SeasonalEventPayToWinPopup, SeasonalEventFailedPopup, SeasonalEventCompletedPopup,
-                 SeasonalEventVictoryFlowPopup, SeasonalEventRawImageLoadFromAssetBundle, InitializeSeasonalEventsAction, InitializeSeasonalEventHUDAction,
-                 CheckSeasonalEventHUDAction>();
+                 SeasonalEventVictoryFlowPopup, SeasonalEventRawImageLoadFromAssetBundle,
+                 InitializeSeasonalEventsAction, InitializeSeasonalEventHUDAction, CheckSeasonalEventHUDAction>();
 }
 
 } // namespace Vektal

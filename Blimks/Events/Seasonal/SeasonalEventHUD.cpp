@@ -334,8 +334,8 @@ void SeasonalEventHUD::CheckState(std::function<void()> doneCallback) {
 
 void SeasonalEventHUD::PopSeasonalEventFailedPopup() {
     IPopupService* popups = Popups();
-    auto* failed = popups != nullptr ? popups->GetPopup<SeasonalEventFailedPopup>(SeasonalEventFailedPopup::Key)
-                                     : nullptr;
+    auto* failed =
+        popups != nullptr ? popups->GetPopup<SeasonalEventFailedPopup>(SeasonalEventFailedPopup::Key) : nullptr;
     const std::string id = m_activeSeasonalEvent ? m_activeSeasonalEvent->seasonalEventId : std::string();
     if (failed != nullptr) {
         failed->Init(static_cast<float>(BlimksSaveService::Record().activeSeasonalEventProgress));

@@ -50,8 +50,11 @@ ActiveSeasonalEvent::ActiveSeasonalEvent(std::string id, std::string cohort)
 
 ActiveSeasonalEvent::ActiveSeasonalEvent(std::string id, std::string cohort, int progress, bool playerAccepted,
                                          bool paidToWin)
-    : seasonalEventId(std::move(id)), seasonCohort(std::move(cohort)), progress(progress),
-      playerHasSeen(playerAccepted), paidToWin(paidToWin) {}
+    : seasonalEventId(std::move(id)),
+      seasonCohort(std::move(cohort)),
+      progress(progress),
+      playerHasSeen(playerAccepted),
+      paidToWin(paidToWin) {}
 
 void ActiveSeasonalEvent::BubblePopped(const IBubble& bubble) {
     const SeasonalEventData* event = Current();
@@ -256,9 +259,8 @@ bool SeasonalEventManager::ShouldRewardPlayerIfSeasonalEventComplete() {
 bool SeasonalEventManager::HasUpdates() {
     const auto state = GetCurrentSeasonalEventState();
     const SeasonalEventData* event = Current();
-    return state &&
-           (!seasonalEventInProgress() || (event != nullptr && state->progress >= event->amount) ||
-            !state->playerHasSeen);
+    return state && (!seasonalEventInProgress() || (event != nullptr && state->progress >= event->amount) ||
+                     !state->playerHasSeen);
 }
 
 void SeasonalEventManager::SetNewSeasonalEventData(const ActiveSeasonalEvent& active, bool shouldSync) {

@@ -72,8 +72,8 @@ const SeasonalEventData* SeasonalEventDatabase::GetSeasonalEventInfo(std::string
     return name != DefaultCohortName ? GetSeasonalEventInfo(id, DefaultCohortName) : nullptr;
 }
 
-std::map<std::string, const SeasonalEventData*> SeasonalEventDatabase::GetSeasonalEventsFromAnyCohort(
-    std::string_view id) const {
+std::map<std::string, const SeasonalEventData*>
+SeasonalEventDatabase::GetSeasonalEventsFromAnyCohort(std::string_view id) const {
     std::map<std::string, const SeasonalEventData*> found;
     if (id.empty()) {
         return found;
@@ -106,7 +106,7 @@ const SeasonalEventData* SeasonalEventDatabase::PickFromAnyCohort(std::string_vi
 }
 
 SeasonalEventData SeasonalEventDatabase::GetNextSeasonalEventDataForDays(int days, std::string_view cohort,
-                                                                        DateTime localNow) const {
+                                                                         DateTime localNow) const {
     if (cohorts.empty()) {
         return {};
     }

@@ -88,15 +88,16 @@ public:
     /// The event of that id in the cohort (an empty name is "CONTROL"), else in "CONTROL"; null when neither has it.
     [[nodiscard]] const SeasonalEventData* GetSeasonalEventInfo(std::string_view id, std::string_view cohortName) const;
     /// Every cohort's event of that id, by cohort name.
-    [[nodiscard]] std::map<std::string, const SeasonalEventData*> GetSeasonalEventsFromAnyCohort(
-        std::string_view id) const;
+    [[nodiscard]] std::map<std::string, const SeasonalEventData*>
+    GetSeasonalEventsFromAnyCohort(std::string_view id) const;
     /// From such a map: "CONTROL"'s when it has one, else the first in table order; null for an empty map.
     [[nodiscard]] const SeasonalEventData* PickFromAnyCohort(std::string_view id) const;
     /// The first event of the cohort (or of the first cohort, when none has that name) whose window meets the next
     /// `days` days of the device's clock; an empty record (empty id) when none does.
     [[nodiscard]] SeasonalEventData GetNextSeasonalEventDataForDays(int days, std::string_view cohort,
                                                                     DateTime localNow) const;
-    /// Works out every event's parsed start and end from its texts; an unreadable text leaves the parsed time as it was.
+    /// Works out every event's parsed start and end from its texts; an unreadable text leaves the parsed time as it
+    /// was.
     void ParseDateTimesInData();
 
     /// Reads an encrypted table, with its dates parsed. For anything that is not one it gives false and leaves the

@@ -25,12 +25,18 @@ TEST(EventGoal, TheRestOfAGoalCostsLessAsItNearsAndNeverBelowHalf) {
     const struct {
         int base, progress, amount, price;
     } cases[] = {
-        {500, 30, 100, 420}, {1000, 0, 100, 1000}, {1000, 100, 100, 500}, {333, 0, 10, 330},
+        {500, 30, 100, 420},
+        {1000, 0, 100, 1000},
+        {1000, 100, 100, 500},
+        {333, 0, 10, 330},
         // A goal of 0 is reached as soon as it exists; beyond the goal the price is the goal's.
-        {500, 0, 0, 250},    {500, 300, 100, 250}, {500, -20, 100, 500},
+        {500, 0, 0, 250},
+        {500, 300, 100, 250},
+        {500, -20, 100, 500},
     };
     for (const auto& [base, progress, amount, price] : cases) {
-        EXPECT_EQ(EventGoal::PayToWinCost(base, progress, amount), price) << base << " at " << progress << "/" << amount;
+        EXPECT_EQ(EventGoal::PayToWinCost(base, progress, amount), price)
+            << base << " at " << progress << "/" << amount;
     }
 }
 
@@ -204,8 +210,9 @@ TEST_F(SeasonalEvents, TheActiveEventIsFoundInItsCohortThenControlThenAnyAndAnUn
 }
 
 TEST_F(SeasonalEvents, TheCalendarSeesAWeekAheadButNotNineDays) {
-    Use({{"A", {Event("nine", EventMissionType::WinLevels, 3, 9 * 24), Event("seven", EventMissionType::WinLevels, 3,
-                                                                            7 * 24)}}});
+    Use({{"A",
+          {Event("nine", EventMissionType::WinLevels, 3, 9 * 24),
+           Event("seven", EventMissionType::WinLevels, 3, 7 * 24)}}});
     EXPECT_EQ(SeasonalEventManager::GetNextSeasonalEventInDays(8).ID, "seven");
     Use({{"A", {Event("nine", EventMissionType::WinLevels, 3, 9 * 24)}}});
     EXPECT_EQ(SeasonalEventManager::GetNextSeasonalEventInDays(8).ID, "");

@@ -9,9 +9,10 @@
 namespace Vektal {
 namespace {
 
-/// The seasonal event: the active `id` (or `none`), its `progress`, whether it is `seen` and `paid` (`yes` or `no`), the
-/// `played` ids with commas (or `none`), whether the goal is `complete`, the pay-to-win `cost` now, whether the event is
-/// `running` on the server's clock, the count of the level being played (`in-level`, or `none`), and whether the village's `hud` is `shown` or `hidden`.
+/// The seasonal event: the active `id` (or `none`), its `progress`, whether it is `seen` and `paid` (`yes` or `no`),
+/// the `played` ids with commas (or `none`), whether the goal is `complete`, the pay-to-win `cost` now, whether the
+/// event is `running` on the server's clock, the count of the level being played (`in-level`, or `none`), and whether
+/// the village's `hud` is `shown` or `hidden`.
 std::string ReadSeasonal(const std::string& detail) {
     const BlimksPlayerData& record = BlimksSaveService::Record();
     const auto yesNo = [](bool value) { return std::string(value ? "yes" : "no"); };

@@ -278,6 +278,16 @@ bool BlimkLevelInfoPopup::OffersVideoInLevel() const {
     return ConstantOr(ConstantKeys::AdBoosterPopupInGame, 0) < 1;
 }
 
+void BlimkLevelInfoPopup::OnIntroStart() {
+    VillageLevelPopup::OnIntroStart();
+    LevelInfoPopupOpened.Invoke(this);
+}
+
+void BlimkLevelInfoPopup::OnOutroStart() {
+    LevelInfoPopupClosed.Invoke(this);
+    VillageLevelPopup::OnOutroStart();
+}
+
 void BlimkLevelInfoPopup::OnFTUEClicked() {
     SetActive(m_hardTutorialPanel, false);
 }
@@ -315,6 +325,7 @@ void BlimksLosePopup::FillWithSampleData() {
 
 void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEventActive, IHeartService* heartService) {
     hasGrantedAdBooster = false;
+    // TODO(tutorial): a greyed crown whose tap opens the "MaxBlimkText" tooltip on a super or booster tutorial level.
     ShowStreak(m_streakCrown, m_streakCrownImage, streakLevel);
     if (m_lostHeartText) {
         const bool unlimited = heartService != nullptr && heartService->IsUnlimitedHeartsActive();

@@ -74,8 +74,14 @@ public:
 
     [[nodiscard]] bool IsMissionLevel() const { return m_isMissionLevel; }
 
+    /// As it starts to come, and to go: a level's first tutorial is shown over it, and may switch its boosters on.
+    static inline Event<BlimkLevelInfoPopup*> LevelInfoPopupOpened;
+    static inline Event<BlimkLevelInfoPopup*> LevelInfoPopupClosed;
+
 protected:
     [[nodiscard]] bool OffersVideoInLevel() const override;
+    void OnIntroStart() override;
+    void OnOutroStart() override;
 
 private:
     void PickSuperBlimkImage(const ILevelData& levelData) const;
@@ -189,6 +195,8 @@ public:
     static constexpr float BerryCountSeconds = 1.2f;
     static constexpr float SecondsBeforeLoop = 2;
     static constexpr std::size_t RewardSlots = 3;
+    /// The state of its animator once the intro is over.
+    static constexpr std::string_view IdleState = "Shown";
 
     static void Describe(Fields<MissionTallyPopup>& fields);
 
@@ -216,6 +224,7 @@ public:
 protected:
     void OnIntroStart() override;
     void OnIntroEnd() override;
+    void OnCloseClicked() override;
 
 private:
     void OnCollectClicked() const;

@@ -1,8 +1,10 @@
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
+#include "Blimks/Hud/ObjectiveHuds.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Launcher/BubbleLauncher.h"
@@ -11,8 +13,10 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Popups/PopupConfig.h"
 #include "BubbleShooterFramework/Queue/BubbleQueue.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
+#include "model/Hub/ChestTables.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimkInventory.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -134,6 +138,17 @@ TEST_F(VillageLevelFlowTest, EachSecondChanceIsPaidInRecordCoinsAtTheNextPrice) 
     EXPECT_EQ(Flow().SecondChancesBought(), 2);
 }
 
+TEST_F(VillageLevelFlowTest, TheSecondChanceCountsTheBubblesLeftAsTheLevelsCounterDoes) {
+    // Level 38 is to be cleared, and some of its bubbles wear a coat that is a cell of its own.
+    Record().highestLevelCompletedIndex = 36;
+    Play(37);
+    LoseTheLastShot();
+    const auto* counter = Scenes::FindComponent<GameplayBubbleObjectiveHud>();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_LT(counter->QuantityLeft(), static_cast<int>(Shooter().GetBoard()->Cells().size()));
+    EXPECT_EQ(TextOf("SecondChancePopup", "Panel/Left/Label"), fmt::format("{} bubbles left", counter->QuantityLeft()));
+}
+
 TEST_F(VillageLevelFlowTest, ADeclinedSecondChanceCostsNoSecondHeartAndLeadsToTheRetry) {
     Play(21);
     const int hearts = Controller().GetHeartService()->HeartsRemaining();
@@ -200,6 +215,48 @@ TEST_F(VillageLevelFlowTest, TheTallyGivesTheHeartBackAndPaysTheLevelIntoTheReco
     Boot("EmptyScene");
     EXPECT_EQ(BlimksSaveService::Record().GetCoins(), 5030);
     EXPECT_EQ(BlimksSaveService::Record().highestLevelCompletedIndex, 21);
+}
+
+TEST_F(VillageLevelFlowTest, ABossChestComesBeforeTheTallyAndPaysOnlyWhenItIsDone) {
+    Record().highestLevelCompletedIndex = 28;
+    Play(29);
+    Shooter().GetBubbleLauncher()->FirstReleaseEvent.Invoke();
+    Shooter().ActivateWinCheat();
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "RewardSequencePopup" && !Popups().IsTransitioning(); }));
+    // The level's own rewards are paid and saved as the chest comes; the chest's wait for its end.
+    const int paid = Flow().PaidRewards().GetOr("Coins");
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Record().GetCoins(), 5000 + paid);
+    EXPECT_TRUE(Flow().ChestRewards().empty());
+
+    Popups().GetPopup<RewardSequencePopup>(RewardSequencePopup::Key)->DoneEvent.Invoke();
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "MissionTallyPopup" && !Popups().IsTransitioning(); }));
+    const int chestCoins = Flow().ChestRewards().GetOr("Coins");
+    EXPECT_GE(chestCoins, 40);
+    EXPECT_EQ(Record().GetCoins(), 5000 + paid + chestCoins);
+    // Once, however the popup ends again.
+    Popups().GetPopup<RewardSequencePopup>(RewardSequencePopup::Key)->DoneEvent.Invoke();
+    EXPECT_EQ(Record().GetCoins(), 5000 + paid + chestCoins);
+    Restart();
+    Boot("EmptyScene");
+    EXPECT_EQ(BlimksSaveService::Record().GetCoins(), 5000 + paid + chestCoins);
+}
+
+TEST(VillageBossChest, ItGivesWhatTheVillageStocksInTheLookOfItsPool) {
+    const RewardData reward = VillageLevelFlow::ChestReward({{"Coins", 50},
+                                                             {"RainbowBubbleBooster", 2},
+                                                             {"UnlimitedLivesBooster", 30},
+                                                             {"AimLineBooster", 1},
+                                                             {"ColorClearBooster", 1}});
+    EXPECT_EQ(reward.boosters,
+              (std::vector<BoosterTouple>{
+                  {BoosterType::CoinsSingle, 50}, {BoosterType::RainbowBubble, 2}, {BoosterType::ColorClear, 1}}));
+    for (const auto& [name, chest] : std::vector<std::pair<std::string, ChestType>>{
+             {"BossGold", ChestType::Gold}, {"BossSilver", ChestType::Silver}, {"Default", ChestType::Wood}}) {
+        ChestPoolData pool;
+        pool.dataName = name;
+        EXPECT_EQ(VillageLevelFlow::ChestTypeOf(pool), chest) << name;
+    }
 }
 
 TEST_F(VillageLevelFlowTest, AChosenBoosterLeavesTheRecordOnceAsTheLevelStarts) {
@@ -361,6 +418,17 @@ TEST_F(VillagePopupsTest, TheTallyNamesTheLevelAndCountsUpItsBerries) {
     EXPECT_TRUE(Find(popup, "Panel/Hard").IsActiveSelf());
     EXPECT_EQ(popup.BerryTarget(), 55);
     EXPECT_TRUE(popup.UsesCollectLayout()) << "the control group goes back to the village";
+
+    // A touch during the intro ends it at once.
+    NewPopupService::Instance()->OpenAndCloseOthers(&popup);
+    RunFrames(2);
+    ASSERT_TRUE(popup.IsTransitioningIn());
+    Press(Vec2(540, 1700));
+    RunFrames(2);
+    Release();
+    EXPECT_FALSE(popup.IsTransitioningIn());
+    NewPopupService::Instance()->ClosePopup(&popup);
+    RunSeconds(1);
 
     popup.Init(12, false, 0, 30, 0, false, true, false, 50, false, "RescueBlimk");
     EXPECT_EQ(TextAt(popup, "Panel/Level").PlainText(), "Level complete!") << "a minimap level has no number";

@@ -60,6 +60,23 @@ void SetTexts(Text* header, Text* blurb, Image* icon) {
 
 } // namespace
 
+std::optional<ActiveSeasonalEvent> SampleSeasonalEvent() {
+    if (auto state = SeasonalEventManager::GetCurrentSeasonalEventState()) {
+        return state;
+    }
+    SeasonalEventManager* manager = SeasonalEventManager::Instance();
+    if (manager == nullptr) {
+        return std::nullopt;
+    }
+    for (const SeasonalEventCohort& cohort : manager->Database().cohorts) {
+        for (const SeasonalEventData& event : cohort.seasonalEvents) {
+            ActiveSeasonalEvent::seasonalEventData = event;
+            return ActiveSeasonalEvent(event.ID, cohort.name, event.amount * 3 / 10, true, false);
+        }
+    }
+    return std::nullopt;
+}
+
 Sprite SeasonalObjectiveIcon(const SeasonalEventData& event) {
     const IconDatabase* icons = IconDatabase::Instance();
     return icons != nullptr && !event.objectiveIcon.empty() ? icons->GetIcon(event.objectiveIcon) : Sprite();
@@ -117,6 +134,10 @@ void SeasonalEventFTUEPopup::OnDisable() {
     StopListening(m_OKButton, &SeasonalEventFTUEPopup::OnCloseClicked);
 }
 
+void SeasonalEventFTUEPopup::FillWithSampleData() {
+    std::ignore = SampleSeasonalEvent();
+}
+
 void SeasonalEventFTUEPopup::OnIntroStart() {
     ClosePopup::OnIntroStart();
     SetTexts(m_headerText.Get(), nullptr, nullptr);
@@ -167,6 +188,14 @@ void SeasonalEventPopup::Init() {
     if (m_PayToWinButton) {
         m_PayToWinButton->GetNode()->SetActive(true);
     }
+    Refresh();
+}
+
+void SeasonalEventPopup::FillWithSampleData() {
+    m_seasonalEvent = SampleSeasonalEvent();
+    firstLoad = false;
+    completed = false;
+    SetMeter(m_progressMeter.Get(), 0, m_seasonalEvent ? m_seasonalEvent->GetProgressRatio() : 0.0F);
     Refresh();
 }
 
@@ -273,6 +302,18 @@ void SeasonalEventPayToWinPopup::Init() {
     }
 }
 
+void SeasonalEventPayToWinPopup::FillWithSampleData() {
+    m_activeSeasonalEvent = SampleSeasonalEvent();
+    if (m_activeSeasonalEvent) {
+        const float ratio = m_activeSeasonalEvent->GetProgressRatio();
+        SetMeter(m_progressMeter.Get(), ratio, ratio);
+        SetIcon(m_objectiveIcon.Get(), Definition());
+        if (m_buttonAmountText) {
+            m_buttonAmountText->SetText(Localization::ConvertInt(m_activeSeasonalEvent->PayToWinCost()));
+        }
+    }
+}
+
 void SeasonalEventPayToWinPopup::Update() {
     ClosePopup::Update();
     const SeasonalEventData* event = Definition();
@@ -299,6 +340,12 @@ void SeasonalEventFailedPopup::Describe(Fields<SeasonalEventFailedPopup>& fields
     fields.Add("m_objectiveIcon", &SeasonalEventFailedPopup::m_objectiveIcon);
     fields.Add("m_progressMeter", &SeasonalEventFailedPopup::m_progressMeter);
     fields.Add("m_progressText", &SeasonalEventFailedPopup::m_progressText);
+}
+
+void SeasonalEventFailedPopup::FillWithSampleData() {
+    if (const auto sample = SampleSeasonalEvent()) {
+        Init(static_cast<float>(sample->progress));
+    }
 }
 
 void SeasonalEventFailedPopup::Init(float seasonalEventProgress) {
@@ -354,8 +401,8 @@ void SeasonalEventVictoryFlowPopup::PopulateData(const ActiveSeasonalEvent& curr
 }
 
 void SeasonalEventVictoryFlowPopup::FillWithSampleData() {
-    if (auto state = SeasonalEventManager::GetCurrentSeasonalEventState()) {
-        PopulateData(*state, std::max(state->progress - 10, 0), false);
+    if (const auto sample = SampleSeasonalEvent()) {
+        PopulateData(*sample, std::max(sample->progress - 10, 0), false);
     }
 }
 

@@ -37,7 +37,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void FillWithSampleData() override {}
+    void FillWithSampleData() override;
 
 protected:
     void OnIntroStart() override;
@@ -57,7 +57,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void FillWithSampleData() override { Init(); }
+    void FillWithSampleData() override;
 
     /// Takes the event's state, and glides the meter from what the player last saw to where it stands.
     void Init();
@@ -107,7 +107,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void FillWithSampleData() override { Init(); }
+    void FillWithSampleData() override;
 
     void Init();
 
@@ -135,7 +135,7 @@ public:
     static constexpr std::string_view Key = "SeasonalEventFailedPopup";
     static void Describe(Fields<SeasonalEventFailedPopup>& fields);
 
-    void FillWithSampleData() override { Init(0.4f * 100); }
+    void FillWithSampleData() override;
     void Init(float seasonalEventProgress);
 
 private:
@@ -208,6 +208,10 @@ private:
     std::string m_textureNameInBundle = "Banner";
     Ref<Image> m_imageComponent;
 };
+
+/// For the popup browser, which opens the popups without an event: the player's event when there is one, else the
+/// table's first at 30 % of its goal, which becomes the current definition.
+[[nodiscard]] std::optional<ActiveSeasonalEvent> SampleSeasonalEvent();
 
 /// The sprite of an event's goal icon, or none for an empty id.
 [[nodiscard]] Sprite SeasonalObjectiveIcon(const SeasonalEventData& event);

@@ -2,6 +2,7 @@
 
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Events/Seasonal/SeasonalEventManager.h"
+#include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
@@ -64,7 +65,7 @@ void ServiceInitializer::Initialize() {
     AreaChallengeManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     SeasonalEventManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     StreakEventsManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
-    // TODO(events): ChooseOneEventManager::CreateInstance(saveService, downloadManager).
+    ChooseOneEventManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     FtueManager::CreateInstance(BlimksSaveService::Instance(), NewPopupService::Instance());
     BlimksRequestService::CreateInstance(BlimksSaveService::Instance());
     StoreItemManager::CreateInstance(*downloadManager);

@@ -253,6 +253,7 @@ const std::vector<OutsideReader>& OutsideReaders() {
         LocationConfigReader(),
         PlacementsReader(),
         SeasonalEventsReader(),
+        ChooseOneEventReader(),
         {"player-file", PlayerFileSamples, ReadPlayerFile},
         {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },
          ReadCollectionRecord},

@@ -1,7 +1,7 @@
 #include "Blimks/Events/EventsCalendarPopup.h"
 
-#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
+#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"

@@ -1,8 +1,8 @@
 #include "app/Boot/ServiceInitializer.h"
 
 #include "Blimks/Challenges/ChallengeManager.h"
-#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
+#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/Minimap/MinimapEventManager.h"

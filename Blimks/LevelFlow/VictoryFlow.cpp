@@ -1,6 +1,7 @@
 #include "Blimks/LevelFlow/VictoryFlow.h"
 
 #include "Blimks/Events/Seasonal/SeasonalEventPopups.h"
+#include "Blimks/Challenges/ChallengeLeaderboard.h"
 #include "Blimks/Events/StreakEventPopup.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
@@ -109,6 +110,10 @@ void VictoryFlow::OpenNextVictoryPopup() {
         if (OpenSeasonalPopup() || OpenStreakPopup()) {
             return;
         }
+        if (Controller().Kind() == LevelKind::Endless && village->HasShownTally()) {
+            OpenLevelCapLeaderboard();
+            return;
+        }
         village->OpenMissionTallyScreen();
         return;
     }
@@ -120,9 +125,21 @@ void VictoryFlow::OpenNextVictoryPopup() {
     if (OpenSeasonalPopup() || OpenStreakPopup()) {
         return;
     }
-    // TODO(challenges): on an endless level whose tally has been shown, the leaderboard: Play is GoToNextLevel, and its
-    // other buttons go to the hub.
+    if (Controller().Kind() == LevelKind::Endless && m_hasShownTallyPopup) {
+        OpenLevelCapLeaderboard();
+        return;
+    }
     OpenWinResume();
+}
+
+void VictoryFlow::OpenLevelCapLeaderboard() {
+    // After an endless level's tally: Play starts the next endless level, every other way out goes to the village.
+    const bool opened =
+        OpenLevelCapLeaderboardAfterLevel(*this, WhileAlive(this, [this] { Controller().GoToNextLevel(); }),
+                                          WhileAlive(this, [this] { Controller().GoToCollectionScene(); }));
+    if (!opened) {
+        Controller().GoToCollectionScene();
+    }
 }
 
 bool VictoryFlow::OpenSeasonalPopup() {

@@ -47,6 +47,8 @@ private:
     /// The seasonal event's progress, once after a win that is neither a boss's nor a minimap level's; false when
     /// there is no event.
     bool OpenSeasonalPopup();
+    /// The level-cap leaderboard after an endless level's tally.
+    void OpenLevelCapLeaderboard();
 
     float m_winPopupDelayWithoutDecorationUnlock = 0;
     float m_winPopupDelayWithDecorationUnlock = 0;

@@ -1,7 +1,7 @@
 #include "Blimks/LevelFlow/VictoryFlow.h"
 
-#include "Blimks/Events/Seasonal/SeasonalEventPopups.h"
 #include "Blimks/Challenges/ChallengeLeaderboard.h"
+#include "Blimks/Events/Seasonal/SeasonalEventPopups.h"
 #include "Blimks/Events/StreakEventPopup.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"

@@ -3,6 +3,10 @@
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 
+namespace Vektal {
+struct Ftue;
+}
+
 // Popups with no logic of their own, which an opener can ask for by class.
 namespace Vektal {
 
@@ -12,9 +16,15 @@ class ExitPopup : public ConfirmCancelPopup {};
 /// A message in a scripted flow.
 class FlowPopup : public ClosePopup {};
 
-/// A tutorial in one panel.
-// TODO(tutorial): InitPopup(Ftue*), which keeps the record and, unless it is null, hands it to the popup's
-// FtueInitializer.
-class FtueOnePanelPopup : public AnimatorPopup {};
+/// An in-level tutorial in one panel, filled from its record by the popup's `FtueInitializer`.
+class FtueOnePanelPopup : public AnimatorPopup {
+public:
+    /// Keeps the record and, unless it is null, fills the popup from it.
+    void InitPopup(const Ftue* ftue);
+    [[nodiscard]] const Ftue* Record() const { return m_ftue; }
+
+private:
+    const Ftue* m_ftue = nullptr;
+};
 
 } // namespace Vektal

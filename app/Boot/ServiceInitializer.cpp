@@ -9,6 +9,7 @@
 #include "Blimks/Store/IAPBundleManager.h"
 #include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/StoreItemManager.h"
+#include "Blimks/Tutorial/FtueManager.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Missions/BlimksCollectionMissionManager.h"
@@ -63,7 +64,7 @@ void ServiceInitializer::Initialize() {
     // TODO(events): SeasonalEventManager::CreateInstance(saveService, downloadManager).
     StreakEventsManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     // TODO(events): ChooseOneEventManager::CreateInstance(saveService, downloadManager).
-    // TODO(tutorial): FtueManager::CreateInstance(saveService, popupService).
+    FtueManager::CreateInstance(BlimksSaveService::Instance(), NewPopupService::Instance());
     BlimksRequestService::CreateInstance(BlimksSaveService::Instance());
     StoreItemManager::CreateInstance(*downloadManager);
     BlimksCollectionMissionManager::CreateInstance();

@@ -278,6 +278,16 @@ bool BlimkLevelInfoPopup::OffersVideoInLevel() const {
     return ConstantOr(ConstantKeys::AdBoosterPopupInGame, 0) < 1;
 }
 
+void BlimkLevelInfoPopup::OnIntroStart() {
+    VillageLevelPopup::OnIntroStart();
+    LevelInfoPopupOpened.Invoke(this);
+}
+
+void BlimkLevelInfoPopup::OnOutroStart() {
+    LevelInfoPopupClosed.Invoke(this);
+    VillageLevelPopup::OnOutroStart();
+}
+
 void BlimkLevelInfoPopup::OnFTUEClicked() {
     SetActive(m_hardTutorialPanel, false);
 }

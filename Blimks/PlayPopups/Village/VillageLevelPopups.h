@@ -74,8 +74,14 @@ public:
 
     [[nodiscard]] bool IsMissionLevel() const { return m_isMissionLevel; }
 
+    /// As it starts to come, and to go: a level's first tutorial is shown over it, and may switch its boosters on.
+    static inline Event<BlimkLevelInfoPopup*> LevelInfoPopupOpened;
+    static inline Event<BlimkLevelInfoPopup*> LevelInfoPopupClosed;
+
 protected:
     [[nodiscard]] bool OffersVideoInLevel() const override;
+    void OnIntroStart() override;
+    void OnOutroStart() override;
 
 private:
     void PickSuperBlimkImage(const ILevelData& levelData) const;

@@ -1,0 +1,133 @@
+#include "Blimks/Tutorial/FtueInitializer.h"
+
+#include "Blimks/PlayPopups/SimplePopups.h"
+#include "Blimks/Tutorial/Ftue.h"
+#include "BubbleShooterFramework/Localization/Localizers.h"
+#include "engine/Data/Fields.h"
+#include "engine/Data/Prefab.h"
+#include "engine/Render/Image.h"
+
+namespace Vektal {
+
+void FtueInitializer::FITextElement::Describe(Fields<FITextElement>& fields) {
+    fields.Add("name", &FITextElement::name);
+    fields.Add("localizer", &FITextElement::localizer);
+}
+
+void FtueInitializer::FIPlacement::Describe(Fields<FIPlacement>& fields) {
+    fields.Add("name", &FIPlacement::name);
+    fields.Add("transform", &FIPlacement::transform);
+}
+
+void FtueInitializer::FIImage::Describe(Fields<FIImage>& fields) {
+    fields.Add("name", &FIImage::name);
+    fields.Add("image", &FIImage::image);
+    fields.Add("defaultImage", &FIImage::defaultImage);
+}
+
+void FtueInitializer::Describe(Fields<FtueInitializer>& fields) {
+    fields.Add("m_textList", &FtueInitializer::m_textList);
+    fields.Add("m_placementList", &FtueInitializer::m_placementList);
+    fields.Add("m_imageList", &FtueInitializer::m_imageList);
+    fields.Add("m_scrim", &FtueInitializer::m_scrim);
+}
+
+void FtueInitializer::Awake() {
+    AssignReferences();
+}
+
+void FtueInitializer::AssignReferences() {
+    if (m_referencesAssigned) {
+        return;
+    }
+    m_referencesAssigned = true;
+    for (const FITextElement& text : m_textList) {
+        m_texts.emplace(text.name, text.localizer);
+    }
+    for (const FIPlacement& placement : m_placementList) {
+        m_placements.emplace(placement.name, placement.transform);
+    }
+    for (const FIImage& image : m_imageList) {
+        m_images.emplace(image.name, image.image);
+        m_imageDefaults.emplace(image.name, image.defaultImage);
+    }
+    ResetToDefaults();
+}
+
+void FtueInitializer::ResetToDefaults() {
+    for (const auto& [name, localizer] : m_texts) {
+        if (localizer) {
+            localizer->SetId(std::string(MissingKey));
+        }
+    }
+    for (const auto& [name, anchor] : m_placements) {
+        if (anchor) {
+            for (Node* placed : anchor->Children()) {
+                Destroy(placed);
+            }
+        }
+    }
+    for (const auto& [name, image] : m_images) {
+        if (image) {
+            image->SetSprite(m_imageDefaults.at(name));
+        }
+    }
+    if (m_scrim) {
+        m_scrim->GetNode()->SetActive(false);
+    }
+}
+
+void FtueInitializer::Initialize(const Ftue& ftue) {
+    AssignReferences();
+    for (const Ftue::FtueTuple& pair : ftue.textKeys) {
+        if (const auto found = m_texts.find(pair.target); found != m_texts.end() && found->second) {
+            found->second->SetId(pair.data);
+        }
+    }
+    for (const Ftue::FtueTuple& pair : ftue.placements) {
+        const auto found = m_placements.find(pair.target);
+        if (found == m_placements.end() || !found->second) {
+            continue;
+        }
+        if (const Prefab prefab = Prefab::Load(pair.data)) {
+            Node* placed = Instantiate(prefab, found->second.Get());
+            placed->SetLocalPosition({0, 0});
+            placed->SetLocalScale({1, 1});
+        }
+    }
+    for (const Ftue::FtueTuple& pair : ftue.images) {
+        if (const auto found = m_images.find(pair.target); found != m_images.end() && found->second) {
+            if (Sprite picture = Sprite::Find(pair.data)) {
+                found->second->SetSprite(std::move(picture));
+            }
+        }
+    }
+    if (m_scrim && ftue.showScrim) {
+        m_scrim->GetNode()->SetActive(true);
+    }
+}
+
+void FtueInitializer::OnDisable() {
+    if (m_referencesAssigned) {
+        ResetToDefaults();
+    }
+}
+
+std::string FtueInitializer::TextKeyOf(std::string_view slot) const {
+    const auto found = m_texts.find(slot);
+    return found != m_texts.end() && found->second ? found->second->Id() : std::string();
+}
+
+// The one-panel popup
+
+void FtueOnePanelPopup::InitPopup(const Ftue* ftue) {
+    m_ftue = ftue;
+    if (ftue == nullptr) {
+        return;
+    }
+    if (auto* initializer = GetComponent<FtueInitializer>()) {
+        initializer->Initialize(*ftue);
+    }
+}
+
+} // namespace Vektal

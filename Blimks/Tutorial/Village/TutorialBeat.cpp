@@ -1,6 +1,7 @@
 #include "Blimks/Tutorial/Village/TutorialBeat.h"
 
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Tutorial/FtueManager.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
@@ -16,12 +17,11 @@
 namespace Vektal {
 
 void TrackTutorialEvent(std::string_view event, std::string_view cinematicId, std::optional<int> step) {
-    // TODO(tutorial): FtueManager::TrackFTUEEvent(event, {"cinematicId", cinematicId} and, for a step, {"step", n}).
+    std::vector<std::string> options{"cinematicId", std::string(cinematicId)};
     if (step) {
-        Log::Info("{} cinematicId={} step={}", event, cinematicId, *step);
-    } else {
-        Log::Info("{} cinematicId={}", event, cinematicId);
+        options.insert(options.end(), {"step", std::to_string(*step)});
     }
+    FtueManager::TrackFTUEEvent(event, options);
 }
 
 BlimksPlayerData& TutorialBeat::Record() {

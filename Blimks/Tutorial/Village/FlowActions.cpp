@@ -46,21 +46,25 @@ Routine LocationCarouselFTUEAction::Play() {
     }
     co_await Seconds(0.2);
     TrackTutorialEvent("cinematic_Step", CinematicId, 2);
-    DialogueStep("LocationCarouselFTUEDialogue", "CinematicPopup", [this] {
-        UnlockInput();
-        Record().carouselFTUEShown = true;
-        SaveRecord();
-        Run([](LocationCarouselFTUEAction* self) -> Routine {
-            co_await Seconds(0.2);
-            TrackTutorialEvent("cinematic_Step", CinematicId, 3);
-            CollectionPanesController* panes = self->PanesController();
-            if (auto* pane = panes != nullptr ? dynamic_cast<LocationsPaneView*>(panes->locationsPaneView()) : nullptr) {
-                pane->StartCarouselFTUE();
-            }
-        }(this));
-        TrackTutorialEvent("cinematic_Finish", CinematicId);
-        Finish();
-    }, false);
+    DialogueStep(
+        "LocationCarouselFTUEDialogue", "CinematicPopup",
+        [this] {
+            UnlockInput();
+            Record().carouselFTUEShown = true;
+            SaveRecord();
+            Run([](LocationCarouselFTUEAction* self) -> Routine {
+                co_await Seconds(0.2);
+                TrackTutorialEvent("cinematic_Step", CinematicId, 3);
+                CollectionPanesController* panes = self->PanesController();
+                if (auto* pane =
+                        panes != nullptr ? dynamic_cast<LocationsPaneView*>(panes->locationsPaneView()) : nullptr) {
+                    pane->StartCarouselFTUE();
+                }
+            }(this));
+            TrackTutorialEvent("cinematic_Finish", CinematicId);
+            Finish();
+        },
+        false);
 }
 
 // Storing and placing
@@ -80,17 +84,20 @@ Routine StoreBlimkDecorFTUEAction::Play() {
     IPopupService* popups = popupService();
     auto* dialogue = popups != nullptr ? popups->GetPopup<CinematicPopup>("CinematicPopup", true) : nullptr;
     co_await Until([dialogue] { return dialogue == nullptr || !dialogue->GetNode()->IsActiveInHierarchy(); });
-    DialogueStep("DecorationBlimkPlacementStoreFTUE", "CinematicPopup", [this] {
-        ShowCard("FtueStoreBlimkPopUp", 2, [this] {
-            ShowCard("FtuePlaceBlimkPopUp", 3, [this] {
-                TrackTutorialEvent("cinematic_Step", CinematicId, 4);
-                Record().placementStorageFTUEShown = true;
-                SaveRecord();
-                TrackTutorialEvent("cinematic_Finish", CinematicId);
-                Finish();
+    DialogueStep(
+        "DecorationBlimkPlacementStoreFTUE", "CinematicPopup",
+        [this] {
+            ShowCard("FtueStoreBlimkPopUp", 2, [this] {
+                ShowCard("FtuePlaceBlimkPopUp", 3, [this] {
+                    TrackTutorialEvent("cinematic_Step", CinematicId, 4);
+                    Record().placementStorageFTUEShown = true;
+                    SaveRecord();
+                    TrackTutorialEvent("cinematic_Finish", CinematicId);
+                    Finish();
+                });
             });
-        });
-    }, false);
+        },
+        false);
 }
 
 void StoreBlimkDecorFTUEAction::ShowCard(std::string_view key, int step, Handler closed) {
@@ -120,11 +127,14 @@ void RewardedAdsFTUEAction::OnEnter() {
         Finish();
         return;
     }
-    DialogueStep("RewardedAdsFTUE_Dialog", "CinematicPopup", [this] {
-        // TODO(publisher): RewardedAdFreeCoins::ShowAdFTUE on the village's video coins button, finishing on its
-        // RewardedVideoFinished; the button sets rewardedAdsFTUEShown when its tutorial is dismissed.
-        Finish();
-    }, false);
+    DialogueStep(
+        "RewardedAdsFTUE_Dialog", "CinematicPopup",
+        [this] {
+            // TODO(publisher): RewardedAdFreeCoins::ShowAdFTUE on the village's video coins button, finishing on its
+            // RewardedVideoFinished; the button sets rewardedAdsFTUEShown when its tutorial is dismissed.
+            Finish();
+        },
+        false);
 }
 
 // A location's first visit
@@ -150,8 +160,9 @@ void RewardLocationDecorationAction::OnEnter() {
     record.RewardedDecorationLocations.push_back(location->Id);
     SaveRecord();
     const std::string decoration = m_placeDecorationId;
-    DialogueStep(location->CinematicId, "CinematicBottomPopup", [this] { Finish(); }, false,
-                 std::vector<std::string>{Localization::GetText(location->NameLocalizationId)});
+    DialogueStep(
+        location->CinematicId, "CinematicBottomPopup", [this] { Finish(); }, false,
+        std::vector<std::string>{Localization::GetText(location->NameLocalizationId)});
     if (CinematicPopup* popup = Dialogue(); popup != nullptr && !decoration.empty()) {
         popup->NextDialogueEvent.RemoveAll(this);
         popup->NextDialogueEvent.Add(this, [this, popup, decoration](int index) {

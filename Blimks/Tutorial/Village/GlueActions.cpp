@@ -282,8 +282,7 @@ void SetNPCLocationAction::Describe(Fields<SetNPCLocationAction>& fields) {
 
 void SetNPCLocationAction::OnEnter() {
     PlacematViewModel* placemat = PlacematViewModelOf();
-    if (placemat != nullptr && !locationId.empty() &&
-        IdLists::Has(Record().UnlockedCollectionLocations, locationId)) {
+    if (placemat != nullptr && !locationId.empty() && IdLists::Has(Record().UnlockedCollectionLocations, locationId)) {
         for (const std::string& npcId : npcIds) {
             // A placed character's unique id is its catalogue id.
             placemat->SetNpcLocationInData(npcId, locationId, placemat->GetCenterTile());

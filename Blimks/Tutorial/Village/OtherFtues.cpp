@@ -36,8 +36,8 @@ std::optional<int> BuyDecorationReminderFtueAction::MandatoryDecorationsLeft(std
     }
     const std::vector<std::string> placed = Record().GetNPCInLocation(locationId, NpcType::DECORATION, true);
     const std::set<std::string> distinct(placed.begin(), placed.end());
-    const auto standing = std::ranges::count_if(
-        set->mandatoryDecorations, [&distinct](const std::string& id) { return distinct.contains(id); });
+    const auto standing = std::ranges::count_if(set->mandatoryDecorations,
+                                                [&distinct](const std::string& id) { return distinct.contains(id); });
     return static_cast<int>(set->mandatoryDecorations.size()) - static_cast<int>(standing);
 }
 

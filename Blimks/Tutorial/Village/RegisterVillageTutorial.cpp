@@ -10,16 +10,16 @@ namespace Vektal {
 
 void RegisterVillageTutorial(Registry& registry) {
     registry.Add<CollectionFsmReferences, PulsePlayButton>();
-    registry.Add<AcceptCurrentMissionAction, AnnounceStateNameAction, AllowInputInInputLockerAction,
-                 ResetInputLockerAction, PulsePlayButtonAction, CheckIfNewPlayerAction, CompareCurrentLocationAction,
-                 CompleteMissionAction, HasNextMissionAction, IsMissionInProgressAction, WasBlimkCollectedAction,
-                 IsThereABrusksChallengeAction, IsThereAnAreaChallengeAction, InitializeBrusksChallengeModeAction,
-                 InitializeAreaChallengeModeAction, InitializeBrusksChallengeHUD, InitializeAreaChallengeHUD,
-                 InitializeSeasonalEventsAction, InitializeSeasonalEventHUDAction, CheckSeasonalEventHUDAction,
-                 InitializeMinimapEventHUDAction, CheckStateMinimapEventHUDAction, EssentialFilesCheckAction,
-                 ProcessDeeplinkAction, ShowInAppMessageIfAvailableAction, ShowMissionCompleteHudAction,
-                 ShowMissionGoalHudAction, PlacematSaveAction, RemoveNpcsFromCurrentLocationAction,
-                 SetNPCLocationAction>();
+    registry
+        .Add<AcceptCurrentMissionAction, AnnounceStateNameAction, AllowInputInInputLockerAction, ResetInputLockerAction,
+             PulsePlayButtonAction, CheckIfNewPlayerAction, CompareCurrentLocationAction, CompleteMissionAction,
+             HasNextMissionAction, IsMissionInProgressAction, WasBlimkCollectedAction, IsThereABrusksChallengeAction,
+             IsThereAnAreaChallengeAction, InitializeBrusksChallengeModeAction, InitializeAreaChallengeModeAction,
+             InitializeBrusksChallengeHUD, InitializeAreaChallengeHUD, InitializeSeasonalEventsAction,
+             InitializeSeasonalEventHUDAction, CheckSeasonalEventHUDAction, InitializeMinimapEventHUDAction,
+             CheckStateMinimapEventHUDAction, EssentialFilesCheckAction, ProcessDeeplinkAction,
+             ShowInAppMessageIfAvailableAction, ShowMissionCompleteHudAction, ShowMissionGoalHudAction,
+             PlacematSaveAction, RemoveNpcsFromCurrentLocationAction, SetNPCLocationAction>();
     registry.Add<ShopFTUEAction, BlimkRequestFTUEAction, RescueVelvinaFtueAction, RescueBruskFtueAction,
                  RescueLevelFtueAction, VorraskLevelFtueAction, DefeatVorraskFtueAction, IsLocationFTUEShownAction,
                  OpenLocationsTabJournalForFTUEAction, LocationFTUEShownAction, CompleteLocationFTUEAction,

@@ -148,10 +148,13 @@ Routine ShopFTUEAction::Close() {
         co_await Seconds(0.75);
         Finish();
     } else if (Record().highestLevelCompletedIndex < MaxPlayableLevel::MaxLevelNumber - 1) {
-        DialogueStep("PurchaseFTUEDialog_TovikBlimk_playLevel", "CinematicForcePlayPopup", [this] {
-            StartNextLevel();
-            Finish();
-        }, false);
+        DialogueStep(
+            "PurchaseFTUEDialog_TovikBlimk_playLevel", "CinematicForcePlayPopup",
+            [this] {
+                StartNextLevel();
+                Finish();
+            },
+            false);
     } else {
         Finish();
     }
@@ -208,9 +211,10 @@ Routine BlimkRequestFTUEAction::AskForIt() {
     LockInput();
     co_await Seconds(1);
     IPopupService* popups = popupService();
-    m_requestPopup = popups != nullptr ? popups->GetPopup<FtueBlimkDecorationRequestFtueAnimatorPopup>(
-                                             "FtueBlimkDecorationRequestPopup")
-                                       : nullptr;
+    m_requestPopup =
+        popups != nullptr
+            ? popups->GetPopup<FtueBlimkDecorationRequestFtueAnimatorPopup>("FtueBlimkDecorationRequestPopup")
+            : nullptr;
     if (!m_requestPopup) {
         RequestExplained();
         co_return;
@@ -267,10 +271,13 @@ Routine BlimkRequestFTUEAction::ShowPlacement() {
     }
     co_await Seconds(1.1);
     TrackTutorialEvent("cinematic_Step", CinematicId, 6);
-    DialogueStep(ProgressDialogueId, "CinematicShowProgressionPopup", [this] {
-        TrackTutorialEvent("cinematic_Step", CinematicId, 7);
-        Run(Close());
-    }, false);
+    DialogueStep(
+        ProgressDialogueId, "CinematicShowProgressionPopup",
+        [this] {
+            TrackTutorialEvent("cinematic_Step", CinematicId, 7);
+            Run(Close());
+        },
+        false);
 }
 
 Routine BlimkRequestFTUEAction::Close() {

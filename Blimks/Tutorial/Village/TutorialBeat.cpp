@@ -59,9 +59,8 @@ void TutorialBeat::DialogueStep(std::string_view dialogueId, std::string_view po
     const CinematicDatabase* catalogue = cinematicDatabase();
     const CinematicData* cinematic = catalogue != nullptr ? catalogue->GetCinematicData(dialogueId) : nullptr;
     IPopupService* popups = popupService();
-    CinematicPopup* popup = cinematic != nullptr && popups != nullptr
-                                ? popups->GetPopup<CinematicPopup>(popupKey, true)
-                                : nullptr;
+    CinematicPopup* popup =
+        cinematic != nullptr && popups != nullptr ? popups->GetPopup<CinematicPopup>(popupKey, true) : nullptr;
     if (popup == nullptr) {
         // Nothing to show: the script goes on, rather than opening a popup that no handler would close.
         Log::Warning("the tutorial's dialogue {} on {} cannot be shown, and is passed over", dialogueId, popupKey);

@@ -15,8 +15,7 @@ std::string ReadTutorial(const std::string& name) {
         return IdLists::Has(BlimksSaveService::Record().completedFtues, name.substr(5)) ? "yes" : "no";
     }
     if (name == "input") {
-        return InputLocker::AllInputAllowed() ? "all"
-                                              : std::to_string(static_cast<int>(InputLocker::AllowedInputs()));
+        return InputLocker::AllInputAllowed() ? "all" : std::to_string(static_cast<int>(InputLocker::AllowedInputs()));
     }
     throw DriverError(fmt::format("the village tutorial has no reading '{}'", name));
 }

@@ -106,6 +106,11 @@ int2 BasePlacematGrid::GetTilePositionFromLocalPosition(Vec2 localPosition, int2
     return GetTilePosition(m_npcsParent->LocalToWorld(localPosition), tileSize);
 }
 
+int2 BasePlacematGrid::GetStandingTilePosition(Vec2 localPosition, int2 tileSize) const {
+    return GetTilePosition(m_npcsParent->LocalToWorld(localPosition) + GridFrame().Vector(m_gridUnitSize * 0.5f),
+                           tileSize);
+}
+
 Affine BasePlacematGrid::GridFrame() const {
     return Affine::From(m_npcsParent->Position(), m_npcsParent->Rotation());
 }

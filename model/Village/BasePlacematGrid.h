@@ -44,6 +44,9 @@ public:
     /// The nearest tile at which the footprint is on the grid.
     [[nodiscard]] int2 GetTilePosition(Vec2 worldPosition, int2 tileSize) const;
     [[nodiscard]] int2 GetTilePositionFromLocalPosition(Vec2 localPosition, int2 tileSize) const;
+    /// The tile whose footprint's centre is nearest, where `GetTilePosition` takes the one below and to the left: a
+    /// walker stands on its tile until it is halfway to the next.
+    [[nodiscard]] int2 GetStandingTilePosition(Vec2 localPosition, int2 tileSize) const;
 
 private:
     [[nodiscard]] Affine GridFrame() const;

@@ -98,7 +98,8 @@ Vec2 BasePlacematGrid::GetBottomLeftAnchoredTileWorldPosition(int2 tilePosition)
 
 int2 BasePlacematGrid::GetTilePosition(Vec2 worldPosition, int2 tileSize) const {
     const Vec2 border = GetBorder(tileSize);
-    const Vec2 point = glm::max(glm::min(GridFrame().Inverse().Point(worldPosition), -border), border);
+    const Vec2 highest = border + m_gridUnitSize * Vec2(m_gridSize - tileSize);
+    const Vec2 point = glm::max(glm::min(GridFrame().Inverse().Point(worldPosition), highest), border);
     return Smaller(FloorToInt2((point - border) / m_gridUnitSize), m_gridSize - tileSize);
 }
 

@@ -291,7 +291,8 @@ Routine DecorationsPaneView::DelaySetupPurchaseFtue1() {
         co_return;
     }
     m_fakePinkHouseParent->SetActive(true);
-    m_fakePinkHouseParent->SetPosition(group->GetFocusItemView()->GetNode()->Position());
+    // Over the middle of the real cell, whose pivot need not be its middle as the copy's is.
+    m_fakePinkHouseParent->SetPosition(group->GetFocusItemView()->GetNode()->WorldRect().Center());
     m_fakeItemViewFtue->AddButtonEvent(this, [this] { ClearPurchaseFTUE1(); });
     co_await NextFrame();
     if (m_fakePinkHouseParent) {

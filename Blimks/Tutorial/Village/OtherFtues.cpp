@@ -141,15 +141,28 @@ void PlayButtonFTUEAction::OnEnter() {
     SaveRecord();
     IPopupService* popups = popupService();
     if (downArrow && popups != nullptr) {
-        Node* arrow = Instantiate(downArrow, popups->AttachPoint());
-        arrow->SetLocalPosition(localPositionForArrow);
-        arrow->SetLocalScale(Vec2(1));
+        m_arrow = Instantiate(downArrow, popups->AttachPoint());
+        m_arrow->SetLocalPosition(localPositionForArrow);
+        m_arrow->SetLocalScale(Vec2(1));
     }
     if (CollectionHudManager* shown = hud()) {
         shown->OpenFTUEPlayButtonPopup();
     }
     InputLocker::SetAllowedInputs(InputLocker::Inputs::PLAY_LEVEL);
     Analytics::Tutorial_Event("playButtonFTUE");
+    if (m_arrow) {
+        Run(RaiseArrow());
+    }
+}
+
+Routine PlayButtonFTUEAction::RaiseArrow() {
+    co_await NextFrame();
+    while (popupService() != nullptr && popupService()->IsTransitioning()) {
+        co_await NextFrame();
+    }
+    if (m_arrow) {
+        m_arrow->SetAsLastSibling();
+    }
 }
 
 // The cards of placing and storing

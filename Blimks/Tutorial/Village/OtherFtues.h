@@ -56,8 +56,12 @@ public:
     void OnEnter() override;
 
 private:
+    /// Keeps the arrow in front of the popup that it points into, once that has opened.
+    Routine RaiseArrow();
+
     Prefab downArrow;
     Vec2 localPositionForArrow{0, 0};
+    Ref<Node> m_arrow;
 };
 
 /// Shows the card of that key and finishes when it closes.

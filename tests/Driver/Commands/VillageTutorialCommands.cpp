@@ -22,8 +22,20 @@ std::string ReadTutorial(const std::string& name) {
 
 /// `tutorial.village seen`: every beat of the village tutorial counts as shown, as `new-player` leaves it, so that a
 /// village journey meets none; `tutorial.village new`: none does, as for a player who has just installed the game.
+/// `tutorial.seen.MARKER yes` or `no`: one beat's marker recorded or taken back, so that a journey meets that beat
+/// alone.
 void SetTutorial(Driver& driver, const std::string& name, const std::string& value) {
     driver.Game();
+    if (name.starts_with("seen.") && (value == "yes" || value == "no")) {
+        auto& markers = BlimksSaveService::Record().completedFtues;
+        const std::string marker = name.substr(5);
+        std::erase(markers, marker);
+        if (value == "yes") {
+            markers.push_back(marker);
+        }
+        BlimksSaveService::Instance()->Save(false);
+        return;
+    }
     if (name != "village" || (value != "seen" && value != "new")) {
         throw DriverError(fmt::format("tutorial.{} cannot be set to '{}'", name, value));
     }

@@ -1,5 +1,6 @@
 #include "Blimks/Events/EventsCalendarPopup.h"
 
+#include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -231,7 +232,19 @@ void EventsCalendarPopup::Init() {
     }
     // TODO(events): the row of SeasonalEventManager::GetNextSeasonalEventInDays(MaxDays), kind LevelChallenge.
     // TODO(challenges): the row of AreaChallengeManager::GetChallengeModeDataBaseByDay(MaxDays), kind AreaChallenge.
-    // TODO(events): while ChooseOneEventManager gives today's event and is enabled, a top row ChooseOne for today.
+    if (const ChooseOneEventManager* chooseOne = ChooseOneEventManager::Instance();
+        chooseOne != nullptr && chooseOne->GetCurrentEvent() != nullptr && ChooseOneEventManager::IsEnable()) {
+        EventCalendarData row;
+        row.type = EventType::ChooseOne;
+        row.backgroundSprite = SpriteOf(row.type);
+        row.startDate = Clock::Now().Date();
+        row.endDate = row.startDate.AddDays(1);
+        row.name = "ChooseOne";
+        row.showTimer = true;
+        row.isTopEvent = true;
+        row.minLevelToUnlock = chooseOne->GetCurrentEvent()->minLevel;
+        rows.push_back(std::move(row));
+    }
     activeEvents = Order(std::move(rows), Clock::UtcNow());
 }
 

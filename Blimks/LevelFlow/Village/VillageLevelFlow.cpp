@@ -2,9 +2,11 @@
 #include "Blimks/Minimap/MinimapLevelPopups.h"
 
 #include "Blimks/HeartPopups/HeartPopups.h"
+#include "Blimks/Hud/ObjectiveHuds.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
+#include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
@@ -18,6 +20,7 @@
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
 #include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
 #include "engine/Core/Log.h"
+#include "model/Hub/ChestTables.h"
 #include "model/Hub/EconomyTables.h"
 #include "model/Hub/LevelTables.h"
 #include "model/Rewards/IconDatabase.h"
@@ -47,11 +50,21 @@ constexpr std::pair<std::string_view, BoosterType> BoosterRewards[] = {
     {"RainbowBubbleBooster", BoosterType::RainbowBubble},
     {"HorizontalZapBooster", BoosterType::HorizontalZap},
     {"VerticalWhirlBooster", BoosterType::VerticalZap},
+    {"ColorClearBooster", BoosterType::ColorClear},
 };
 
 std::optional<BoosterType> BoosterReward(std::string_view rewardId) {
     const auto* found = std::ranges::find(BoosterRewards, rewardId, &std::pair<std::string_view, BoosterType>::first);
     return found != std::end(BoosterRewards) ? std::optional(found->second) : std::nullopt;
+}
+
+/// What a chest's reward id gives in the village. The village has no aim line any more.
+std::optional<BoosterType> ChestGoods(std::string_view rewardId) {
+    if (rewardId == InventoryKeys::Coins) {
+        return BoosterType::CoinsSingle;
+    }
+    const auto booster = BoosterReward(rewardId);
+    return booster != BoosterType::Aimline ? booster : std::nullopt;
 }
 
 } // namespace
@@ -111,7 +124,12 @@ void VillageLevelFlow::OpenSecondChancePopup() {
     popup->HideWatchAd();
 
     BlimksBubbleShooter* shooter = Controller().BlimkShooter();
-    const int boardCells = shooter != nullptr ? static_cast<int>(shooter->GetBoard()->Cells().size()) : 0;
+    // The bubbles that the level's counter counts, so that the two say the same; every occupied cell would count
+    // the coats of ice and such over them too.
+    const int boardCells = shooter != nullptr
+                               ? static_cast<int>(std::ranges::count_if(shooter->GetBoard()->Cells(),
+                                                                        GameplayBubbleObjectiveHud::IsTrackedBubble))
+                               : 0;
     const int rescuesLeft =
         shooter != nullptr ? shooter->CollectionGoalCount() - shooter->TotalCollectionCollected() : 0;
     const auto [price, sale] = SecondChancePrice(m_secondChancesBought);
@@ -208,6 +226,9 @@ void VillageLevelFlow::CloseSecondChancePopup() {
     m_secondChancePopup->FreebeeEvent.RemoveAll(this);
     m_secondChancePopup->CancelEvent.RemoveAll(this);
     Popups().ClosePopup(m_secondChancePopup.Get());
+    if (Controller().Kind() == LevelKind::Endless) {
+        BlimkInventory::MessageRequested.Invoke("iam.bruskLevelFailQuit");
+    }
 }
 
 void VillageLevelFlow::OpenCoinStore(std::function<void()> comeBack) {
@@ -234,8 +255,8 @@ void VillageLevelFlow::OpenLosePopup() {
         return;
     }
     popup->SetLevelIndex(Controller().LevelIndex());
-    // TODO(events): the streak level and whether a streak event is active.
-    popup->UpdateLevelInfoPopupData(0, false, Controller().GetHeartService());
+    popup->UpdateLevelInfoPopupData(VillagePopupParts::StreakLevel(), VillagePopupParts::IsStreakEventActive(),
+                                    Controller().GetHeartService());
     popup->PlayEvent.RemoveAll(this);
     popup->CancelEvent.RemoveAll(this);
     popup->HeartCounterClickedEvent.RemoveAll(this);
@@ -309,7 +330,8 @@ void VillageLevelFlow::OpenQuitConfirmationPopup() {
         return;
     }
     IHeartService* hearts = Controller().GetHeartService();
-    popup->UpdateData(hearts != nullptr && hearts->IsUnlimitedHeartsActive(), false);
+    // Leaving gives up the heart that the first shot took, and with it a streak that the player has.
+    popup->UpdateData(hearts != nullptr && hearts->IsUnlimitedHeartsActive(), VillagePopupParts::StreakLevel() > 0);
     popup->ConfirmEvent.RemoveAll(this);
     popup->CancelEvent.RemoveAll(this);
     popup->ConfirmEvent.Add(this, [this, popup] {
@@ -373,6 +395,7 @@ void VillageLevelFlow::OpenNoHeartsPopup() {
         Popups().ClosePopup(popup);
         OpenLosePopup();
     });
+    // TODO(publisher): the social-connect button: sign in, and after a successful sign-in close and reload the scene.
     popup->prettyHeartTimerDelegate = [self = Ref(this)] {
         const auto time = self ? self->Controller().GetHeartService()->TimeUntilNextHeart() : std::nullopt;
         return time ? TimeSpanExtensions::ToPrettyString(*time) : std::string("MAX");
@@ -441,8 +464,82 @@ void VillageLevelFlow::OpenMissionTallyScreen() {
     BlimksSaveService::Instance()->Save(true);
     // A mission level's rescued character comes out of its bubble back in the village, which finds its reward
     // uncollected.
-    // TODO(rewards): a boss level's chest through "RewardSequencePopup" before the tally, granted on its DoneEvent.
+    if (!OpenBossChest()) {
+        ShowTally();
+    }
+}
 
+RewardData VillageLevelFlow::ChestReward(const OrderedMap<std::string, int>& amounts) {
+    RewardData reward;
+    for (const auto& [id, amount] : amounts) {
+        if (amount <= 0) {
+            continue;
+        }
+        if (const auto goods = ChestGoods(id)) {
+            reward.boosters.emplace_back(*goods, amount);
+        } else {
+            Log::Warning("A village boss's chest cannot give the reward \"{}\"", id);
+        }
+    }
+    return reward;
+}
+
+ChestType VillageLevelFlow::ChestTypeOf(const ChestPoolData& pool) {
+    if (pool.dataName.find("Gold") != std::string::npos) {
+        return ChestType::Gold;
+    }
+    return pool.dataName.find("Silver") != std::string::npos ? ChestType::Silver : ChestType::Wood;
+}
+
+bool VillageLevelFlow::OpenBossChest() {
+    BlimksActualGame& game = Controller();
+    const LevelClassData* levelClass = game.LevelClass();
+    if (game.Kind() != LevelKind::Regular || !FlatLevelData::GetIsBossLevel(game.GetLevelData().get()) ||
+        levelClass == nullptr || levelClass->MissionType == nullptr ||
+        levelClass->MissionType->PlacementData == nullptr) {
+        return false;
+    }
+    const ChestPoolData* pool = levelClass->MissionType->PlacementData->DrawPool();
+    const ChestData* chest = pool != nullptr ? ChestPlacementList::GetChest(pool->chestPool) : nullptr;
+    if (chest == nullptr) {
+        return false;
+    }
+    OrderedMap<std::string, int> amounts;
+    for (const auto& [kind, range] : chest->rewards) {
+        if (ChestGoods(kind->rewardId)) {
+            amounts[kind->rewardId] += RollRewardAmount(range);
+        } else {
+            Log::Warning("A village boss's chest cannot give the reward \"{}\"", kind->rewardId);
+        }
+    }
+    RewardData reward = ChestReward(amounts);
+    if (reward.boosters.empty()) {
+        return false;
+    }
+    auto* popup = RewardSequencePopup::Open(reward, RewardSequenceType::OTHER, ChestTypeOf(*pool), false);
+    m_chestPopup = popup;
+    if (popup == nullptr) {
+        Log::Error("The village's level has no popup for its boss's chest");
+        return false;
+    }
+    popup->DoneEvent.RemoveAll(this);
+    popup->DoneEvent.Add(this, [this, reward = std::move(reward), amounts = std::move(amounts)] {
+        m_chestPopup->DoneEvent.RemoveAll(this);
+        // Granted and saved together, once the chest has shown what it holds.
+        RewardSystemService::Instance()->UpdateRewardDataInInventory(reward, RewardSequenceType::OTHER);
+        BlimksSaveService::Instance()->Save(true);
+        for (const auto& [id, amount] : amounts) {
+            m_chestRewards[id] += amount;
+        }
+        Popups().ClosePopup(m_chestPopup.Get());
+        ShowTally();
+    });
+    return true;
+}
+
+void VillageLevelFlow::ShowTally() {
+    BlimksActualGame& game = Controller();
+    const LevelDataPtr& level = game.GetLevelData();
     auto* popup = Popups().GetPopup<MissionTallyPopup>("MissionTallyPopup");
     m_tallyPopup = popup;
     if (popup == nullptr) {
@@ -451,13 +548,17 @@ void VillageLevelFlow::OpenMissionTallyScreen() {
         return;
     }
     const bool isMission = LevelMetaDatabase::IsMissionLevel(game.LevelIndex());
-    // TODO(events): the streak level for the crown on the button that leads on.
-    popup->Init(game.LevelNumber(), isMission, 0, m_berries.level, m_berries.shotsRemaining, m_isHighScore,
-                game.Kind() == LevelKind::Minimap, game.Kind() == LevelKind::Endless, level->TargetWinRate(), false,
-                level->gameMode);
+    popup->Init(game.LevelNumber(), isMission, VillagePopupParts::StreakLevel(), m_berries.level,
+                m_berries.shotsRemaining, m_isHighScore, game.Kind() == LevelKind::Minimap,
+                game.Kind() == LevelKind::Endless, level->TargetWinRate(), false, level->gameMode);
     std::vector<std::pair<Sprite, int>> shown;
     const IconDatabase& icons = *IconDatabase::Instance();
-    for (const auto& [id, amount] : m_paidRewards) {
+    // The chest's goods count in with the level's, as one sum of each kind.
+    OrderedMap<std::string, int> totals = m_paidRewards;
+    for (const auto& [id, amount] : m_chestRewards) {
+        totals[id] += amount;
+    }
+    for (const auto& [id, amount] : totals) {
         const auto booster = BoosterReward(id);
         shown.emplace_back(booster ? icons.GetIcon(*booster) : icons.GetIcon("CoinsSingle"), amount);
     }

@@ -3,6 +3,8 @@
 #include "Blimks/LevelFlow/LevelFlowStep.h"
 #include "Blimks/LevelFlow/Scoring.h"
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
+#include "model/Rewards/RewardData.h"
+#include "model/Rewards/RewardTypes.h"
 #include "services/Hearts/HeartService.h"
 
 namespace Vektal {
@@ -11,6 +13,8 @@ class BlimkSecondChancePopup;
 class CoinStoreFlowController;
 class BlimksLosePopup;
 class MissionTallyPopup;
+class RewardSequencePopup;
+struct ChestPoolData;
 
 /// A level started from the village: its own popups, paid from the collection record. Out of shots it offers a second
 /// chance at a price that rises with each one bought in the level; declined, the lose popup offers a retry with
@@ -33,14 +37,22 @@ public:
     void OpenQuitConfirmationPopup();
     void OpenNoHeartsPopup();
 
-    /// The heart back, the rewards into the record, then the tally; once.
+    /// The heart back, the rewards into the record, a boss's chest, then the tally; once.
     void OpenMissionTallyScreen();
+
+    /// The goods of a chest whose amounts, by the map's reward ids, are drawn already; ids that the village does not
+    /// stock are left out.
+    [[nodiscard]] static RewardData ChestReward(const OrderedMap<std::string, int>& amounts);
+    /// The chest's look for a pool of the boss's placement.
+    [[nodiscard]] static ChestType ChestTypeOf(const ChestPoolData& pool);
 
     void HandleRandomBoosterAwarded(BoosterType type) { m_boosterHelper.HandleRandomBoosterAwarded(type); }
     [[nodiscard]] int SecondChancesBought() const { return m_secondChancesBought; }
     [[nodiscard]] bool IsLossFinal() const { return didTriggerGameLossPopup; }
     /// What the tally paid, by reward id.
     [[nodiscard]] const OrderedMap<std::string, int>& PaidRewards() const { return m_paidRewards; }
+    /// What a boss's chest gave, by reward id, once its popup is done.
+    [[nodiscard]] const OrderedMap<std::string, int>& ChestRewards() const { return m_chestRewards; }
 
 private:
     void CloseSecondChancePopup();
@@ -56,6 +68,9 @@ private:
     void OnMissionTallyCloseClicked();
     void CloseMissionTallyScreen();
     void PayRewards();
+    /// False when the level gives no chest, or it cannot be shown.
+    bool OpenBossChest();
+    void ShowTally();
     [[nodiscard]] IPopupService& Popups() const;
 
     BoosterHelper m_boosterHelper;
@@ -71,6 +86,8 @@ private:
     bool m_isHighScore = false;
     Scoring::BerryBonus m_berries;
     OrderedMap<std::string, int> m_paidRewards;
+    OrderedMap<std::string, int> m_chestRewards;
+    Ref<RewardSequencePopup> m_chestPopup;
 };
 
 } // namespace Vektal

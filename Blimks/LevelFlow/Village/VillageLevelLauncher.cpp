@@ -1,6 +1,7 @@
 #include "Blimks/LevelFlow/Village/VillageLevelLauncher.h"
 
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
 #include "BubbleShooterFramework/Levels/ILevelData.h"
 #include "BubbleShooterFramework/Popups/IPopupService.h"
@@ -21,8 +22,7 @@ bool VillageLevelLauncher::Open(int levelIndex, IPopupService& popups, std::func
     m_popup = popup;
     m_onPlay = std::move(onPlay);
     popup->SetLevelIndex(levelIndex);
-    // TODO(events): the streak level for the crown.
-    popup->UpdateLevelInfoPopupData(*level, 0, false, false, level->TargetWinRate());
+    popup->UpdateLevelInfoPopupData(*level, VillagePopupParts::StreakLevel(), false, false, level->TargetWinRate());
     popup->PlayEvent.RemoveAll(this);
     popup->CancelEvent.RemoveAll(this);
     popup->PlayEvent.Add(this, [this](int) { OnPlay(); });

@@ -2,12 +2,14 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Tutorial/FtueManager.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/ILevelData.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
+#include "services/Catalogues/BoosterDatabase.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
@@ -62,14 +64,14 @@ void BlimkSecondChancePopup::FillWithSampleData() {
     ShowConfimButton();
 }
 
-void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondChancesBought, int /*levelIndex*/,
+void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondChancesBought, int levelIndex,
                                   bool isAdsActive, const ILevelData* levelData, int boardCells, int rescuesLeft) {
     m_isInitialized = true;
     m_coinsCost = coinsCost;
     m_secondChancesBought = secondChancesBought;
-    // TODO(events): with a streak event running, outside a super or booster tutorial level and with streak progress,
-    // King Quillo and "StreakEvent_SecondChance" in place of Velvina.
-    constexpr bool isStreak = false;
+    // With a streak to lose, King Quillo says so in place of Velvina; a tutorial's level keeps the streak out of it.
+    const bool isStreak =
+        StreakLevel() > 0 && !FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), levelIndex);
     SetActive(m_quilloPicture, isStreak);
     SetActive(m_velvinaPicture, !isStreak);
     ShowNonQuestBlock(false);
@@ -85,9 +87,10 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
         BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
     if (m_bottomText) {
         // TODO(minimap): "MiniMap_SecondChance" or "MiniMap_NoRogue_SecondChance" on a minimap level.
-        m_bottomText->GetNode()->SetActive(isAdsActive);
-        if (isAdsActive) {
-            m_bottomText->SetId("Watch_SecondChance");
+        const char* bottom = isAdsActive ? "Watch_SecondChance" : isStreak ? "StreakEvent_SecondChance" : nullptr;
+        m_bottomText->GetNode()->SetActive(bottom != nullptr);
+        if (bottom != nullptr) {
+            m_bottomText->SetId(bottom);
         }
     }
     SetActive(m_berriesAdvice, !isMinimapLevel);

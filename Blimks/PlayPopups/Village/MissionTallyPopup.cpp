@@ -9,6 +9,7 @@
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
+#include "engine/Input/Input.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "model/Rewards/IconDatabase.h"
@@ -170,6 +171,12 @@ void MissionTallyPopup::OnIntroEnd() {
 
 void MissionTallyPopup::Update() {
     ClosePopup::Update();
+    // A touch during the intro ends it at once, with the high-score banner that follows it.
+    if (IsTransitioningIn() && (Input::GetMouseButtonDown() || Input::TouchCount() > 0)) {
+        if (Animator* animator = GetAnimator()) {
+            animator->Play(IdleState);
+        }
+    }
     if (m_berryElapsed >= 0 && m_berryBonusText) {
         m_berryElapsed += Time::UnscaledDelta();
         const float share = std::min(m_berryElapsed / BerryCountSeconds, 1.0f);
@@ -203,6 +210,11 @@ void MissionTallyPopup::OnCollectClicked() const {
 void MissionTallyPopup::OnPlayClicked() const {
     Halvex::Analytics::Basic_Event("PlayWinLevel");
     PlayButtonClickedEvent.Invoke();
+}
+
+void MissionTallyPopup::OnCloseClicked() {
+    Halvex::Analytics::Basic_Event("BackToMapWinLevel");
+    ClosePopup::OnCloseClicked();
 }
 
 void MissionTallyPopup::OnWatchAdClicked() const {

@@ -6,6 +6,8 @@
 #include "engine/Render/Sprite.h"
 #include "model/Rewards/BoosterType.h"
 
+#include <optional>
+
 namespace Vektal {
 
 class BlimksPlayerData;
@@ -13,7 +15,10 @@ class HeartCounter;
 class IHeartService;
 class Image;
 class LevelInfoBoosterHud;
+class RetryOfferBundle;
 class RewardedVideoAttachment;
+class SpecialSaleLevelInfo;
+struct RetryOfferConfig;
 class Text;
 class ILevelData;
 
@@ -39,6 +44,23 @@ public:
     bool hasGrantedAdBooster = false;
 
 protected:
+    /// Shows the sale block with the current sales placed on level popups: each in turn (the last stays), or the first.
+    void ShowLevelSales(bool everyOne);
+    /// With an offer shown, the panel makes room: it rises, and the offers stand below it. Again when one is bought.
+    void ShowOffers();
+
+    Ref<SpecialSaleLevelInfo> m_specialSaleOffer;
+    Ref<Node> m_offers;
+    /// What stands over the panel and rises with it.
+    std::vector<Ref<Node>> m_risesWithPanel;
+    float m_offerLift = 0;
+    /// With two offers the panel rises further and shrinks, and the offers shrink a little, one above the other.
+    float m_stackedOfferLift = 0;
+    float m_stackedPanelScale = 1;
+    float m_stackedOfferScale = 1;
+    std::optional<Vec2> m_panelHome;
+    std::vector<Vec2> m_risingHomes;
+
     /// The pre-level popup also asks the constant "AD_BOOSTER_POPUP_INGAME"; the lose popup does not.
     [[nodiscard]] virtual bool OffersVideoInLevel() const { return true; }
 
@@ -71,6 +93,13 @@ public:
     void UpdateLevelInfoPopupData(const ILevelData& levelData, int streakLevel, bool isInfinityMode,
                                   bool isMinimapLevel, int targetWinRate);
     void OnFTUEClicked();
+    /// Every current special sale placed on level popups, in turn; the last stays shown.
+    void CheckSpecialOffer();
+    /// The bundle of the first retry-offer rule that this run's wins and losses meet; hidden when none does.
+    void CheckRetryOffer();
+    /// Whether a rule holds for these counts of the run and the record's highest completed level.
+    [[nodiscard]] static bool CheckRequeriment(const RetryOfferConfig& offer, int wins, int losses, int sameLevelLosses,
+                                               bool lastWon, int highestLevelCompletedIndex);
 
     [[nodiscard]] bool IsMissionLevel() const { return m_isMissionLevel; }
 
@@ -103,6 +132,7 @@ private:
     Ref<Node> m_streakCrown;
     Ref<Image> m_streakCrownImage;
     Ref<Node> m_hardTutorialPanel;
+    Ref<RetryOfferBundle> m_retryOffer;
 
     bool m_isBossOnly = false;
     bool m_isBossSkarn = false;
@@ -122,9 +152,12 @@ public:
     void UpdateLevelInfoPopupData(int streakLevel, bool isStreakEventActive, IHeartService* heartService);
 
     Event<> HeartCounterClickedEvent;
+    /// The first current special sale placed on level popups.
+    void CheckSpecialOffer();
 
 protected:
     void OnOutroEnd() override;
+    void OnCloseClicked() override;
 
 private:
     Ref<Text> m_lostHeartText;
@@ -195,6 +228,8 @@ public:
     static constexpr float BerryCountSeconds = 1.2f;
     static constexpr float SecondsBeforeLoop = 2;
     static constexpr std::size_t RewardSlots = 3;
+    /// The state of its animator once the intro is over.
+    static constexpr std::string_view IdleState = "Shown";
 
     static void Describe(Fields<MissionTallyPopup>& fields);
 
@@ -222,6 +257,7 @@ public:
 protected:
     void OnIntroStart() override;
     void OnIntroEnd() override;
+    void OnCloseClicked() override;
 
 private:
     void OnCollectClicked() const;

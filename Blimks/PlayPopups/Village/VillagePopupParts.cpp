@@ -1,5 +1,6 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
+#include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
@@ -9,6 +10,7 @@
 #include "engine/Render/Image.h"
 #include "model/Rewards/IconDatabase.h"
 #include "services/Constants/GameConstants.h"
+#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 
@@ -19,6 +21,15 @@ void ShowStreak(Node* crown, Image* image, int streakLevel) {
     if (image != nullptr && streakLevel >= 1) {
         image->SetSprite(IconDatabase::Instance()->GetIconForStreak(streakLevel));
     }
+}
+
+bool IsStreakEventActive() {
+    return StreakEventsManager::GetActiveEvent().has_value();
+}
+
+int StreakLevel() {
+    BlimksSaveService* saves = BlimksSaveService::Instance();
+    return saves != nullptr && IsStreakEventActive() ? std::max(saves->GetPlayerData().currentStreakProgress, 0) : 0;
 }
 
 RewardedVideoAttachment& SharedVideoAttachment() {

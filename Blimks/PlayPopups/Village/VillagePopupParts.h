@@ -35,6 +35,11 @@ void SetActive(const Ref<T>& target, bool active) {
 /// The win-streak crown: hidden below a streak of 1.
 void ShowStreak(Node* crown, Image* image, int streakLevel);
 
+/// A streak event runs for the player now.
+[[nodiscard]] bool IsStreakEventActive();
+/// The streak that the level screens show: the record's, while a streak event runs; else 0.
+[[nodiscard]] int StreakLevel();
+
 /// The scene's watch-a-video button, made under the popup service when the scene has none.
 [[nodiscard]] RewardedVideoAttachment& SharedVideoAttachment();
 

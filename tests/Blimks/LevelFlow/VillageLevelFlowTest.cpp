@@ -1,9 +1,14 @@
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
+#include "Blimks/Hud/BlimksGameplayHud.h"
+#include "Blimks/Hud/ObjectiveHuds.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "Blimks/Store/BuyBoosterPopup.h"
+#include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Launcher/BubbleLauncher.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
@@ -11,8 +16,11 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Popups/PopupConfig.h"
 #include "BubbleShooterFramework/Queue/BubbleQueue.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
+#include "model/Hub/ChestTables.h"
+#include "publisher/Messages/Deeplinks.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimkInventory.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -134,6 +142,17 @@ TEST_F(VillageLevelFlowTest, EachSecondChanceIsPaidInRecordCoinsAtTheNextPrice) 
     EXPECT_EQ(Flow().SecondChancesBought(), 2);
 }
 
+TEST_F(VillageLevelFlowTest, TheSecondChanceCountsTheBubblesLeftAsTheLevelsCounterDoes) {
+    // Level 38 is to be cleared, and some of its bubbles wear a coat that is a cell of its own.
+    Record().highestLevelCompletedIndex = 36;
+    Play(37);
+    LoseTheLastShot();
+    const auto* counter = Scenes::FindComponent<GameplayBubbleObjectiveHud>();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_LT(counter->QuantityLeft(), static_cast<int>(Shooter().GetBoard()->Cells().size()));
+    EXPECT_EQ(TextOf("SecondChancePopup", "Panel/Left/Label"), fmt::format("{} bubbles left", counter->QuantityLeft()));
+}
+
 TEST_F(VillageLevelFlowTest, ADeclinedSecondChanceCostsNoSecondHeartAndLeadsToTheRetry) {
     Play(21);
     const int hearts = Controller().GetHeartService()->HeartsRemaining();
@@ -200,6 +219,48 @@ TEST_F(VillageLevelFlowTest, TheTallyGivesTheHeartBackAndPaysTheLevelIntoTheReco
     Boot("EmptyScene");
     EXPECT_EQ(BlimksSaveService::Record().GetCoins(), 5030);
     EXPECT_EQ(BlimksSaveService::Record().highestLevelCompletedIndex, 21);
+}
+
+TEST_F(VillageLevelFlowTest, ABossChestComesBeforeTheTallyAndPaysOnlyWhenItIsDone) {
+    Record().highestLevelCompletedIndex = 28;
+    Play(29);
+    Shooter().GetBubbleLauncher()->FirstReleaseEvent.Invoke();
+    Shooter().ActivateWinCheat();
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "RewardSequencePopup" && !Popups().IsTransitioning(); }));
+    // The level's own rewards are paid and saved as the chest comes; the chest's wait for its end.
+    const int paid = Flow().PaidRewards().GetOr("Coins");
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Record().GetCoins(), 5000 + paid);
+    EXPECT_TRUE(Flow().ChestRewards().empty());
+
+    Popups().GetPopup<RewardSequencePopup>(RewardSequencePopup::Key)->DoneEvent.Invoke();
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "MissionTallyPopup" && !Popups().IsTransitioning(); }));
+    const int chestCoins = Flow().ChestRewards().GetOr("Coins");
+    EXPECT_GE(chestCoins, 40);
+    EXPECT_EQ(Record().GetCoins(), 5000 + paid + chestCoins);
+    // Once, however the popup ends again.
+    Popups().GetPopup<RewardSequencePopup>(RewardSequencePopup::Key)->DoneEvent.Invoke();
+    EXPECT_EQ(Record().GetCoins(), 5000 + paid + chestCoins);
+    Restart();
+    Boot("EmptyScene");
+    EXPECT_EQ(BlimksSaveService::Record().GetCoins(), 5000 + paid + chestCoins);
+}
+
+TEST(VillageBossChest, ItGivesWhatTheVillageStocksInTheLookOfItsPool) {
+    const RewardData reward = VillageLevelFlow::ChestReward({{"Coins", 50},
+                                                             {"RainbowBubbleBooster", 2},
+                                                             {"UnlimitedLivesBooster", 30},
+                                                             {"AimLineBooster", 1},
+                                                             {"ColorClearBooster", 1}});
+    EXPECT_EQ(reward.boosters,
+              (std::vector<BoosterTouple>{
+                  {BoosterType::CoinsSingle, 50}, {BoosterType::RainbowBubble, 2}, {BoosterType::ColorClear, 1}}));
+    for (const auto& [name, chest] : std::vector<std::pair<std::string, ChestType>>{
+             {"BossGold", ChestType::Gold}, {"BossSilver", ChestType::Silver}, {"Default", ChestType::Wood}}) {
+        ChestPoolData pool;
+        pool.dataName = name;
+        EXPECT_EQ(VillageLevelFlow::ChestTypeOf(pool), chest) << name;
+    }
 }
 
 TEST_F(VillageLevelFlowTest, AChosenBoosterLeavesTheRecordOnceAsTheLevelStarts) {
@@ -284,6 +345,74 @@ TEST_F(BoosterPickerTest, AVideosRandomBoosterIsOneThatTheLevelHasOpened) {
     EXPECT_FALSE(m_popup->hasGrantedAdBooster) << "nothing to give, so nothing given";
 }
 
+// The village's store inside a level.
+
+TEST_F(VillageLevelFlowTest, ABoosterGivenInTheLevelShowsItsPopupAndJoinsTheStartingBoostersOnce) {
+    Play(21);
+    const auto& boosters = Shooter().prelevelBoosters;
+    const auto before = std::ranges::count(boosters, BoosterType::SuperFill);
+    Deeplinks::deeplinkPopupOpen = true;
+    Controller().OpenBoosterGrantedPopup(BoosterType::SuperFill, 1);
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "PurchaseSuccessPopup"; }));
+    Controller().OpenBoosterGrantedPopup(BoosterType::SuperFill, 1);
+    EXPECT_EQ(std::ranges::count(boosters, BoosterType::SuperFill), before == 0 ? 1 : before);
+    Controller().CloseBoosterGrantedPopup();
+    EXPECT_FALSE(Deeplinks::deeplinkPopupOpen);
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "none"; }));
+
+    // A video that was not watched gives nothing, and lets the next link open its popup.
+    Deeplinks::deeplinkPopupOpen = true;
+    Controller().AdBoosterRewardFinished(false);
+    EXPECT_FALSE(Deeplinks::deeplinkPopupOpen);
+}
+
+TEST_F(VillageLevelFlowTest, BoughtCoinsShowTheirCountAndTheSecondChanceComesBack) {
+    Play(21);
+    LoseTheLastShot();
+    Controller().OpenCoinPurchaseSuccessPopup("anything", 2500);
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "PurchaseSuccessPopup" && !Popups().IsTransitioning(); }));
+    EXPECT_NE(TextOf("PurchaseSuccessPopup", "Panel/Quantity").find("2,500"), std::string::npos);
+    Popups().GetPopup<ClosePopup>("PurchaseSuccessPopup")->DispatchCloseEvent();
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "SecondChancePopup"; }));
+}
+
+TEST_F(VillageLevelFlowTest, TheHudsBuyPopupFillsTheSuperForCoinsOrGivesItsBoosterForAVideo) {
+    Play(21);
+    auto* hud = Scenes::FindComponent<BlimksGameplayHud>(true);
+    ASSERT_NE(hud, nullptr);
+    auto* buy = Popups().GetPopup<BuyBoosterPopup>("BuyBoosterPopup");
+    ASSERT_NE(buy, nullptr);
+
+    // Too few coins: the store's flow, nothing paid, and the buy popup waits.
+    SetCoins(1);
+    Popups().OpenAndGoToFrontOfQueue(buy);
+    hud->SetBuyBoosterPopup(buy, BoosterType::RainbowBubble);
+    buy->ConfirmEvent.Invoke();
+    RunSeconds(1);
+    EXPECT_EQ(Record().GetCoins(), 1);
+    EXPECT_LT(Shooter().Super()->FillValue(), 1.0f);
+    EXPECT_TRUE(buy->GetNode()->IsActiveSelf());
+
+    // Enough: the meter fills, the coins go and the buy popup closes.
+    SetCoins(5000);
+    buy->ConfirmEvent.Invoke();
+    EXPECT_LT(Record().GetCoins(), 5000);
+    EXPECT_GE(Shooter().Super()->FillValue(), 1.0f);
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() != "BuyBoosterPopup" && !Popups().IsTransitioning(); }));
+
+    // A watched video: two frames on, a rainbow bubble in the record, then in the launcher once its popup closes.
+    Popups().OpenAndGoToFrontOfQueue(buy);
+    hud->SetBuyBoosterPopup(buy, BoosterType::RainbowBubble);
+    const int rainbows = Record().boosterInventory.GetQuantity(BoosterType::RainbowBubble);
+    hud->HandleRewardedVideoWatched(true);
+    EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::RainbowBubble), rainbows);
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "PurchaseSuccessPopup" && !Popups().IsTransitioning(); }));
+    EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::RainbowBubble), rainbows + 1);
+    Popups().GetPopup<ClosePopup>("PurchaseSuccessPopup")->DispatchCloseEvent();
+    EXPECT_TRUE(Shooter().IsBoosterActive(BoosterType::RainbowBubble));
+    EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::RainbowBubble), rainbows);
+}
+
 /// The village's popups as their openers fill them.
 class VillagePopupsTest : public UiTest {
 protected:
@@ -361,6 +490,17 @@ TEST_F(VillagePopupsTest, TheTallyNamesTheLevelAndCountsUpItsBerries) {
     EXPECT_TRUE(Find(popup, "Panel/Hard").IsActiveSelf());
     EXPECT_EQ(popup.BerryTarget(), 55);
     EXPECT_TRUE(popup.UsesCollectLayout()) << "the control group goes back to the village";
+
+    // A touch during the intro ends it at once.
+    NewPopupService::Instance()->OpenAndCloseOthers(&popup);
+    RunFrames(2);
+    ASSERT_TRUE(popup.IsTransitioningIn());
+    Press(Vec2(540, 1700));
+    RunFrames(2);
+    Release();
+    EXPECT_FALSE(popup.IsTransitioningIn());
+    NewPopupService::Instance()->ClosePopup(&popup);
+    RunSeconds(1);
 
     popup.Init(12, false, 0, 30, 0, false, true, false, 50, false, "RescueBlimk");
     EXPECT_EQ(TextAt(popup, "Panel/Level").PlainText(), "Level complete!") << "a minimap level has no number";

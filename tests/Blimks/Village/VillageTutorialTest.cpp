@@ -87,6 +87,9 @@ protected:
         for (int tap = 0; tap < 40 && !over(); ++tap) {
             RunSeconds(0.5);
             const CollectionPanesController* panes = CollectionPanesController::Instance();
+            if (panes == nullptr) {
+                continue; // the village is being left
+            }
             Button* highlighted = nullptr;
             for (auto [object, button] :
                  {std::pair{panes->GetObjectOfFTUEPurchase_DecorationTab(),

@@ -1,6 +1,7 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
 
+#include "Blimks/Challenges/ChallengeModeHUD.h"
 #include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Events/ChooseOne/ChooseOneEventPopups.h"
 #include "Blimks/Events/DailyGift.h"
@@ -142,8 +143,12 @@ void CollectionHudManager::OnEnable() {
     EventsCalendarUiElement::OnChooseOneClicked.Add(this, &CollectionHudManager::OpenChooseOneEvent);
     // The event's switch may come with the remote constants, after the village has opened.
     GameConstants::ConstantsLoadedEvent.Add(this, &CollectionHudManager::CheckChooseOneEvent);
-    // TODO(challenges): EventsCalendarUiElement::OnAreaChallengeClicked opens the area challenge's leaderboard.
-    // TODO(minimap): EventsCalendarUiElement::OnMinimapClicked loads the minimap scene "BlimksMiniMap".
+    EventsCalendarUiElement::OnAreaChallengeClicked.Add(this, [] {
+        if (ChallengeModeHUD* area = ChallengeModeHUD::Find(ChallengeScreenKind::Area)) {
+            area->OpenLeaderboard({});
+        }
+    });
+    EventsCalendarUiElement::OnMinimapClicked.Add(this, [] { LoadingScreen::LoadLevel("BlimksMiniMap"); });
     DailyGiftAction::OnDailyActive.Add(this, &CollectionHudManager::CheckDailyGift);
     EventsCalendarUiElement::OnLevelEventClicked.Add(this, [this] { HandleGameplayRequested(false); });
     if (StreakEventHUD* streak = StreakHud()) {
@@ -164,6 +169,8 @@ void CollectionHudManager::OnEnable() {
 void CollectionHudManager::OnDisable() {
     DailyGiftAction::OnDailyActive.RemoveAll(this);
     EventsCalendarUiElement::OnLevelEventClicked.RemoveAll(this);
+    EventsCalendarUiElement::OnAreaChallengeClicked.RemoveAll(this);
+    EventsCalendarUiElement::OnMinimapClicked.RemoveAll(this);
     ChooseOneEventRulePopup::OnOpenShopClicked.RemoveAll(this);
     ChooseOneEventPopup::OnOpenShopClicked.RemoveAll(this);
     ChooseOneEventRulePopup::OnPlayEventClicked.RemoveAll(this);

@@ -3,7 +3,6 @@
 #include "Blimks/Challenges/ChallengeLeaderboard.h"
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Challenges/ChallengeModeHUD.h"
-#include "Blimks/Minimap/BlimksMinimapEventHUD.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
 #include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
 #include "Blimks/Tutorial/Village/CollectionAction.h"
@@ -157,30 +156,6 @@ void InitializeSeasonalEventHUDAction::OnEnter() {
 void CheckSeasonalEventHUDAction::OnEnter() {
     // TODO(events): SeasonalEventHUD::CheckEvent, finishing when the HUD reports that its check is done.
     Finish();
-}
-
-void InitializeMinimapEventHUDAction::OnEnter() {
-    BlimksMinimapEventHUD* button = BlimksMinimapEventHUD::Instance();
-    if (button == nullptr) {
-        Finish();
-        return;
-    }
-    button->Init(WhileAlive(this, [this](bool active) {
-        if (!active) {
-            Finish();
-            return;
-        }
-        IAM::Request("iam.screen.initializedMinimap", {}, WhileAlive(this, [this](bool) { Finish(); }));
-    }));
-}
-
-void CheckStateMinimapEventHUDAction::OnEnter() {
-    // The button's Init checks its state too, and always calls back.
-    if (BlimksMinimapEventHUD* button = BlimksMinimapEventHUD::Instance()) {
-        button->Init(WhileAlive(this, [this](bool) { Finish(); }));
-    } else {
-        Finish();
-    }
 }
 
 void EssentialFilesCheckAction::OnEnter() {

@@ -138,16 +138,7 @@ public:
     void OnEnter() override;
 };
 
-/// With an event on, asks for its in-app message and finishes when that is dismissed.
-class InitializeMinimapEventHUDAction : public CollectionAction {
-public:
-    void OnEnter() override;
-};
-
-class CheckStateMinimapEventHUDAction : public CollectionAction {
-public:
-    void OnEnter() override;
-};
+// The minimap button's two actions are the minimap's own (Blimks/Minimap/BlimksMinimapEventHUD.h).
 
 /// From level 26 on, the essential files are downloaded before the flow goes on.
 class EssentialFilesCheckAction : public CollectionAction {

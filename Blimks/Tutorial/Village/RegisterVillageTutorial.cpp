@@ -16,10 +16,9 @@ void RegisterVillageTutorial(Registry& registry) {
              HasNextMissionAction, IsMissionInProgressAction, WasBlimkCollectedAction, IsThereABrusksChallengeAction,
              IsThereAnAreaChallengeAction, InitializeBrusksChallengeModeAction, InitializeAreaChallengeModeAction,
              InitializeBrusksChallengeHUD, InitializeAreaChallengeHUD, InitializeSeasonalEventsAction,
-             InitializeSeasonalEventHUDAction, CheckSeasonalEventHUDAction, InitializeMinimapEventHUDAction,
-             CheckStateMinimapEventHUDAction, EssentialFilesCheckAction, ProcessDeeplinkAction,
-             ShowInAppMessageIfAvailableAction, ShowMissionCompleteHudAction, ShowMissionGoalHudAction,
-             PlacematSaveAction, RemoveNpcsFromCurrentLocationAction, SetNPCLocationAction>();
+             InitializeSeasonalEventHUDAction, CheckSeasonalEventHUDAction, EssentialFilesCheckAction,
+             ProcessDeeplinkAction, ShowInAppMessageIfAvailableAction, ShowMissionCompleteHudAction,
+             ShowMissionGoalHudAction, PlacematSaveAction, RemoveNpcsFromCurrentLocationAction, SetNPCLocationAction>();
     registry.Add<ShopFTUEAction, BlimkRequestFTUEAction, RescueVelvinaFtueAction, RescueBruskFtueAction,
                  RescueLevelFtueAction, VorraskLevelFtueAction, DefeatVorraskFtueAction, IsLocationFTUEShownAction,
                  OpenLocationsTabJournalForFTUEAction, LocationFTUEShownAction, CompleteLocationFTUEAction,

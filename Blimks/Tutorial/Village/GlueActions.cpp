@@ -143,21 +143,6 @@ void InitializeAreaChallengeHUD::OnEnter() {
     Finish();
 }
 
-void InitializeSeasonalEventsAction::OnEnter() {
-    // TODO(events): SeasonalEventManager::Init.
-    Finish();
-}
-
-void InitializeSeasonalEventHUDAction::OnEnter() {
-    // TODO(events): SeasonalEventHUD::Initialize, finishing when the HUD reports that it is initialised.
-    Finish();
-}
-
-void CheckSeasonalEventHUDAction::OnEnter() {
-    // TODO(events): SeasonalEventHUD::CheckEvent, finishing when the HUD reports that its check is done.
-    Finish();
-}
-
 void EssentialFilesCheckAction::OnEnter() {
     if (Record().highestLevelCompletedIndex + 1 <= LastLevelNumberWithoutFiles ||
         EssentialCDNFilesManager::AreAllFilesDownloaded()) {

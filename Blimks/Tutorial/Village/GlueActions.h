@@ -123,22 +123,8 @@ public:
     void OnEnter() override;
 };
 
-class InitializeSeasonalEventsAction : public CollectionAction {
-public:
-    void OnEnter() override;
-};
-
-class InitializeSeasonalEventHUDAction : public CollectionAction {
-public:
-    void OnEnter() override;
-};
-
-class CheckSeasonalEventHUDAction : public CollectionAction {
-public:
-    void OnEnter() override;
-};
-
-// The minimap button's two actions are the minimap's own (Blimks/Minimap/BlimksMinimapEventHUD.h).
+// The minimap button's two actions are the minimap's own (Blimks/Minimap/BlimksMinimapEventHUD.h), and the seasonal
+// event's three are its own (Blimks/Events/Seasonal/SeasonalEventHUD.h).
 
 /// From level 26 on, the essential files are downloaded before the flow goes on.
 class EssentialFilesCheckAction : public CollectionAction {

@@ -15,10 +15,9 @@ void RegisterVillageTutorial(Registry& registry) {
              PulsePlayButtonAction, CheckIfNewPlayerAction, CompareCurrentLocationAction, CompleteMissionAction,
              HasNextMissionAction, IsMissionInProgressAction, WasBlimkCollectedAction, IsThereABrusksChallengeAction,
              IsThereAnAreaChallengeAction, InitializeBrusksChallengeModeAction, InitializeAreaChallengeModeAction,
-             InitializeBrusksChallengeHUD, InitializeAreaChallengeHUD, InitializeSeasonalEventsAction,
-             InitializeSeasonalEventHUDAction, CheckSeasonalEventHUDAction, EssentialFilesCheckAction,
-             ProcessDeeplinkAction, ShowInAppMessageIfAvailableAction, ShowMissionCompleteHudAction,
-             ShowMissionGoalHudAction, PlacematSaveAction, RemoveNpcsFromCurrentLocationAction, SetNPCLocationAction>();
+             InitializeBrusksChallengeHUD, InitializeAreaChallengeHUD, EssentialFilesCheckAction, ProcessDeeplinkAction,
+             ShowInAppMessageIfAvailableAction, ShowMissionCompleteHudAction, ShowMissionGoalHudAction,
+             PlacematSaveAction, RemoveNpcsFromCurrentLocationAction, SetNPCLocationAction>();
     registry.Add<ShopFTUEAction, BlimkRequestFTUEAction, RescueVelvinaFtueAction, RescueBruskFtueAction,
                  RescueLevelFtueAction, VorraskLevelFtueAction, DefeatVorraskFtueAction, IsLocationFTUEShownAction,
                  OpenLocationsTabJournalForFTUEAction, LocationFTUEShownAction, CompleteLocationFTUEAction,

@@ -1,4 +1,7 @@
 #include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
+#include "Blimks/Tutorial/FtueManager.h"
+
+#include "Blimks/Tutorial/Village/TutorialBeat.h"
 
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
@@ -31,8 +34,7 @@ void CoinShopFtueManager::Describe(Fields<CoinShopFtueManager>& fields) {
 }
 
 void CoinShopFtueManager::Track(std::string_view event, int step) const {
-    // TODO(tutorial): FtueManager::TrackFTUEEvent(event, {"cinematicId", CinematicId} and, for a step, {"step", step}).
-    Log::Info("{} {} {}", event, CinematicId, step);
+    TrackTutorialEvent(event, CinematicId, step > 0 ? std::optional<int>(step) : std::nullopt);
 }
 
 void CoinShopFtueManager::StartFTUE() {

@@ -1,6 +1,7 @@
 #include "tests/Fuzz/Readers.h"
 #include "tests/Fuzz/ReadersOfEvents.h"
 #include "tests/Fuzz/ReadersOfLevels.h"
+#include "tests/Fuzz/ReadersOfTutorials.h"
 #include "tests/Fuzz/ReadersOfVillage.h"
 
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
@@ -263,6 +264,8 @@ const std::vector<OutsideReader>& OutsideReaders() {
         PricesReader(),
         LocationConfigReader(),
         PlacementsReader(),
+        TutorialTableReader(),
+        SeasonalEventsReader(),
         ChooseOneEventReader(),
         {"player-file", PlayerFileSamples, ReadPlayerFile},
         {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },

@@ -312,8 +312,8 @@ void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, 
     m_isDroffleLevel = mode == EnumName(GameMode::RescueBlimk) && !isMission;
     m_isMissionLevel = isMission;
 
-    // TODO(tutorial): a greyed crown whose tap opens the "MaxBlimkText" tooltip on a super or booster tutorial level.
     ShowStreak(m_streakCrown, m_streakCrownImage, isMinimapLevel ? 0 : streakLevel);
+    GreyStreakOnTutorialLevel(m_streakCrown, m_streakCrownImage, LevelIndex());
     PickSuperBlimkImage(levelData);
     SetActive(m_titleText, true);
 
@@ -479,8 +479,8 @@ void BlimksLosePopup::FillWithSampleData() {
 
 void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEventActive, IHeartService* heartService) {
     hasGrantedAdBooster = false;
-    // TODO(tutorial): a greyed crown whose tap opens the "MaxBlimkText" tooltip on a super or booster tutorial level.
     ShowStreak(m_streakCrown, m_streakCrownImage, streakLevel);
+    GreyStreakOnTutorialLevel(m_streakCrown, m_streakCrownImage, LevelIndex());
     if (m_lostHeartText) {
         const bool unlimited = heartService != nullptr && heartService->IsUnlimitedHeartsActive();
         m_lostHeartText->SetText(unlimited ? "" : "-1");

@@ -175,6 +175,7 @@ void BlimkLevelInfoPopup::Describe(Fields<BlimkLevelInfoPopup>& fields) {
     fields.Add("m_streakCrownImage", &BlimkLevelInfoPopup::m_streakCrownImage);
     fields.Add("m_hardTutorialPanel", &BlimkLevelInfoPopup::m_hardTutorialPanel);
     fields.Method("OnFTUEClicked", &BlimkLevelInfoPopup::OnFTUEClicked);
+    fields.Method("HandleStreakCrownClicked", &BlimkLevelInfoPopup::HandleStreakCrownClicked);
 }
 
 void BlimkLevelInfoPopup::FillWithSampleData() {
@@ -205,8 +206,7 @@ void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, 
     m_isDroffleLevel = mode == EnumName(GameMode::RescueBlimk) && !isMission;
     m_isMissionLevel = isMission;
 
-    // TODO(tutorial): a greyed crown whose tap opens the "MaxBlimkText" tooltip on a super or booster tutorial level.
-    ShowStreak(m_streakCrown, m_streakCrownImage, isMinimapLevel ? 0 : streakLevel);
+    m_streakGreyed = ShowStreak(m_streakCrown, m_streakCrownImage, isMinimapLevel ? 0 : streakLevel, LevelIndex());
     PickSuperBlimkImage(levelData);
     SetActive(m_titleText, true);
 
@@ -288,6 +288,12 @@ void BlimkLevelInfoPopup::OnOutroStart() {
     VillageLevelPopup::OnOutroStart();
 }
 
+void BlimkLevelInfoPopup::HandleStreakCrownClicked() {
+    if (m_streakGreyed && m_streakCrown) {
+        OpenGreyedStreakTooltip(*m_streakCrown);
+    }
+}
+
 void BlimkLevelInfoPopup::OnFTUEClicked() {
     SetActive(m_hardTutorialPanel, false);
 }
@@ -301,6 +307,7 @@ void BlimksLosePopup::Describe(Fields<BlimksLosePopup>& fields) {
     fields.Add("m_quilloImage", &BlimksLosePopup::m_quilloImage);
     fields.Add("m_streakCrown", &BlimksLosePopup::m_streakCrown);
     fields.Add("m_streakCrownImage", &BlimksLosePopup::m_streakCrownImage);
+    fields.Method("HandleStreakCrownClicked", &BlimksLosePopup::HandleStreakCrownClicked);
     fields.Add("m_heartCounter", &BlimksLosePopup::m_heartCounter);
 }
 
@@ -318,6 +325,12 @@ void BlimksLosePopup::OnDisable() {
     VillageLevelPopup::OnDisable();
 }
 
+void BlimksLosePopup::HandleStreakCrownClicked() {
+    if (m_streakGreyed && m_streakCrown) {
+        OpenGreyedStreakTooltip(*m_streakCrown);
+    }
+}
+
 void BlimksLosePopup::FillWithSampleData() {
     SetLevelIndex(4);
     UpdateLevelInfoPopupData(0, false, nullptr);
@@ -325,8 +338,7 @@ void BlimksLosePopup::FillWithSampleData() {
 
 void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEventActive, IHeartService* heartService) {
     hasGrantedAdBooster = false;
-    // TODO(tutorial): a greyed crown whose tap opens the "MaxBlimkText" tooltip on a super or booster tutorial level.
-    ShowStreak(m_streakCrown, m_streakCrownImage, streakLevel);
+    m_streakGreyed = ShowStreak(m_streakCrown, m_streakCrownImage, streakLevel, LevelIndex());
     if (m_lostHeartText) {
         const bool unlimited = heartService != nullptr && heartService->IsUnlimitedHeartsActive();
         m_lostHeartText->SetText(unlimited ? "" : "-1");

@@ -71,6 +71,8 @@ public:
     void UpdateLevelInfoPopupData(const ILevelData& levelData, int streakLevel, bool isInfinityMode,
                                   bool isMinimapLevel, int targetWinRate);
     void OnFTUEClicked();
+    /// A tap on the streak's crown: on a tutorial's level, where it is grey, its tooltip tells why.
+    void HandleStreakCrownClicked();
 
     [[nodiscard]] bool IsMissionLevel() const { return m_isMissionLevel; }
 
@@ -102,6 +104,8 @@ private:
     Ref<Image> m_missionChestImage;
     Ref<Node> m_streakCrown;
     Ref<Image> m_streakCrownImage;
+    /// The crown is grey: the streak does not count on this tutorial's level.
+    bool m_streakGreyed = false;
     Ref<Node> m_hardTutorialPanel;
 
     bool m_isBossOnly = false;
@@ -119,6 +123,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void FillWithSampleData() override;
+    /// A tap on the streak's crown: on a tutorial's level, where it is grey, its tooltip tells why.
+    void HandleStreakCrownClicked();
     void UpdateLevelInfoPopupData(int streakLevel, bool isStreakEventActive, IHeartService* heartService);
 
     Event<> HeartCounterClickedEvent;
@@ -132,6 +138,8 @@ private:
     Ref<Node> m_quilloImage;
     Ref<Node> m_streakCrown;
     Ref<Image> m_streakCrownImage;
+    /// The crown is grey: the streak does not count on this tutorial's level.
+    bool m_streakGreyed = false;
     Ref<HeartCounter> m_heartCounter;
 };
 

@@ -3,12 +3,16 @@
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
+#include "Blimks/Tutorial/FtueManager.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "BubbleShooterFramework/Views/ToolTipService.h"
+#include "BubbleShooterFramework/Views/ToolTipText.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Render/Image.h"
 #include "model/Rewards/IconDatabase.h"
+#include "services/Catalogues/BoosterDatabase.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -16,10 +20,23 @@ namespace Vektal {
 
 namespace VillagePopupParts {
 
-void ShowStreak(Node* crown, Image* image, int streakLevel) {
+bool ShowStreak(Node* crown, Image* image, int streakLevel, int levelIndex) {
     SetActive(crown, streakLevel >= 1);
+    const bool greyed =
+        streakLevel >= 1 && FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), levelIndex);
     if (image != nullptr && streakLevel >= 1) {
         image->SetSprite(IconDatabase::Instance()->GetIconForStreak(streakLevel));
+        image->SetMaterial(greyed ? Material::Grey : Material::Normal);
+    }
+    return greyed;
+}
+
+void OpenGreyedStreakTooltip(const Node& crown) {
+    ToolTipService* service = ToolTipService::Instance();
+    auto* tip = service != nullptr ? service->GetToolTip<ToolTipText>("MaxBlimkText") : nullptr;
+    if (tip != nullptr) {
+        tip->SetText("ToolTip_Streak_DIsabled_Tutorial");
+        service->OpenOver(tip, crown);
     }
 }
 

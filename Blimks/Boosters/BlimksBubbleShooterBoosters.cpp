@@ -3,6 +3,7 @@
 #include "Blimks/Boosters/InLevelBoosters.h"
 #include "Blimks/Bubbles/Moving/DragonflyBubble.h"
 #include "Blimks/Events/StreakEventsManager.h"
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
@@ -164,12 +165,15 @@ Routine BlimksBubbleShooter::ActivatePrelevelBoosterSequence() {
 }
 
 void BlimksBubbleShooter::ActivateStreakBoosters() {
-    // TODO(minimap): no streak boosters on a minimap level.
-    // TODO(tutorial): nor on a level with a super or booster tutorial (FtueManager::IsSuperOrBoosterFtueAtLevelNumber).
+    // TODO(tutorial): none on a level with a super or booster tutorial
+    // (FtueManager::IsSuperOrBoosterFtueAtLevelNumber).
     const auto event = StreakEventsManager::GetActiveEvent();
     BlimksSaveService* saves = BlimksSaveService::Instance();
     const int progress = saves != nullptr ? saves->GetPlayerData().currentStreakProgress : 0;
-    if (!event || progress <= 0) {
+    // A minimap level has no streak boosters.
+    const bool minimapLevel =
+        BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
+    if (!event || progress <= 0 || minimapLevel) {
         DispatchStreakBoosterSequenceEnd();
         return;
     }

@@ -1,6 +1,13 @@
 #include "Blimks/Hud/BlimksGameplayHud.h"
 
+#include "Blimks/LevelFlow/Village/BoosterHelper.h"
+#include "Blimks/Store/BuyBoosterPopup.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
+#include "Blimks/Store/PurchaseSuccessPopup.h"
+#include "Blimks/Store/RewardedVideoAttachment.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Core/Waits.h"
 #include "model/Rewards/IconDatabase.h"
 
 #include "Blimks/Boosters/InLevelBoosters.h"
@@ -299,15 +306,12 @@ void BlimksGameplayHud::SetSuperParticles(bool active) const {
     m_superParticleAnimator->SetBool("Active", active);
 }
 
-// TODO(store): the village's BuyBoosterPopup. Its confirm button comes here for a super fill, and the popup is closed
-// afterwards. Its video adds the booster to the record and opens "PurchaseSuccessPopup", whose close loads a rainbow
-// bubble without counting it as used.
-void BlimksGameplayHud::BuySuperFillPopupConfirmClicked() const {
+void BlimksGameplayHud::BuySuperFillPopupConfirmClicked() {
     const int salePrice = BoosterDatabase::GetCoinCostSale(BoosterType::SuperFillInLevel);
     // TODO(tutorial): it is free while FtueManager::IsSuperBuyFTUE.
     const int price = salePrice > 0 ? salePrice : BoosterDatabase::GetCoinCost(BoosterType::SuperFillInLevel);
     if (BlimkInventory::GetCoinCount() < price) {
-        std::make_shared<CoinStoreFlowController>(nullptr)->StartFlow(IconDatabase::Instance(), ViewLocation::Normal);
+        OpenAndSendToFrontCoinShopPopup();
         return;
     }
     ++UserLevelStats::Current().boostersPurchased_superfill_ingame;
@@ -316,6 +320,80 @@ void BlimksGameplayHud::BuySuperFillPopupConfirmClicked() const {
     BlimkShooter()->IncrementUsedBooster(BoosterType::SuperFillInLevel);
     BlimksSaveService::Instance()->Save(false);
     InputLocker::Reset();
+    CloseBoosterStorePopup();
+}
+
+void BlimksGameplayHud::SetBuyBoosterPopup(BuyBoosterPopup* popup, BoosterType booster) {
+    CloseBoosterStorePopup();
+    m_currentBuyBoosterPopup = popup;
+    m_boosterForSale = booster;
+    if (popup == nullptr) {
+        return;
+    }
+    popup->ConfirmEvent.Add(this, [this] { BuySuperFillPopupConfirmClicked(); });
+    popup->CancelEvent.Add(this, [this] { CloseBoosterStorePopup(); });
+}
+
+void BlimksGameplayHud::CloseBoosterStorePopup() {
+    if (!m_currentBuyBoosterPopup) {
+        return;
+    }
+    InputLocker::Reset();
+    m_currentBuyBoosterPopup->ConfirmEvent.RemoveAll(this);
+    m_currentBuyBoosterPopup->CancelEvent.RemoveAll(this);
+    if (auto* video = Scenes::FindComponent<RewardedVideoAttachment>(true)) {
+        video->onVideoFinished.RemoveAll(this);
+        video->Detach();
+    }
+    if (IPopupService* popups = NewPopupService::Instance()) {
+        popups->ClosePopup(m_currentBuyBoosterPopup.Get());
+    }
+    m_currentBuyBoosterPopup = nullptr;
+}
+
+void BlimksGameplayHud::HandleRewardedVideoWatched(bool completed) {
+    if (!completed) {
+        return;
+    }
+    StartRoutine([](BlimksGameplayHud& hud) -> Routine {
+        co_await NextFrame();
+        co_await NextFrame();
+        BlimksSaveService::Record().boosterInventory.Add(hud.m_boosterForSale, 1);
+        hud.CloseBoosterStorePopup();
+        hud.m_boosterAwardedFromVideo = true;
+        hud.OpenAndSendToFrontPurchaseSuccessfulPopup(hud.m_boosterForSale);
+    }(*this));
+}
+
+void BlimksGameplayHud::OpenAndSendToFrontPurchaseSuccessfulPopup(BoosterType type) {
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<PurchaseSuccessPopup>("PurchaseSuccessPopup") : nullptr;
+    if (popup == nullptr) {
+        return;
+    }
+    popup->SetProductIcon(IconDatabase::Instance()->GetIcon(type));
+    popup->SetQuantity(1);
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, [this] { HandlePurchaseSuccessfulPopupCloseEvent(); });
+    popups->OpenAndGoToFrontOfQueue(popup);
+}
+
+void BlimksGameplayHud::HandlePurchaseSuccessfulPopupCloseEvent() {
+    IPopupService* popups = NewPopupService::Instance();
+    if (auto* popup = popups != nullptr ? popups->GetPopup<PurchaseSuccessPopup>("PurchaseSuccessPopup") : nullptr) {
+        popup->CloseEvent.RemoveAll(this);
+        popups->ClosePopup(popup);
+    }
+    if (std::exchange(m_boosterAwardedFromVideo, false) && m_boosterForSale == BoosterType::RainbowBubble) {
+        // The one given for the video goes straight into the launcher; then its one-shot mark, as for every gift.
+        ActivateBooster(BoosterType::RainbowBubble);
+        RewardedBoosterHelper::SetBlockincrement(BoosterType::RainbowBubble);
+    }
+}
+
+void BlimksGameplayHud::OpenAndSendToFrontCoinShopPopup() {
+    // The flow keeps itself alive while its popups are open.
+    std::make_shared<CoinStoreFlowController>(nullptr)->StartFlow(IconDatabase::Instance(), ViewLocation::Normal);
 }
 
 void BlimksGameplayHud::OpenBoosterStorePopup(const std::string& booster) const {

@@ -11,6 +11,7 @@ class Animator;
 class BlimksBubbleShooter;
 class BlimksSuperMeterHud;
 class BossHud;
+class BuyBoosterPopup;
 class GameplayBubbleObjectiveHud;
 class GameplayItemObjectiveHud;
 class InGameBoosterHud;
@@ -53,8 +54,20 @@ public:
     void OpenBoosterStorePopup() const;
     /// The booster has been paid for and is in the stock: puts it to use, unless it is for the next attempt.
     void HandleConfirmBuyBooster(const std::string& booster);
-    /// Buys a super fill with the village's coins.
-    void BuySuperFillPopupConfirmClicked() const;
+    /// Buys a super fill with the village's coins, and closes the buy popup.
+    void BuySuperFillPopupConfirmClicked();
+
+    // The village's buy popup. The HUD opens none itself: its handlers act on one that a caller hands it.
+
+    /// `popup` sells `booster`: its confirm buys a super fill, its cancel closes it, and its video gives the booster.
+    void SetBuyBoosterPopup(BuyBoosterPopup* popup, BoosterType booster);
+    void CloseBoosterStorePopup();
+    /// Two frames after a watched video, the booster goes into the record and the success popup opens.
+    void HandleRewardedVideoWatched(bool completed);
+    void OpenAndSendToFrontPurchaseSuccessfulPopup(BoosterType type);
+    /// After a rainbow bubble given for a video, loads it without counting it as used.
+    void HandlePurchaseSuccessfulPopupCloseEvent();
+    static void OpenAndSendToFrontCoinShopPopup();
 
     /// Unlocks the offer of extra bubbles if the player is running low.
     void ShowMoreBubbleInGameBooster() const;
@@ -98,6 +111,9 @@ private:
     Ref<Animator> m_superParticleAnimator;
 
     Ref<ParticleSystem> m_activateBoosterEffectInstance;
+    Ref<BuyBoosterPopup> m_currentBuyBoosterPopup;
+    BoosterType m_boosterForSale = BoosterType::None;
+    bool m_boosterAwardedFromVideo = false;
 };
 
 } // namespace Vektal

@@ -357,8 +357,6 @@ void BlimksActualGame::SkipRewardSequence() const {
     m_victory->SkipRewardSequence();
 }
 
-// TODO(store): the village's coin store flow (also from a deep link and from its no-hearts popup), the popups for
-// granted coins, a granted booster (then AddPrelevelBooster) and a failed purchase, and the video for a random booster.
 void BlimksActualGame::OpenStore(std::function<void()> onHidden) {
     NamedPopup* popup = NamedPopup::Get("Popup_StoreGameplay");
     if (popup == nullptr) {

@@ -2,11 +2,14 @@
 
 #include "BubbleShooterFramework/Game/Game.h"
 
+#include <memory>
+
 namespace Vektal {
 
 enum class BoosterType;
 enum class LevelOutcome;
 class BlimksBubbleShooter;
+class CoinStoreFlowController;
 class HeartsFlow;
 class IHeartService;
 class LossFlow;
@@ -88,6 +91,23 @@ public:
     void OpenHeartsInfoPopup() const;
     /// `onHidden` runs once the store has gone, or at once if there is no store.
     void OpenStore(std::function<void()> onHidden = {});
+    // The village's store inside a level (`LevelStorePopups.cpp`).
+
+    /// The coin store, from the level, a deep link, or the no-hearts popup (which also asks for its message).
+    void OpenCoinStorePopup();
+    void OpenCoinStoreFromDeeplink();
+    void OpenCoinStoreNoHeartsPopup();
+    /// "PurchaseSuccessPopup" for bought coins: `amountOverride` when it is 1 or more, else the product's coins. Its
+    /// close brings the second chance back.
+    void OpenCoinPurchaseSuccessPopup(const std::string& iapKey, int amountOverride);
+    /// "PurchaseSuccessPopup" for a granted booster; a pre-level one counts as if the level had started with it.
+    void OpenBoosterGrantedPopup(BoosterType type, int amount);
+    void CloseBoosterGrantedPopup();
+    void OpenPurchaseFailedPopup();
+    /// A deep link's random booster, for a rewarded video: granted once it has been watched.
+    void OpenAdBoosterReward(BoosterType type);
+    void AdBoosterRewardFinished(bool viewed);
+
     /// Cuts the boss's chest short.
     void SkipRewardSequence() const;
     /// Keeps the shooter's input off while that popup shows.
@@ -141,6 +161,10 @@ private:
     Ref<HeartsFlow> m_hearts;
     /// Only in a level started from the village.
     Ref<VillageLevelFlow> m_village;
+    std::shared_ptr<CoinStoreFlowController> m_coinStoreFlowController;
+    /// The deep link's booster that waits for its video.
+    BoosterType m_adBoosterType = {};
+    int m_adBoosterQuantity = 0;
 
     int m_levelIndex = 0;
     LevelKind m_kind = LevelKind::Regular;

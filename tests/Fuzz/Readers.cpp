@@ -1,4 +1,5 @@
 #include "tests/Fuzz/Readers.h"
+#include "tests/Fuzz/ReadersOfEvents.h"
 #include "tests/Fuzz/ReadersOfLevels.h"
 #include "tests/Fuzz/ReadersOfVillage.h"
 
@@ -251,6 +252,7 @@ const std::vector<OutsideReader>& OutsideReaders() {
         PricesReader(),
         LocationConfigReader(),
         PlacementsReader(),
+        ChooseOneEventReader(),
         {"player-file", PlayerFileSamples, ReadPlayerFile},
         {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },
          ReadCollectionRecord},

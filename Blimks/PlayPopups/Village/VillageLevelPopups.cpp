@@ -4,8 +4,11 @@
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
+#include "Blimks/Store/Sales/LimitedTimeOffers.h"
+#include "Blimks/Store/Sales/SpecialSale.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
@@ -22,11 +25,17 @@
 #include "engine/Util/Random.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/Ads/Advertising.h"
+#include "publisher/LevelStats/UserLevelStats.h"
 #include "services/Catalogues/BoosterDatabase.h"
 #include "services/Constants/ConstantKeys.h"
+#include "services/Constants/GameConstants.h"
 #include "services/Quests/MissionService.h"
 #include "services/Record/BlimksPlayerData.h"
 #include "services/Saves/BlimksSaveService.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
 
 namespace Vektal {
 
@@ -37,6 +46,13 @@ using namespace VillagePopupParts;
 void VillageLevelPopup::Describe(Fields<VillageLevelPopup>& fields) {
     fields.Base<Framework::LevelInfoPopup>();
     fields.Add("m_attachPoint", &VillageLevelPopup::m_attachPoint);
+    fields.Add("m_specialSaleOffer", &VillageLevelPopup::m_specialSaleOffer);
+    fields.Add("m_offers", &VillageLevelPopup::m_offers);
+    fields.Add("m_offerLift", &VillageLevelPopup::m_offerLift);
+    fields.Add("m_risesWithPanel", &VillageLevelPopup::m_risesWithPanel);
+    fields.Add("m_stackedOfferLift", &VillageLevelPopup::m_stackedOfferLift);
+    fields.Add("m_stackedPanelScale", &VillageLevelPopup::m_stackedPanelScale);
+    fields.Add("m_stackedOfferScale", &VillageLevelPopup::m_stackedOfferScale);
 }
 
 LevelInfoBoosterHud* VillageLevelPopup::BoosterHud() const {
@@ -77,6 +93,72 @@ void VillageLevelPopup::OnOutroStart() {
 void VillageLevelPopup::OnOutroEnd() {
     RefreshBoosterStocks();
     LevelInfoPopup::OnOutroEnd();
+}
+
+namespace {
+constexpr float StackedOfferGap = 10;
+} // namespace
+
+void VillageLevelPopup::ShowLevelSales(bool everyOne) {
+    if (!m_specialSaleOffer) {
+        return;
+    }
+    m_specialSaleOffer->GetNode()->SetActive(false);
+    for (const SpecialSaleData& sale : BlimksSaveService::Record().GetAllCurrentSpecialSales()) {
+        if (sale.isLevelPlacement) {
+            m_specialSaleOffer->GetNode()->SetActive(true);
+            m_specialSaleOffer->SetData(sale);
+            if (!everyOne) {
+                return;
+            }
+        }
+    }
+}
+
+void VillageLevelPopup::ShowOffers() {
+    if (!m_offers) {
+        return;
+    }
+    std::vector<Node*> shown = m_offers->Children();
+    std::erase_if(shown, [](const Node* offer) { return !offer->IsActiveSelf(); });
+    const bool anyShown = !shown.empty();
+    m_offers->SetActive(anyShown);
+    // One offer at its own size in the middle; two from the bottom up, the first on top.
+    const bool stacked = shown.size() > 1;
+    const float scale = stacked ? m_stackedOfferScale : 1;
+    float bottom = -m_offers->Size().y / 2;
+    for (auto offer = shown.rbegin(); offer != shown.rend(); ++offer) {
+        const float height = (*offer)->Size().y * scale;
+        (*offer)->SetLocalScale(scale);
+        (*offer)->SetAnchoredPosition({0, stacked ? bottom + height / 2 : 0});
+        bottom += height + StackedOfferGap;
+    }
+    if (m_specialSaleOffer) {
+        m_specialSaleOffer->DoneEvent.RemoveAll(this);
+        m_specialSaleOffer->DoneEvent.Add(this, [this] { ShowOffers(); });
+    }
+    Node* panel = GetNode()->Find("Panel");
+    if (panel == nullptr) {
+        return;
+    }
+    if (!m_panelHome) {
+        m_panelHome = panel->AnchoredPosition();
+    }
+    const Vec2 lift{0, stacked ? m_stackedOfferLift : anyShown ? m_offerLift : 0};
+    panel->SetAnchoredPosition(*m_panelHome + lift);
+    // The intro grows the panel from whatever scale it has been given.
+    panel->SetLocalScale(stacked ? m_stackedPanelScale : 1);
+    if (m_risingHomes.size() != m_risesWithPanel.size()) {
+        m_risingHomes.clear();
+        for (const Ref<Node>& node : m_risesWithPanel) {
+            m_risingHomes.push_back(node ? node->AnchoredPosition() : Vec2{});
+        }
+    }
+    for (std::size_t index = 0; index < m_risesWithPanel.size(); ++index) {
+        if (Node* node = m_risesWithPanel[index].Get()) {
+            node->SetAnchoredPosition(m_risingHomes[index] + lift);
+        }
+    }
 }
 
 bool VillageLevelPopup::HasActiveOffer() {
@@ -169,11 +251,13 @@ void BlimkLevelInfoPopup::Describe(Fields<BlimkLevelInfoPopup>& fields) {
     fields.Add("m_vorraskImage", &BlimkLevelInfoPopup::m_vorraskImage);
     fields.Add("m_clearAllPicture", &BlimkLevelInfoPopup::m_clearAllPicture);
     fields.Add("m_rescueIcon", &BlimkLevelInfoPopup::m_rescueIcon);
+    fields.Add("m_minimapPicture", &BlimkLevelInfoPopup::m_minimapPicture);
     fields.Add("m_missionChest", &BlimkLevelInfoPopup::m_missionChest);
     fields.Add("m_missionChestImage", &BlimkLevelInfoPopup::m_missionChestImage);
     fields.Add("m_streakCrown", &BlimkLevelInfoPopup::m_streakCrown);
     fields.Add("m_streakCrownImage", &BlimkLevelInfoPopup::m_streakCrownImage);
     fields.Add("m_hardTutorialPanel", &BlimkLevelInfoPopup::m_hardTutorialPanel);
+    fields.Add("m_retryOffer", &BlimkLevelInfoPopup::m_retryOffer);
     fields.Method("OnFTUEClicked", &BlimkLevelInfoPopup::OnFTUEClicked);
     fields.Method("HandleStreakCrownClicked", &BlimkLevelInfoPopup::HandleStreakCrownClicked);
 }
@@ -189,6 +273,29 @@ void BlimkLevelInfoPopup::ShowText(Text* text, std::string_view id) const {
     if (text != nullptr) {
         text->GetNode()->SetActive(true);
         text->SetId(std::string(id));
+    }
+}
+
+void BlimkLevelInfoPopup::ShowMinimapHeader() {
+    SetActive(m_clearAllPicture, false);
+    SetActive(m_rescueIcon, false);
+    MinimapEventManager* minimap = MinimapEventManager::Instance();
+    const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;
+    const int progress = minimap != nullptr ? minimap->GetCurrentEventProgress() : 0;
+    const int left = (event != nullptr ? event->numberOfLevels() : 5) - progress;
+    std::string header;
+    if (left == 1) {
+        header = Localization::GetText("Minimap_PreLevelPopup_1LevelLeft_Header");
+    } else {
+        try {
+            header = fmt::format(fmt::runtime(Localization::GetText("Minimap_PreLevelPopup_Header")), left);
+        } catch (const fmt::format_error&) {
+            header.clear();
+        }
+    }
+    UpdateLevelHeaderText(header);
+    if (event != nullptr) {
+        ShowText(m_subtitleText, event->eventPreLevelBlurb_id);
     }
 }
 
@@ -231,7 +338,10 @@ void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, 
         SetActive(m_rescueIcon, false);
         UpdateLevelHeaderText(Localization::GetText("BrusksChallenge"));
     }
-    // TODO(minimap): on a minimap level, its picture and the header with the levels left in the event.
+    SetActive(m_minimapPicture, isMinimapLevel);
+    if (isMinimapLevel) {
+        ShowMinimapHeader();
+    }
 
     UpdateCharacterSprites();
     if (m_isMissionLevel && missions != nullptr) {
@@ -253,7 +363,51 @@ void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, 
         record.hardDifficultyFTUEShown = true;
         BlimksSaveService::Instance()->Save(false);
     }
-    // TODO(store): the special-sale panel for each current sale placed on level popups, and the retry offer.
+    // The offers wake before they are filled, so that what they set up on waking comes first.
+    SetActive(m_offers, true);
+    CheckSpecialOffer();
+    CheckRetryOffer();
+    ShowOffers();
+}
+
+void BlimkLevelInfoPopup::CheckSpecialOffer() {
+    ShowLevelSales(true);
+}
+
+void BlimkLevelInfoPopup::CheckRetryOffer() {
+    if (!m_retryOffer) {
+        return;
+    }
+    const LevelStatistics& stats = UserLevelStats::Current();
+    const int highest = BlimksSaveService::Record().highestLevelCompletedIndex;
+    for (const RetryOfferConfig& offer : GameConstants::Tables().RetryOfferConfig) {
+        if (offer.storeItem && CheckRequeriment(offer, stats.sessionWin, stats.sessionLose, stats.sessionSameLevelLose,
+                                                stats.sessionLastWin, highest)) {
+            m_retryOffer->GetNode()->SetActive(true);
+            // An item that no layout holds hides the offer again.
+            m_retryOffer->SetData(offer.storeItem);
+            return;
+        }
+    }
+    m_retryOffer->GetNode()->SetActive(false);
+}
+
+bool BlimkLevelInfoPopup::CheckRequeriment(const RetryOfferConfig& offer, int wins, int losses, int sameLevelLosses,
+                                           bool lastWon, int highestLevelCompletedIndex) {
+    if (!offer.enable || highestLevelCompletedIndex + 2 < offer.minLevel) {
+        return false;
+    }
+    bool result = false;
+    if (offer.winOffer) {
+        result = wins == offer.winTimes;
+    } else if (offer.loseOffer) {
+        result = offer.sameLevel ? (sameLevelLosses == offer.loseTimes || losses == offer.loseTimes)
+                                 : losses == offer.loseTimes;
+    }
+    if (offer.winLoseOffer && !lastWon && wins == offer.winTimes) {
+        result = result || losses == offer.loseTimes;
+    }
+    return result;
 }
 
 void BlimkLevelInfoPopup::PickSuperBlimkImage(const ILevelData& levelData) const {
@@ -349,7 +503,20 @@ void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEve
         m_heartCounter->SetHeartService(heartService);
         m_heartCounter->GetNode()->SetActive(heartService != nullptr);
     }
-    // TODO(store): the special-sale panel with the first current sale placed on level popups.
+    SetActive(m_offers, true);
+    CheckSpecialOffer();
+}
+
+void BlimksLosePopup::CheckSpecialOffer() {
+    ShowLevelSales(false);
+    ShowOffers();
+}
+
+void BlimksLosePopup::OnCloseClicked() {
+    if (m_specialSaleOffer) {
+        m_specialSaleOffer->CleanContent();
+    }
+    VillageLevelPopup::OnCloseClicked();
 }
 
 void BlimksLosePopup::OnOutroEnd() {

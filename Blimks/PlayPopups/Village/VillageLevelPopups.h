@@ -6,6 +6,8 @@
 #include "engine/Render/Sprite.h"
 #include "model/Rewards/BoosterType.h"
 
+#include <optional>
+
 namespace Vektal {
 
 class BlimksPlayerData;
@@ -13,8 +15,12 @@ class HeartCounter;
 class IHeartService;
 class Image;
 class LevelInfoBoosterHud;
+class RetryOfferBundle;
 class RewardedVideoAttachment;
+class SpecialSaleLevelInfo;
+struct RetryOfferConfig;
 class Text;
+class WinLevelAreaChallengeController;
 class ILevelData;
 
 /// What a village level asks of the player, from the level's game mode.
@@ -39,6 +45,23 @@ public:
     bool hasGrantedAdBooster = false;
 
 protected:
+    /// Shows the sale block with the current sales placed on level popups: each in turn (the last stays), or the first.
+    void ShowLevelSales(bool everyOne);
+    /// With an offer shown, the panel makes room: it rises, and the offers stand below it. Again when one is bought.
+    void ShowOffers();
+
+    Ref<SpecialSaleLevelInfo> m_specialSaleOffer;
+    Ref<Node> m_offers;
+    /// What stands over the panel and rises with it.
+    std::vector<Ref<Node>> m_risesWithPanel;
+    float m_offerLift = 0;
+    /// With two offers the panel rises further and shrinks, and the offers shrink a little, one above the other.
+    float m_stackedOfferLift = 0;
+    float m_stackedPanelScale = 1;
+    float m_stackedOfferScale = 1;
+    std::optional<Vec2> m_panelHome;
+    std::vector<Vec2> m_risingHomes;
+
     /// The pre-level popup also asks the constant "AD_BOOSTER_POPUP_INGAME"; the lose popup does not.
     [[nodiscard]] virtual bool OffersVideoInLevel() const { return true; }
 
@@ -73,6 +96,13 @@ public:
     void OnFTUEClicked();
     /// A tap on the streak's crown: on a tutorial's level, where it is grey, its tooltip tells why.
     void HandleStreakCrownClicked();
+    /// Every current special sale placed on level popups, in turn; the last stays shown.
+    void CheckSpecialOffer();
+    /// The bundle of the first retry-offer rule that this run's wins and losses meet; hidden when none does.
+    void CheckRetryOffer();
+    /// Whether a rule holds for these counts of the run and the record's highest completed level.
+    [[nodiscard]] static bool CheckRequeriment(const RetryOfferConfig& offer, int wins, int losses, int sameLevelLosses,
+                                               bool lastWon, int highestLevelCompletedIndex);
 
     [[nodiscard]] bool IsMissionLevel() const { return m_isMissionLevel; }
 
@@ -89,6 +119,8 @@ private:
     void PickSuperBlimkImage(const ILevelData& levelData) const;
     void UpdateCharacterSprites() const;
     void ShowText(Text* text, std::string_view id) const;
+    /// A minimap level: its picture, the levels left in the event and its blurb.
+    void ShowMinimapHeader();
 
     Ref<Text> m_titleText;
     Ref<Text> m_subtitleText;
@@ -100,6 +132,7 @@ private:
     Ref<Node> m_vorraskImage;
     Ref<Node> m_clearAllPicture;
     Ref<Node> m_rescueIcon;
+    Ref<Node> m_minimapPicture;
     Ref<Node> m_missionChest;
     Ref<Image> m_missionChestImage;
     Ref<Node> m_streakCrown;
@@ -107,6 +140,7 @@ private:
     /// The crown is grey: the streak does not count on this tutorial's level.
     bool m_streakGreyed = false;
     Ref<Node> m_hardTutorialPanel;
+    Ref<RetryOfferBundle> m_retryOffer;
 
     bool m_isBossOnly = false;
     bool m_isBossSkarn = false;
@@ -128,9 +162,12 @@ public:
     void UpdateLevelInfoPopupData(int streakLevel, bool isStreakEventActive, IHeartService* heartService);
 
     Event<> HeartCounterClickedEvent;
+    /// The first current special sale placed on level popups.
+    void CheckSpecialOffer();
 
 protected:
     void OnOutroEnd() override;
+    void OnCloseClicked() override;
 
 private:
     Ref<Text> m_lostHeartText;
@@ -253,6 +290,7 @@ private:
     Ref<Button> m_playButton;
     std::vector<Ref<Node>> m_rewardCells;
     Ref<Node> m_highScoreBanner;
+    Ref<WinLevelAreaChallengeController> m_areaChallengePanel;
     AudioClip m_openClip;
     AudioClip m_afterWinLoopClip;
 

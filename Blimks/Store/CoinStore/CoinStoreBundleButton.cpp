@@ -61,6 +61,35 @@ int BundleResourceCount(const StoreItemData& item) {
            (item.blimkberryValue >= 1 ? 1 : 0);
 }
 
+std::string_view RetryOfferLayoutName(int pictured, int resources) {
+    if (pictured == LargestPictured) {
+        return resources >= 0 ? LayoutTable.at(LargestPictured).front() : std::string_view();
+    }
+    // The bundle layouts that the retry offer has no room for: a lone resource, two or three pictured goods alone,
+    // and four pictured goods in any company.
+    if (pictured == 4 || (pictured == 0 && resources < 3) || (pictured >= 2 && resources == 0)) {
+        return {};
+    }
+    return BundleLayoutName(pictured, resources);
+}
+
+Node* InstantiateBundleLayout(const Prefab& content, Node* parent, std::string_view name) {
+    if (name.empty() || !content) {
+        return nullptr;
+    }
+    // The layout's counts, not the item's: five pictured goods share one layout whatever their resources.
+    const std::string counts(name);
+    const int pictured = counts.find("npc") != std::string::npos ? counts.front() - '0' : 0;
+    const std::size_t res = counts.find("res");
+    const int resources = res != std::string::npos ? counts.at(res - 1) - '0' : 0;
+    return Instantiate(content, parent, [&](Node& made) {
+        made.SetName(counts);
+        if (auto* builder = made.GetComponent<CoinStoreBundleLayoutBuilder>()) {
+            builder->SetCounts(pictured, resources);
+        }
+    });
+}
+
 // One picture
 
 void CoinStoreButtonBundleItem::Describe(Fields<CoinStoreButtonBundleItem>& fields) {
@@ -458,21 +487,8 @@ void CoinStoreButtonBundleV2::Describe(Fields<CoinStoreButtonBundleV2>& fields) 
 }
 
 Node* CoinStoreButtonBundleV2::CreateContentObject(const StoreItemData& item) {
-    const std::string_view name = BundleLayoutName(BundlePicturedCount(item), BundleResourceCount(item));
-    if (name.empty() || !m_contentPrefab) {
-        return nullptr;
-    }
-    // The layout's counts, not the item's: five pictured goods share one layout whatever their resources.
-    const std::string counts(name);
-    const int pictured = counts.find("npc") != std::string::npos ? counts.front() - '0' : 0;
-    const std::size_t res = counts.find("res");
-    const int resources = res != std::string::npos ? counts.at(res - 1) - '0' : 0;
-    return Instantiate(m_contentPrefab, m_contentRoot ? m_contentRoot.Get() : GetNode(), [&](Node& made) {
-        made.SetName(counts);
-        if (auto* builder = made.GetComponent<CoinStoreBundleLayoutBuilder>()) {
-            builder->SetCounts(pictured, resources);
-        }
-    });
+    return InstantiateBundleLayout(m_contentPrefab, m_contentRoot ? m_contentRoot.Get() : GetNode(),
+                                   BundleLayoutName(BundlePicturedCount(item), BundleResourceCount(item)));
 }
 
 void CoinStoreButtonBundleV2::SetData(std::shared_ptr<StoreItemData> item) {
@@ -480,42 +496,60 @@ void CoinStoreButtonBundleV2::SetData(std::shared_ptr<StoreItemData> item) {
     if (!item) {
         return;
     }
-    EvaluateBundleContentType(item.get());
-    if (m_bundleContent) {
-        Destroy(m_bundleContent->GetNode());
-        m_bundleContent = nullptr;
+    if (RebuildBundleLayout(*this, m_bundleContent, [&] { return CreateContentObject(*item); }, m_headerText.Get())) {
+        SetBanners();
     }
-    Node* content = CreateContentObject(*item);
-    if (content == nullptr) {
-        Log::Error("Bundle `{}` layout not supported!", item->id);
-        GetNode()->SetActive(false);
-        return;
+}
+
+bool RebuildBundleLayout(CoinStoreButton& root, Ref<CoinStoreButtonBundleContent>& content,
+                         const std::function<Node*()>& make, Text* header) {
+    root.EvaluateBundleContentType();
+    if (content) {
+        Destroy(content->GetNode());
+        content = nullptr;
+    }
+    Node* made = make();
+    if (made == nullptr) {
+        Log::Error("Bundle `{}` layout not supported!", root.storeItem() ? root.storeItem()->id : std::string());
+        root.GetNode()->SetActive(false);
+        return false;
+    }
+    content = FillBundleLayout(root, made, header);
+    return true;
+}
+
+CoinStoreButtonBundleContent* FillBundleLayout(CoinStoreButton& root, Node* content, Text* header) {
+    const std::shared_ptr<StoreItemData> item = root.storeItem();
+    if (content == nullptr || !item) {
+        return nullptr;
     }
     const Vec2 scale = content->LocalScale();
     content->SetAnchoredPosition({});
     content->SetLocalScale(scale);
-    if (!item->storeItemNameKey.empty() && m_headerText) {
-        m_headerText->SetText(Localization::GetText(item->storeItemNameKey));
+    if (!item->storeItemNameKey.empty() && header != nullptr) {
+        header->SetText(Localization::GetText(item->storeItemNameKey));
     }
     auto* bundle = content->GetComponent<CoinStoreButtonBundleContent>();
     if (bundle != nullptr) {
-        bundle->SetRootButton(this);
+        bundle->SetRootButton(&root);
         bundle->SetData(item.get());
+        if (bundle->HasInvalidData()) {
+            Log::Error("Bundle `{}` has missing assets!", item->id);
+        }
     }
-    SetBanners();
-    m_bundleContent = bundle;
-    if (bundle != nullptr && bundle->HasInvalidData()) {
-        Log::Error("Bundle `{}` has missing assets!", item->id);
-    }
+    return bundle;
 }
 
-void CoinStoreButtonBundleV2::SetBanners() {
-    const std::string banner = m_storeItemData ? m_storeItemData->saleBanner : std::string();
-    for (const Ref<Node>& node : m_banners) {
+void ShowSaleBanner(const std::vector<Ref<Node>>& banners, const std::string& banner) {
+    for (const Ref<Node>& node : banners) {
         if (node) {
             node->SetActive(!banner.empty() && Strings::ToUpper(node->Name()) == banner);
         }
     }
+}
+
+void CoinStoreButtonBundleV2::SetBanners() {
+    ShowSaleBanner(m_banners, m_storeItemData ? m_storeItemData->saleBanner : std::string());
 }
 
 void CoinStoreButtonBundleV2::RefreshContent() {

@@ -5,6 +5,8 @@
 #include "engine/Data/Prefab.h"
 #include "model/Rewards/BoosterType.h"
 
+#include <functional>
+
 namespace Vektal {
 
 class BoosterDatabase;
@@ -16,6 +18,13 @@ class CoinStoreButtonBundleContent;
 /// The pictured goods and the resources of an item, as the layouts count them.
 [[nodiscard]] int BundlePicturedCount(const StoreItemData& item);
 [[nodiscard]] int BundleResourceCount(const StoreItemData& item);
+/// The layout of the retry offer, which counts only characters and decorations as pictured goods and takes fourteen
+/// of the layouts ("3res" to "6res", "1npc" to "1npc4res", "2npc2res" to "2npc4res", "3npc1res", "3npc2res", "5npc");
+/// empty for any other count.
+[[nodiscard]] std::string_view RetryOfferLayoutName(int pictured, int resources);
+/// A copy of the one content that every layout is made from, named and counted as the layout `name` says, under
+/// `parent`; null for an empty name or no content.
+Node* InstantiateBundleLayout(const Prefab& content, Node* parent, std::string_view name);
 
 /// One picture of a bundle's contents, with its caption and, for a costume, a small marker.
 class CoinStoreButtonBundleItem : public Component {
@@ -125,6 +134,16 @@ private:
     Vec2 m_size{900, 250};
     float m_picturedShare = 0.45f;
 };
+
+/// Puts a layout's instance in place and fills it with `root`'s item: the item's name in `header`, its contents, and
+/// "Bundle `ID` has missing assets!" when a picture is missing. Null when there is no instance.
+CoinStoreButtonBundleContent* FillBundleLayout(CoinStoreButton& root, Node* content, Text* header);
+/// Drops `content` and puts in its place the layout that `make` gives for `root`'s item, filled; with none, `root`
+/// hides with "Bundle `ID` layout not supported!". True when there is one.
+bool RebuildBundleLayout(CoinStoreButton& root, Ref<CoinStoreButtonBundleContent>& content,
+                         const std::function<Node*()>& make, Text* header);
+/// Shows each banner whose name in upper case is `banner`, and no other.
+void ShowSaleBanner(const std::vector<Ref<Node>>& banners, const std::string& banner);
 
 /// The store's bundle button: it counts what the bundle holds, picks the content layout for that, and fills it.
 class CoinStoreButtonBundleV2 : public CoinStoreButton {

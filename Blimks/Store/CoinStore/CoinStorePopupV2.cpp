@@ -2,6 +2,7 @@
 
 #include "Blimks/Store/Sales/SpecialSale.h"
 
+#include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Store/CoinStore/CoinStoreButton.h"
 #include "Blimks/Store/CoinStore/CoinStoreViews.h"
@@ -172,10 +173,14 @@ void CoinStorePopupV2::OnOutroStart() {
 }
 
 void CoinStorePopupV2::Setup() {
-    // The free bush is the only way to the berry harvest, so it shows unless a choose-one run is in progress.
-    // TODO(events): hide it while the choose-one event's run controller is Active.
+    // The free bush shows only beside a known run state, and never during a choose-one run.
     if (m_freeBerries) {
-        m_freeBerries->Init();
+        const ChooseOneEventController* run = ChooseOneEventManager::EventController();
+        const bool shown = run != nullptr && run->state != ChooseOneEventState::Active;
+        m_freeBerries->GetNode()->SetActive(shown);
+        if (shown) {
+            m_freeBerries->Init();
+        }
     }
     if (m_freeCoins) {
         m_freeCoins->SetActive(false);
@@ -433,11 +438,14 @@ void CoinStorePopupV2::ProcessPurchaseResult() {
     }
 }
 
-void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::shared_ptr<StoreItemData>& bought) {
-    const StoreItemData& item = *bought;
+PurchaseGrant::Result CoinStorePopupV2::GrantStoreItem(const PurchaseResult& result, const StoreItemData& item,
+                                                       const BlimkDatabase* npcs) {
     const std::vector<BoosterTouple> rewards = GameConstantsUtils::CreateBoosterToupleInStoreItemData(item);
     int counted = 0;
     bool boughtSale = false;
+    if (npcs == nullptr) {
+        npcs = BlimkDatabase::Instance();
+    }
     const auto goods = [&](BlimksPlayerData& record) {
         if (item.coinValue >= 1) {
             BlimkInventory::AddCoins(item.coinValue, CoinEffector::BUYCOINS, result.sku, false, {});
@@ -446,7 +454,6 @@ void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::sh
             BlimkInventory::AddBerries(item.blimkberryValue, BerryEffector::BUYBERRIES, result.sku, false);
         }
         RewardSystemService* rewardService = RewardSystemService::Instance();
-        const BlimkDatabase* npcs = m_npcDatabase ? m_npcDatabase.Get() : BlimkDatabase::Instance();
         for (const BoosterTouple& entry : rewards) {
             if (rewardService != nullptr) {
                 rewardService->UpdateInventory(entry, RewardSequenceType::IAP, {});
@@ -471,8 +478,7 @@ void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::sh
     };
     const PurchaseGrant::Result granted = PurchaseGrant::GrantAndFulfil(*result.product, goods, result.fulfillAction);
     if (granted == PurchaseGrant::Result::NotSaved) {
-        PurchaseFailed.Invoke(result.product->id, "Error");
-        return;
+        return granted;
     }
     if (counted >= 1) {
         Analytics::LogPlayerInventory();
@@ -490,6 +496,14 @@ void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::sh
     }
     if (boughtSale) {
         SpecialSaleViews::BoughtInPlace.Invoke(item.id);
+    }
+    return granted;
+}
+
+void CoinStorePopupV2::GrantPurchase(const PurchaseResult& result, const std::shared_ptr<StoreItemData>& bought) {
+    if (GrantStoreItem(result, *bought, m_npcDatabase.Get()) == PurchaseGrant::Result::NotSaved) {
+        PurchaseFailed.Invoke(result.product->id, "Error");
+        return;
     }
     m_shopItemsSetup = false;
     PurchaseSuccessful.Invoke(result.product->id, bought);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Blimks/Store/CoinStoreOutcomes.h"
+#include "Blimks/Store/PurchaseGrant.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "publisher/Purchasing/IPurchaseService.h"
 
@@ -84,6 +85,14 @@ public:
     static void SetPurchaseService(IPurchaseService* service);
     [[nodiscard]] static IPurchaseService& Purchases();
 
+    /// A paid item's goods (coins, berries, each booster, character, decoration and costume), its transaction and,
+    /// for an item that stands for a special sale, the sale as bought, in one save, and then the purchase confirmed.
+    /// Whoever sells a store item in place grants it so.
+    static PurchaseGrant::Result GrantStoreItem(const PurchaseResult& result, const StoreItemData& item,
+                                                const BlimkDatabase* npcs);
+    /// The purchase history, the interstitials' grace and the ad-free points of a paid product.
+    static void RecordPurchase(const Product& product, const std::string& sku);
+
 protected:
     void OnIntroStart() override;
     void OnOutroStart() override;
@@ -91,7 +100,6 @@ protected:
 private:
     void ProcessPurchaseResult();
     void GrantPurchase(const PurchaseResult& result, const std::shared_ptr<StoreItemData>& bought);
-    void RecordPurchase(const Product& product, const std::string& sku);
     void ClearCurrentPurchase();
 
     Ref<const BlimkDatabase> m_npcDatabase;

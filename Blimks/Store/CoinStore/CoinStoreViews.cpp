@@ -414,6 +414,8 @@ void CoinStorePopupShortView::ExpandCoinsPanel() {
         return;
     }
     const float h = TemplateHeight(m_coinButtonPrefab);
+    // The two cards of a row are as wide as each other: a conversion takes the coin pack's width here.
+    const float w = m_coinButtonPrefab ? m_coinButtonPrefab.Template()->Size().x : 0;
     int index = 0;
     for (const Ref<CoinStoreButton>& button : m_buttons) {
         if (!button || !(IsKind(*button, DataType::COIN_PACK) || IsKind(*button, DataType::COIN_CONVERSION))) {
@@ -421,6 +423,9 @@ void CoinStorePopupShortView::ExpandCoinsPanel() {
         }
         button->ValidateData(false);
         if (button->GetNode()->IsActiveSelf()) {
+            if (w > 0) {
+                button->GetNode()->SetSize({w, button->GetNode()->Size().y});
+            }
             Place(*button, index % 2 == 0 ? -ColumnShare : ColumnShare, 0);
         }
         ++index;

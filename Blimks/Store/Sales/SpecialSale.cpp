@@ -460,6 +460,13 @@ void SpecialSaleLevelInfo::Describe(Fields<SpecialSaleLevelInfo>& fields) {
     fields.Add("blimkTemplate", &SpecialSaleLevelInfo::blimkTemplate);
 }
 
+void SpecialSaleLevelInfo::Start() {
+    if (m_specialSaleData) {
+        SpecialSaleViews::SetBackground(m_backgroundImage.Get(), m_specialSaleData->levelInfoImageUrl,
+                                        m_specialSaleData->levelInfoTextUrl, m_specialSaleData->levelInfoNameUrl, true);
+    }
+}
+
 void SpecialSaleLevelInfo::OnEnable() {
     if (m_buyButton) {
         m_buyButton->ClickEvent.Add(this, &SpecialSaleLevelInfo::Buy);

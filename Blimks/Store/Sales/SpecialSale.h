@@ -164,6 +164,8 @@ public:
     /// The purchase is over: bought and shown, or failed.
     Event<> DoneEvent;
 
+    /// A block filled before it first woke draws its background again, once the picture's own waking is past.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

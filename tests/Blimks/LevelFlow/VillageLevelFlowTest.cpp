@@ -1,4 +1,5 @@
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
+#include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/Hud/ObjectiveHuds.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
@@ -6,6 +7,8 @@
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "Blimks/Store/BuyBoosterPopup.h"
+#include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Launcher/BubbleLauncher.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
@@ -17,6 +20,7 @@
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
 #include "model/Hub/ChestTables.h"
+#include "publisher/Messages/Deeplinks.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimkInventory.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -339,6 +343,74 @@ TEST_F(BoosterPickerTest, AVideosRandomBoosterIsOneThatTheLevelHasOpened) {
     EXPECT_TRUE(m_popup->RandomBoosterCandidates().empty());
     m_popup->HandleRewardedVideoWatched(true);
     EXPECT_FALSE(m_popup->hasGrantedAdBooster) << "nothing to give, so nothing given";
+}
+
+// The village's store inside a level.
+
+TEST_F(VillageLevelFlowTest, ABoosterGivenInTheLevelShowsItsPopupAndJoinsTheStartingBoostersOnce) {
+    Play(21);
+    const auto& boosters = Shooter().prelevelBoosters;
+    const auto before = std::ranges::count(boosters, BoosterType::SuperFill);
+    Deeplinks::deeplinkPopupOpen = true;
+    Controller().OpenBoosterGrantedPopup(BoosterType::SuperFill, 1);
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "PurchaseSuccessPopup"; }));
+    Controller().OpenBoosterGrantedPopup(BoosterType::SuperFill, 1);
+    EXPECT_EQ(std::ranges::count(boosters, BoosterType::SuperFill), before == 0 ? 1 : before);
+    Controller().CloseBoosterGrantedPopup();
+    EXPECT_FALSE(Deeplinks::deeplinkPopupOpen);
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "none"; }));
+
+    // A video that was not watched gives nothing, and lets the next link open its popup.
+    Deeplinks::deeplinkPopupOpen = true;
+    Controller().AdBoosterRewardFinished(false);
+    EXPECT_FALSE(Deeplinks::deeplinkPopupOpen);
+}
+
+TEST_F(VillageLevelFlowTest, BoughtCoinsShowTheirCountAndTheSecondChanceComesBack) {
+    Play(21);
+    LoseTheLastShot();
+    Controller().OpenCoinPurchaseSuccessPopup("anything", 2500);
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "PurchaseSuccessPopup" && !Popups().IsTransitioning(); }));
+    EXPECT_NE(TextOf("PurchaseSuccessPopup", "Panel/Quantity").find("2,500"), std::string::npos);
+    Popups().GetPopup<ClosePopup>("PurchaseSuccessPopup")->DispatchCloseEvent();
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "SecondChancePopup"; }));
+}
+
+TEST_F(VillageLevelFlowTest, TheHudsBuyPopupFillsTheSuperForCoinsOrGivesItsBoosterForAVideo) {
+    Play(21);
+    auto* hud = Scenes::FindComponent<BlimksGameplayHud>(true);
+    ASSERT_NE(hud, nullptr);
+    auto* buy = Popups().GetPopup<BuyBoosterPopup>("BuyBoosterPopup");
+    ASSERT_NE(buy, nullptr);
+
+    // Too few coins: the store's flow, nothing paid, and the buy popup waits.
+    SetCoins(1);
+    Popups().OpenAndGoToFrontOfQueue(buy);
+    hud->SetBuyBoosterPopup(buy, BoosterType::RainbowBubble);
+    buy->ConfirmEvent.Invoke();
+    RunSeconds(1);
+    EXPECT_EQ(Record().GetCoins(), 1);
+    EXPECT_LT(Shooter().Super()->FillValue(), 1.0f);
+    EXPECT_TRUE(buy->GetNode()->IsActiveSelf());
+
+    // Enough: the meter fills, the coins go and the buy popup closes.
+    SetCoins(5000);
+    buy->ConfirmEvent.Invoke();
+    EXPECT_LT(Record().GetCoins(), 5000);
+    EXPECT_GE(Shooter().Super()->FillValue(), 1.0f);
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() != "BuyBoosterPopup" && !Popups().IsTransitioning(); }));
+
+    // A watched video: two frames on, a rainbow bubble in the record, then in the launcher once its popup closes.
+    Popups().OpenAndGoToFrontOfQueue(buy);
+    hud->SetBuyBoosterPopup(buy, BoosterType::RainbowBubble);
+    const int rainbows = Record().boosterInventory.GetQuantity(BoosterType::RainbowBubble);
+    hud->HandleRewardedVideoWatched(true);
+    EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::RainbowBubble), rainbows);
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "PurchaseSuccessPopup" && !Popups().IsTransitioning(); }));
+    EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::RainbowBubble), rainbows + 1);
+    Popups().GetPopup<ClosePopup>("PurchaseSuccessPopup")->DispatchCloseEvent();
+    EXPECT_TRUE(Shooter().IsBoosterActive(BoosterType::RainbowBubble));
+    EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::RainbowBubble), rainbows);
 }
 
 /// The village's popups as their openers fill them.

@@ -1,9 +1,12 @@
+#include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
 #include "Blimks/Store/CoinStore/CoinStoreBoxedBundle.h"
 #include "Blimks/Store/CoinStore/CoinStoreBundleButton.h"
 #include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
 #include "Blimks/Store/CoinStore/CoinStoreViews.h"
+#include "Blimks/Store/Sales/LimitedTimeOffers.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "BubbleShooterFramework/Views/ToolTipText.h"
@@ -66,6 +69,148 @@ TEST(CoinStoreLayoutTest, ALimitedBundleWithoutASlotComesAfterEverySlot) {
               LtoOrderKey(*Limited("B", StoreItemData::NoSlot, 0)));
     EXPECT_LT(LtoOrderKey(*Limited("A", 1, 5)), LtoOrderKey(*Limited("B", 2, 0)));
     EXPECT_EQ(CountdownText(TimeSpan::FromDays(1) + TimeSpan(2, 3, 4)), "26:03:04");
+}
+
+TEST(RetryOfferTest, TakesFourteenOfTheBundleLayouts) {
+    const std::vector<std::tuple<int, int, std::string_view>> cases{
+        {0, 1, ""},         {0, 2, ""}, {0, 3, "3res"}, {0, 6, "6res"},     {1, 0, "1npc"}, {1, 1, ""},
+        {1, 4, "1npc4res"}, {1, 5, ""}, {2, 0, ""},     {2, 2, "2npc2res"}, {3, 0, ""},     {3, 2, "3npc2res"},
+        {3, 3, ""},         {4, 0, ""}, {4, 2, ""},     {5, 0, "5npc"},     {5, 9, "5npc"}, {6, 0, ""},
+    };
+    int layouts = 0;
+    for (int pictured = 0; pictured <= 6; ++pictured) {
+        for (int resources = 0; resources <= 6; ++resources) {
+            layouts += RetryOfferLayoutName(pictured, resources) == BundleLayoutName(pictured, resources) &&
+                               !RetryOfferLayoutName(pictured, resources).empty() && pictured != 5
+                           ? 1
+                           : 0;
+        }
+    }
+    EXPECT_EQ(layouts + 1, 14); // and "5npc" for any count of resources
+    for (const auto& [pictured, resources, layout] : cases) {
+        EXPECT_EQ(RetryOfferLayoutName(pictured, resources), layout) << pictured << " and " << resources;
+    }
+}
+
+TEST(RetryOfferTest, TheRuleOfARunOfWinsOrLosses) {
+    const auto rule = [](bool lose, bool win, bool winLose, bool same, int loseTimes, int winTimes) {
+        return RetryOfferConfig{.offerId = "r",
+                                .enable = true,
+                                .loseOffer = lose,
+                                .winOffer = win,
+                                .winLoseOffer = winLose,
+                                .sameLevel = same,
+                                .loseTimes = loseTimes,
+                                .winTimes = winTimes,
+                                .minLevel = 5};
+    };
+    struct Case {
+        RetryOfferConfig offer;
+        int wins, losses, same;
+        bool lastWon;
+        int highest;
+        bool expected;
+    };
+    const std::vector<Case> cases{
+        {rule(true, false, false, true, 3, -1), 0, 1, 3, false, 10, true},   // three on the same level
+        {rule(true, false, false, true, 3, -1), 0, 3, 1, false, 10, true},   // or three in all
+        {rule(true, false, false, false, 3, -1), 0, 2, 3, false, 10, false}, // the same level does not count
+        {rule(true, false, false, true, 3, -1), 0, 3, 3, false, 2, false},   // level 4 is below the minimum
+        {rule(true, false, false, true, 3, -1), 0, 3, 3, false, 3, true},    // level 5 is not
+        {rule(false, true, false, false, -1, 2), 2, 0, 0, true, 10, true},
+        {rule(false, false, false, false, 3, 2), 2, 3, 3, false, 10, false},  // neither kind
+        {rule(false, false, true, false, 1, 2), 2, 1, 1, false, 10, true},    // a loss after two wins
+        {rule(false, false, true, false, 1, 2), 2, 1, 1, true, 10, false},    // not after a win
+        {rule(true, false, false, false, -1, -1), 0, 0, 0, false, 10, false}, // -1 never matches
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& c = cases[index];
+        EXPECT_EQ(BlimkLevelInfoPopup::CheckRequeriment(c.offer, c.wins, c.losses, c.same, c.lastWon, c.highest),
+                  c.expected)
+            << "case " << index;
+    }
+    RetryOfferConfig off = rule(true, false, false, false, 3, -1);
+    off.enable = false;
+    EXPECT_FALSE(BlimkLevelInfoPopup::CheckRequeriment(off, 0, 3, 3, false, 10));
+}
+
+class LimitedTimeRowTest : public UiTest {
+protected:
+    LimitedTimeRowTest() {
+        BlimksSaveService::CreateInstance();
+        GameConstants::Tables().StoreItemDataInfos.clear();
+    }
+    static std::vector<std::string> Row(const std::vector<std::shared_ptr<StoreItemData>>& items, int slots = 2) {
+        GameConstants::Tables().StoreItemDataInfos = items;
+        const auto sorted = LimitedTimeBundlesOnOffer(Now);
+        std::vector<std::string> shown;
+        for (const auto& item : sorted) {
+            if (static_cast<int>(shown.size()) < slots && FitsLtoSlot(sorted, *item, static_cast<int>(shown.size()))) {
+                shown.push_back(item->id);
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(LimitedTimeRowTest, SlotsTakeTheirOwnBundlesInPriorityOrder) {
+    EXPECT_EQ(Row({Limited("A", 1, 5), Limited("B", 1, 2), Limited("C", 2, 0)}), (std::vector<std::string>{"B", "C"}));
+    // Only slot 1 bundles: the first two in order fill both.
+    EXPECT_EQ(Row({Limited("A", 1, 5), Limited("B", 1, 2), Limited("C", 1, 9)}), (std::vector<std::string>{"B", "A"}));
+    // A slot left out is the largest int: in 32 bits its key would wrap below every slotted bundle's.
+    EXPECT_EQ(Row({Limited("Z", StoreItemData::NoSlot, 0), Limited("A", 1, 0)}), (std::vector<std::string>{"A", "Z"}));
+}
+
+TEST_F(LimitedTimeRowTest, ABundleLeavesTheRowOutsideItsWindowAndOnceItsSaleIsBought) {
+    auto early = Limited("Early", 1, 0);
+    early->limitedTimeOfferStartTime = DateTimeOffset(Now + TimeSpan::FromMinutes(1));
+    auto over = Limited("Over", 1, 1);
+    over->limitedTimeOfferEndTime = DateTimeOffset(Now - TimeSpan::FromSeconds(1));
+    auto bought = Limited("Bought", 1, 2);
+    Preferences::SetString("LTO_BUNDLE/Bought", bought->saleId);
+    auto always = Limited("Always", 1, 3);
+    always->saleId = "*";
+    Preferences::SetString("LTO_BUNDLE/Always", "*");
+    auto endsNow = Limited("EndsNow", 1, 4);
+    endsNow->limitedTimeOfferEndTime = DateTimeOffset(Now);
+    EXPECT_EQ(Row({early, over, bought, always, endsNow}, 5), (std::vector<std::string>{"Always", "EndsNow"}));
+}
+
+TEST_F(LimitedTimeRowTest, TheRowCountsDownByTheClockThatChoseItsBundles) {
+    // The server's clock is an hour behind the device's: the bundle is on by the server, over by the device.
+    Clock::SetUtcNow(Now);
+    ServerTime::CreateInternetChecker();
+    ASSERT_TRUE(RunUntil(ServerTime::IsServerTimeFetched, 4));
+    Clock::SetUtcNow(Now + TimeSpan::FromHours(2));
+    Preferences::SetInt("AgeGateKey", 30);
+    Preferences::SetInt("EUAgeGateKey", 30);
+    ScriptedPurchases purchases;
+    CoinStorePopupV2::SetPurchaseService(&purchases);
+    auto bundle = Limited("Ending", 1, 0);
+    bundle->limitedTimeOfferEndTime = DateTimeOffset(Now + TimeSpan::FromHours(1));
+    GameConstants::Tables().StoreItemDataInfos = {bundle};
+
+    Node* ui = BuildUi(R"(Row:
+  LTOSaleButton:
+    m_artObject: [Slot1, Slot2]
+    m_blimkArt: [Slot1/Blimk, Slot2/Blimk]
+    m_decorationArt: [Slot1/Decor, Slot2/Decor]
+    m_defaultArt: [Slot1/Default, Slot2/Default]
+    m_timerLabel: [Slot1/Timer/Text, Slot2/Timer/Text]
+  children:
+    Slot1: { base: Store/Sales/LtoSaleButton, active: false }
+    Slot2: { base: Store/Sales/LtoSaleButton, active: false, at: [300, 0] }
+)");
+    auto& row = *ui->Find("Row")->GetComponent<LTOSaleButton>();
+    row.Setup();
+    RunSeconds(2);
+    ASSERT_EQ(row.shown().size(), 1U);
+    EXPECT_TRUE(ui->Find("Row/Slot1")->IsActiveSelf());
+    EXPECT_TRUE(ui->Find("Row/Slot1/Default")->IsActiveSelf());
+    EXPECT_FALSE(ui->Find("Row/Slot2")->IsActiveSelf());
+    const std::string left = ui->Find("Row/Slot1/Timer/Text")->GetComponent<Text>()->PlainText();
+    EXPECT_TRUE(left.starts_with("00:59:5")) << left;
+    CoinStorePopupV2::SetPurchaseService(nullptr);
 }
 
 class CoinStoreTest : public UiTest {

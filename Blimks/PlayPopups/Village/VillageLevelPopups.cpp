@@ -259,7 +259,6 @@ void BlimkLevelInfoPopup::Describe(Fields<BlimkLevelInfoPopup>& fields) {
     fields.Add("m_hardTutorialPanel", &BlimkLevelInfoPopup::m_hardTutorialPanel);
     fields.Add("m_retryOffer", &BlimkLevelInfoPopup::m_retryOffer);
     fields.Method("OnFTUEClicked", &BlimkLevelInfoPopup::OnFTUEClicked);
-    fields.Method("HandleStreakCrownClicked", &BlimkLevelInfoPopup::HandleStreakCrownClicked);
 }
 
 void BlimkLevelInfoPopup::FillWithSampleData() {
@@ -313,7 +312,8 @@ void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, 
     m_isDroffleLevel = mode == EnumName(GameMode::RescueBlimk) && !isMission;
     m_isMissionLevel = isMission;
 
-    m_streakGreyed = ShowStreak(m_streakCrown, m_streakCrownImage, isMinimapLevel ? 0 : streakLevel, LevelIndex());
+    ShowStreak(m_streakCrown, m_streakCrownImage, isMinimapLevel ? 0 : streakLevel);
+    GreyStreakOnTutorialLevel(m_streakCrown, m_streakCrownImage, LevelIndex());
     PickSuperBlimkImage(levelData);
     SetActive(m_titleText, true);
 
@@ -442,12 +442,6 @@ void BlimkLevelInfoPopup::OnOutroStart() {
     VillageLevelPopup::OnOutroStart();
 }
 
-void BlimkLevelInfoPopup::HandleStreakCrownClicked() {
-    if (m_streakGreyed && m_streakCrown) {
-        OpenGreyedStreakTooltip(*m_streakCrown);
-    }
-}
-
 void BlimkLevelInfoPopup::OnFTUEClicked() {
     SetActive(m_hardTutorialPanel, false);
 }
@@ -461,7 +455,6 @@ void BlimksLosePopup::Describe(Fields<BlimksLosePopup>& fields) {
     fields.Add("m_quilloImage", &BlimksLosePopup::m_quilloImage);
     fields.Add("m_streakCrown", &BlimksLosePopup::m_streakCrown);
     fields.Add("m_streakCrownImage", &BlimksLosePopup::m_streakCrownImage);
-    fields.Method("HandleStreakCrownClicked", &BlimksLosePopup::HandleStreakCrownClicked);
     fields.Add("m_heartCounter", &BlimksLosePopup::m_heartCounter);
 }
 
@@ -479,12 +472,6 @@ void BlimksLosePopup::OnDisable() {
     VillageLevelPopup::OnDisable();
 }
 
-void BlimksLosePopup::HandleStreakCrownClicked() {
-    if (m_streakGreyed && m_streakCrown) {
-        OpenGreyedStreakTooltip(*m_streakCrown);
-    }
-}
-
 void BlimksLosePopup::FillWithSampleData() {
     SetLevelIndex(4);
     UpdateLevelInfoPopupData(0, false, nullptr);
@@ -492,7 +479,8 @@ void BlimksLosePopup::FillWithSampleData() {
 
 void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEventActive, IHeartService* heartService) {
     hasGrantedAdBooster = false;
-    m_streakGreyed = ShowStreak(m_streakCrown, m_streakCrownImage, streakLevel, LevelIndex());
+    ShowStreak(m_streakCrown, m_streakCrownImage, streakLevel);
+    GreyStreakOnTutorialLevel(m_streakCrown, m_streakCrownImage, LevelIndex());
     if (m_lostHeartText) {
         const bool unlimited = heartService != nullptr && heartService->IsUnlimitedHeartsActive();
         m_lostHeartText->SetText(unlimited ? "" : "-1");

@@ -94,8 +94,6 @@ public:
     void UpdateLevelInfoPopupData(const ILevelData& levelData, int streakLevel, bool isInfinityMode,
                                   bool isMinimapLevel, int targetWinRate);
     void OnFTUEClicked();
-    /// A tap on the streak's crown: on a tutorial's level, where it is grey, its tooltip tells why.
-    void HandleStreakCrownClicked();
     /// Every current special sale placed on level popups, in turn; the last stays shown.
     void CheckSpecialOffer();
     /// The bundle of the first retry-offer rule that this run's wins and losses meet; hidden when none does.
@@ -137,8 +135,6 @@ private:
     Ref<Image> m_missionChestImage;
     Ref<Node> m_streakCrown;
     Ref<Image> m_streakCrownImage;
-    /// The crown is grey: the streak does not count on this tutorial's level.
-    bool m_streakGreyed = false;
     Ref<Node> m_hardTutorialPanel;
     Ref<RetryOfferBundle> m_retryOffer;
 
@@ -157,8 +153,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void FillWithSampleData() override;
-    /// A tap on the streak's crown: on a tutorial's level, where it is grey, its tooltip tells why.
-    void HandleStreakCrownClicked();
     void UpdateLevelInfoPopupData(int streakLevel, bool isStreakEventActive, IHeartService* heartService);
 
     Event<> HeartCounterClickedEvent;
@@ -175,8 +169,6 @@ private:
     Ref<Node> m_quilloImage;
     Ref<Node> m_streakCrown;
     Ref<Image> m_streakCrownImage;
-    /// The crown is grey: the streak does not count on this tutorial's level.
-    bool m_streakGreyed = false;
     Ref<HeartCounter> m_heartCounter;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Render/Image.h"
+#include "engine/UI/Widgets/Button.h"
 #include "model/Rewards/IconDatabase.h"
 #include "services/Catalogues/BoosterDatabase.h"
 #include "services/Constants/GameConstants.h"
@@ -20,23 +21,32 @@ namespace Vektal {
 
 namespace VillagePopupParts {
 
-bool ShowStreak(Node* crown, Image* image, int streakLevel, int levelIndex) {
+void ShowStreak(Node* crown, Image* image, int streakLevel) {
     SetActive(crown, streakLevel >= 1);
-    const bool greyed =
-        streakLevel >= 1 && FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), levelIndex);
     if (image != nullptr && streakLevel >= 1) {
         image->SetSprite(IconDatabase::Instance()->GetIconForStreak(streakLevel));
-        image->SetMaterial(greyed ? Material::Grey : Material::Normal);
     }
-    return greyed;
 }
 
-void OpenGreyedStreakTooltip(const Node& crown) {
-    ToolTipService* service = ToolTipService::Instance();
-    auto* tip = service != nullptr ? service->GetToolTip<ToolTipText>("MaxBlimkText") : nullptr;
-    if (tip != nullptr) {
-        tip->SetText("ToolTip_Streak_DIsabled_Tutorial");
-        service->OpenOver(tip, crown);
+void GreyStreakOnTutorialLevel(Node* crown, Image* image, int levelIndex) {
+    const bool tutorial = FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), levelIndex);
+    if (image != nullptr) {
+        image->SetMaterial(tutorial ? Material::Grey : Material::Normal);
+    }
+    auto* button = crown != nullptr ? crown->GetComponent<Button>() : nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    button->ClickEvent.RemoveAll(crown);
+    if (tutorial) {
+        button->ClickEvent.Add(crown, [crown = Ref(crown)] {
+            ToolTipService* service = ToolTipService::Instance();
+            auto* tip = service != nullptr ? service->GetToolTip<ToolTipText>("MaxBlimkText") : nullptr;
+            if (tip != nullptr && crown) {
+                tip->SetText("ToolTip_Streak_DIsabled_Tutorial");
+                service->OpenOver(tip, *crown);
+            }
+        });
     }
 }
 

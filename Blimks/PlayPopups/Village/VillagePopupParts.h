@@ -32,11 +32,11 @@ void SetActive(const Ref<T>& target, bool active) {
     }
 }
 
-/// The win-streak crown: hidden below a streak of 1. On a level that teaches a super or a booster the streak does not
-/// count, and the crown is grey; true then.
-bool ShowStreak(Node* crown, Image* image, int streakLevel, int levelIndex);
-/// A tap on a grey crown: its tooltip tells that the streak does not count on a tutorial's level.
-void OpenGreyedStreakTooltip(const Node& crown);
+/// The win-streak crown: hidden below a streak of 1.
+void ShowStreak(Node* crown, Image* image, int streakLevel);
+/// A level whose tutorial teaches a super or a booster keeps the streak's boosters out: its crown is grey, and a tap on
+/// it says why.
+void GreyStreakOnTutorialLevel(Node* crown, Image* image, int levelIndex);
 
 /// A streak event runs for the player now.
 [[nodiscard]] bool IsStreakEventActive();

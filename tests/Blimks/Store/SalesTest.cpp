@@ -6,6 +6,7 @@
 #include "Blimks/Store/Sales/CollectionSpecialSale.h"
 #include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/Sales/FlashSalePopup.h"
+#include "Blimks/Store/Sales/SaleButtons.h"
 #include "Blimks/Store/Sales/SpecialSale.h"
 #include "Blimks/Store/Sales/SpecialSaleStoreButton.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
@@ -137,6 +138,15 @@ TEST_F(FlashSaleTest, AMinorIsNotShownTheSaleByTheFlow) {
     RunSeconds(1);
     EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), 0);
+}
+
+TEST_F(FlashSaleTest, ANewMessageSaleCountsItsPurchasesFromNothing) {
+    Preferences::SetString(IamSaleButton::LegacyIdKey, "SALE_an older one");
+    Preferences::SetInt(IamSaleButton::LegacyPurchasedKey, 1);
+    EXPECT_EQ(IamSaleButton::LegacyPurchases("SALE_this one"), 0);
+    Preferences::SetInt(IamSaleButton::LegacyPurchasedKey, 1);
+    EXPECT_EQ(IamSaleButton::LegacyPurchases("SALE_this one"), 1);
+    EXPECT_EQ(Preferences::GetString(IamSaleButton::LegacyIdKey), "SALE_this one");
 }
 
 TEST_F(FlashSaleTest, TheFilledPopupShowsTheCoinsTheLargestBoosterAmountAndTheBoostersFromTheLastPicture) {

@@ -501,7 +501,10 @@ TEST_F(CollectionSaleTest, ABoughtSaleGivesItsCharacterADecorationToPlaceAndOnly
     EXPECT_EQ(summary.blimkIdList, std::vector<std::string>{"TumbelBlimk"});
     EXPECT_EQ(summary.decorationIdList.size(), 1);
     EXPECT_TRUE(summary.costumesIdList.empty());
-    EXPECT_TRUE(Popups().GetPopup<PurchaseCompletePopup>(SpecialSaleViews::CompletePopupKey)->IsOn());
+    const auto* thanks = Popups().GetPopup<PurchaseCompletePopup>(SpecialSaleViews::CompletePopupKey);
+    EXPECT_TRUE(thanks->IsOn());
+    // A character and a new costume: the layout of two kinds.
+    EXPECT_EQ(thanks->ShownLayout(), 1U);
     CollectionSpecialSale::DoneEvent.RemoveAll(&Panel());
 }
 

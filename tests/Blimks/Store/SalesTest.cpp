@@ -19,6 +19,8 @@
 #include "engine/Text/Text.h"
 #include "engine/Util/Clock.h"
 #include "engine/Util/Json.h"
+#include "model/Village/BlimkDatabase.h"
+#include "platform/LiveOps/InAppMessage.h"
 #include "platform/LiveOps/UserResources.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -147,6 +149,53 @@ TEST_F(FlashSaleTest, ANewMessageSaleCountsItsPurchasesFromNothing) {
     Preferences::SetInt(IamSaleButton::LegacyPurchasedKey, 1);
     EXPECT_EQ(IamSaleButton::LegacyPurchases("SALE_this one"), 1);
     EXPECT_EQ(Preferences::GetString(IamSaleButton::LegacyIdKey), "SALE_this one");
+}
+
+TEST_F(FlashSaleTest, TheSaleButtonOpensNoFlashSaleThatHasGoneOrForAMinor) {
+    auto* button = BuildUi("Sale: { IamSaleButton: {} }")->Find("Sale")->GetComponent<IamSaleButton>();
+    // Set up for a sale that has gone since, as a link may ask for it.
+    ASSERT_FALSE(button->IsLegacy());
+    button->ShowIAM();
+    RunSeconds(1);
+    EXPECT_FALSE(PopupOpen());
+
+    IAMSaleManager::Instance()->SetActiveFlashSaleIAM(Running());
+    CoppaCompliance::SetAge(10);
+    button->ShowIAM();
+    RunSeconds(1);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), 0);
+
+    CoppaCompliance::SetAge(30);
+    button->ShowIAM();
+    RunSeconds(1);
+    EXPECT_TRUE(PopupOpen());
+    EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), 1);
+}
+
+TEST_F(FlashSaleTest, AMessageSaleHidesWhenItsLinkSellsAnOwnedCharacterAndALinkThatDoesNotReadSellsNothing) {
+    const std::string owned = BlimkDatabase::Instance()->GetAllBlimks().back().id;
+    BlimksSaveService::Record().unlockedNPCs.push_back(owned);
+    const auto message = [](std::vector<MessageButton> buttons) {
+        InAppMessage shown;
+        shown.formats.push_back({.pages = {{.buttons = std::move(buttons)}}});
+        return std::optional(shown);
+    };
+    const auto custom = [](std::string action) {
+        return MessageButton{.type = MessageActionType::Custom, .action = std::move(action)};
+    };
+    const std::string sellsOwned = R"(iap-{"sku": "s", "npcUnlock": "nobody, )" + owned + "\"}";
+    const std::vector<std::pair<std::optional<InAppMessage>, bool>> cases{
+        {std::nullopt, false},
+        {InAppMessage{}, false},
+        {message({custom(R"(iap-{"sku": "s", "npcUnlock": "nobody"})")}), true},
+        {message({custom(sellsOwned)}), false},
+        {message({custom("iap-{broken")}), true},
+        {message({{.type = MessageActionType::Dismiss, .action = sellsOwned}}), true},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_EQ(IamSaleButton::ShouldMessageShow(cases[index].first), cases[index].second) << index;
+    }
 }
 
 TEST_F(FlashSaleTest, TheFilledPopupShowsTheCoinsTheLargestBoosterAmountAndTheBoostersFromTheLastPicture) {

@@ -1,6 +1,9 @@
 #include "Blimks/Events/EventsCalendarPopup.h"
 
+#include "Blimks/Challenges/ChallengeManager.h"
+#include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Animation/Animator.h"
@@ -191,9 +194,12 @@ bool EventsCalendarPopup::IsEventCompleted(const EventCalendarData& row) {
         // TODO(events): the current seasonal state exists and its progress ratio is at least 1.
         return false;
     case EventType::BruskChallenge:
-    case EventType::AreaChallenge:
-        // TODO(challenges): true when there is no current level-cap (or area) challenge state.
-        return false;
+    case EventType::AreaChallenge: {
+        ChallengeManagerBase* manager = row.type == EventType::AreaChallenge
+                                            ? static_cast<ChallengeManagerBase*>(AreaChallengeManager::Instance())
+                                            : ChallengeManager::Instance();
+        return manager == nullptr || !manager->GetCurrentChallengeState();
+    }
     case EventType::SteakEvent:
     case EventType::ChooseOne:
         return false;
@@ -213,9 +219,60 @@ Sprite EventsCalendarPopup::SpriteOf(EventType type) const {
     return entry != eventsSprites.end() ? entry->image : Sprite();
 }
 
+std::optional<EventType> EventsCalendarPopup::RowKindOf(MinimapEventType type) {
+    switch (type) {
+    case MinimapEventType::Generic:
+        return EventType::Minimap_default;
+    case MinimapEventType::Fall:
+        return EventType::Minimap_fall;
+    case MinimapEventType::Winter:
+        return EventType::Minimap_winter;
+    case MinimapEventType::Halloween:
+        return EventType::Minimap_Castle;
+    case MinimapEventType::Long:
+        return EventType::BlimkBerryHill_generic;
+    case MinimapEventType::LongSeasonal:
+        return EventType::BlimkberryHill_China;
+    case MinimapEventType::LongSeasonalValentines:
+        return EventType::BlimkberryHill_Valentines;
+    case MinimapEventType::LongSummer:
+        return EventType::BlimkberryHill_Summer;
+    case MinimapEventType::LongAutumn:
+        return EventType::BlimkberryHill_Autumn;
+    default:
+        return std::nullopt;
+    }
+}
+
+void EventsCalendarPopup::AddMinimapRows(std::vector<EventCalendarData>& rows) const {
+    const MinimapEventManager* minimap = MinimapEventManager::Instance();
+    if (minimap == nullptr) {
+        return;
+    }
+    for (const MinimapEventData* event : minimap->GetAllMinimapEvents()) {
+        const auto start = event->parsedStartTime();
+        const auto end = event->parsedEndTime();
+        const auto kind = RowKindOf(event->type);
+        if (!kind || !IsValidDateTime(start, end, MaxDays) ||
+            std::ranges::find(rows, *kind, &EventCalendarData::type) != rows.end()) {
+            continue;
+        }
+        EventCalendarData row;
+        row.type = *kind;
+        row.backgroundSprite = SpriteOf(row.type);
+        row.startDate = *start;
+        row.endDate = *end;
+        row.id = event->ID;
+        row.name = event->header_id;
+        row.showTimer = true;
+        row.minLevelToUnlock = event->requiredLevel;
+        rows.push_back(std::move(row));
+    }
+}
+
 void EventsCalendarPopup::Init() {
     std::vector<EventCalendarData> rows;
-    // TODO(minimap): a row for each kind of MinimapEventManager::GetAllMinimapEvents() within MaxDays, one per kind.
+    AddMinimapRows(rows);
     const StreakEventData streak = StreakEventsManager::GetNextStreakEventsData(MaxDays);
     if (const auto start = streak.ParsedStartDate(); !streak.id.empty() && start) {
         EventCalendarData row;
@@ -230,8 +287,32 @@ void EventsCalendarPopup::Init() {
         rows.push_back(std::move(row));
     }
     // TODO(events): the row of SeasonalEventManager::GetNextSeasonalEventInDays(MaxDays), kind LevelChallenge.
-    // TODO(challenges): the row of AreaChallengeManager::GetChallengeModeDataBaseByDay(MaxDays), kind AreaChallenge.
-    // TODO(events): while ChooseOneEventManager gives today's event and is enabled, a top row ChooseOne for today.
+    if (const AreaChallengeManager* area = AreaChallengeManager::Instance()) {
+        const ChallengeModeData challenge = area->GetChallengeModeDataBaseByDay(MaxDays);
+        if (!challenge.ID.empty()) {
+            EventCalendarData row;
+            row.type = EventType::AreaChallenge;
+            row.backgroundSprite = SpriteOf(row.type);
+            row.startDate = challenge.parsedStartTime;
+            row.endDate = challenge.parsedEndTime;
+            row.name = "AreaChallenge";
+            row.minLevelToUnlock = challenge.minLevelToApply;
+            rows.push_back(std::move(row));
+        }
+    }
+    if (const ChooseOneEventManager* chooseOne = ChooseOneEventManager::Instance();
+        chooseOne != nullptr && chooseOne->GetCurrentEvent() != nullptr && ChooseOneEventManager::IsEnable()) {
+        EventCalendarData row;
+        row.type = EventType::ChooseOne;
+        row.backgroundSprite = SpriteOf(row.type);
+        row.startDate = Clock::Now().Date();
+        row.endDate = row.startDate.AddDays(1);
+        row.name = "ChooseOne";
+        row.showTimer = true;
+        row.isTopEvent = true;
+        row.minLevelToUnlock = chooseOne->GetCurrentEvent()->minLevel;
+        rows.push_back(std::move(row));
+    }
     activeEvents = Order(std::move(rows), Clock::UtcNow());
 }
 

@@ -1,3 +1,5 @@
+#include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
+#include "Blimks/Events/ChooseOne/ChooseOneEventPopups.h"
 #include "Blimks/Events/DailyGift.h"
 #include "Blimks/Events/DailyGiftPopups.h"
 #include "Blimks/Events/EventsCalendarPopup.h"
@@ -12,6 +14,8 @@ void RegisterEvents(Registry& registry) {
     registry.Add<StreakEventsManager, UnlimitedHeartsEventManager, DailyGiftRewardsDatabase, DailyGiftAction,
                  DailyCalendarUIElement, DailyGiftCalendarPopup, DailyGiftCalendar7Popup, StreakEventPopupView,
                  StreakEventHUD, EventsCalendarUiElement, EventsCalendarPopup>();
+    registry.Add<ChooseOneEventManager, ChooseOneEventController, ChooseOneEventRulePopup, ChooseOneEventUIBox,
+                 ChooseOneRewardUIElement, ChooseOneEventRollCounterUI, ChooseOneEventPopup>();
 }
 
 } // namespace Vektal

@@ -1,4 +1,5 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Tutorial/FtueManager.h"
 
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Hud/BlimksGameplayHud.h"
@@ -115,8 +116,12 @@ BubbleShooter* BlimksActualGame::InitializeBubbleShooter(const LevelDataPtr& lev
     const bool isBoss = FlatLevelData::GetIsBossLevel(levelData.get());
     BubbleShooter* shooter =
         CreateBubbleShooter(isBoss ? m_bossBubbleShooterPrefab : m_bubbleShooterPrefab, levelData, m_levelIndex, false);
-    // TODO(tutorial): FtueManager::SetBubbleShooter(shooter), if there is a manager.
+    FtueManager* tutorials = FtueManager::Instance();
+    if (tutorials != nullptr) {
+        tutorials->SetBubbleShooter(shooter);
+    }
     LevelStatistics& stats = UserLevelStats::Current();
+    stats.isTutorial = tutorials != nullptr && tutorials->IsCurrentLevelFtue();
     stats.bubblesRemaining = stats.bubblesBeginning = shooter->GetBubbleQueue()->BubbleCount();
     return shooter;
 }

@@ -1,5 +1,6 @@
 #include "Blimks/LevelFlow/VictoryFlow.h"
 
+#include "Blimks/Challenges/ChallengeLeaderboard.h"
 #include "Blimks/Events/StreakEventPopup.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
@@ -108,6 +109,10 @@ void VictoryFlow::OpenNextVictoryPopup() {
         if (OpenStreakPopup()) {
             return;
         }
+        if (Controller().Kind() == LevelKind::Endless && village->HasShownTally()) {
+            OpenLevelCapLeaderboard();
+            return;
+        }
         village->OpenMissionTallyScreen();
         return;
     }
@@ -117,9 +122,21 @@ void VictoryFlow::OpenNextVictoryPopup() {
         return;
     }
     // TODO(events): except on a minimap level, the seasonal event's progress and then the streak event, once each.
-    // TODO(challenges): on an endless level whose tally has been shown, the leaderboard: Play is GoToNextLevel, and its
-    // other buttons go to the hub.
+    if (Controller().Kind() == LevelKind::Endless && m_hasShownTallyPopup) {
+        OpenLevelCapLeaderboard();
+        return;
+    }
     OpenWinResume();
+}
+
+void VictoryFlow::OpenLevelCapLeaderboard() {
+    // After an endless level's tally: Play starts the next endless level, every other way out goes to the village.
+    const bool opened =
+        OpenLevelCapLeaderboardAfterLevel(*this, WhileAlive(this, [this] { Controller().GoToNextLevel(); }),
+                                          WhileAlive(this, [this] { Controller().GoToCollectionScene(); }));
+    if (!opened) {
+        Controller().GoToCollectionScene();
+    }
 }
 
 bool VictoryFlow::OpenStreakPopup() {

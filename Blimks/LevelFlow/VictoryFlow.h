@@ -44,6 +44,8 @@ private:
     [[nodiscard]] bool IsLevelExhausted() const;
     /// The joined streak event's popup, once after a win that is not a boss's; false when there is none to show.
     bool OpenStreakPopup();
+    /// The level-cap leaderboard after an endless level's tally.
+    void OpenLevelCapLeaderboard();
 
     float m_winPopupDelayWithoutDecorationUnlock = 0;
     float m_winPopupDelayWithDecorationUnlock = 0;

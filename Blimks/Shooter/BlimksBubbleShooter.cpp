@@ -9,6 +9,7 @@
 #include "Blimks/Bubbles/Prizes/PlusBubble.h"
 #include "Blimks/Bubbles/Rescue/NpcBubble.h"
 #include "Blimks/Characters/BaseNpcAnimationController.h"
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/Shooter/BlimkBoard.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
@@ -127,8 +128,11 @@ void BlimksBubbleShooter::LoadGameRules(const LevelDataPtr& levelData, int level
 }
 
 void BlimksBubbleShooter::SetupDataForModes() {
-    // TODO(minimap): a minimap level feeds no challenge: leave the states empty for one.
     m_challengeStates.clear();
+    // A minimap level feeds no challenge.
+    if (BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false)) {
+        return;
+    }
     const std::array<ChallengeManagerBase*, 2> managers{ChallengeManager::Instance(), AreaChallengeManager::Instance()};
     for (ChallengeManagerBase* manager : managers) {
         if (manager == nullptr) {

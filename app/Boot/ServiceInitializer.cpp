@@ -1,6 +1,7 @@
 #include "app/Boot/ServiceInitializer.h"
 
 #include "Blimks/Challenges/ChallengeManager.h"
+#include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
@@ -63,7 +64,7 @@ void ServiceInitializer::Initialize() {
     AreaChallengeManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     // TODO(events): SeasonalEventManager::CreateInstance(saveService, downloadManager).
     StreakEventsManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
-    // TODO(events): ChooseOneEventManager::CreateInstance(saveService, downloadManager).
+    ChooseOneEventManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     FtueManager::CreateInstance(BlimksSaveService::Instance(), NewPopupService::Instance());
     BlimksRequestService::CreateInstance(BlimksSaveService::Instance());
     StoreItemManager::CreateInstance(*downloadManager);

@@ -74,8 +74,13 @@ AdRefusal CheckRewarded(const RewardedAdRules& rules, AdLocation placement, Blim
     case AdLocation::POSTLEVELDOUBLEBLIMKBERRY:
         return CheckDaily(rules.berries, record, record.rvViewsTodayDoubleBerries, record.rvLastViewTimeDoubleBerries);
     case AdLocation::WIMBOPRANKEVENT:
-        // TODO(events): pass while the choose-one event is active and enabled, and retryTimesChooseOneEvent is below 2.
-        return "";
+        if (!ChooseOneEventIsOn || !ChooseOneEventIsOn()) {
+            return "Rewarded Ad load aborted: The choose-one event is not on.";
+        }
+        if (record.retryTimesChooseOneEvent >= ChooseOneStartsWithoutVideo) {
+            return "Rewarded Ad load aborted: The choose-one event was started twice today.";
+        }
+        return std::nullopt;
     default:
         return CheckDaily(rules.general, record, record.rvViewsToday, record.rvLastViewTime.UtcDateTime());
     }

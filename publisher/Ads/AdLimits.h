@@ -2,6 +2,8 @@
 
 #include "publisher/Ads/AdRules.h"
 
+#include <functional>
+
 namespace Vektal {
 class BlimksPlayerData;
 }
@@ -15,6 +17,12 @@ struct BackOff {
     std::string reason;
     double seconds = 0;
 };
+
+/// Whether the choose-one event is on, told by the event itself when it is created. Until then its placement is
+/// refused.
+inline std::function<bool()> ChooseOneEventIsOn;
+/// From this many starts of the choose-one event in a day on, its retries are not paid by a video.
+inline constexpr int ChooseOneStartsWithoutVideo = 2;
 
 [[nodiscard]] AdRefusal CheckRewarded(const RewardedAdRules& rules, AdLocation placement, BlimksPlayerData& record);
 void CountRewardedView(AdLocation placement, BlimksPlayerData& record);

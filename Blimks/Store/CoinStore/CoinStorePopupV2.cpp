@@ -2,6 +2,7 @@
 
 #include "Blimks/Store/Sales/SpecialSale.h"
 
+#include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Store/CoinStore/CoinStoreButton.h"
 #include "Blimks/Store/CoinStore/CoinStoreViews.h"
@@ -172,10 +173,14 @@ void CoinStorePopupV2::OnOutroStart() {
 }
 
 void CoinStorePopupV2::Setup() {
-    // The free bush is the only way to the berry harvest, so it shows unless a choose-one run is in progress.
-    // TODO(events): hide it while the choose-one event's run controller is Active.
+    // The free bush shows only beside a known run state, and never during a choose-one run.
     if (m_freeBerries) {
-        m_freeBerries->Init();
+        const ChooseOneEventController* run = ChooseOneEventManager::EventController();
+        const bool shown = run != nullptr && run->state != ChooseOneEventState::Active;
+        m_freeBerries->GetNode()->SetActive(shown);
+        if (shown) {
+            m_freeBerries->Init();
+        }
     }
     if (m_freeCoins) {
         m_freeCoins->SetActive(false);

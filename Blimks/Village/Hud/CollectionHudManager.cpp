@@ -1,6 +1,9 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
 
+#include "Blimks/Challenges/ChallengeModeHUD.h"
+#include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
+#include "Blimks/Events/ChooseOne/ChooseOneEventPopups.h"
 #include "Blimks/Events/DailyGift.h"
 #include "Blimks/Events/EventsCalendarPopup.h"
 #include "Blimks/Events/StreakEventPopup.h"
@@ -34,6 +37,7 @@
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Messages/IAM.h"
+#include "services/Constants/GameConstants.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
 #include "services/Hearts/HeartService.h"
 #include "services/Quests/MissionService.h"
@@ -87,6 +91,7 @@ void CollectionHudManager::Describe(Fields<CollectionHudManager>& fields) {
     fields.Method("OpenMapHub", &CollectionHudManager::OpenMapHub);
     fields.Method("OpenEventsCalendar", &CollectionHudManager::OpenEventsCalendar);
     fields.Method("OpenDailyGiftPopUp", &CollectionHudManager::OpenDailyGiftPopUp);
+    fields.Method("OpenChooseOneEvent", &CollectionHudManager::OpenChooseOneEvent);
     fields.Method("HandleLeaderboardButtonClicked", &CollectionHudManager::HandleLeaderboardButtonClicked);
     fields.Method("HandleSettingsButtonClicked", &CollectionHudManager::HandleSettingsButtonClicked);
     fields.Method("OpenAboutPopup", &CollectionHudManager::OpenAboutPopup);
@@ -132,10 +137,18 @@ void CollectionHudManager::OnEnable() {
     CollectBlimkBerries::OnBerriesButtonClick.Add(this, &CollectionHudManager::OpenShop);
     CollectBlimkBerriesShop::OnBerriesFXEnd.Add(this, &CollectionHudManager::OnBerriesFxEnd);
     // (The fly-ins' CoinFloatUpdate is heard for each fly-in, in CollectionHudPlay.cpp.)
-    // TODO(events): the choose-one popups' OnOpenShopClicked and OnPlayEventClicked, and EventsCalendarUiElement's
-    // OnChooseOneClicked.
-    // TODO(challenges): EventsCalendarUiElement::OnAreaChallengeClicked opens the area challenge's leaderboard.
-    // TODO(minimap): EventsCalendarUiElement::OnMinimapClicked loads the minimap scene "BlimksMiniMap".
+    ChooseOneEventRulePopup::OnOpenShopClicked.Add(this, &CollectionHudManager::HandleCoinShopRequested);
+    ChooseOneEventPopup::OnOpenShopClicked.Add(this, &CollectionHudManager::HandleCoinShopRequested);
+    ChooseOneEventRulePopup::OnPlayEventClicked.Add(this, [] { ChooseOneEventScreens::OpenEventPopup(); });
+    EventsCalendarUiElement::OnChooseOneClicked.Add(this, &CollectionHudManager::OpenChooseOneEvent);
+    // The event's switch may come with the remote constants, after the village has opened.
+    GameConstants::ConstantsLoadedEvent.Add(this, &CollectionHudManager::CheckChooseOneEvent);
+    EventsCalendarUiElement::OnAreaChallengeClicked.Add(this, [] {
+        if (ChallengeModeHUD* area = ChallengeModeHUD::Find(ChallengeScreenKind::Area)) {
+            area->OpenLeaderboard({});
+        }
+    });
+    EventsCalendarUiElement::OnMinimapClicked.Add(this, [] { LoadingScreen::LoadLevel("BlimksMiniMap"); });
     DailyGiftAction::OnDailyActive.Add(this, &CollectionHudManager::CheckDailyGift);
     EventsCalendarUiElement::OnLevelEventClicked.Add(this, [this] { HandleGameplayRequested(false); });
     if (StreakEventHUD* streak = StreakHud()) {
@@ -156,6 +169,13 @@ void CollectionHudManager::OnEnable() {
 void CollectionHudManager::OnDisable() {
     DailyGiftAction::OnDailyActive.RemoveAll(this);
     EventsCalendarUiElement::OnLevelEventClicked.RemoveAll(this);
+    EventsCalendarUiElement::OnAreaChallengeClicked.RemoveAll(this);
+    EventsCalendarUiElement::OnMinimapClicked.RemoveAll(this);
+    ChooseOneEventRulePopup::OnOpenShopClicked.RemoveAll(this);
+    ChooseOneEventPopup::OnOpenShopClicked.RemoveAll(this);
+    ChooseOneEventRulePopup::OnPlayEventClicked.RemoveAll(this);
+    EventsCalendarUiElement::OnChooseOneClicked.RemoveAll(this);
+    GameConstants::ConstantsLoadedEvent.RemoveAll(this);
     if (StreakEventHUD* streak = StreakHud()) {
         streak->ClickEvent.RemoveAll(this);
     }
@@ -214,10 +234,7 @@ void CollectionHudManager::Start() {
     if (m_locationGoalHud) {
         m_locationGoalHud->SetElement(false);
     }
-    // TODO(events): the choose-one event button shows while ChooseOneEventManager says the event is on.
-    if (m_buttonWimboEvent) {
-        m_buttonWimboEvent->SetActive(false);
-    }
+    CheckChooseOneEvent();
     if (m_shopButton) {
         if (auto* shop = m_shopButton->GetComponent<CollectionShopButton>()) {
             shop->Init();
@@ -229,6 +246,19 @@ void CollectionHudManager::Start() {
         }
     }
     ShowButtonsWithDestinations();
+}
+
+void CollectionHudManager::CheckChooseOneEvent() {
+    if (m_buttonWimboEvent) {
+        const ChooseOneEventManager* event = ChooseOneEventManager::Instance();
+        m_buttonWimboEvent->SetActive(event != nullptr && event->IsEventActiveAndEnable());
+    }
+}
+
+void CollectionHudManager::OpenChooseOneEvent() {
+    if (!InputLocker::IsLocked(InputLocker::Inputs::OTHER)) {
+        ChooseOneEventScreens::OpenRulePopup();
+    }
 }
 
 StreakEventHUD* CollectionHudManager::StreakHud() const {

@@ -94,6 +94,9 @@ public:
     void OnBerriesFxEnd();
     void OpenEventsCalendar();
     void OpenDailyGiftPopUp();
+    /// The choose-one event's button shows while the event is on; its tap opens the rule popup.
+    void CheckChooseOneEvent();
+    void OpenChooseOneEvent();
     void CheckDailyGift();
     void OnStreakEventHudClicked();
 

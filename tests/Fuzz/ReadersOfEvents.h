@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tests/Fuzz/Readers.h"
+
+namespace Vektal {
+
+/// The downloaded definition of the choose-one event, played through once it reads.
+OutsideReader ChooseOneEventReader();
+
+} // namespace Vektal

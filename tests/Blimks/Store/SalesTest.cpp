@@ -11,6 +11,7 @@
 #include "Blimks/Store/Sales/SpecialSaleStoreButton.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Render/Image.h"
@@ -20,6 +21,7 @@
 #include "engine/Util/Clock.h"
 #include "engine/Util/Json.h"
 #include "model/Village/BlimkDatabase.h"
+#include "model/Village/CollectionLocationDatabase.h"
 #include "platform/LiveOps/InAppMessage.h"
 #include "platform/LiveOps/UserResources.h"
 #include "publisher/Privacy/AgeCompliance.h"
@@ -196,6 +198,30 @@ TEST_F(FlashSaleTest, AMessageSaleHidesWhenItsLinkSellsAnOwnedCharacterAndALinkT
     for (std::size_t index = 0; index < cases.size(); ++index) {
         EXPECT_EQ(IamSaleButton::ShouldMessageShow(cases[index].first), cases[index].second) << index;
     }
+}
+
+TEST_F(FlashSaleTest, TheLocationSaleAsksForTheNextLocationAndEndsWhenALocationPackIsBought) {
+    std::vector<CollectionLocationData> locations = CollectionLocationDatabase::Instance()->GetAllLocations();
+    std::ranges::stable_sort(locations, {}, &CollectionLocationData::RequiredLevelNumber);
+    const auto later = std::ranges::find_if(locations, [](const auto& each) { return each.RequiredLevelNumber >= 3; });
+    ASSERT_NE(later, locations.end());
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    // The next level to play is the index + 2: a location that needs exactly that one is open already.
+    record.highestLevelCompletedIndex = later->RequiredLevelNumber - 3;
+    EXPECT_EQ(IamLocationSaleButton::GetNextIamTriggerString(),
+              std::string(IamLocationSaleButton::TriggerPrefix) + later->Id);
+    record.highestLevelCompletedIndex = later->RequiredLevelNumber - 2;
+    EXPECT_NE(IamLocationSaleButton::GetNextIamTriggerString(),
+              std::string(IamLocationSaleButton::TriggerPrefix) + later->Id);
+
+    BuildUi("Sale: { IamLocationSaleButton: {} }");
+    record.NewLocationIdForSale = later->Id;
+    const int64_t running = ServerTime::GetCurrentServerDateTime().Ticks() + TimeSpan::FromHours(5).Ticks();
+    record.NewLocationSaleEndTime = running;
+    m_purchases.ProductFulfilled.Invoke(Product{.id = CoinStorePopupV2::ProductId("coinpack1")});
+    EXPECT_EQ(record.NewLocationSaleEndTime, running);
+    m_purchases.ProductFulfilled.Invoke(Product{.id = CoinStorePopupV2::ProductId("winter_LocationPack")});
+    EXPECT_LE(record.NewLocationSaleEndTime, ServerTime::GetCurrentServerDateTime().Ticks());
 }
 
 TEST_F(FlashSaleTest, TheFilledPopupShowsTheCoinsTheLargestBoosterAmountAndTheBoostersFromTheLastPicture) {

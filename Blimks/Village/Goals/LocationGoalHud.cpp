@@ -1,5 +1,7 @@
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 
+#include "Blimks/Tutorial/Village/ShopFtue.h"
+
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
@@ -44,11 +46,12 @@ void LocationGoalHud::Describe(Fields<LocationGoalHud>& fields) {
 void LocationGoalHud::OnEnable() {
     CollectionPanesController::OnDecorationBuild.Add(this, &LocationGoalHud::OnDecorationPlaced);
     CollectionView::OnZoneChange.Add(this, &LocationGoalHud::ResetChangeZone);
-    // TODO(tutorial): SetElement on ShopFTUEAction::OnDecorationSetPlaced, and off it in OnDisable.
+    ShopFTUEAction::OnDecorationSetPlaced.Add(this, &LocationGoalHud::SetElement);
 }
 
 void LocationGoalHud::OnDisable() {
     CollectionPanesController::OnDecorationBuild.RemoveAll(this);
+    ShopFTUEAction::OnDecorationSetPlaced.RemoveAll(this);
     CollectionView::OnZoneChange.RemoveAll(this);
     // A celebration cut short by hiding starts again at the next refresh.
     if (std::exchange(m_celebrating, false)) {

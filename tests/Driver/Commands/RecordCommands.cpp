@@ -11,6 +11,10 @@ const std::map<std::string, bool BlimksPlayerData::*, std::less<>> Flags{
     {"shopFTUEPopupShown", &BlimksPlayerData::shopFTUEPopupShown},
     {"blimkRequestFTUEShown", &BlimksPlayerData::blimkRequestFTUEShown},
     {"coinShopFTUEPopupShown", &BlimksPlayerData::coinShopFTUEPopupShown},
+    {"placementStorageFTUEShown", &BlimksPlayerData::placementStorageFTUEShown},
+    {"carouselFTUEShown", &BlimksPlayerData::carouselFTUEShown},
+    {"rewardedAdsFTUEShown", &BlimksPlayerData::rewardedAdsFTUEShown},
+    {"hasSeenQuestFtue", &BlimksPlayerData::hasSeenQuestFtue},
 };
 
 constexpr std::string_view BoosterPrefix = "booster.";

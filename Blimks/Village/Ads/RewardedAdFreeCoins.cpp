@@ -4,6 +4,7 @@
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
 #include "engine/UI/Widgets/Button.h"
 #include "model/Quests/QuestEventBus.h"
@@ -19,6 +20,8 @@ using Halvex::Advertising;
 
 /// Raises a one-shot event: its subscribers are forgotten first, so that one who subscribes again while it runs
 /// hears the next attempt.
+constexpr double RecheckSeconds = 1;
+
 void RaiseOnce(Event<>& event) {
     const Event<> taken = event;
     event.Clear();
@@ -67,7 +70,17 @@ void RewardedAdFreeCoinsBase::Setup() {
         m_rewardType = VideoAdsRewardType::blimkberries;
     }
     OnSetup();
+    m_isSetUp = true;
     CheckToShowAdButton();
+}
+
+void RewardedAdFreeCoinsBase::Update() {
+    // A video is loaded in the background, often after the screen has opened: the button comes as soon as it can.
+    m_secondsToCheck -= Time::UnscaledDelta();
+    if (m_isSetUp && !m_isVideoAdClicked && m_secondsToCheck <= 0) {
+        m_secondsToCheck = RecheckSeconds;
+        CheckToShowAdButton();
+    }
 }
 
 void RewardedAdFreeCoinsBase::ShowAd() {

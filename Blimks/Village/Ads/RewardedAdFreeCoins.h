@@ -24,6 +24,7 @@ public:
     [[nodiscard]] const RewardData& Reward() const { return m_rewardData; }
 
     void ShowAd();
+    void Update() override;
 
 protected:
     void Arm();
@@ -50,6 +51,8 @@ private:
     int m_maxBlimkberryReward = 0;
     VideoAdsRewardType m_rewardType = VideoAdsRewardType::coins;
     bool m_isVideoAdClicked = false;
+    bool m_isSetUp = false;
+    double m_secondsToCheck = 0;
     RewardData m_rewardData;
     Ref<RewardSequencePopup> m_popup;
 };

@@ -1,6 +1,7 @@
 #include "tests/Fuzz/Readers.h"
 #include "tests/Fuzz/ReadersOfEvents.h"
 #include "tests/Fuzz/ReadersOfLevels.h"
+#include "tests/Fuzz/ReadersOfMessages.h"
 #include "tests/Fuzz/ReadersOfVillage.h"
 
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
@@ -253,6 +254,7 @@ const std::vector<OutsideReader>& OutsideReaders() {
         LocationConfigReader(),
         PlacementsReader(),
         ChooseOneEventReader(),
+        DeeplinkReader(),
         {"player-file", PlayerFileSamples, ReadPlayerFile},
         {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },
          ReadCollectionRecord},

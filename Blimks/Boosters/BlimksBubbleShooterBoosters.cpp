@@ -3,9 +3,12 @@
 #include "Blimks/Boosters/InLevelBoosters.h"
 #include "Blimks/Bubbles/Moving/DragonflyBubble.h"
 #include "Blimks/Events/StreakEventsManager.h"
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
+#include "Blimks/Tutorial/FtueManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Board/Layers.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
@@ -16,6 +19,7 @@
 #include "engine/Util/Random.h"
 #include "engine/Util/Saturating.h"
 #include "model/Quests/QuestEventBus.h"
+#include "services/Catalogues/BoosterDatabase.h"
 #include "services/CloudServices/ConfigData.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -164,12 +168,20 @@ Routine BlimksBubbleShooter::ActivatePrelevelBoosterSequence() {
 }
 
 void BlimksBubbleShooter::ActivateStreakBoosters() {
-    // TODO(minimap): no streak boosters on a minimap level.
-    // TODO(tutorial): nor on a level with a super or booster tutorial (FtueManager::IsSuperOrBoosterFtueAtLevelNumber).
     const auto event = StreakEventsManager::GetActiveEvent();
+    // A level whose tutorial teaches a super or a booster has no streak boosters either.
+    const BlimksActualGame* game = BlimksActualGame::Current();
+    if (game != nullptr &&
+        FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), game->LevelIndex())) {
+        DispatchStreakBoosterSequenceEnd();
+        return;
+    }
     BlimksSaveService* saves = BlimksSaveService::Instance();
     const int progress = saves != nullptr ? saves->GetPlayerData().currentStreakProgress : 0;
-    if (!event || progress <= 0) {
+    // A minimap level has no streak boosters.
+    const bool minimapLevel =
+        BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
+    if (!event || progress <= 0 || minimapLevel) {
         DispatchStreakBoosterSequenceEnd();
         return;
     }

@@ -598,4 +598,43 @@ void AreaChallengeAdvisePopup::OpenLeaderboard() {
     }
 }
 
+bool OpenLevelCapLeaderboardAfterLevel(const Object& owner, std::function<void()> onPlay,
+                                       std::function<void()> onHome) {
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup =
+        popups != nullptr ? popups->GetPopup<ChallengeLeaderboardPopup>("BrusksChallengeLeaderboardPopup") : nullptr;
+    if (popup == nullptr) {
+        return false;
+    }
+    ChallengeManager* levelCap = ChallengeManager::Instance();
+    popup->InitPopup(levelCap != nullptr ? levelCap->GetCurrentChallengeState() : std::nullopt,
+                     BlimksSaveService::Record().playerId, true);
+    const auto close = [popups, popup, listener = &owner] {
+        for (Event<>* event : {&popup->CloseEvent, &popup->PlayButtonClickedEvent, &popup->HomeButtonClickedEvent,
+                               &popup->CollectButtonClickedEvent}) {
+            event->RemoveAll(listener);
+        }
+        popups->ClosePopup(popup);
+    };
+    const auto home = [close, onHome] {
+        close();
+        if (onHome) {
+            onHome();
+        }
+    };
+    for (Event<>* event : {&popup->CloseEvent, &popup->HomeButtonClickedEvent, &popup->CollectButtonClickedEvent}) {
+        event->RemoveAll(&owner);
+        event->Add(&owner, home);
+    }
+    popup->PlayButtonClickedEvent.RemoveAll(&owner);
+    popup->PlayButtonClickedEvent.Add(&owner, [close, onPlay] {
+        close();
+        if (onPlay) {
+            onPlay();
+        }
+    });
+    popups->OpenAndCloseOthers(popup);
+    return true;
+}
+
 } // namespace Vektal

@@ -218,4 +218,9 @@ private:
     std::string m_zoneNameBaseKey = "AreaChallenge_Info_1";
 };
 
+/// After an endless level's tally: the level-cap leaderboard, set up as the level flow's own (its Collect button once
+/// the challenge has ended). Play runs `onPlay`; its close, Home and Collect buttons run `onHome`. False, with nothing
+/// done, when there is no such popup. `owner` holds the subscriptions.
+bool OpenLevelCapLeaderboardAfterLevel(const Object& owner, std::function<void()> onPlay, std::function<void()> onHome);
+
 } // namespace Vektal

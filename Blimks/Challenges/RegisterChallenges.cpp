@@ -1,6 +1,7 @@
 #include "Blimks/Challenges/ChallengeActions.h"
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Challenges/ChallengeModeHUD.h"
+#include "Blimks/Challenges/WinLevelAreaChallengeController.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {
@@ -10,7 +11,7 @@ void RegisterChallenges(Registry& registry) {
                  RewardPlayerIfChallengeCompleteAction, PopAreaChallengeLeaderboardFirstTimeAction,
                  PopBrusksLeaderboardFirstTimeAction, SetUpChallengeButtonsAction>();
     registry.Add<ChallengeLeaderboardItem, ChallengeLeaderboardPopup, ChallengeEndPopup, AreaChallengeAdvisePopup,
-                 ChallengeModeHUD>();
+                 ChallengeModeHUD, WinLevelAreaChallengeController>();
 }
 
 } // namespace Vektal

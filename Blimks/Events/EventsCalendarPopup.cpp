@@ -1,7 +1,10 @@
 #include "Blimks/Events/EventsCalendarPopup.h"
 
+#include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
+#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Animation/Animator.h"
@@ -188,13 +191,17 @@ bool EventsCalendarPopup::IsEventUnlocked(const EventCalendarData& row) {
 
 bool EventsCalendarPopup::IsEventCompleted(const EventCalendarData& row) {
     switch (row.type) {
-    case EventType::LevelChallenge:
-        // TODO(events): the current seasonal state exists and its progress ratio is at least 1.
-        return false;
+    case EventType::LevelChallenge: {
+        const auto seasonal = SeasonalEventManager::GetCurrentSeasonalEventState();
+        return seasonal && seasonal->GetProgressRatio() >= 1;
+    }
     case EventType::BruskChallenge:
-    case EventType::AreaChallenge:
-        // TODO(challenges): true when there is no current level-cap (or area) challenge state.
-        return false;
+    case EventType::AreaChallenge: {
+        ChallengeManagerBase* manager = row.type == EventType::AreaChallenge
+                                            ? static_cast<ChallengeManagerBase*>(AreaChallengeManager::Instance())
+                                            : ChallengeManager::Instance();
+        return manager == nullptr || !manager->GetCurrentChallengeState();
+    }
     case EventType::SteakEvent:
     case EventType::ChooseOne:
         return false;
@@ -214,9 +221,60 @@ Sprite EventsCalendarPopup::SpriteOf(EventType type) const {
     return entry != eventsSprites.end() ? entry->image : Sprite();
 }
 
+std::optional<EventType> EventsCalendarPopup::RowKindOf(MinimapEventType type) {
+    switch (type) {
+    case MinimapEventType::Generic:
+        return EventType::Minimap_default;
+    case MinimapEventType::Fall:
+        return EventType::Minimap_fall;
+    case MinimapEventType::Winter:
+        return EventType::Minimap_winter;
+    case MinimapEventType::Halloween:
+        return EventType::Minimap_Castle;
+    case MinimapEventType::Long:
+        return EventType::BlimkBerryHill_generic;
+    case MinimapEventType::LongSeasonal:
+        return EventType::BlimkberryHill_China;
+    case MinimapEventType::LongSeasonalValentines:
+        return EventType::BlimkberryHill_Valentines;
+    case MinimapEventType::LongSummer:
+        return EventType::BlimkberryHill_Summer;
+    case MinimapEventType::LongAutumn:
+        return EventType::BlimkberryHill_Autumn;
+    default:
+        return std::nullopt;
+    }
+}
+
+void EventsCalendarPopup::AddMinimapRows(std::vector<EventCalendarData>& rows) const {
+    const MinimapEventManager* minimap = MinimapEventManager::Instance();
+    if (minimap == nullptr) {
+        return;
+    }
+    for (const MinimapEventData* event : minimap->GetAllMinimapEvents()) {
+        const auto start = event->parsedStartTime();
+        const auto end = event->parsedEndTime();
+        const auto kind = RowKindOf(event->type);
+        if (!kind || !IsValidDateTime(start, end, MaxDays) ||
+            std::ranges::find(rows, *kind, &EventCalendarData::type) != rows.end()) {
+            continue;
+        }
+        EventCalendarData row;
+        row.type = *kind;
+        row.backgroundSprite = SpriteOf(row.type);
+        row.startDate = *start;
+        row.endDate = *end;
+        row.id = event->ID;
+        row.name = event->header_id;
+        row.showTimer = true;
+        row.minLevelToUnlock = event->requiredLevel;
+        rows.push_back(std::move(row));
+    }
+}
+
 void EventsCalendarPopup::Init() {
     std::vector<EventCalendarData> rows;
-    // TODO(minimap): a row for each kind of MinimapEventManager::GetAllMinimapEvents() within MaxDays, one per kind.
+    AddMinimapRows(rows);
     const StreakEventData streak = StreakEventsManager::GetNextStreakEventsData(MaxDays);
     if (const auto start = streak.ParsedStartDate(); !streak.id.empty() && start) {
         EventCalendarData row;
@@ -230,8 +288,32 @@ void EventsCalendarPopup::Init() {
         row.minLevelToUnlock = streak.requiredLevel;
         rows.push_back(std::move(row));
     }
-    // TODO(events): the row of SeasonalEventManager::GetNextSeasonalEventInDays(MaxDays), kind LevelChallenge.
-    // TODO(challenges): the row of AreaChallengeManager::GetChallengeModeDataBaseByDay(MaxDays), kind AreaChallenge.
+    if (const SeasonalEventData seasonal = SeasonalEventManager::GetNextSeasonalEventInDays(MaxDays);
+        !seasonal.ID.empty()) {
+        EventCalendarData row;
+        row.type = EventType::LevelChallenge;
+        row.backgroundSprite = SpriteOf(row.type);
+        row.startDate = seasonal.parsedStartTime;
+        row.endDate = seasonal.parsedEndTime;
+        row.id = seasonal.ID;
+        row.name = "LevelChallenge";
+        row.showTimer = true;
+        row.minLevelToUnlock = seasonal.requiredLevel;
+        rows.push_back(std::move(row));
+    }
+    if (const AreaChallengeManager* area = AreaChallengeManager::Instance()) {
+        const ChallengeModeData challenge = area->GetChallengeModeDataBaseByDay(MaxDays);
+        if (!challenge.ID.empty()) {
+            EventCalendarData row;
+            row.type = EventType::AreaChallenge;
+            row.backgroundSprite = SpriteOf(row.type);
+            row.startDate = challenge.parsedStartTime;
+            row.endDate = challenge.parsedEndTime;
+            row.name = "AreaChallenge";
+            row.minLevelToUnlock = challenge.minLevelToApply;
+            rows.push_back(std::move(row));
+        }
+    }
     if (const ChooseOneEventManager* chooseOne = ChooseOneEventManager::Instance();
         chooseOne != nullptr && chooseOne->GetCurrentEvent() != nullptr && ChooseOneEventManager::IsEnable()) {
         EventCalendarData row;

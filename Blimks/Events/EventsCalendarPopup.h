@@ -13,6 +13,7 @@
 namespace Vektal {
 
 class Animator;
+enum class MinimapEventType;
 class Button;
 class Image;
 class Text;
@@ -135,6 +136,10 @@ protected:
 
 private:
     [[nodiscard]] Sprite SpriteOf(EventType type) const;
+    /// The calendar's row kind of a minimap event's theme; none for a theme the calendar does not list.
+    [[nodiscard]] static std::optional<EventType> RowKindOf(MinimapEventType type);
+    /// One row for each kind of minimap event within the calendar's days, the first of each kind.
+    void AddMinimapRows(std::vector<EventCalendarData>& rows) const;
     void ClearRows();
     void CloseOnEvent();
 

@@ -1,4 +1,5 @@
 #include "Blimks/Hud/BlimksGameplayHud.h"
+#include "Blimks/Tutorial/FtueManager.h"
 
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/Store/BuyBoosterPopup.h"
@@ -204,8 +205,14 @@ void BlimksGameplayHud::HandleBoosterButtonClicked(BoosterType type, const Node&
     if (!shooter.InputEnabled()) {
         return;
     }
-    // TODO(tutorial): refuse it too while FtueManager's booster tutorial waits for the loaded booster to be shot.
     const IBubble* loaded = shooter.GetBubbleQueue()->ActiveBubble();
+    const FtueManager* tutorials = FtueManager::Instance();
+    // A tutorial's booster, once loaded, is to be shot.
+    const bool tutorialBoosterLoaded = tutorials != nullptr && tutorials->isBoosterFtue() &&
+                                       !tutorials->hasShotBooster && shooter.IsAnyBoosterActive();
+    if (tutorialBoosterLoaded) {
+        return;
+    }
     if (forcedBoosterActive || (loaded != nullptr && shooter.IsStreakBooster(loaded)) || shooter.IsSuperActive()) {
         ShowUseActiveBoosterTooltip(button);
         return;
@@ -291,7 +298,13 @@ void BlimksGameplayHud::HandleSuperButtonClicked() const {
         return;
     }
     if (m_superMeter->SuperValue() < 1) {
-        // TODO(tutorial): offer nothing while FtueManager shows a super or booster tutorial for this level.
+        // While a super or booster tutorial shows, nothing is sold, but for the tutorial that gives the fill away.
+        const FtueManager* tutorials = FtueManager::Instance();
+        const BlimksActualGame* game = BlimksActualGame::Current();
+        if (tutorials != nullptr && tutorials->IsFtueShown() && !tutorials->IsSuperBuyFTUE() && game != nullptr &&
+            FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), game->LevelIndex())) {
+            return;
+        }
         OpenBoosterStorePopup(BoosterOffer::SuperFill);
     } else if (shooter.BoosterOrSuperIsActiveInLauncher()) {
         ShowUseActiveBoosterTooltip(*m_superMeter->TooltipPosition());
@@ -308,8 +321,11 @@ void BlimksGameplayHud::SetSuperParticles(bool active) const {
 
 void BlimksGameplayHud::BuySuperFillPopupConfirmClicked() {
     const int salePrice = BoosterDatabase::GetCoinCostSale(BoosterType::SuperFillInLevel);
-    // TODO(tutorial): it is free while FtueManager::IsSuperBuyFTUE.
-    const int price = salePrice > 0 ? salePrice : BoosterDatabase::GetCoinCost(BoosterType::SuperFillInLevel);
+    const FtueManager* tutorials = FtueManager::Instance();
+    const bool free = tutorials != nullptr && tutorials->IsSuperBuyFTUE();
+    const int price = free            ? 0
+                      : salePrice > 0 ? salePrice
+                                      : BoosterDatabase::GetCoinCost(BoosterType::SuperFillInLevel);
     if (BlimkInventory::GetCoinCount() < price) {
         OpenAndSendToFrontCoinShopPopup();
         return;

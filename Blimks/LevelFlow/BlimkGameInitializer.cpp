@@ -1,5 +1,6 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Tutorial/FtueManager.h"
 
 #include "Blimks/Boss/BossAnimationLoader.h"
 #include "Blimks/Boss/BossBubbleShooter.h"
@@ -40,7 +41,9 @@ LevelDataPtr BlimkGameInitializer::GetLevelData() {
     const int levelIndex = GetLevelConfiguration<int>(levelIndexKey);
     LevelDataPtr level = FindLevel(levelIndex);
     LevelDataLoaded.InvokeSafely(level ? levelIndex : -1, level);
-    // TODO(tutorial): FtueManager::SetLevelData(level), if there is a manager.
+    if (FtueManager* tutorials = FtueManager::Instance()) {
+        tutorials->SetLevelData(level.get());
+    }
     return level;
 }
 
@@ -71,7 +74,9 @@ void BlimkGameInitializer::InitializeGame(const LevelDataPtr& levelData) {
     auto* game = Instantiate<BlimksActualGame>(m_gamePrefab);
     m_game = game;
     ActualGameInstantiated.InvokeSafely(game);
-    // TODO(tutorial): FtueManager::SetActualGame(game), if there is a manager.
+    if (FtueManager* tutorials = FtueManager::Instance()) {
+        tutorials->SetActualGame(game);
+    }
     game->BubbleShooterInstantiated.Add(this, &BlimkGameInitializer::HandleBubbleShooterInstantiated);
     game->Init(GetLevelConfiguration<int>(levelIndexKey), m_kind, levelData, m_monoHeartService,
                NewPopupService::Instance(), Hud());

@@ -1,5 +1,7 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Tutorial/FtueManager.h"
 
+#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
@@ -108,15 +110,22 @@ void BlimksActualGame::Init(const LevelDataPtr& levelData) {
     if (m_isVillageLevel) {
         LevelReports::SendEvent_MissionStarted(*this);
     }
-    // TODO(events): note the seasonal event's progress, and whether it is complete, for its victory popup.
+    const auto seasonal = SeasonalEventManager::GetCurrentSeasonalEventState();
+    m_seasonalProgressBeforeLevel =
+        seasonal && SeasonalEventManager::seasonalEventInProgress() ? seasonal->progress : 0;
+    m_seasonalCompletedBeforeLevel = SeasonalEventManager::HasCompletedSeasonalEvent();
 }
 
 BubbleShooter* BlimksActualGame::InitializeBubbleShooter(const LevelDataPtr& levelData) {
     const bool isBoss = FlatLevelData::GetIsBossLevel(levelData.get());
     BubbleShooter* shooter =
         CreateBubbleShooter(isBoss ? m_bossBubbleShooterPrefab : m_bubbleShooterPrefab, levelData, m_levelIndex, false);
-    // TODO(tutorial): FtueManager::SetBubbleShooter(shooter), if there is a manager.
+    FtueManager* tutorials = FtueManager::Instance();
+    if (tutorials != nullptr) {
+        tutorials->SetBubbleShooter(shooter);
+    }
     LevelStatistics& stats = UserLevelStats::Current();
+    stats.isTutorial = tutorials != nullptr && tutorials->IsCurrentLevelFtue();
     stats.bubblesRemaining = stats.bubblesBeginning = shooter->GetBubbleQueue()->BubbleCount();
     return shooter;
 }

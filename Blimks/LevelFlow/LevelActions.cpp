@@ -1,4 +1,5 @@
 #include "Blimks/LevelFlow/LevelActions.h"
+#include "Blimks/Tutorial/FtueManager.h"
 
 #include "Blimks/Characters/BaseNpcAnimationController.h"
 #include "Blimks/Shooter/BlimkBoard.h"
@@ -44,8 +45,9 @@ BaseNpcAnimationController* BlimkLevelAction::ExpectedHero() const {
 
 void BlimkCheckAdBoosterRewardAction::OnEnter() {
     using Halvex::Advertising;
-    // TODO(tutorial): no offer either when FtueManager::IsCurrentLevelFtue.
-    if (GameConstants::GetInt(ConstantKeys::AdBoosterPopupInGame) < 1 ||
+    const FtueManager* tutorials = FtueManager::Instance();
+    if ((tutorials != nullptr && tutorials->IsCurrentLevelFtue()) ||
+        GameConstants::GetInt(ConstantKeys::AdBoosterPopupInGame) < 1 ||
         !Advertising::IsPlacementEnabled(AdLocation::PRERANDOMBOOSTER) ||
         !Advertising::IsPlacementReady(AdLocation::PRERANDOMBOOSTER)) {
         Finish();

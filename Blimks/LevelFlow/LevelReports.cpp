@@ -1,5 +1,6 @@
 #include "Blimks/LevelFlow/LevelReports.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Tutorial/FtueManager.h"
 
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "BubbleShooterFramework/Levels/Catalog/InfinityModeLevelDatabase.h"
@@ -93,8 +94,8 @@ void SendEvent_MissionStarted(const BlimksActualGame& game) {
     payload.push_back(
         {"missionName", std::to_string(stats.isBruskLevel ? stats.bruskLevelNumber : stats.missionNumber)});
     payload.push_back({"startingBubble", stats.bubblesBeginning});
-    // TODO(tutorial): true when FtueManager::IsCurrentLevelFtue.
-    payload.push_back({"isTutorial", false});
+    const FtueManager* tutorials = FtueManager::Instance();
+    payload.push_back({"isTutorial", tutorials != nullptr && tutorials->IsCurrentLevelFtue()});
     // Straight from the table, because offline the built-in groups are all that there will be.
     const auto& constants = GameConstants::Tables().strings;
     if (const auto* group = constants.Find(ConstantKeys::LevelDataGroup); group != nullptr && !group->empty()) {

@@ -9,8 +9,7 @@ class IBoosterToggle;
 /// The two popups from which the level is started again with boosters: after a win, and after a loss.
 /// A chosen booster has left the stock already, so every way out but playing gives it back.
 /// The village has its own, with the record's boosters (`Village/VillageLevelLauncher`, `Village/BoosterHelper`).
-// TODO(tutorial): the events LevelInfoPopupOpened and LevelInfoPopupClosed of the village's pre-level popup, for the
-// tutorial manager's enforced toggles.
+/// The village's pre-level popup announces itself to the tutorials (`BlimkLevelInfoPopup::LevelInfoPopupOpened`).
 class PreLevelFlow : public LevelFlowStep {
 public:
     /// How many of the three pre-level boosters the player has reached.

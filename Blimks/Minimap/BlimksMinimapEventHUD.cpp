@@ -1,9 +1,12 @@
 #include "Blimks/Minimap/BlimksMinimapEventHUD.h"
 
 #include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Minimap/MinimapEventPopups.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Meters/FillMeters.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "BubbleShooterFramework/Views/ToolTipText.h"
 #include "engine/Data/Fields.h"
@@ -11,8 +14,18 @@
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/Widgets/Button.h"
 #include "publisher/Analytics/Analytics.h"
+#include "publisher/Messages/IAM.h"
+#include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
+
+namespace {
+
+constexpr const char* FtuePopupKey = "BlimksMinimapEventFTUEPopup";
+constexpr const char* TimeRunningOutPopupKey = "BlimksMinimapEventTimeRunningOutPopup";
+constexpr const char* EndedPopupKey = "BlimksMinimapEventEndedPopup";
+
+} // namespace
 
 void BlimksMinimapEventHUD::Describe(Fields<BlimksMinimapEventHUD>& fields) {
     using H = BlimksMinimapEventHUD;
@@ -22,6 +35,7 @@ void BlimksMinimapEventHUD::Describe(Fields<BlimksMinimapEventHUD>& fields) {
     fields.Add("m_timerText", &H::m_timerText);
     fields.Add("m_completeText", &H::m_completeText);
     fields.Add("m_button", &H::m_button);
+    fields.Add("m_progressMeter", &H::m_progressMeter);
     fields.Add("m_timerTextTopColor", &H::m_timerTextTopColor);
     fields.Add("m_timerTextOutColor", &H::m_timerTextOutColor);
     fields.Add("m_timerTextTopAlertColor", &H::m_timerTextTopAlertColor);
@@ -39,36 +53,71 @@ void BlimksMinimapEventHUD::Awake() {
     }
 }
 
-void BlimksMinimapEventHUD::Start() {
-    // TODO(village): the village flow's states that set this button up and check its time, with their callbacks.
-    Init({});
-}
-
 void BlimksMinimapEventHUD::Init(std::function<void(bool)> doneCallback) {
+    m_minimapEventInitHudCompleteCallback = std::move(doneCallback);
     MinimapEventManager* manager = MinimapEventManager::Instance();
     m_currentMinimapEvent = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
-    const bool shown = m_currentMinimapEvent != nullptr && ServerTime::IsServerTimeFetched();
-    if (m_visualElements) {
-        m_visualElements->SetActive(shown);
+    if (m_currentMinimapEvent == nullptr || !ServerTime::IsServerTimeFetched()) {
+        HideHUD();
+        CallInitBack(false);
+        return;
     }
-    if (shown) {
-        const bool halloween = m_currentMinimapEvent->type == MinimapEventType::Halloween;
-        if (m_completeText) {
-            m_completeText->SetText(Localization::GetText(halloween ? "Minimap_IconText_Castle" : "Minimap_IconText"));
+    const bool halloween = m_currentMinimapEvent->type == MinimapEventType::Halloween;
+    const std::string label = Localization::GetText(halloween ? "Minimap_IconText_Castle" : "Minimap_IconText");
+    if (m_completeText) {
+        m_completeText->SetText(label);
+    }
+    if (m_visualElements) {
+        m_visualElements->SetActive(true);
+    }
+    Tweens::Scale(GetNode(), 1, 1).SetEase(Ease::OutBounce);
+    const int progress = manager->GetCurrentEventProgress();
+    const int levels = m_currentMinimapEvent->numberOfLevels();
+    if (m_progressMeter) {
+        m_progressMeter->SetInitialValue(0);
+        if (progress != 0 && levels > 0) {
+            m_progressMeter->SetFillAmount(static_cast<float>(progress) / static_cast<float>(levels));
         }
-        Tweens::Scale(GetNode(), 1, 1).SetEase(Ease::OutBounce);
-        completed = manager->GetCurrentEventProgress() >= m_currentMinimapEvent->numberOfLevels();
-        const bool comingSoon = !completed && manager->isComingSoon();
+    }
+    completed = progress >= levels;
+    if (!completed) {
+        const bool comingSoon = manager->isComingSoon();
         if (m_mainIconObject) {
             m_mainIconObject->SetActive(!comingSoon);
         }
         if (m_comingSoonObject) {
             m_comingSoonObject->SetActive(comingSoon);
         }
+        if (comingSoon && m_completeText) {
+            m_completeText->GetNode()->SetActive(true);
+        }
     }
-    if (doneCallback) {
-        doneCallback(shown);
+    if (!manager->IsFtuePopupShown()) {
+        OpenFtuePopup();
+        return;
     }
+    CallInitBack(true);
+}
+
+void BlimksMinimapEventHUD::CheckState(std::function<void()> doneCallback) {
+    m_minimapEventCheckHudCompleteCallback = std::move(doneCallback);
+    MinimapEventManager* manager = MinimapEventManager::Instance();
+    m_currentMinimapEvent = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
+    const auto end = m_currentMinimapEvent != nullptr ? m_currentMinimapEvent->parsedEndTime() : std::nullopt;
+    if (end && ServerTime::IsServerTimeFetched()) {
+        const TimeSpan left = *end - ServerTime::GetCurrentServerDateTime().WithKind(DateTimeKind::Utc);
+        // A won event waits for its prize, whenever the player comes back for it; only one that is not won ends here.
+        const bool won = manager->GetCurrentEventProgress() >= m_currentMinimapEvent->numberOfLevels();
+        if (left.Ticks() <= 0 && !won) {
+            if (OpenEndedPopup()) {
+                return;
+            }
+        } else if (!manager->IsTimeRunningOutPopupShown() && !won && left < TimeSpan::FromHours(AlertHours)) {
+            OpenTimeRunningOutPopup();
+            return;
+        }
+    }
+    CallCheckBack();
 }
 
 void BlimksMinimapEventHUD::Update() {
@@ -86,13 +135,104 @@ void BlimksMinimapEventHUD::Update() {
     const bool comingSoon = manager->isComingSoon();
     const TimeSpan left = comingSoon ? *start - now : *end - now;
     m_timerText->SetText(MinimapCountdownText(left));
-    const bool alert = !comingSoon && left < TimeSpan::FromHours(3);
+    const bool alert = !comingSoon && left < TimeSpan::FromHours(AlertHours);
     m_timerText->SetColor(alert ? m_timerTextTopAlertColor : m_timerTextTopColor);
     m_timerText->SetOutlineColor(alert ? m_timerTextOutAlertColor : m_timerTextOutColor);
     if (!comingSoon && left.Ticks() < 0) {
-        // TODO(minimap): the event-ended popup of the village, which then ends the event and saves.
         finished = true;
+        OpenEndedPopup();
         HideHUD();
+    }
+}
+
+void BlimksMinimapEventHUD::OpenFtuePopup() {
+    const bool opened = OpenPlayablePopup<BlimksMinimapEventFTUEPopup>(FtuePopupKey, [this] {
+        MinimapEventManager::Instance()->SetFtuePopupShownToUserToTrue();
+        CallInitBack(true);
+    });
+    if (!opened) {
+        // The village's flow goes on without it; the popup comes at the next visit.
+        CallInitBack(true);
+    }
+}
+
+void BlimksMinimapEventHUD::OpenTimeRunningOutPopup() {
+    const bool opened = OpenPlayablePopup<BlimksMinimapEventTimeRunningOutPopup>(TimeRunningOutPopupKey, [this] {
+        MinimapEventManager::Instance()->SetTimeRunningOutPopupShownToTrue();
+        CallCheckBack();
+    });
+    if (!opened) {
+        CallCheckBack();
+    }
+}
+
+template <class PopupType>
+bool BlimksMinimapEventHUD::OpenPlayablePopup(const char* key, std::function<void()> onClosed) {
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<PopupType>(key) : nullptr;
+    if (popup == nullptr) {
+        return false;
+    }
+    m_openPopup = popup;
+    const auto close = [this, popups, popup, onClosed = std::move(onClosed)] {
+        popup->CloseEvent.RemoveAll(this);
+        popup->PlayEvent.RemoveAll(this);
+        m_openPopup = nullptr;
+        popups->ClosePopup(popup);
+        onClosed();
+    };
+    popup->CloseEvent.RemoveAll(this);
+    popup->PlayEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, close);
+    // Play closes it as its close button does, then opens the map.
+    popup->PlayEvent.Add(this, [this, close] {
+        close();
+        OnClick();
+    });
+    popups->OpenAndCloseOthers(popup);
+    return true;
+}
+
+bool BlimksMinimapEventHUD::OpenEndedPopup() {
+    if (popUpShowed) {
+        // Already open: its closing calls back.
+        return static_cast<bool>(m_openPopup);
+    }
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<ClosePopup>(EndedPopupKey) : nullptr;
+    Halvex::Analytics::Minimap_Event(MinimapEffector::FAILED);
+    if (popup == nullptr) {
+        return false;
+    }
+    m_openPopup = popup;
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, &BlimksMinimapEventHUD::OnEndedPopupClosed);
+    popups->OpenAndCloseOthers(popup);
+    popUpShowed = true;
+    return true;
+}
+
+void BlimksMinimapEventHUD::OnEndedPopupClosed() {
+    MinimapEventManager::Instance()->CompleteCurrentEvent();
+    BlimksSaveService::Instance()->Save(false);
+    if (m_openPopup) {
+        m_openPopup->CloseEvent.RemoveAll(this);
+        NewPopupService::Instance()->ClosePopup(m_openPopup.Get());
+        m_openPopup = nullptr;
+    }
+    CallCheckBack();
+    HideHUD();
+}
+
+void BlimksMinimapEventHUD::CallInitBack(bool shown) {
+    if (auto callback = std::exchange(m_minimapEventInitHudCompleteCallback, {})) {
+        callback(shown);
+    }
+}
+
+void BlimksMinimapEventHUD::CallCheckBack() {
+    if (auto callback = std::exchange(m_minimapEventCheckHudCompleteCallback, {})) {
+        callback();
     }
 }
 
@@ -113,6 +253,40 @@ void BlimksMinimapEventHUD::HideHUD() {
     if (m_visualElements) {
         m_visualElements->SetActive(false);
     }
+}
+
+// The village's steps
+
+void InitializeMinimapEventHUDAction::OnEnter() {
+    m_waitingForMessage = false;
+    BlimksMinimapEventHUD* hud = BlimksMinimapEventHUD::Instance();
+    if (hud == nullptr) {
+        Finish();
+        return;
+    }
+    hud->Init(WhileAlive(this, [this](bool shown) {
+        if (!shown) {
+            Finish();
+            return;
+        }
+        m_waitingForMessage = true;
+        Halvex::IAM::Request("iam.screen.initializedMinimap", {}, WhileAlive(this, [this](bool) { Finish(); }));
+    }));
+}
+
+void InitializeMinimapEventHUDAction::OnUpdate() {
+    if (m_waitingForMessage && Halvex::IAM::InAppMessageStatus() == Halvex::IAMState::IDLE) {
+        Finish();
+    }
+}
+
+void CheckStateMinimapEventHUDAction::OnEnter() {
+    BlimksMinimapEventHUD* hud = BlimksMinimapEventHUD::Instance();
+    if (hud == nullptr) {
+        Finish();
+        return;
+    }
+    hud->CheckState(WhileAlive(this, [this] { Finish(); }));
 }
 
 } // namespace Vektal

@@ -2,37 +2,60 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Singleton.h"
+#include "engine/Graph/GraphAction.h"
 
 #include <functional>
 
 namespace Vektal {
 
 class Button;
+class ClosePopup;
+class ImageFillMeter;
 class Text;
 struct MinimapEventData;
 
-/// The minimap event's button on the village screen: it grows in while an event is current, counts down to the
-/// event's start (coming soon) or end, turns to the alert colours in the last three hours, and opens the event's map.
+/// The minimap event's button on the village screen: it grows in while an event is current, shows how far the player
+/// has come, counts down to the event's start (coming soon) or end, turns to the alert colours in the last three hours,
+/// and opens the event's map. The village's flow sets it up (the event's first-time popup) and then has it check the
+/// event's time (the last-hours popup, or the ended popup, which ends the event).
 class BlimksMinimapEventHUD : public Component, public Singleton<BlimksMinimapEventHUD> {
 public:
     static void Describe(Fields<BlimksMinimapEventHUD>& fields);
 
     void Awake() override;
-    void Start() override;
     void Update() override;
 
-    /// Shows the button when there is an event; `doneCallback` gets whether one is shown. It is always called.
+    /// Shows the button when there is an event; `doneCallback` gets whether one is shown, once the event's first-time
+    /// popup (on the player's first sight of it) has closed. It is always called.
     void Init(std::function<void(bool)> doneCallback);
+    /// Opens the ended popup when the time is up and the event is not won, or the last-hours popup once; then calls
+    /// `doneCallback`, which is always called.
+    void CheckState(std::function<void()> doneCallback);
     void OnClick();
     void HideHUD();
 
+    /// The hours before the end from which the timer warns.
+    static constexpr int AlertHours = 3;
+
 private:
+    void OpenFtuePopup();
+    void OpenTimeRunningOutPopup();
+    /// Opens a popup with Play; `onClosed` runs when it closes, either way. False when there is no such popup.
+    template <class PopupType>
+    bool OpenPlayablePopup(const char* key, std::function<void()> onClosed);
+    /// False when the popup service has no ended popup.
+    bool OpenEndedPopup();
+    void OnEndedPopupClosed();
+    void CallInitBack(bool shown);
+    void CallCheckBack();
+
     Ref<Node> m_visualElements;
     Ref<Node> m_mainIconObject;
     Ref<Node> m_comingSoonObject;
     Ref<Text> m_timerText;
     Ref<Text> m_completeText;
     Ref<Button> m_button;
+    Ref<ImageFillMeter> m_progressMeter;
     Color m_timerTextTopColor;
     Color m_timerTextOutColor;
     Color m_timerTextTopAlertColor;
@@ -41,6 +64,28 @@ private:
     const MinimapEventData* m_currentMinimapEvent = nullptr;
     bool completed = false;
     bool finished = false;
+    bool popUpShowed = false;
+    Ref<ClosePopup> m_openPopup;
+    std::function<void(bool)> m_minimapEventInitHudCompleteCallback;
+    std::function<void()> m_minimapEventCheckHudCompleteCallback;
+};
+
+/// Village flow step: sets the minimap button up; with an event shown, asks for the in-app message of the event's
+/// screen and goes on when that is dismissed.
+class InitializeMinimapEventHUDAction : public GraphAction {
+public:
+    void OnEnter() override;
+    /// A later request takes the place of this one and of its callback: the step goes on once no message is pending.
+    void OnUpdate() override;
+
+private:
+    bool m_waitingForMessage = false;
+};
+
+/// Village flow step: the minimap button checks the event's time, and the flow goes on when it is done.
+class CheckStateMinimapEventHUDAction : public GraphAction {
+public:
+    void OnEnter() override;
 };
 
 } // namespace Vektal

@@ -160,6 +160,11 @@ public:
 
     void SetCohorts(std::vector<MinimapEventCohort> cohorts);
     [[nodiscard]] const std::vector<MinimapEventCohort>& Cohorts() const { return cohorts; }
+    /// For an editor: what it hands out is good until the cohorts change again.
+    [[nodiscard]] std::vector<MinimapEventCohort>& EditCohorts() {
+        m_lookup.reset();
+        return cohorts;
+    }
     /// False, with nothing changed, if it does not read as a list of cohorts. Throws `DecryptionError`.
     bool LoadFromJsonString(std::string_view encrypted);
     bool LoadFromJsonFile(const std::filesystem::path& path);

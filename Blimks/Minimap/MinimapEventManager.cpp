@@ -1,6 +1,7 @@
 #include "Blimks/Minimap/MinimapEventManager.h"
 
 #include "Blimks/Village/Costumes/CostumesManager.h"
+#include "BubbleShooterFramework/Deferred/TPImageEx.h"
 #include "BubbleShooterFramework/Device/QualitySettingsManager.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
@@ -53,6 +54,16 @@ void MinimapEventManager::Init(BlimksSaveService* saveService, IDownloadManager*
     if (const BlimksPlayerData* record = Record(); record != nullptr && record->activeMinimapEventRewardsGiven) {
         CompleteCurrentEvent();
     }
+    // The event's art finds its atlases by the names that the event gives them.
+    TPImageEx::EventFileOf = [](const std::string& key) -> std::string {
+        MinimapEventManager* manager = Instance();
+        const MinimapEventData* event = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
+        if (event == nullptr) {
+            return {};
+        }
+        const auto found = event->filesToDownload.find(key);
+        return found != event->filesToDownload.end() ? found->second : std::string();
+    };
     LoadDownloadedTable();
     if (m_downloadManager == nullptr) {
         return;
@@ -371,8 +382,14 @@ LevelDataPtr MinimapEventManager::LoadBuiltInLevel(const std::string& fileName) 
     if (LevelDataPtr level = loader->TryLoadFromResources(fileName)) {
         return level;
     }
-    // The levels written as text are read as they stand.
-    const std::string path = fmt::format("{}{}{}", loader->ResourcesPath(), fileName, LevelText::FileExtension);
+    // The levels written as text are read as they stand, by the name that the content network gives their bytes.
+    std::string_view stem = fileName;
+    for (const std::string_view extension : {".bytes", ".txt"}) {
+        if (stem.ends_with(extension)) {
+            stem.remove_suffix(extension.size());
+        }
+    }
+    const std::string path = fmt::format("{}{}{}", loader->ResourcesPath(), stem, LevelText::FileExtension);
     const auto text = Resources::ReadText(path);
     return text ? LevelText::Parse(*text, path) : nullptr;
 }

@@ -6,6 +6,7 @@
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Social/CollectionHudHearts.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
@@ -22,6 +23,7 @@
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
 #include "publisher/Analytics/Analytics.h"
+#include "services/Hearts/HeartService.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
@@ -338,6 +340,8 @@ void MinimapViewModel::Describe(Fields<MinimapViewModel>& fields) {
     fields.Add("minimapPrefabs", &MinimapViewModel::minimapPrefabs);
     fields.Add("defaultEventPrefab", &MinimapViewModel::defaultEventPrefab);
     fields.Add("m_eventTimerText", &MinimapViewModel::m_eventTimerText);
+    fields.Add("m_hudHearts", &MinimapViewModel::m_hudHearts);
+    fields.Add("m_hearts", &MinimapViewModel::m_hearts);
     fields.Add("m_playButton", &MinimapViewModel::m_playButton);
     fields.Add("m_timerTextTopColor", &MinimapViewModel::m_timerTextTopColor);
     fields.Add("m_timerTextOutColor", &MinimapViewModel::m_timerTextOutColor);
@@ -522,8 +526,15 @@ void MinimapViewModel::OpenLevel(int levelNumber) {
         }
         return;
     }
-    if (m_model->HeartsRemaining() < 1) {
-        // TODO(village): the village HUD's no-hearts popup, which the map screen has no HUD manager for.
+    if (m_hearts ? !m_hearts->HasHearts() : m_model->HeartsRemaining() < 1) {
+        if (m_hudHearts) {
+            m_hudHearts->OpenNoHeartsPopup();
+        }
+        Halvex::Analytics::Basic_Event("collection_play_noHearts");
+        return;
+    }
+    // A map can hold more nodes than the event has levels; those have nothing to play.
+    if (levelNumber < 1 || levelNumber > m_currentEvent->numberOfLevels()) {
         return;
     }
     m_model->PlayLevel((*m_currentEvent->levelsFileList)[levelNumber - 1], levelNumber,

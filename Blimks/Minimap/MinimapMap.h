@@ -11,6 +11,8 @@
 namespace Vektal {
 
 class Animator;
+class CollectionHudHearts;
+class HeartService;
 class BlimksSaveService;
 class Button;
 class Image;
@@ -161,6 +163,10 @@ private:
     Ref<MinimapPrefab> selectedEvent;
     Ref<Text> m_eventTimerText;
     Ref<Button> m_playButton;
+    /// The village HUD's hearts, which the map screen carries for its no-hearts popup.
+    Ref<CollectionHudHearts> m_hudHearts;
+    /// The hearts that a level takes, the village's as the map hub's; the record's own count is not kept up.
+    Ref<HeartService> m_hearts;
     Color m_timerTextTopColor;
     Color m_timerTextOutColor;
     Color m_timerTextTopAlertColor;

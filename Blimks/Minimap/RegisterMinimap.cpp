@@ -1,6 +1,7 @@
 #include "Blimks/Minimap/BlimksMinimapEventHUD.h"
 #include "Blimks/Minimap/MinimapEventData.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Minimap/MinimapEventPopups.h"
 #include "Blimks/Minimap/MinimapLevelPopups.h"
 #include "Blimks/Minimap/MinimapMap.h"
 #include "Blimks/Minimap/PopMinimapRewardIfCompletedAction.h"
@@ -9,9 +10,11 @@
 namespace Vektal {
 
 void RegisterMinimap(Registry& registry) {
-    registry.Add<MinimapEventDatabase, MinimapEventManager, BlimkMinimapLosePopup, MinimapLoseProgressWarningPopup,
-                 MinimapPrefabButton, MinimapPrefab, MinimapViewModel, BlimksMinimapEventHUD,
-                 PopMinimapRewardIfCompletedAction, BlimksMinimapEventCompletedPopup>();
+    registry
+        .Add<MinimapEventDatabase, MinimapEventManager, BlimkMinimapLosePopup, MinimapLoseProgressWarningPopup,
+             MinimapPrefabButton, MinimapPrefab, MinimapViewModel, BlimksMinimapEventHUD,
+             PopMinimapRewardIfCompletedAction, BlimksMinimapEventCompletedPopup, BlimksMinimapEventFTUEPopup,
+             BlimksMinimapEventTimeRunningOutPopup, InitializeMinimapEventHUDAction, CheckStateMinimapEventHUDAction>();
 }
 
 } // namespace Vektal

@@ -118,6 +118,8 @@ struct Ftue {
     /// The joined flags of `allowedInputs`.
     [[nodiscard]] InputLocker::Inputs AllowedMask() const;
     [[nodiscard]] bool IsObstacleFtue() const { return obstacleId != 0; }
+    /// Shown over the pre-level popup: a `START` tutorial that is no obstacle's, which opens at a turn's start.
+    [[nodiscard]] bool IsStartCard() const { return openCondition == OpenCondition::START && !IsObstacleFtue(); }
 };
 
 /// The catalogue in the table's text: a JSON array of records, keys as the fields' names and enumerations by name or

@@ -1,11 +1,14 @@
 #include "Blimks/Tutorial/FtueInitializer.h"
 
+#include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/PlayPopups/SimplePopups.h"
 #include "Blimks/Tutorial/Ftue.h"
 #include "BubbleShooterFramework/Localization/Localizers.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Render/Image.h"
+#include "engine/UI/Widgets/Button.h"
 
 namespace Vektal {
 
@@ -127,6 +130,26 @@ void FtueOnePanelPopup::InitPopup(const Ftue* ftue) {
     }
     if (auto* initializer = GetComponent<FtueInitializer>()) {
         initializer->Initialize(*ftue);
+    }
+}
+
+// The free super fill
+
+void FtueSuperFillButton::OnEnable() {
+    if (auto* button = GetComponent<Button>()) {
+        button->ClickEvent.Add(this, &FtueSuperFillButton::OnClicked);
+    }
+}
+
+void FtueSuperFillButton::OnDisable() {
+    if (auto* button = GetComponent<Button>()) {
+        button->ClickEvent.RemoveAll(this);
+    }
+}
+
+void FtueSuperFillButton::OnClicked() {
+    if (auto* hud = Scenes::FindComponent<BlimksGameplayHud>()) {
+        hud->BuySuperFillPopupConfirmClicked();
     }
 }
 

@@ -64,4 +64,15 @@ private:
     bool m_referencesAssigned = false;
 };
 
+/// The button of the in-level super fill's tutorial: it buys the fill as the meter's own offer does, which costs
+/// nothing while that tutorial shows.
+class FtueSuperFillButton : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnClicked();
+};
+
 } // namespace Vektal

@@ -446,7 +446,7 @@ void FtueManager::OnLevelInfoPopupClosed(BlimkLevelInfoPopup* popup) {
         return;
     }
     // Its tutorial goes with it, or the inputs would stay narrowed after it.
-    if (m_curShownFtue != nullptr && m_curShownFtue->openCondition == Ftue::OpenCondition::START) {
+    if (m_curShownFtue != nullptr && m_curShownFtue->IsStartCard()) {
         CloseCurFtue(false);
     }
     UnbindLevelInfoPopup();
@@ -542,9 +542,14 @@ void FtueManager::OnToggle(Ftue::CloseCondition condition, InputLocker::Inputs f
 }
 
 void FtueManager::LateUpdate() {
+    if (std::exchange(m_okPressed, false)) {
+        CloseEvent(Ftue::CloseCondition::TAP);
+    }
+    // A release after a press, or both within one frame, is a tap.
     const MouseInput::Pointer pointer = MouseInput::GetMouse();
-    if (pointer.isUp && wasDown && s_popupService != nullptr && !s_popupService->IsTransitioning() && m_curShownPopup &&
-        m_curShownPopup->IsOn() && !m_curShownPopup->IsTransitioning() && !m_curShownPopup->HasOkButton()) {
+    if (pointer.isUp && (wasDown || pointer.isDown) && s_popupService != nullptr &&
+        !s_popupService->IsTransitioning() && m_curShownPopup && m_curShownPopup->IsOn() &&
+        !m_curShownPopup->IsTransitioning() && !m_curShownPopup->HasOkButton()) {
         CloseEvent(Ftue::CloseCondition::TAP);
     }
     wasDown = pointer.isDown;
@@ -557,8 +562,10 @@ void FtueManager::ShowFtue(Ftue* ftue) {
         !m_canShowFtues) {
         return;
     }
+    // The table teaches the village's own line of levels: a level of the map, which has a tutorial of its own, a
+    // practice level, an endless or a minimap level has none.
     if (m_blimksActualGame &&
-        (m_blimksActualGame->Kind() == LevelKind::Endless || m_blimksActualGame->Kind() == LevelKind::Minimap)) {
+        (!m_blimksActualGame->IsVillageLevel() || m_blimksActualGame->Kind() != LevelKind::Regular)) {
         return;
     }
     if (!ftue->shown || (ftue->maxLevelToShow > 0 && m_currentLevelNumber >= ftue->maxLevelToShow)) {
@@ -575,7 +582,7 @@ void FtueManager::ShowFtue(Ftue* ftue) {
 
 Routine FtueManager::OpenWhenFree(Ftue* ftue) {
     // The pre-level popup that a starting tutorial belongs to stays open under it.
-    const bool isStart = ftue->openCondition == Ftue::OpenCondition::START;
+    const bool isStart = ftue->IsStartCard();
     co_await While([this, isStart] {
         return s_popupService != nullptr &&
                (s_popupService->IsTransitioning() || (!isStart && s_popupService->ActivePopup() != nullptr) ||
@@ -613,7 +620,7 @@ bool FtueManager::ShowFtueContinued(Ftue* ftue) {
     } else if (auto* initializer = popup->GetComponent<FtueInitializer>()) {
         initializer->Initialize(*ftue);
     }
-    if (ftue->openCondition != Ftue::OpenCondition::START) {
+    if (!ftue->IsStartCard()) {
         s_popupService->OpenAndCloseOthers(popup);
         if (m_bubbleShooter && m_bubbleShooter->GetBubbleLauncher() != nullptr) {
             m_bubbleShooter->GetBubbleLauncher()->SetFirstTouch(false);
@@ -625,7 +632,10 @@ bool FtueManager::ShowFtueContinued(Ftue* ftue) {
     if (booster) {
         AddBoosterMethod(*booster);
     }
-    popup->RegisterOkPressed([this] { CloseEvent(Ftue::CloseCondition::TAP); });
+    // The press counts once the frame's other handlers of the button have run: the free super fill's button sells
+    // for nothing only while its tutorial is still on screen.
+    m_okPressed = false;
+    popup->RegisterOkPressed([this] { m_okPressed = true; });
     return true;
 }
 
@@ -701,6 +711,7 @@ void FtueManager::SetSuperBlocked(bool blocked) {
 void FtueManager::CloseCurFtue(bool chain) {
     InputLocker::Reset();
     Ftue* shown = std::exchange(m_curShownFtue, nullptr);
+    m_okPressed = false;
     if (shown != nullptr) {
         const auto& allowed = shown->allowedInputs;
         if (std::ranges::find(allowed, InputLocker::Inputs::SUPER) != allowed.end()) {
@@ -717,7 +728,7 @@ void FtueManager::CloseCurFtue(bool chain) {
     runningTimeoutRoutine.Stop();
     runningTimeoutRoutine = {};
     if (AnimatorPopup* popup = m_curShownPopup.Get()) {
-        if (shown != nullptr && shown->openCondition == Ftue::OpenCondition::START) {
+        if (shown != nullptr && shown->IsStartCard()) {
             popup->OutroEndEvent.RemoveAll(this);
             popup->OutroEndEvent.Add(this, [this](IPopup* closed) {
                 closed->OutroEndEvent.RemoveAll(this);

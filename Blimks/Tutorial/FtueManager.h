@@ -83,7 +83,9 @@ public:
 
     /// A tutorial of the catalogue is for this very level (not those for every level); cohort and completion aside.
     [[nodiscard]] bool IsCurrentLevelFtue() const;
-    /// The level has a super or booster tutorial: one of `SuperFtueLevels`, or a booster's unlock level.
+    /// The level has a super or booster tutorial: one of `SuperFtueLevels`, or a booster's unlock level (the number of
+    /// levels to complete). Its callers pass the level's index, from 0, so that a booster's level is the first on which
+    /// it can be used.
     [[nodiscard]] static bool IsSuperOrBoosterFtueAtLevelNumber(const BoosterDatabase* boosters, int levelNumber);
     /// A tutorial shows on `SuperBuyFtueLevel`: the super fill costs nothing.
     [[nodiscard]] bool IsSuperBuyFTUE() const;
@@ -181,6 +183,8 @@ private:
     Ref<BlimksActualGame> m_blimksActualGame;
     std::string currentCohort = std::string(Ftue::ControlCohort);
     bool wasDown = false;
+    /// The shown popup's OK button was pressed in this frame.
+    bool m_okPressed = false;
     RoutineHandle runningTimeoutRoutine;
     /// Tutorials waiting for the screen to be free.
     std::vector<RoutineHandle> m_openings;

@@ -6,7 +6,7 @@
 namespace Vektal {
 
 void RegisterTutorial(Registry& registry) {
-    registry.Add<FtueManager, FtueInitializer, DoDialogueAction, DoesDialogExistAction>();
+    registry.Add<FtueManager, FtueInitializer, FtueSuperFillButton, DoDialogueAction, DoesDialogExistAction>();
 }
 
 } // namespace Vektal

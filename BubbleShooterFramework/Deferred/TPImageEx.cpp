@@ -60,7 +60,13 @@ void TPImageEx::SetData(std::string atlasImageKey, std::string atlasKey, std::st
 
 void TPImageEx::Init() {
     Hide();
-    // TODO(minimap): Load the two files that the active or upcoming event's filesToDownload has under the two keys.
+    if (m_atlasImageKey.empty() || !EventFileOf) {
+        return;
+    }
+    const std::string image = EventFileOf(m_atlasImageKey);
+    if (!image.empty()) {
+        Load(image, EventFileOf(m_atlasTxtKey));
+    }
 }
 
 void TPImageEx::Hide() {

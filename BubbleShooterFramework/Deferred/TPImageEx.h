@@ -3,6 +3,9 @@
 #include "engine/Core/Node.h"
 #include "engine/Render/Sprite.h"
 
+#include <functional>
+#include <string>
+
 namespace Vektal {
 
 /// Shows one picture of a downloaded atlas in the image on its node, which is transparent until then, and stays so if
@@ -16,6 +19,8 @@ public:
     void SetData(std::string atlasImageKey, std::string atlasKey, std::string imageName);
     /// Takes the two keys for those of the minimap event's files.
     void Init();
+    /// The content file that the active or upcoming minimap event names under a key, or empty; set by its manager.
+    static inline std::function<std::string(const std::string&)> EventFileOf;
     /// Takes the two keys for file names.
     void DownloadImage() { Load(m_atlasImageKey, m_atlasTxtKey); }
     /// Gives up on a download: the image shows its own picture in its own colour, fully opaque.

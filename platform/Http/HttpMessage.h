@@ -80,6 +80,7 @@ namespace HttpStatus {
 inline constexpr int Ok = 200;
 inline constexpr int NoContent = 204;
 inline constexpr int BadRequest = 400;
+inline constexpr int Unauthorized = 401;
 inline constexpr int Forbidden = 403;
 inline constexpr int NotFound = 404;
 inline constexpr int TooLarge = 413;

@@ -201,6 +201,30 @@ std::optional<std::string_view> HeaderValue(std::string_view head, std::string_v
     return std::nullopt;
 }
 
+/// A multipart form, parsed as it comes and handed on as one body with a boundary of its own, so that the peers read
+/// the same form from the server as from the game. False when it is malformed or larger than allowed.
+bool ReadForm(const httplib::ContentReader& read, size_t largestBody, HttpRequest& whole, size_t& size) {
+    std::vector<FormPart> parts;
+    const auto head = [&](const httplib::MultipartFormData& part) {
+        parts.push_back({part.name, "", part.filename, part.content_type});
+        return true;
+    };
+    const auto piece = [&](const char* data, size_t length) {
+        size += length;
+        parts.back().content.append(data, length);
+        return size <= largestBody;
+    };
+    if (!read(head, piece) || parts.empty()) {
+        return false;
+    }
+    HttpRequest form = HttpRequest::PostMultipart("", parts);
+    std::erase_if(whole.headers,
+                  [](const auto& field) { return Strings::EqualsIgnoreCase(field.first, "Content-Type"); });
+    whole.headers.emplace_back("Content-Type", FindField(form.headers, "Content-Type").value_or(""));
+    whole.body = std::move(form.body);
+    return true;
+}
+
 } // namespace
 
 class HttpRouter::Routes : public httplib::Server {
@@ -226,10 +250,12 @@ HttpRouter::HttpRouter(size_t largestBody, HttpHandler handler) : m_routes(std::
         const auto keep = [&](const char* data, size_t size) {
             return whole.body.append(data, size).size() <= largestBody;
         };
-        if (!request.is_multipart_form_data() && read(keep)) {
+        size_t formSize = 0;
+        if (request.is_multipart_form_data() ? ReadForm(read, largestBody, whole, formSize) : read(keep)) {
             Write(handler(whole), response);
         } else {
-            const bool tooLarge = whole.body.size() > largestBody || response.status == HttpStatus::TooLarge;
+            const bool tooLarge =
+                whole.body.size() > largestBody || formSize > largestBody || response.status == HttpStatus::TooLarge;
             response.status = tooLarge ? HttpStatus::TooLarge : HttpStatus::BadRequest;
         }
     };

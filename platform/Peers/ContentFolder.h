@@ -33,6 +33,9 @@ public:
     /// The bytes that a download of that name gives: a table's are encrypted.
     std::optional<std::string> ReadDownload(const std::string& name) const;
 
+    /// Where what is published at run time goes: the last root.
+    [[nodiscard]] const std::filesystem::path& WritableRoot() const { return m_roots.back(); }
+
     /// The files of one section by their paths within it.
     std::map<std::string, std::filesystem::path> List(std::string_view section) const;
     /// The objects in a section's JSON files merged into one, so that each feature can keep a file of its own.

@@ -1,6 +1,7 @@
 #include "platform/Peers/ContentPeers.h"
 
 #include "engine/Storage/Files.h"
+#include "engine/Storage/Settings.h"
 #include "engine/Util/Crypto.h"
 #include "engine/Util/DateTime.h"
 #include "engine/Util/Json.h"
@@ -29,7 +30,58 @@ void RequireOneOf(std::span<const std::string_view> allowed, std::string_view st
     }
 }
 
+/// The one file of a multipart form: its bare file name and its bytes. Refuses any other form.
+std::pair<std::string, std::string> UploadedFile(const HttpRequest& request) {
+    const std::string type = FindField(request.headers, "Content-Type").value_or("");
+    const size_t equals = type.find("boundary=");
+    if (!type.starts_with("multipart/form-data") || equals == std::string::npos) {
+        throw Refusal(HttpStatus::BadRequest, "The upload is not a multipart form");
+    }
+    const std::string delimiter = "--" + Strings::Trim(type.substr(equals + 9), "\"");
+    const std::string_view body = request.body;
+    const size_t first = body.find(delimiter);
+    const size_t headEnd = body.find("\r\n\r\n", first);
+    const size_t next = body.find("\r\n" + delimiter, headEnd);
+    if (first == std::string_view::npos || headEnd == std::string_view::npos || next == std::string_view::npos) {
+        throw Refusal(HttpStatus::BadRequest, "The form holds no file");
+    }
+    const std::string_view head = body.substr(first, headEnd - first);
+    const size_t nameAt = head.find("filename=\"");
+    const size_t nameEnd = nameAt == std::string_view::npos ? nameAt : head.find('"', nameAt + 10);
+    if (!Strings::Contains(head, "name=\"uploadedfiles\"") || nameEnd == std::string_view::npos) {
+        throw Refusal(HttpStatus::BadRequest, "The form holds no file named uploadedfiles");
+    }
+    // Only the base name is kept, whichever separator the sender used.
+    std::string name = Strings::UnescapeUrl(head.substr(nameAt + 10, nameEnd - nameAt - 10));
+    name = name.substr(std::min(name.size(), name.find_last_of("/\\") + 1));
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos) {
+        throw Refusal(HttpStatus::BadRequest, "The file has no name");
+    }
+    return {name, std::string(body.substr(headEnd + 4, next - headEnd - 4))};
+}
+
 } // namespace
+
+HttpResponse UploadPeer::Handle(const PeerRequest& request) {
+    if (request.http.method != "POST" || !request.path.empty()) {
+        throw Refusal::NoSuchAddress();
+    }
+    const std::string credential =
+        Settings::GetString("eventsEditor.uploadUser") + ":" + Settings::GetString("eventsEditor.uploadPassword");
+    const std::string expected = "Basic " + Crypto::ToBase64(credential);
+    if (!Crypto::SecretsEqual(FindField(request.http.headers, "Authorization").value_or(""), expected)) {
+        throw Refusal(HttpStatus::Unauthorized, "Not authorised");
+    }
+    const std::string gameType = FindField(request.http.headers, "GameType").value_or("");
+    if (!gameType.empty() && gameType != "blimks-sandbox" && gameType != "blimks-staging") {
+        throw Refusal(HttpStatus::BadRequest, "No such game type");
+    }
+    const auto [name, bytes] = UploadedFile(request.http);
+    if (!Files::Write(m_content.WritableRoot() / "files" / name, bytes)) {
+        throw Refusal(HttpStatus::ServerError, "The file could not be kept");
+    }
+    return JsonAnswer({{"uploaded", name}});
+}
 
 HttpResponse ContentPeer::Download(const std::string& name) const {
     auto bytes = m_content.ReadDownload(name);

@@ -25,6 +25,18 @@ public:
     HttpResponse Handle(const PeerRequest& request) override;
 };
 
+/// The content-management system: "POST /games/blimks/upload" with a multipart form whose part "uploadedfiles" holds a
+/// file, under Basic authorisation with the designer's credential. The environment is the header "GameType"
+/// ("blimks-sandbox", "blimks-staging", or none for production). Only the base name of the part's file name is kept;
+/// the file goes among the downloads of the data folder's content, which every environment serves.
+class UploadPeer : public ContentPeer {
+public:
+    static constexpr std::string_view Prefix = "/games/blimks/upload";
+
+    using ContentPeer::ContentPeer;
+    HttpResponse Handle(const PeerRequest& request) override;
+};
+
 /// Cloud storage: "list", "objects/<folder>/<name>" and "metadata/<folder>/<name>".
 class StoragePeer : public ContentPeer {
 public:

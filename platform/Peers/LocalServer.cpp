@@ -41,6 +41,7 @@ constexpr std::array Routes{
     Route{ContentNetworkPeer::Prefix, Service::Content, Make<ContentNetworkPeer>},
     // A short way to the table of contents, for looking at it by hand.
     Route{"/prod/TOC.json", Service::Content, Make<ContentNetworkPeer>, 1},
+    Route{UploadPeer::Prefix, Service::Content, Make<UploadPeer>},
     Route{PagesPeer::Prefix, Service::Content, Make<PagesPeer>},
     Route{"/storage/", Service::Storage, Make<StoragePeer>},
     Route{"/time/", Service::Time, Make<TimePeer>},

@@ -102,7 +102,7 @@ AnalyticsParameters MissionPayload(const LevelStatistics& stats, bool retried, i
         {"itemsRescued", stats.collectedItems},
         {"difficultyBonus", double{stats.difficultyBonus}},
         {"totalScore", stats.totalScore},
-        // TODO(tutorial): add "isTutorial", whether the level has an active tutorial.
+        {"isTutorial", stats.isTutorial},
         {"missionName", std::to_string(stats.missionNumber)},
         {"boostersUsed", stats.boostersUsed_rainbowBubble + stats.boostersUsed_verticalZap +
                              stats.boostersUsed_colorClear + stats.boostersUsed_streakPlusThreeBubbles +

@@ -75,6 +75,8 @@ struct LevelStatistics : LevelAttemptStats {
     /// These two are cleared when the level is finished.
     bool isBruskLevel = false;
     bool isMinimapLevel = false;
+    /// The level has a tutorial of its own.
+    bool isTutorial = false;
     float difficultyBonus = 0;
     int totalScore = 0;
 

@@ -27,6 +27,8 @@ public:
     }
 
     [[nodiscard]] bool IsInitialized() const override { return m_isInitialized; }
+    /// The files waiting for their turn, the one being fetched not counted.
+    [[nodiscard]] size_t QueuedCount() const { return m_downloadQueue.size(); }
     [[nodiscard]] const Manifest& GetManifest() const { return m_manifest; }
     [[nodiscard]] bool IsInManifest(const std::string& fileName) const { return m_manifest.contains(fileName); }
 

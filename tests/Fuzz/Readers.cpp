@@ -2,6 +2,7 @@
 #include "tests/Fuzz/ReadersOfEvents.h"
 #include "tests/Fuzz/ReadersOfLevels.h"
 #include "tests/Fuzz/ReadersOfMessages.h"
+#include "tests/Fuzz/ReadersOfTutorials.h"
 #include "tests/Fuzz/ReadersOfVillage.h"
 
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
@@ -13,6 +14,7 @@
 #include "engine/Data/Resources.h"
 #include "engine/Storage/Settings.h"
 #include "engine/Util/Clock.h"
+#include "engine/Util/Crypto.h"
 #include "engine/Util/Csv.h"
 #include "engine/Util/JsonRecord.h"
 #include "engine/Util/Strings.h"
@@ -30,6 +32,7 @@
 #include "services/Saves/BlimksSaveService.h"
 #include "services/Saves/LocalSaver.h"
 #include "services/Saves/RecordMerge.h"
+#include "tools/Developer/DeveloperTools.h"
 
 namespace Vektal {
 
@@ -152,6 +155,15 @@ Samples HttpSamples() {
         "POST /push HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=B\r\nContent-Length: 44\r\n\r\n"
         "--B\r\nContent-Disposition: form-data; name=a\r\n\r\nb\r\n--B--\r\n");
     samples.push_back("GET /prod/TOC.json HTTP/1.1\r\nHost: elsewhere\r\nRange: bytes=0-10,20-\r\n\r\n");
+    // An upload of the events editor, under the designer's credential, with a name that tries to leave its folder.
+    const std::string upload = "--B\r\nContent-Disposition: form-data; name=\"uploadedfiles\"; "
+                               "filename=\"..%2F..%2FTable.json\"\r\n\r\n{}\r\n--B--\r\n";
+    const std::string credential =
+        Settings::GetString("eventsEditor.uploadUser") + ":" + Settings::GetString("eventsEditor.uploadPassword");
+    samples.push_back(fmt::format("POST /games/blimks/upload?uploadedFiles=x HTTP/1.1\r\nAuthorization: Basic {}\r\n"
+                                  "GameType: blimks-sandbox\r\nContent-Type: multipart/form-data; boundary=B\r\n"
+                                  "Content-Length: {}\r\n\r\n{}",
+                                  Crypto::ToBase64(credential), upload.size(), upload));
     return samples;
 }
 
@@ -253,6 +265,8 @@ const std::vector<OutsideReader>& OutsideReaders() {
         PricesReader(),
         LocationConfigReader(),
         PlacementsReader(),
+        TutorialTableReader(),
+        SeasonalEventsReader(),
         ChooseOneEventReader(),
         DeeplinkReader(),
         {"player-file", PlayerFileSamples, ReadPlayerFile},
@@ -266,6 +280,8 @@ const std::vector<OutsideReader>& OutsideReaders() {
         {"player-store-answers", PlayerStoreAnswerSamples, ReadPlayerStoreAnswer},
         {"http-requests", HttpSamples, ReadHttpRequest},
         {"settings", SettingsSamples, ReadSettings},
+        {"backup-export", [] { return Samples{"\"a\",\"b\"\na\n\nc,\n"}; },
+         [](std::string_view bytes) { BackupExport().Read(bytes); }},
     };
     return readers;
 }

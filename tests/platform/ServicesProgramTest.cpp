@@ -2,6 +2,7 @@
 #include "engine/Data/Resources.h"
 #include "engine/Storage/Files.h"
 #include "engine/System/Application.h"
+#include "engine/Util/Crypto.h"
 #include "engine/Util/Strings.h"
 #include "platform/Cloud/ICloudStorage.h"
 #include "platform/Http/HttpServer.h"
@@ -216,6 +217,27 @@ TEST_F(ServicesProgramTest, TheClientSendsFormsAndHeadersButOnlyOverHttp) {
     EXPECT_EQ(Strings::Replace(upload.body, boundary, "B"),
               "--B\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a%22.txt\"\r\n"
               "Content-Type: text/plain\r\n\r\nbytes\r\n--B--\r\n");
+}
+
+TEST_F(ServicesProgramTest, TakesAnUploadedFormUnderTheDesignersCredential) {
+    Start();
+    const auto upload = [&](const std::string& credential, const std::string& fileName) {
+        HttpRequest request = HttpRequest::PostMultipart(Settings::GetString("eventsEditor.uploadUrl"),
+                                                         {{"uploadedfiles", "the table", fileName}});
+        request.headers.emplace_back("Authorization", "Basic " + Crypto::ToBase64(credential));
+        request.headers.emplace_back("GameType", "blimks-sandbox");
+        return Send(std::move(request));
+    };
+    const std::string designer =
+        Settings::GetString("eventsEditor.uploadUser") + ":" + Settings::GetString("eventsEditor.uploadPassword");
+    EXPECT_EQ(upload("blimks-designer:guess", "Table.json").status, HttpStatus::Unauthorized);
+    EXPECT_FALSE(Files::Exists(m_data / "content/files/Table.json"));
+    // The same peer as in the game: only the base name is kept, and the environments serve it at once.
+    const HttpResponse kept = upload(designer, "../../elsewhere/Table.json");
+    EXPECT_TRUE(kept.Ok()) << kept.error << " " << kept.body;
+    EXPECT_EQ(Files::Read(m_data / "content/files/Table.json"), "the table");
+    EXPECT_EQ(Send(HttpRequest::Get(Settings::GetString("eventsEditor.contentUrl") + "test/Table.json")).body,
+              "the table");
 }
 
 TEST_F(ServicesProgramTest, ALocalPageIsOpenedAtAnAddressThatAnswers) {

@@ -29,6 +29,10 @@ void DebugConsole::Awake() {
         auto* button = Instantiate<Button>(m_buttonPrefab, m_categories.at(option.category));
         button->GetComponentInChildren<Text>(true)->SetText(option.name);
         button->ClickEvent.Add(this, [this, &option] {
+            // A tool takes the screen, so the console steps aside for it.
+            if (option.category == SROptions::ToolsCategory) {
+                m_window->SetActive(false);
+            }
             option.run();
             m_status->SetText(fmt::format("Ran {}.", option.name));
         });

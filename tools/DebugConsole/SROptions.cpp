@@ -1,5 +1,8 @@
 #include "tools/DebugConsole/SROptions.h"
 
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Util/Clock.h"
 #include "engine/Util/Saturating.h"
@@ -13,6 +16,7 @@ namespace {
 
 constexpr std::string_view Cheats = "Cheats";
 constexpr std::string_view OffersCheats = "OffersCheats";
+constexpr std::string_view Tools = SROptions::ToolsCategory;
 constexpr int CheatCoins = 1000;
 constexpr int CheatLevels = 5;
 
@@ -74,6 +78,18 @@ void DebugOfferInfo() {
     Log::Info("- NormalOfferSeenThisSession : {}", Seen(&OfferManager::isNormalSeenThisSession));
 }
 
+/// A developer's popup over whatever is showing; its close button closes it.
+void OpenPopup(const std::string& key) {
+    NewPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<ClosePopup>(key) : nullptr;
+    if (popup == nullptr) {
+        return;
+    }
+    popup->CloseEvent.RemoveAll(popups);
+    popup->CloseEvent.Add(popups, [popups, popup] { popups->ClosePopup(popup); });
+    popups->OpenAndGoToFrontOfQueue(popup);
+}
+
 constexpr auto Options = std::to_array<DebugOption>({
     {"RestartScene", Cheats, [] { Scenes::Load(Scenes::ActiveName()); }},
     {"CompleteLevel", Cheats, PlayerDataManager::CompleteLevel},
@@ -92,6 +108,13 @@ constexpr auto Options = std::to_array<DebugOption>({
     {"SetStarterSeenThisSession", OffersCheats, [] { SetSeen(&OfferManager::isNormalSeenThisSession, true); }},
     {"SetMaxLevelUp5", Cheats, SetMaxLevelUp5},
     {"DebugOfferInfo", OffersCheats, DebugOfferInfo},
+    {"LevelEditor", Tools, [] { LoadingScreen::LoadLevel("BlimksLevelEditor"); }},
+    {"EventsEditor", Tools, [] { LoadingScreen::LoadLevel("EventsEditor"); }},
+    {"MaintenanceTools", Tools, [] { LoadingScreen::LoadLevel("MaintenanceTools"); }},
+    {"DeveloperDisplays", Tools, [] { LoadingScreen::LoadLevel("DeveloperDisplays"); }},
+    {"PublisherSample", Tools, [] { LoadingScreen::LoadLevel("PublisherSample"); }},
+    {"GameConstants", Tools, [] { OpenPopup("GameConstantsValuesPopup"); }},
+    {"ABTestingCheat", Tools, [] { OpenPopup("ABTestingCheatPopup"); }},
 });
 
 } // namespace

@@ -16,6 +16,8 @@ struct DebugOption {
 namespace SROptions {
 
 [[nodiscard]] std::span<const DebugOption> All();
+/// The category of the tool scenes and popups.
+inline constexpr std::string_view ToolsCategory = "Tools";
 
 } // namespace SROptions
 

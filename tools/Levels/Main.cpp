@@ -17,11 +17,13 @@ int main(int argc, char** argv) {
 
     auto* generate = app.add_subcommand("generate", "Lays out the levels of the recipe, measures them and writes them");
     generate->add_option("--plays", options.plays, "Plays of each level by the bot")->capture_default_str();
+    generate->add_option("--only", options.only, "Only the levels whose names begin so, as minimap_");
     std::vector<std::string> ranges;
     LevelMaker::Selection selection;
     auto* check = app.add_subcommand("check", "Replays each level's winning seed");
     check->add_option("ranges", ranges, "FIRST-LAST or N: saga levels with their variants; all levels without");
     check->add_flag("--spread", selection.spread, "Also the first level with each kind of bubble, goal and playlist");
+    check->add_option("--only", options.only, "Also the levels whose names begin so, as minimap_");
     std::filesystem::path folder = "build/level-report";
     auto* report = app.add_subcommand("report", "Prints the win rates, and draws the curve and the contact sheets");
     report->add_option("--out", folder, "Where the pictures go")->capture_default_str();

@@ -25,6 +25,9 @@ constexpr std::string_view RecipeFile = "tools/Levels/recipe.txt";
 constexpr std::string_view SeedsFile = "tools/Levels/seeds.txt";
 constexpr std::string_view TableFile = "Blimks/Resources/Tables/LevelDataList.asset.yaml";
 constexpr std::string_view Playlists = "EndlessPlaylist";
+constexpr std::string_view MinimapPrefix = "minimap_";
+/// Where the content stand-in serves the minimap events' levels from.
+constexpr std::string_view MinimapDownloads = "content/files/minimap";
 using Curve::HardBelow;
 /// A layout that the bot wins fewer times than this, with every shot it wants, is laid out again.
 constexpr int FewestWins = 3;
@@ -443,6 +446,11 @@ std::vector<Curve::Level> CurveOf(const std::vector<Entry>& entries) {
     return levels;
 }
 
+/// A minimap event's level, by a bare name, as the event's table lists its files.
+std::string MinimapLevelName(const Recipe::Playlist& playlist, int index) {
+    return fmt::format("{}{}_{}", MinimapPrefix, Strings::ToLower(playlist.name), index);
+}
+
 } // namespace
 
 bool Generate(const Options& options, std::ostream& output) {
@@ -494,11 +502,32 @@ bool Generate(const Options& options, std::ostream& output) {
         }
     }
 
+    for (const Recipe::Playlist& playlist : recipe.minimap) {
+        for (int index = 1; index <= playlist.count; ++index) {
+            Entry entry;
+            entry.plan = generator.Endless(playlist, index, 0);
+            entry.plan.name = MinimapLevelName(playlist, index);
+            entry.variant = index;
+            entries.push_back(std::move(entry));
+        }
+    }
+    if (!options.only.empty()) {
+        std::erase_if(entries, [&](const Entry& entry) { return !entry.plan.name.starts_with(options.only); });
+        if (entries.empty()) {
+            throw std::runtime_error(fmt::format("no level's name begins with '{}'", options.only));
+        }
+    }
+
     const auto relay = [&](Entry& entry) {
         const std::string name = entry.plan.name;
         const Recipe::Playlist* playlist = nullptr;
         for (const Recipe::Playlist& candidate : recipe.endless) {
             if (Strings::Contains(name, candidate.name + "Levels/")) {
+                playlist = &candidate;
+            }
+        }
+        for (const Recipe::Playlist& candidate : recipe.minimap) {
+            if (name == MinimapLevelName(candidate, entry.variant)) {
                 playlist = &candidate;
             }
         }
@@ -636,6 +665,14 @@ bool Generate(const Options& options, std::ostream& output) {
 
     std::string seeds =
         "# The winning seed of each level for blimks-levels check, written by blimks-levels generate.\n";
+    if (!options.only.empty()) {
+        // The others keep their seeds.
+        for (const auto& [name, seed] : ReadSeeds(options)) {
+            if (!name.starts_with(options.only)) {
+                seeds += fmt::format("{} {}\n", name, seed);
+            }
+        }
+    }
     for (Entry& entry : entries) {
         if (entry.seed == 0) {
             // Recorded all the same, so that check names it.
@@ -656,18 +693,28 @@ bool Generate(const Options& options, std::ostream& output) {
                 continue;
             }
             std::string contents = entry.plan.text;
-            if (entry.bytes) {
+            const bool minimap = entry.plan.name.starts_with(MinimapPrefix);
+            if (entry.bytes || minimap) {
                 const LevelDataPtr level = LevelPlayer::Read(contents);
                 const auto bytes = level ? LevelLoader::Instance()->TryToBytes(*level) : std::nullopt;
                 if (!bytes) {
                     throw std::runtime_error(fmt::format("{} cannot be written as bytes", entry.plan.name));
                 }
-                contents = *bytes;
+                // A minimap event's level is built in as text and served by the content network as bytes.
+                if (minimap) {
+                    WriteOrThrow(options.root / MinimapDownloads / (entry.plan.name + ".bytes"), *bytes);
+                } else {
+                    contents = *bytes;
+                }
             }
             WriteOrThrow(folder / entry.File(), contents);
         }
     }
     WriteOrThrow(options.root / SeedsFile, seeds);
+    if (!options.only.empty()) {
+        output << fmt::format("wrote {} levels\n", entries.size());
+        return true;
+    }
 
     std::string info = "{";
     for (const Recipe::Playlist& playlist : recipe.endless) {
@@ -692,12 +739,13 @@ bool Generate(const Options& options, std::ostream& output) {
 bool Check(const Options& options, const Selection& selection, std::ostream& output) {
     const fs::path folder = options.root / LevelFolder;
     const std::regex saga(R"(level_(\d+)(_b|_c)?)");
-    const bool everything = selection.ranges.empty() && !selection.spread;
+    const bool everything = selection.ranges.empty() && !selection.spread && options.only.empty();
     std::set<std::string> kinds;
     std::vector<PlayTask> tasks;
     const auto seeds = ReadSeeds(options);
-    const auto isWanted = [&](bool isSaga, int level) {
-        return everything || std::ranges::any_of(selection.ranges, [&](const auto& range) {
+    const auto isWanted = [&](const std::string& name, bool isSaga, int level) {
+        return everything || (!options.only.empty() && name.starts_with(options.only)) ||
+               std::ranges::any_of(selection.ranges, [&](const auto& range) {
                    return isSaga && level >= range.first && level <= range.second;
                });
     };
@@ -712,7 +760,7 @@ bool Check(const Options& options, const Selection& selection, std::ostream& out
         const std::string name = (relative.parent_path() / relative.stem()).generic_string();
         std::smatch match;
         const bool isSaga = std::regex_match(name, match, saga);
-        if (isWanted(isSaga, isSaga ? std::stoi(match[1]) : -1) &&
+        if (isWanted(name, isSaga, isSaga ? std::stoi(match[1]) : -1) &&
             std::ranges::none_of(seeds, [&](const auto& entry) { return entry.first == name; })) {
             unseeded.push_back(name);
         }
@@ -727,7 +775,7 @@ bool Check(const Options& options, const Selection& selection, std::ostream& out
         const int level = isSaga ? std::stoi(match[1]) : -1;
         const bool bytes = name.starts_with(Playlists);
         const std::string contents = ReadOrThrow(folder / (name + (bytes ? ".bytes" : ".level")));
-        bool wanted = isWanted(isSaga, level);
+        bool wanted = isWanted(name, isSaga, level);
         if (selection.spread) {
             for (const std::string& kind : KindsOf(name, contents)) {
                 wanted |= kinds.insert(kind).second;

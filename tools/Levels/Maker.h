@@ -18,6 +18,9 @@ struct Options {
     int jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     /// Plays of each level when it is measured.
     int plays = 20;
+    /// When set, only the levels whose names begin so are laid out, measured and written; the other levels, their
+    /// seeds and the tables stay as they are.
+    std::string only;
 };
 
 /// Lays out every level of the recipe, lets the bot measure it, and writes the level files, the playlists, the map's

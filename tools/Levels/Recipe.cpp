@@ -109,9 +109,10 @@ Recipe Recipe::Parse(std::string_view text) {
                 }
                 const auto legend = value.find(words[1]) + words[1].size() + 1;
                 recipe.mechanics.push_back({Number(words[0]), words[1], value.substr(legend)});
-            } else if (key == "endless") {
-                recipe.endless.push_back({words.at(0), Number(words.at(1)), Setting(words, "colors", 4),
-                                          Setting(words, "rows", 8), Setting(words, "rate", 50)});
+            } else if (key == "endless" || key == "minimap") {
+                (key == "endless" ? recipe.endless : recipe.minimap)
+                    .push_back({words.at(0), Number(words.at(1)), Setting(words, "colors", 4),
+                                Setting(words, "rows", 8), Setting(words, "rate", 50)});
             } else {
                 throw std::runtime_error(fmt::format("there is no setting '{}'", key));
             }

@@ -53,6 +53,8 @@ struct Recipe {
     /// Kinds of bubble that help the player, of which a harder variant has fewer rather than more.
     std::vector<std::string> helpers;
     std::vector<Playlist> endless;
+    /// The levels of the minimap events, laid out as a playlist's are and written as text beside the saga's.
+    std::vector<Playlist> minimap;
 };
 
 } // namespace Vektal

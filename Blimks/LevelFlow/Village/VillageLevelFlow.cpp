@@ -4,6 +4,7 @@
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/Hud/ObjectiveHuds.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/LevelFlow/VictoryFlow.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
@@ -597,7 +598,13 @@ void VillageLevelFlow::OnMissionTallyCloseClicked() {
     Halvex::Advertising::PlayInterstitial(Halvex::Advertising::AfterLevel);
     CloseMissionTallyScreen();
     BoosterHelper::Finish();
-    // TODO(challenges): the leaderboard on an endless level.
+    // An endless level's tally leads on to the level-cap leaderboard.
+    if (Controller().Kind() == LevelKind::Endless) {
+        if (auto* victory = GetComponent<VictoryFlow>()) {
+            victory->OpenNextVictoryPopup();
+            return;
+        }
+    }
     if (Controller().Kind() == LevelKind::Minimap) {
         Controller().GoToWorldMap();
         return;

@@ -39,6 +39,7 @@ public:
 
     /// The heart back, the rewards into the record, a boss's chest, then the tally; once.
     void OpenMissionTallyScreen();
+    [[nodiscard]] bool HasShownTally() const { return m_hasShownTally; }
 
     /// The goods of a chest whose amounts, by the map's reward ids, are drawn already; ids that the village does not
     /// stock are left out.

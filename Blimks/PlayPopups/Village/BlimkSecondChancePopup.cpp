@@ -2,6 +2,7 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Tutorial/FtueManager.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
@@ -86,8 +87,13 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
     const bool isMinimapLevel =
         BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
     if (m_bottomText) {
-        // TODO(minimap): "MiniMap_SecondChance" or "MiniMap_NoRogue_SecondChance" on a minimap level.
-        const char* bottom = isAdsActive ? "Watch_SecondChance" : isStreak ? "StreakEvent_SecondChance" : nullptr;
+        // On a minimap level it says what a loss there costs.
+        MinimapEventManager* minimap = MinimapEventManager::Instance();
+        const char* bottom = isAdsActive                                               ? "Watch_SecondChance"
+                             : isStreak                                                ? "StreakEvent_SecondChance"
+                             : !isMinimapLevel                                         ? nullptr
+                             : minimap != nullptr && minimap->IsActiveEventRoguelike() ? "MiniMap_SecondChance"
+                                                                                       : "MiniMap_NoRogue_SecondChance";
         m_bottomText->GetNode()->SetActive(bottom != nullptr);
         if (bottom != nullptr) {
             m_bottomText->SetId(bottom);

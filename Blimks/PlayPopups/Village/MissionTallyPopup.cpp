@@ -1,6 +1,7 @@
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
+#include "Blimks/Challenges/WinLevelAreaChallengeController.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
 
@@ -43,10 +44,14 @@ void MissionTallyPopup::Describe(Fields<MissionTallyPopup>& fields) {
     fields.Add("m_buttonScaleDefault", &MissionTallyPopup::m_buttonScaleDefault);
     fields.Add("m_buttonScaleNoAds", &MissionTallyPopup::m_buttonScaleNoAds);
     fields.Add("levelsToGoMap", &MissionTallyPopup::levelsToGoMap);
+    fields.Add("m_areaChallengePanel", &MissionTallyPopup::m_areaChallengePanel);
 }
 
 void MissionTallyPopup::OnEnable() {
     ClosePopup::OnEnable();
+    if (m_areaChallengePanel) {
+        m_areaChallengePanel->Init(true);
+    }
     if (m_collectButton) {
         m_collectButton->ClickEvent.Add(this, &MissionTallyPopup::OnCollectClicked);
     }
@@ -166,7 +171,9 @@ void MissionTallyPopup::OnIntroEnd() {
     ClosePopup::OnIntroEnd();
     SetActive(m_highScoreBanner, m_isHighScore);
     m_berryElapsed = 0;
-    // TODO(challenges): the area-challenge panel animates here.
+    if (m_areaChallengePanel) {
+        m_areaChallengePanel->Animate();
+    }
 }
 
 void MissionTallyPopup::Update() {

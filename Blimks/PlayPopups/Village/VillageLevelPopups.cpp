@@ -4,6 +4,7 @@
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
 #include "Blimks/Store/Sales/LimitedTimeOffers.h"
@@ -33,6 +34,8 @@
 #include "services/Saves/BlimksSaveService.h"
 
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace Vektal {
 
@@ -248,6 +251,7 @@ void BlimkLevelInfoPopup::Describe(Fields<BlimkLevelInfoPopup>& fields) {
     fields.Add("m_vorraskImage", &BlimkLevelInfoPopup::m_vorraskImage);
     fields.Add("m_clearAllPicture", &BlimkLevelInfoPopup::m_clearAllPicture);
     fields.Add("m_rescueIcon", &BlimkLevelInfoPopup::m_rescueIcon);
+    fields.Add("m_minimapPicture", &BlimkLevelInfoPopup::m_minimapPicture);
     fields.Add("m_missionChest", &BlimkLevelInfoPopup::m_missionChest);
     fields.Add("m_missionChestImage", &BlimkLevelInfoPopup::m_missionChestImage);
     fields.Add("m_streakCrown", &BlimkLevelInfoPopup::m_streakCrown);
@@ -271,6 +275,29 @@ void BlimkLevelInfoPopup::ShowText(Text* text, std::string_view id) const {
     }
 }
 
+void BlimkLevelInfoPopup::ShowMinimapHeader() {
+    SetActive(m_clearAllPicture, false);
+    SetActive(m_rescueIcon, false);
+    MinimapEventManager* minimap = MinimapEventManager::Instance();
+    const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;
+    const int progress = minimap != nullptr ? minimap->GetCurrentEventProgress() : 0;
+    const int left = (event != nullptr ? event->numberOfLevels() : 5) - progress;
+    std::string header;
+    if (left == 1) {
+        header = Localization::GetText("Minimap_PreLevelPopup_1LevelLeft_Header");
+    } else {
+        try {
+            header = fmt::format(fmt::runtime(Localization::GetText("Minimap_PreLevelPopup_Header")), left);
+        } catch (const fmt::format_error&) {
+            header.clear();
+        }
+    }
+    UpdateLevelHeaderText(header);
+    if (event != nullptr) {
+        ShowText(m_subtitleText, event->eventPreLevelBlurb_id);
+    }
+}
+
 void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, int streakLevel, bool isInfinityMode,
                                                    bool isMinimapLevel, int targetWinRate) {
     hasGrantedAdBooster = false;
@@ -285,8 +312,8 @@ void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, 
     m_isDroffleLevel = mode == EnumName(GameMode::RescueBlimk) && !isMission;
     m_isMissionLevel = isMission;
 
-    // TODO(tutorial): a greyed crown whose tap opens the "MaxBlimkText" tooltip on a super or booster tutorial level.
     ShowStreak(m_streakCrown, m_streakCrownImage, isMinimapLevel ? 0 : streakLevel);
+    GreyStreakOnTutorialLevel(m_streakCrown, m_streakCrownImage, LevelIndex());
     PickSuperBlimkImage(levelData);
     SetActive(m_titleText, true);
 
@@ -311,7 +338,10 @@ void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, 
         SetActive(m_rescueIcon, false);
         UpdateLevelHeaderText(Localization::GetText("BrusksChallenge"));
     }
-    // TODO(minimap): on a minimap level, its picture and the header with the levels left in the event.
+    SetActive(m_minimapPicture, isMinimapLevel);
+    if (isMinimapLevel) {
+        ShowMinimapHeader();
+    }
 
     UpdateCharacterSprites();
     if (m_isMissionLevel && missions != nullptr) {
@@ -449,8 +479,8 @@ void BlimksLosePopup::FillWithSampleData() {
 
 void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEventActive, IHeartService* heartService) {
     hasGrantedAdBooster = false;
-    // TODO(tutorial): a greyed crown whose tap opens the "MaxBlimkText" tooltip on a super or booster tutorial level.
     ShowStreak(m_streakCrown, m_streakCrownImage, streakLevel);
+    GreyStreakOnTutorialLevel(m_streakCrown, m_streakCrownImage, LevelIndex());
     if (m_lostHeartText) {
         const bool unlimited = heartService != nullptr && heartService->IsUnlimitedHeartsActive();
         m_lostHeartText->SetText(unlimited ? "" : "-1");

@@ -20,6 +20,7 @@ class RewardedVideoAttachment;
 class SpecialSaleLevelInfo;
 struct RetryOfferConfig;
 class Text;
+class WinLevelAreaChallengeController;
 class ILevelData;
 
 /// What a village level asks of the player, from the level's game mode.
@@ -116,6 +117,8 @@ private:
     void PickSuperBlimkImage(const ILevelData& levelData) const;
     void UpdateCharacterSprites() const;
     void ShowText(Text* text, std::string_view id) const;
+    /// A minimap level: its picture, the levels left in the event and its blurb.
+    void ShowMinimapHeader();
 
     Ref<Text> m_titleText;
     Ref<Text> m_subtitleText;
@@ -127,6 +130,7 @@ private:
     Ref<Node> m_vorraskImage;
     Ref<Node> m_clearAllPicture;
     Ref<Node> m_rescueIcon;
+    Ref<Node> m_minimapPicture;
     Ref<Node> m_missionChest;
     Ref<Image> m_missionChestImage;
     Ref<Node> m_streakCrown;
@@ -278,6 +282,7 @@ private:
     Ref<Button> m_playButton;
     std::vector<Ref<Node>> m_rewardCells;
     Ref<Node> m_highScoreBanner;
+    Ref<WinLevelAreaChallengeController> m_areaChallengePanel;
     AudioClip m_openClip;
     AudioClip m_afterWinLoopClip;
 

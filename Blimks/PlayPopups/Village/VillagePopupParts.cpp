@@ -3,12 +3,17 @@
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
+#include "Blimks/Tutorial/FtueManager.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "BubbleShooterFramework/Views/ToolTipService.h"
+#include "BubbleShooterFramework/Views/ToolTipText.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Render/Image.h"
+#include "engine/UI/Widgets/Button.h"
 #include "model/Rewards/IconDatabase.h"
+#include "services/Catalogues/BoosterDatabase.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -20,6 +25,28 @@ void ShowStreak(Node* crown, Image* image, int streakLevel) {
     SetActive(crown, streakLevel >= 1);
     if (image != nullptr && streakLevel >= 1) {
         image->SetSprite(IconDatabase::Instance()->GetIconForStreak(streakLevel));
+    }
+}
+
+void GreyStreakOnTutorialLevel(Node* crown, Image* image, int levelIndex) {
+    const bool tutorial = FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), levelIndex);
+    if (image != nullptr) {
+        image->SetMaterial(tutorial ? Material::Grey : Material::Normal);
+    }
+    auto* button = crown != nullptr ? crown->GetComponent<Button>() : nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    button->ClickEvent.RemoveAll(crown);
+    if (tutorial) {
+        button->ClickEvent.Add(crown, [crown = Ref(crown)] {
+            ToolTipService* service = ToolTipService::Instance();
+            auto* tip = service != nullptr ? service->GetToolTip<ToolTipText>("MaxBlimkText") : nullptr;
+            if (tip != nullptr && crown) {
+                tip->SetText("ToolTip_Streak_DIsabled_Tutorial");
+                service->OpenOver(tip, *crown);
+            }
+        });
     }
 }
 

@@ -34,6 +34,9 @@ void SetActive(const Ref<T>& target, bool active) {
 
 /// The win-streak crown: hidden below a streak of 1.
 void ShowStreak(Node* crown, Image* image, int streakLevel);
+/// A level whose tutorial teaches a super or a booster keeps the streak's boosters out: its crown is grey, and a tap on
+/// it says why.
+void GreyStreakOnTutorialLevel(Node* crown, Image* image, int levelIndex);
 
 /// A streak event runs for the player now.
 [[nodiscard]] bool IsStreakEventActive();

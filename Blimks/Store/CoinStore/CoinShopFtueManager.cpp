@@ -1,4 +1,5 @@
 #include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
+#include "Blimks/Tutorial/FtueManager.h"
 
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
@@ -31,8 +32,11 @@ void CoinShopFtueManager::Describe(Fields<CoinShopFtueManager>& fields) {
 }
 
 void CoinShopFtueManager::Track(std::string_view event, int step) const {
-    // TODO(tutorial): FtueManager::TrackFTUEEvent(event, {"cinematicId", CinematicId} and, for a step, {"step", step}).
-    Log::Info("{} {} {}", event, CinematicId, step);
+    std::vector<std::string> options{std::string(FtueManager::CINEMATIC_ID_PARAM), std::string(CinematicId)};
+    if (step > 0) {
+        options.insert(options.end(), {std::string(FtueManager::CINEMATIC_STEP_PARAM), std::to_string(step)});
+    }
+    FtueManager::TrackFTUEEvent(event, options);
 }
 
 void CoinShopFtueManager::StartFTUE() {

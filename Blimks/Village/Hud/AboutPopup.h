@@ -1,18 +1,35 @@
 #pragma once
 
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
+#include "engine/Util/DateTime.h"
 
 namespace Vektal {
 
+class Text;
+
 /// Reached from the village's settings: the game's version and the ways out that support and developers use. The
 /// developer entries show only in a developer build.
-class AboutPopup : public ClosePopup {
+class AboutPopup : public ClosePopup, public IPopupSample {
 public:
     static void Describe(Fields<AboutPopup>& fields);
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    /// The time until interstitials may come again, as "1d02h03m04s", or "Ads Should Be Shown".
+    [[nodiscard]] static std::string AdsGracePeriodText(DateTime end, DateTime now);
+
+    /// As for a tester.
+    void FillWithSampleData() override;
+    /// Shows or hides the placemat grid's overlay, and says which on the button.
+    void ToggleCollectionGrid();
+    // Switches that the developers' panel keeps but that change nothing in this game.
+    void ToggleUseStubStore() {}
+    void ToggleQuestShuffleCheat() {}
+    void ToggleIgnoreMaxLevel() {}
+    void ToggleQuestType() {}
 
     Event<> NewDailyGiftRequested;
     Event<> SupportClickEvent;
@@ -35,6 +52,19 @@ private:
     Ref<Button> m_resetCollectionButton;
     /// What only developers see.
     Ref<Node> m_developerEntries;
+    Ref<Text> m_adsGracePeriod;
+    /// Says whether this player is flagged as a tester.
+    Ref<Text> m_testerText;
+    /// Whether the time servers have answered, and how many files wait for their download.
+    Ref<Text> m_serverStatusText;
+    Ref<Text> m_downloadQueueCountText;
+    Ref<Button> m_collectionGridButton;
+    Ref<Button> m_stubCoinStoreButton;
+    Ref<Button> m_allowQuestShuffleButton;
+    Ref<Button> m_ignoreMaxLevelButton;
+    Ref<Button> m_forceQuestTypeButton;
+    /// The quest type to force; -1, none, each time the popup opens.
+    int m_questTypeIndex = -1;
 };
 
 /// Says that the next levels are still being made.

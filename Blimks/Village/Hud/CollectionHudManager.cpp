@@ -2,6 +2,7 @@
 #include "Blimks/Village/Ads/RewardedAdFreeCoins.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
 
+#include "Blimks/Challenges/ChallengeModeHUD.h"
 #include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Events/ChooseOne/ChooseOneEventPopups.h"
 #include "Blimks/Events/DailyGift.h"
@@ -143,8 +144,12 @@ void CollectionHudManager::OnEnable() {
     EventsCalendarUiElement::OnChooseOneClicked.Add(this, &CollectionHudManager::OpenChooseOneEvent);
     // The event's switch may come with the remote constants, after the village has opened.
     GameConstants::ConstantsLoadedEvent.Add(this, &CollectionHudManager::CheckChooseOneEvent);
-    // TODO(challenges): EventsCalendarUiElement::OnAreaChallengeClicked opens the area challenge's leaderboard.
-    // TODO(minimap): EventsCalendarUiElement::OnMinimapClicked loads the minimap scene "BlimksMiniMap".
+    EventsCalendarUiElement::OnAreaChallengeClicked.Add(this, [] {
+        if (ChallengeModeHUD* area = ChallengeModeHUD::Find(ChallengeScreenKind::Area)) {
+            area->OpenLeaderboard({});
+        }
+    });
+    EventsCalendarUiElement::OnMinimapClicked.Add(this, [] { LoadingScreen::LoadLevel("BlimksMiniMap"); });
     DailyGiftAction::OnDailyActive.Add(this, &CollectionHudManager::CheckDailyGift);
     EventsCalendarUiElement::OnLevelEventClicked.Add(this, [this] { HandleGameplayRequested(false); });
     if (StreakEventHUD* streak = StreakHud()) {
@@ -174,6 +179,8 @@ void CollectionHudManager::OnDisable() {
     RewardedAdFreeCoins::RewardedVideoFinished.RemoveAll(this);
     DailyGiftAction::OnDailyActive.RemoveAll(this);
     EventsCalendarUiElement::OnLevelEventClicked.RemoveAll(this);
+    EventsCalendarUiElement::OnAreaChallengeClicked.RemoveAll(this);
+    EventsCalendarUiElement::OnMinimapClicked.RemoveAll(this);
     ChooseOneEventRulePopup::OnOpenShopClicked.RemoveAll(this);
     ChooseOneEventPopup::OnOpenShopClicked.RemoveAll(this);
     ChooseOneEventRulePopup::OnPlayEventClicked.RemoveAll(this);

@@ -10,6 +10,7 @@
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Hud/MissionGoalPopup.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Levels/Catalog/InfinityModeLevelDatabase.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -115,9 +116,26 @@ void CollectionHudManager::HandleBrusksChallengeGameplayRequested() {
     if (m_ftuePlayPopup) {
         m_ftuePlayPopup->ConfirmEvent.RemoveAll(this);
     }
-    // TODO(challenges): InfinityModeLevelDatabase::GetInfinityLevel gives the next endless level, which is stored in
-    // currentInfinityLevelInfo and saved; with no hearts the no-hearts popup opens; else "isInfinity" is set, with
-    // "levelIndex" the highest completed index, and TryPlayLevel.
+    BlimksSaveService* service = saveService();
+    if (service == nullptr) {
+        return;
+    }
+    // The next endless level is remembered, so that leaving it and coming back plays the same one.
+    BlimksPlayerData& record = service->GetPlayerData();
+    if (!InfinityModeLevelDatabase::GetInfinityLevel(record.highestInfinityLevelCompleted, record.infinityLevelsPlayed,
+                                                     record.currentInfinityLevelInfo)) {
+        return;
+    }
+    record.currentInfinityLevelInfo = InfinityModeLevelDatabase::LoadedInfinityLevelInfo();
+    service->Save(false);
+    if (m_heartService && !m_heartService->HasHearts()) {
+        OpenNoHeartsPopup();
+        Analytics::Basic_Event("collection_play_noHearts");
+        return;
+    }
+    BlimkGameInitializer::ConfigureRegularLevel(record.highestLevelCompletedIndex);
+    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::isInfinityMode, true);
+    TryPlayLevel();
 }
 
 void CollectionHudManager::TryPlayLevel() {

@@ -1,5 +1,6 @@
 #include "Blimks/Challenges/ChallengeLeaderboard.h"
 #include "Blimks/Challenges/ChallengeManager.h"
+#include "Blimks/Challenges/WinLevelAreaChallengeController.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "engine/Data/Resources.h"
 #include "engine/Util/Clock.h"
@@ -72,6 +73,39 @@ TEST(ChallengeStandingsTest, FindsThePlayerAmongTheLeadingRows) {
     EXPECT_TRUE(standings.slots[20].isActivePlayer);
     EXPECT_FALSE(standings.slots[19].isActivePlayer);
     EXPECT_EQ(standings.firstShownIndex, 20);
+}
+
+// The tally's panel: the player just below comes only for ranks 1 to 199 with the player among the leading rows, in
+// rank order whatever order the cloud answered in; without the rank answer there is no row at all.
+TEST(WinPanelRowsTest, ThePlayerJustBelowComesOnlyFromAmongTheLeadingRows) {
+    struct Case {
+        const char* name;
+        std::optional<LeaderboardData> own;
+        std::optional<std::vector<LeaderboardData>> top;
+        std::optional<int> player;
+        std::optional<int> below;
+    };
+    auto shuffled = Ranks(1, 3);
+    shuffled[0].playerId = "me";
+    std::ranges::reverse(shuffled);
+    auto twoHundred = Ranks(1, 200);
+    twoHundred[199].playerId = "me";
+    for (const Case& c : {
+             Case{"first of three", Row(1, "me"), shuffled, 1, 2},
+             Case{"ranked below the leading rows", Row(250, "me"), Ranks(1, 200), 250, std::nullopt},
+             Case{"last of the leading rows", Row(200, "me"), twoHundred, 200, std::nullopt},
+             Case{"the leading rows failed", Row(5, "me"), std::nullopt, 5, std::nullopt},
+             Case{"the rank failed", std::nullopt, Ranks(1, 3), std::nullopt, std::nullopt},
+         }) {
+        SCOPED_TRACE(c.name);
+        std::optional<int> rankAmongTop;
+        const auto rows = WinLevelAreaChallengeController::PickRows(c.own, c.top, "me", rankAmongTop);
+        EXPECT_EQ(rows.player ? std::optional(rows.player->playerRank) : std::nullopt, c.player);
+        EXPECT_EQ(rows.below ? std::optional(rows.below->playerRank) : std::nullopt, c.below);
+        if (rows.player) {
+            EXPECT_TRUE(rows.player->isActivePlayer);
+        }
+    }
 }
 
 TEST(ChallengeRowNameTest, NamesRowsByTheirIds) {

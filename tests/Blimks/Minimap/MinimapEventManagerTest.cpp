@@ -1,5 +1,8 @@
 #include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Minimap/BlimksMinimapEventHUD.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Data/Resources.h"
 #include "engine/Util/JsonRecord.h"
 #include "platform/LiveOps/UserResources.h"
@@ -171,6 +174,67 @@ TEST_F(MinimapEventManagerTest, CheckpointsReadFromTheirTextForm) {
     ASSERT_EQ(list->size(), 2U);
     EXPECT_EQ((*list)[1].ToText(), "{6,blimkberry,20,40}");
     EXPECT_FALSE(MinimapRewardCheckpointData::ListFromText(""));
+}
+
+class MinimapEventHUDTest : public MinimapEventManagerTest {
+protected:
+    MinimapEventHUDTest() { NewPopupService::CreateInstance(); }
+
+    static std::string OpenPopup() {
+        for (const char* key : {"BlimksMinimapEventEndedPopup", "BlimksMinimapEventTimeRunningOutPopup"}) {
+            auto* popup = NewPopupService::Instance()->GetPopup<ClosePopup>(key);
+            if (popup != nullptr && popup->IsOn()) {
+                return key;
+            }
+        }
+        return "none";
+    }
+};
+
+// The village's time check: the last-hours popup once, and the ended popup only for an event that is not won, since
+// a won one still owes its prize. Whatever opens, the flow is called back.
+TEST_F(MinimapEventHUDTest, TheTimeCheckWarnsOnceAndEndsOnlyAnEventThatIsNotWon) {
+    struct Case {
+        const char* event;
+        int progress;
+        bool warned;
+        std::string popup;
+    };
+    const std::string ended = "BlimksMinimapEventEndedPopup";
+    const std::string warning = "BlimksMinimapEventTimeRunningOutPopup";
+    Start({Event("past", -24, -1), Event("lastHours", -24, 2), Event("hoursToGo", -24, 5)});
+    for (const Case& c : {
+             Case{"past", 3, false, "none"},
+             Case{"past", 2, true, ended},
+             Case{"lastHours", 2, false, warning},
+             Case{"lastHours", 2, true, "none"},
+             Case{"lastHours", 3, false, "none"},
+             Case{"hoursToGo", 2, false, "none"},
+         }) {
+        SCOPED_TRACE(std::string(c.event) + " with " + std::to_string(c.progress) + " won");
+        Record().minimapEventsPlayed.clear();
+        Record().activeMinimapEventId = c.event;
+        Record().activeMinimapEventProgress = c.progress;
+        Record().activeMinimapEventTimeOutPopupShown = c.warned;
+        auto* hud = Build("BlimksMinimapEventHUD: {}")->GetComponent<BlimksMinimapEventHUD>();
+        int calls = 0;
+        hud->CheckState([&calls] { ++calls; });
+        RunSeconds(1);
+        EXPECT_EQ(OpenPopup(), c.popup);
+        EXPECT_EQ(calls, c.popup == "none" ? 1 : 0);
+        if (c.popup != "none") {
+            NewPopupService::Instance()->GetPopup<ClosePopup>(c.popup)->DispatchCloseEvent();
+            RunSeconds(1);
+            EXPECT_EQ(calls, 1);
+            EXPECT_EQ(OpenPopup(), "none");
+        }
+        if (c.popup == warning) {
+            EXPECT_TRUE(Record().activeMinimapEventTimeOutPopupShown);
+        }
+        EXPECT_EQ(Record().minimapEventsPlayed == std::vector<std::string>{c.event}, c.popup == ended);
+        Destroy(hud->GetNode());
+        RunSeconds(0.1);
+    }
 }
 
 TEST(MinimapCountdown, CountsAllTheHours) {

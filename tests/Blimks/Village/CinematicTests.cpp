@@ -51,7 +51,7 @@ protected:
     }
 
     const CinematicData m_threeLines{"three",
-                                     {Line("TovikBlimk", LeftRight::Left, "Dialogue_Village_1"),
+                                     {Line("TovikBlimk", LeftRight::Left, "Dialogue_AreaComplete_3"),
                                       Line("Velvina", LeftRight::Right, "Dialogue_Village_2"),
                                       Line("TovikBlimk", LeftRight::Left, "Dialogue_Gym_1")}};
     const Object m_listener;
@@ -64,7 +64,7 @@ TEST_F(CinematicTest, EachTapShowsTheNextLineOnceTheFirstSecondHasPassed) {
     CinematicPopup& popup = Play(m_threeLines);
     EXPECT_EQ(m_shown, std::vector{0});
     EXPECT_EQ(Shown("Dialogue/LeftName/Text"), "Tovik");
-    EXPECT_EQ(Shown("Dialogue/LeftText"), "Welcome to the village! This is where every Blimk calls home.");
+    EXPECT_EQ(Shown("Dialogue/LeftText"), "A finished place is a happy place. And happy Blimks are generous ones!");
     TapAnywhere();
     EXPECT_EQ(m_shown, std::vector{0});
     RunSeconds(0.6);

@@ -56,6 +56,10 @@ std::string Read(const std::string& detail) {
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.commands["editor"] = OpenEditor;
     vocabulary.commands["cell"] = OnCell;
+    vocabulary.commands["wide"] = [](Driver& driver, const Words& /*words*/) {
+        Screen::SetWindowSize(WideWindow);
+        driver.Step(2);
+    };
     vocabulary.commands["developer"] = [](Driver& driver, const Words& /*words*/) {
         driver.NextOptions().settings["application.developer"] = "true";
         driver.Restart();

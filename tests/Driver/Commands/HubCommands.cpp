@@ -10,7 +10,7 @@ namespace {
 void NewPlayer(Driver& driver, const Words& /*words*/) {
     for (const char* line : {"wait-for NewAgeGatePopup", "tap Key3", "tap Key0", "tap NewAgeGatePopup/Panel/Okay",
                              "tap NewConsentPopup/Panel/Accept", "wait-gone NewConsentPopup",
-                             "wait-for Ready/Pulse/Play", "set challenge.notices seen"}) {
+                             "wait-for Ready/Pulse/Play", "set challenge.notices seen", "set minimap.popups seen"}) {
         driver.Run(line);
     }
 }

@@ -9,8 +9,8 @@ namespace Vektal {
 namespace {
 
 /// What `minimap.NAME` reads: the current `event` (or `none`), its `state` (`coming-soon`, `running` or `none`), the
-/// `progress` and `outcome` of the record, the `played` events with commas, the `node.N` state of a level on the map
-/// screen, and whether its play button is `ready`.
+/// `progress` and `outcome` of the record, the `popups` shown (`ftue`, `time-out` with commas, or `none`), the `played`
+/// events with commas, the `node.N` state of a level on the map screen, and whether its play button is `ready`.
 std::string ReadMinimap(const std::string& name) {
     MinimapEventManager* manager = MinimapEventManager::Instance();
     const MinimapEventData* event = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
@@ -31,6 +31,16 @@ std::string ReadMinimap(const std::string& name) {
     if (name == "outcome") {
         return record.activeMinimapEventLastLevelOutcome.empty() ? "none" : record.activeMinimapEventLastLevelOutcome;
     }
+    if (name == "popups") {
+        std::vector<std::string> shown;
+        if (record.activeMinimapEventFTUEPopupShown) {
+            shown.emplace_back("ftue");
+        }
+        if (record.activeMinimapEventTimeOutPopupShown) {
+            shown.emplace_back("time-out");
+        }
+        return shown.empty() ? "none" : Strings::Join(shown, ",");
+    }
     if (name == "played") {
         return record.minimapEventsPlayed.empty() ? "none" : Strings::Join(record.minimapEventsPlayed, ",");
     }
@@ -44,7 +54,8 @@ std::string ReadMinimap(const std::string& name) {
 }
 
 /// `minimap.progress N` makes N levels of the current event won, with no outcome left to show; `minimap.played IDS`
-/// (with commas) are the events that are over for the player, and none is active.
+/// (with commas) are the events that are over for the player, and none is active; `minimap.popups seen` (or `unseen`)
+/// counts the first-time and last-hours popups of the event, or of the next one chosen, as shown.
 void SetMinimap(Driver& driver, const std::string& name, const std::string& value) {
     driver.Game();
     BlimksPlayerData& record = BlimksSaveService::Record();
@@ -54,6 +65,9 @@ void SetMinimap(Driver& driver, const std::string& name, const std::string& valu
     } else if (name == "played") {
         record.minimapEventsPlayed = Strings::Split(value, ',', Strings::EmptyParts::Remove);
         record.activeMinimapEventId.clear();
+    } else if (name == "popups" && (value == "seen" || value == "unseen")) {
+        record.activeMinimapEventFTUEPopupShown = value == "seen";
+        record.activeMinimapEventTimeOutPopupShown = value == "seen";
     } else {
         throw DriverError(fmt::format("minimap.{} cannot be set to '{}'", name, value));
     }

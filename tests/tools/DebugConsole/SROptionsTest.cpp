@@ -22,12 +22,13 @@ protected:
 TEST_F(SROptionsTest, TheCheatsComeInTwoCategoriesInTheirOrder) {
     std::vector<std::string_view> cheats;
     for (const DebugOption& option : SROptions::All()) {
-        EXPECT_TRUE(option.category == "Cheats" || option.category == "OffersCheats") << option.name;
+        EXPECT_TRUE(option.category == "Cheats" || option.category == "OffersCheats" || option.category == "Tools")
+            << option.name;
         if (option.category == "Cheats") {
             cheats.push_back(option.name);
         }
     }
-    EXPECT_EQ(SROptions::All().size(), 17U);
+    EXPECT_EQ(SROptions::All().size(), 24U);
     EXPECT_EQ(cheats,
               (std::vector<std::string_view>{"RestartScene", "CompleteLevel", "Add1000Gold", "SetMaxLevelUp5"}));
 }

@@ -58,8 +58,8 @@ void LevelDeeplinks::DeliverPurchase(const Product& product, const RewardData& r
         return;
     }
     IPopupService* popups = NewPopupService::Instance();
-    auto* popup = popups != nullptr ? popups->GetPopup<MultiPurchaseSuccessPopupView>("MultiPurchaseSuccessPopup")
-                                    : nullptr;
+    auto* popup =
+        popups != nullptr ? popups->GetPopup<MultiPurchaseSuccessPopupView>("MultiPurchaseSuccessPopup") : nullptr;
     if (popup == nullptr) {
         return;
     }

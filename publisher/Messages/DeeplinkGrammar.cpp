@@ -63,8 +63,8 @@ Action ParseOffer(std::string_view link) {
     if (!sku.is_string() || sku.get<std::string>().empty()) {
         return Refused{"Deeplink purchase SKU is null."};
     }
-    OfferPurchase offer{fmt::format("{}{}", GameConstantsUtils::ProductIdPrefix(), sku.get<std::string>()), json->dump(),
-                        ParseMessageRewards(json->dump()), 0};
+    OfferPurchase offer{fmt::format("{}{}", GameConstantsUtils::ProductIdPrefix(), sku.get<std::string>()),
+                        json->dump(), ParseMessageRewards(json->dump()), 0};
     if (!Member(*json, "coins").is_null()) {
         const std::optional<int> coins = AmountMember(*json, "coins");
         if (!coins) {
@@ -241,10 +241,12 @@ bool IsOpenableUrl(std::string_view url) {
 }
 
 bool IsKnownWord(std::string_view word) {
-    static constexpr std::array<std::string_view, 17> Words{
-        "showMoreGames", "showShop",     "requestPushPermission", "fbLike",          "saleIAM",      "emailSupport",
-        "showSettings",  "startLevel",   "mission",               "brusksChallenge", "showAppStore", "showAppReviewPage",
-        "levelsChallenge", "minimap",    "heartSend",             "missionBook",     "heartReceived"};
+    static constexpr std::array<std::string_view, 17> Words{"showMoreGames",   "showShop",     "requestPushPermission",
+                                                            "fbLike",          "saleIAM",      "emailSupport",
+                                                            "showSettings",    "startLevel",   "mission",
+                                                            "brusksChallenge", "showAppStore", "showAppReviewPage",
+                                                            "levelsChallenge", "minimap",      "heartSend",
+                                                            "missionBook",     "heartReceived"};
     return std::ranges::find(Words, word) != Words.end();
 }
 

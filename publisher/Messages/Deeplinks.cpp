@@ -214,8 +214,8 @@ void Deeplinks::StartPurchase(const std::string& productId, const RewardData& re
     Halvex::Analytics::Store_Event(StoreEffectorEnum::ATTEMPT, productId, coins, s_purchase.origin);
 }
 
-void Deeplinks::HandlePurchaseResult(const std::string& sku, const std::optional<Product>& product,
-                                     bool wasSuccessful, const FulfillAction& fulfil) {
+void Deeplinks::HandlePurchaseResult(const std::string& sku, const std::optional<Product>& product, bool wasSuccessful,
+                                     const FulfillAction& fulfil) {
     SetLoading(false);
     const std::string productId = product ? product->id : sku;
     if (!product || !wasSuccessful) {

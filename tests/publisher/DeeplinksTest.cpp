@@ -1,7 +1,7 @@
+#include "publisher/Messages/Deeplinks.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/System/Application.h"
 #include "publisher/Messages/DeeplinkGrammar.h"
-#include "publisher/Messages/Deeplinks.h"
 #include "services/Saves/BlimkInventory.h"
 #include "tests/publisher/PublisherTest.h"
 
@@ -119,7 +119,8 @@ TEST(DeeplinkGrammarTest, MessageRewardsTakeEachKeyAndTheIdsBetweenCommas) {
 TEST(DeeplinkGrammarTest, AnAdBoosterTakesTheKnownNamesWithTheirWeights) {
     const AdBoosterReward reward =
         As<AdBoosterReward>(Parse(R"(adBoosterReward-{"superFill":0,"moreBubbles":"2","hammer":5,"colorClear":-1})"));
-    EXPECT_EQ(reward.candidates, (std::vector<BoosterWeight>{{BoosterType::SuperFill, 0}, {BoosterType::MoreBubbles, 2}}));
+    EXPECT_EQ(reward.candidates,
+              (std::vector<BoosterWeight>{{BoosterType::SuperFill, 0}, {BoosterType::MoreBubbles, 2}}));
 }
 
 /// Stands in for the village's HUD.

@@ -108,8 +108,7 @@ void VillageDeeplinks::ShowPurchaseFailed() {
     }
 }
 
-void VillageDeeplinks::DeliverPurchase(const Product& product, const RewardData& rewards,
-                                       const FulfillAction& fulfil) {
+void VillageDeeplinks::DeliverPurchase(const Product& product, const RewardData& rewards, const FulfillAction& fulfil) {
     RewardData rolled = rewards;
     rolled.Roll();
     // The goods are saved before the store hears that they were delivered; the popup only shows them.

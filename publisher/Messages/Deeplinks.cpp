@@ -258,7 +258,11 @@ void Deeplinks::ProcessSavedDeeplink(std::function<void()> onComplete) {
 }
 
 Routine Deeplinks::RequestAtEndOfFrame(std::string trigger) {
-    co_await NextFrame();
+    // A request would take the place of the one whose message holds the button, and its caller would wait for ever:
+    // the next comes once that one has been answered.
+    do {
+        co_await NextFrame();
+    } while (Halvex::IAM::InAppMessageStatus() != Halvex::IAMState::IDLE);
     Halvex::IAM::Request(trigger);
 }
 

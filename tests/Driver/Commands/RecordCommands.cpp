@@ -93,9 +93,6 @@ void SetRecord(Driver& driver, const std::string& name, const std::string& value
         // As in an older player's record, whose starting grant was booked long ago: the village grants it no more.
         record.coinTransactions.TryAdd(std::string(BlimksPlayerData::NewCoinsGuid), 0);
         BlimksSaveService::Instance()->Save(false);
-    } else if (name == "lastLevelCompleted") {
-        record.lastLevelCompleted = number();
-        BlimksSaveService::Instance()->Save(false);
     } else if (name == "level") {
         record.highestLevelCompletedIndex = number();
         record.coinShopFTUEPopupShown =

@@ -10,6 +10,7 @@
 #include "platform/Cloud/StandInLeaderboards.h"
 #include "platform/Http/HttpClient.h"
 #include "platform/LiveOps/StandInLiveOps.h"
+#include "platform/Notifications/StandInNotifications.h"
 #include "platform/StandIns/PageServer.h"
 #include "platform/Store/StandInStore.h"
 
@@ -75,6 +76,10 @@ ILeaderboards& Leaderboards() {
 
 IEngineAnalytics& EngineAnalytics() {
     return TheOne<StandInEngineAnalytics>();
+}
+
+INotifications& Notifications() {
+    return TheOne<StandInNotifications>();
 }
 
 bool OpenUrl(std::string_view url) {

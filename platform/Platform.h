@@ -15,6 +15,7 @@ class IEngineAnalytics;
 class IHttpClient;
 class ILeaderboards;
 class ILiveOps;
+class INotifications;
 class IRemoteConfig;
 class IStore;
 
@@ -36,6 +37,8 @@ IRemoteConfig& RemoteConfig();
 IEconomy& Economy();
 ILeaderboards& Leaderboards();
 IEngineAnalytics& EngineAnalytics();
+/// The device's tray of local notifications.
+INotifications& Notifications();
 
 /// `Application::OpenUrl`, for addresses from the settings: a page of the local services is given an address that a
 /// browser can reach.

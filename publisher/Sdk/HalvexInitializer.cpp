@@ -11,6 +11,7 @@
 #include "publisher/LevelStats/UserLevelStats.h"
 #include "publisher/Messages/IAM.h"
 #include "publisher/Messages/LiveOpsListeners.h"
+#include "publisher/Notifications/LocalNotifications.h"
 #include "publisher/PersonalData/DataCollection.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "publisher/Sdk/HalvexLog.h"
@@ -64,7 +65,7 @@ void HalvexInitializer::Awake() {
     GetComponent<HalvexUtility>()->Init();
     // TODO(village): Deeplinks::Init.
     GetComponent<IAM>()->Init();
-    // TODO(publisher): LocalNotifications::Init.
+    GetComponent<LocalNotifications>()->Init();
     GDPRCompliance::CheckIfInEU();
     StartRoutine(InitServices());
 }

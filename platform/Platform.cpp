@@ -2,6 +2,7 @@
 
 #include "engine/Core/PerRun.h"
 #include "engine/System/Application.h"
+#include "platform/Accounts/StandInPlatformAccount.h"
 #include "platform/Ads/StandInAds.h"
 #include "platform/Analytics/StandInAnalytics.h"
 #include "platform/Cloud/StandInBackend.h"
@@ -80,6 +81,10 @@ IEngineAnalytics& EngineAnalytics() {
 
 INotifications& Notifications() {
     return TheOne<StandInNotifications>();
+}
+
+IPlatformAccount& PlatformAccount() {
+    return TheOne<StandInPlatformAccount>();
 }
 
 bool OpenUrl(std::string_view url) {

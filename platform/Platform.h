@@ -16,6 +16,7 @@ class IHttpClient;
 class ILeaderboards;
 class ILiveOps;
 class INotifications;
+class IPlatformAccount;
 class IRemoteConfig;
 class IStore;
 
@@ -39,6 +40,8 @@ ILeaderboards& Leaderboards();
 IEngineAnalytics& EngineAnalytics();
 /// The device's tray of local notifications.
 INotifications& Notifications();
+/// The device's own account sign-in.
+IPlatformAccount& PlatformAccount();
 
 /// `Application::OpenUrl`, for addresses from the settings: a page of the local services is given an address that a
 /// browser can reach.

@@ -9,6 +9,7 @@
 #include "engine/Data/Resources.h"
 #include "engine/Storage/Files.h"
 #include "engine/Util/Clock.h"
+#include "model/Events/EventGoal.h"
 #include "services/Downloads/DownloadManager.h"
 #include "services/Encryption/SecurePlayerPrefs.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
@@ -364,39 +365,20 @@ void ActiveChallengeState::BubblePopped(const IBubble& bubble) {
         dynamic_cast<const ColoredBubbleBase*>(&bubble) == nullptr) {
         return;
     }
-    if (challenge->color.empty()) {
-        ++progress;
-        return;
-    }
-    for (const int entry : challenge->color) {
-        if ((mask & ~entry) == 0) {
-            ++progress;
-        }
-    }
+    progress += EventGoal::PopCount(mask, challenge->color);
 }
-
-namespace {
-
-int CountSuper(const ChallengeModeData& challenge, std::string_view super) {
-    if (challenge.superType.empty()) {
-        return 1;
-    }
-    return static_cast<int>(std::ranges::count(challenge.superType, super));
-}
-
-} // namespace
 
 void ActiveChallengeState::SuperActivated(std::string_view super) {
     const ChallengeModeData* challenge = m_manager->challengeData();
     if (challenge != nullptr && challenge->missionType == EventMissionType::UseSuper) {
-        progress += CountSuper(*challenge, super);
+        progress += EventGoal::SuperCount(challenge->superType, super);
     }
 }
 
 void ActiveChallengeState::WinLevel(std::string_view super) {
     const ChallengeModeData* challenge = m_manager->challengeData();
     if (challenge != nullptr && challenge->missionType == EventMissionType::WinLevels) {
-        progress += CountSuper(*challenge, super);
+        progress += EventGoal::SuperCount(challenge->superType, super);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
+#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
@@ -190,9 +191,10 @@ bool EventsCalendarPopup::IsEventUnlocked(const EventCalendarData& row) {
 
 bool EventsCalendarPopup::IsEventCompleted(const EventCalendarData& row) {
     switch (row.type) {
-    case EventType::LevelChallenge:
-        // TODO(events): the current seasonal state exists and its progress ratio is at least 1.
-        return false;
+    case EventType::LevelChallenge: {
+        const auto seasonal = SeasonalEventManager::GetCurrentSeasonalEventState();
+        return seasonal && seasonal->GetProgressRatio() >= 1;
+    }
     case EventType::BruskChallenge:
     case EventType::AreaChallenge: {
         ChallengeManagerBase* manager = row.type == EventType::AreaChallenge
@@ -286,7 +288,19 @@ void EventsCalendarPopup::Init() {
         row.minLevelToUnlock = streak.requiredLevel;
         rows.push_back(std::move(row));
     }
-    // TODO(events): the row of SeasonalEventManager::GetNextSeasonalEventInDays(MaxDays), kind LevelChallenge.
+    if (const SeasonalEventData seasonal = SeasonalEventManager::GetNextSeasonalEventInDays(MaxDays);
+        !seasonal.ID.empty()) {
+        EventCalendarData row;
+        row.type = EventType::LevelChallenge;
+        row.backgroundSprite = SpriteOf(row.type);
+        row.startDate = seasonal.parsedStartTime;
+        row.endDate = seasonal.parsedEndTime;
+        row.id = seasonal.ID;
+        row.name = "LevelChallenge";
+        row.showTimer = true;
+        row.minLevelToUnlock = seasonal.requiredLevel;
+        rows.push_back(std::move(row));
+    }
     if (const AreaChallengeManager* area = AreaChallengeManager::Instance()) {
         const ChallengeModeData challenge = area->GetChallengeModeDataBaseByDay(MaxDays);
         if (!challenge.ID.empty()) {

@@ -1,6 +1,7 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Tutorial/FtueManager.h"
 
+#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
@@ -109,7 +110,10 @@ void BlimksActualGame::Init(const LevelDataPtr& levelData) {
     if (m_isVillageLevel) {
         LevelReports::SendEvent_MissionStarted(*this);
     }
-    // TODO(events): note the seasonal event's progress, and whether it is complete, for its victory popup.
+    const auto seasonal = SeasonalEventManager::GetCurrentSeasonalEventState();
+    m_seasonalProgressBeforeLevel =
+        seasonal && SeasonalEventManager::seasonalEventInProgress() ? seasonal->progress : 0;
+    m_seasonalCompletedBeforeLevel = SeasonalEventManager::HasCompletedSeasonalEvent();
 }
 
 BubbleShooter* BlimksActualGame::InitializeBubbleShooter(const LevelDataPtr& levelData) {

@@ -76,6 +76,10 @@ public:
     /// A video on the village's pre-level or lose popup has given one.
     void HandleRandomBoosterAwarded(BoosterType type) const;
     [[nodiscard]] bool IsVillageLevel() const { return m_isVillageLevel; }
+    /// The seasonal event's progress when the level started (0 without a running event), and whether its goal was
+    /// reached then: what the level-end popup counts from.
+    [[nodiscard]] int SeasonalProgressBeforeLevel() const { return m_seasonalProgressBeforeLevel; }
+    [[nodiscard]] bool SeasonalCompletedBeforeLevel() const { return m_seasonalCompletedBeforeLevel; }
     /// The village's second chance was declined, or its level quit: the loss has been paid for.
     [[nodiscard]] bool IsLossFinal() const;
 
@@ -152,6 +156,8 @@ private:
     std::string m_gameplaySceneName = "NewBlimksGameplay";
     /// A regular win here also advances the village's level line.
     bool m_isVillageLevel = false;
+    int m_seasonalProgressBeforeLevel = 0;
+    bool m_seasonalCompletedBeforeLevel = false;
     AudioClip m_sfxCelebration;
     float m_winTransitionFade = 1;
 

@@ -1,11 +1,13 @@
 #include "Blimks/LevelFlow/VictoryFlow.h"
 
 #include "Blimks/Challenges/ChallengeLeaderboard.h"
+#include "Blimks/Events/Seasonal/SeasonalEventPopups.h"
 #include "Blimks/Events/StreakEventPopup.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
 #include "Blimks/Village/Panes/Decorations/DecorationUnlockedPopup.h"
+#include "BubbleShooterFramework/Game/BaseGameInitializer.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
@@ -105,8 +107,7 @@ bool VictoryFlow::IsLevelExhausted() const {
 
 void VictoryFlow::OpenNextVictoryPopup() {
     if (auto* village = GetComponent<VillageLevelFlow>()) {
-        // TODO(events): the seasonal event's progress, once, before the streak event's.
-        if (OpenStreakPopup()) {
+        if (OpenSeasonalPopup() || OpenStreakPopup()) {
             return;
         }
         if (Controller().Kind() == LevelKind::Endless && village->HasShownTally()) {
@@ -121,7 +122,9 @@ void VictoryFlow::OpenNextVictoryPopup() {
         IsLevelExhausted() ? OpenWinResume() : OpenBossBeatenPopup();
         return;
     }
-    // TODO(events): except on a minimap level, the seasonal event's progress and then the streak event, once each.
+    if (OpenSeasonalPopup() || OpenStreakPopup()) {
+        return;
+    }
     if (Controller().Kind() == LevelKind::Endless && m_hasShownTallyPopup) {
         OpenLevelCapLeaderboard();
         return;
@@ -137,6 +140,32 @@ void VictoryFlow::OpenLevelCapLeaderboard() {
     if (!opened) {
         Controller().GoToCollectionScene();
     }
+}
+
+bool VictoryFlow::OpenSeasonalPopup() {
+    if (m_hasShownSeasonalPopup || FlatLevelData::GetIsBossLevel(Controller().GetLevelData().get()) ||
+        BaseGameInitializer::GetLevelConfiguration<bool>(BaseGameInitializer::isMiniMapLevel)) {
+        return false;
+    }
+    const auto state = SeasonalEventManager::GetCurrentSeasonalEventState();
+    IPopupService* popups = Controller().PopupService();
+    auto* popup = state && popups != nullptr
+                      ? popups->GetPopup<SeasonalEventVictoryFlowPopup>(SeasonalEventVictoryFlowPopup::Key)
+                      : nullptr;
+    if (popup == nullptr) {
+        return false;
+    }
+    m_hasShownSeasonalPopup = true;
+    popup->PopulateData(*state, Controller().SeasonalProgressBeforeLevel(),
+                        Controller().SeasonalCompletedBeforeLevel());
+    popup->CloseEvent.RemoveAll(this);
+    popup->CloseEvent.Add(this, [this, popups, popup] {
+        popup->CloseEvent.RemoveAll(this);
+        popups->ClosePopup(popup);
+        OpenNextVictoryPopup();
+    });
+    popups->OpenAndGoToFrontOfQueue(popup);
+    return true;
 }
 
 bool VictoryFlow::OpenStreakPopup() {

@@ -44,6 +44,9 @@ private:
     [[nodiscard]] bool IsLevelExhausted() const;
     /// The joined streak event's popup, once after a win that is not a boss's; false when there is none to show.
     bool OpenStreakPopup();
+    /// The seasonal event's progress, once after a win that is neither a boss's nor a minimap level's; false when
+    /// there is no event.
+    bool OpenSeasonalPopup();
     /// The level-cap leaderboard after an endless level's tally.
     void OpenLevelCapLeaderboard();
 
@@ -54,6 +57,7 @@ private:
     bool m_hasShownBossBeatenPopup = false;
     bool m_hasShownTallyPopup = false;
     bool m_hasShownStreakPopup = false;
+    bool m_hasShownSeasonalPopup = false;
     RewardAmounts m_chestRewardAmounts;
     Ref<NamedPopup> m_chestPopup;
     BlimksActualGame::GameResume m_gameResume = BlimksActualGame::GameResume::YouLose;

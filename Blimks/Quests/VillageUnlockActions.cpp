@@ -1,6 +1,7 @@
 #include "Blimks/Quests/VillageUnlockActions.h"
 
 #include "Blimks/Events/EventVillageFlows.h"
+#include "Blimks/Events/Seasonal/SeasonalEventHUD.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Goals/LocationPopups.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
@@ -27,9 +28,17 @@ namespace Vektal {
 // Timed events
 
 void PopSeasonalQuestRewardIfCompletedAction::OnEnter() {
-    // TODO(events): when SeasonalEventManager::HasCompletedSeasonalEvent, ask the HUD's seasonal-event HUD to open
-    // its reward sequence (SeasonalEventHUD::OpenRewardSequencePopup) and finish when its close callback comes.
-    Finish();
+    SeasonalEventHUD* hud = SeasonalEventHUD::Instance();
+    if (hud == nullptr || !SeasonalEventManager::HasCompletedSeasonalEvent()) {
+        Finish();
+        return;
+    }
+    Ref<PopSeasonalQuestRewardIfCompletedAction> self(this);
+    hud->OpenRewardSequencePopup([self] {
+        if (self) {
+            self->Finish();
+        }
+    });
 }
 
 void StreakEventActivationAction::OnEnter() {

@@ -15,6 +15,7 @@
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Bubbles/ColoredBubbleBase.h"
 #include "BubbleShooterFramework/Effects/ScreenShake.h"
+#include "BubbleShooterFramework/Game/BaseGameInitializer.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "BubbleShooterFramework/Queue/BubbleCounterLabel.h"
@@ -142,7 +143,13 @@ void BlimksBubbleShooter::SetupDataForModes() {
             m_challengeStates.emplace_back(manager, std::move(*state));
         }
     }
-    // TODO(events): keep the seasonal event's state, while one is in progress.
+    m_seasonalEvent.reset();
+    if (!BaseGameInitializer::GetLevelConfiguration<bool>(BaseGameInitializer::isMiniMapLevel)) {
+        m_seasonalEvent = SeasonalEventManager::GetCurrentSeasonalEventState();
+        if (!SeasonalEventManager::seasonalEventInProgress()) {
+            m_seasonalEvent.reset();
+        }
+    }
 }
 
 Routine BlimksBubbleShooter::StartTurnSequence() {
@@ -233,7 +240,9 @@ void BlimksBubbleShooter::CountRemoval(IBubble* bubble) {
             state.BubblePopped(*bubble);
         }
     }
-    // TODO(events): unless this is a minimap level, call BubblePopped on the seasonal event's state.
+    if (m_seasonalEvent) {
+        m_seasonalEvent->BubblePopped(*bubble);
+    }
     if (bubble != GetBubbleLauncher()->LastBubbleShot()) {
         ++m_nonThrownBubblesPoppedThisTurn;
     }
@@ -341,7 +350,10 @@ void BlimksBubbleShooter::OnWinStarted() {
         }
         manager->SaveChallengeProgress(state);
     }
-    // TODO(events): unless this is a minimap level, call WinLevel(super type) on the seasonal state; save and sync it.
+    if (m_seasonalEvent) {
+        m_seasonalEvent->WinLevel(m_superManager->GetSuperType());
+        SeasonalEventManager::SetNewSeasonalEventData(*m_seasonalEvent, true);
+    }
 }
 
 Routine BlimksBubbleShooter::WinSequence() {
@@ -429,7 +441,9 @@ void BlimksBubbleShooter::ActivateSuper() {
             state.SuperActivated(m_superManager->GetSuperType());
         }
     }
-    // TODO(events): unless this is a minimap level, call SuperActivated(super type) on the seasonal event's state.
+    if (m_seasonalEvent) {
+        m_seasonalEvent->SuperActivated(m_superManager->GetSuperType());
+    }
     DispatchActionEvent();
     ++UserLevelStats::Current().superUsedAmount;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Blimks/Challenges/ChallengeManager.h"
+#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 
 #include "BubbleShooterFramework/Shooter/StateMachineBubbleShooter.h"
 #include "model/Rewards/BoosterType.h"
@@ -31,6 +32,8 @@ public:
     void Load(const LevelDataPtr& levelData, int levelIndex, bool testing) override;
     /// After `Load`: notes which live events this level counts towards.
     void SetupDataForModes();
+    /// The seasonal event's count in this level so far; none when the level counts for no event.
+    [[nodiscard]] const std::optional<ActiveSeasonalEvent>& SeasonalEventInLevel() const { return m_seasonalEvent; }
     [[nodiscard]] bool IsGameWon() override;
     [[nodiscard]] virtual bool IsBossShooter() const { return false; }
     void ResetShotFeedback() override;
@@ -156,6 +159,9 @@ private:
     Ref<SuperManager> m_superManager;
     /// The states of the challenges that run while the level is played, taken when it is set up.
     std::vector<std::pair<Ref<ChallengeManagerBase>, ActiveChallengeState>> m_challengeStates;
+    /// The seasonal event's state while it runs, taken when the level is set up (never on a minimap level); saved on a
+    /// win only.
+    std::optional<ActiveSeasonalEvent> m_seasonalEvent;
     Prefab m_fireworksVFX;
     AudioClip m_fireworksShortSFX;
     float m_bigBubbleDropScreenshakeIntensity = 0;

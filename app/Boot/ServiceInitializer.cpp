@@ -2,6 +2,7 @@
 
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
+#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
@@ -62,7 +63,7 @@ void ServiceInitializer::Initialize() {
     RewardSystemService::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     ChallengeManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     AreaChallengeManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
-    // TODO(events): SeasonalEventManager::CreateInstance(saveService, downloadManager).
+    SeasonalEventManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     StreakEventsManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     ChooseOneEventManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     FtueManager::CreateInstance(BlimksSaveService::Instance(), NewPopupService::Instance());

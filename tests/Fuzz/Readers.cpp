@@ -265,6 +265,7 @@ const std::vector<OutsideReader>& OutsideReaders() {
         LocationConfigReader(),
         PlacementsReader(),
         TutorialTableReader(),
+        SeasonalEventsReader(),
         ChooseOneEventReader(),
         {"player-file", PlayerFileSamples, ReadPlayerFile},
         {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },

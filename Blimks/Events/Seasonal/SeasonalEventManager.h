@@ -110,6 +110,9 @@ public:
 
     [[nodiscard]] SeasonalEventDatabase& Database() { return m_seasonalEventDatabase; }
 
+    /// Stops listening to the download manager.
+    void OnDestroy() override { m_download.reset(); }
+
 private:
     void Setup(BlimksSaveService* saveService, IDownloadManager* downloadManager);
     void CheckWhichSeasonalEventIsActive();

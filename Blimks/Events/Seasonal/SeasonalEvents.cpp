@@ -136,6 +136,9 @@ void SeasonalEventDatabase::ParseDateTimesInData() {
 }
 
 bool SeasonalEventDatabase::LoadFromJsonString(std::string_view encrypted) {
+    // A download replaces the table even when it cannot be read: a damaged file leaves no event to run until the
+    // next good one, rather than the events of an older table.
+    *this = SeasonalEventDatabase{};
     auto table = FromJsonText(Encryption::Decrypt(encrypted));
     if (!table) {
         return false;

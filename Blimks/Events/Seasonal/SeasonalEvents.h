@@ -100,8 +100,8 @@ public:
     /// was.
     void ParseDateTimesInData();
 
-    /// Reads an encrypted table, with its dates parsed; false, with nothing changed, for anything that is not one.
-    /// Throws `DecryptionError`.
+    /// Reads an encrypted table, with its dates parsed. For anything that is not one it gives false and leaves the
+    /// table empty, so that no event runs until a good download comes. Throws `DecryptionError` (the table empty).
     bool LoadFromJsonString(std::string_view encrypted);
     /// The same for a plain JSON text, as the built-in copy is kept. Its dates are not parsed: its events never run.
     bool LoadFromPlainJson(std::string_view text);

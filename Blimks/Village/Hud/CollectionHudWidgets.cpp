@@ -1,5 +1,6 @@
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 
+#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
@@ -166,7 +167,9 @@ void EventWallButton::Init() {
         return;
     }
     int count = StreakEventsManager::GetActiveEvent() ? 1 : 0;
-    // TODO(events): 1 for a current seasonal event.
+    if (SeasonalEventManager::GetCurrentSeasonalEventState()) {
+        ++count;
+    }
     if (MinimapEventManager* minimap = MinimapEventManager::Instance();
         minimap != nullptr && minimap->GetActiveOrUpcomingEvent() != nullptr) {
         ++count;

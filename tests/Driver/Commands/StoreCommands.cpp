@@ -29,15 +29,20 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
             throw std::runtime_error("no such answer of the store: " + words.Text(0));
         }
     };
-    // Waits for the village's flow to rest, opening the gold chests of purchases that were paid meanwhile.
+    // Waits for the village's flow to rest, opening the gold chests of purchases that were paid meanwhile, and the
+    // chest of a seasonal goal reached.
     vocabulary.commands["village-idle"] = [](Driver& driver, const Words&) {
         Vocabulary& words = Vocabulary::Get();
         for (int tries = 0; tries < 240; ++tries) {
             if (driver.TryWaitUntil([&] { return words.readings.at("collection")("state") == "Idle"; }, 0.5)) {
                 return;
             }
-            if (words.readings.at("popup")("") == "RewardSequencePopup") {
+            const std::string popup = words.readings.at("popup")("");
+            if (popup == "RewardSequencePopup") {
                 driver.Run("tap Tap");
+            } else if (popup == "SeasonalEventCompletedPopup") {
+                // After a reached seasonal goal's chest.
+                driver.Run("tap SeasonalEventCompletedPopup/Panel/Ok");
             }
         }
         throw std::runtime_error("the village never came to rest");
@@ -81,6 +86,13 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
         }
         if (detail == "enabled") {
             return PurchaseService::Instance().PurchaseEnabled() ? "yes" : "no";
+        }
+        if (detail == "owed") {
+            // Paid and unconfirmed among the village's own products: the map hub's shop keeps its own.
+            const auto pending = StandInStore::PendingPurchases();
+            return std::to_string(std::ranges::count_if(pending, [](const auto& purchase) {
+                return PurchaseService::Instance().HasProductDataFor(purchase.first);
+            }));
         }
         if (detail == "leftovers") {
             return std::to_string(PurchaseService::Instance().GetUnfulfilledProducts().size());

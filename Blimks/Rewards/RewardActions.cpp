@@ -4,6 +4,7 @@
 #include "Blimks/Rewards/BlimkRewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Tutorial/CinematicDialogues.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
@@ -243,6 +244,9 @@ void MissionRewardSequenceAction::OnPlacementDone() {
         panes->RefreshTabBadges();
     }
     OnBlimkRescue.InvokeSafely(m_rewardedNpcId);
+    // The flow then lets the newcomer introduce itself.
+    GetGraph().SetVariable<std::string>(DoDialogueAction::UnlockDialogVariable,
+                                        CinematicIds::UnlockDialogOf(m_rewardedNpcId));
     Finish();
 }
 

@@ -111,10 +111,10 @@ std::vector<const Selectable*> Reachable(const Node* root) {
 /// button of the tutorial's own layer. Null when nothing is asked.
 std::optional<Vec2> TutorialsTarget() {
     if (const CollectionPanesController* panes = CollectionPanesController::Instance()) {
-        for (auto [object, button] : {std::pair{panes->GetObjectOfFTUEPurchase_DecorationTab(),
-                                                panes->GetButtonOfFTUEPurchase_DecorationTab()},
-                                      {panes->GetObjectOfFTUEBlimkTab(), panes->GetButtonOfFTUEBlimkTab()},
-                                      {panes->GetObjectOfFTUE_WardrobeTab(), panes->GetButtonOfFTUE_WardrobeTab()}}) {
+        for (auto [object, button] :
+             {std::pair{panes->GetObjectOfFTUEPurchase_DecorationTab(), panes->GetButtonOfFTUEPurchase_DecorationTab()},
+              {panes->GetObjectOfFTUEBlimkTab(), panes->GetButtonOfFTUEBlimkTab()},
+              {panes->GetObjectOfFTUE_WardrobeTab(), panes->GetButtonOfFTUE_WardrobeTab()}}) {
             if (object != nullptr && button != nullptr && object->IsActiveInHierarchy()) {
                 return EventSystem::ScreenCenterOf(*button->GetNode());
             }
@@ -165,8 +165,7 @@ bool InALevel() {
 void FollowTutorial(Driver& driver, const Words&) {
     constexpr double LongestSeconds = 180;
     constexpr int FramesBetweenTaps = 30;
-    for (double waited = 0; !VillageWaitsForPlay() && !InALevel();
-         waited += FramesBetweenTaps * Driver::FrameSeconds) {
+    for (double waited = 0; !VillageWaitsForPlay() && !InALevel(); waited += FramesBetweenTaps * Driver::FrameSeconds) {
         if (waited > LongestSeconds) {
             throw DriverError(fmt::format("the village's tutorial asks for nothing that can be tapped ({})",
                                           Vocabulary::Get().readings.at("popup")("")));

@@ -88,7 +88,12 @@ std::optional<StreakEventData> StreakEventsManager::GetEndedEvent() {
     }
     // An id that the table no longer holds is left alone.
     const StreakEventData* joined = self->m_database.GetEventDataById(record->currentStreakEventId);
-    if (joined == nullptr || joined->IsRunningAt(*now)) {
+    if (joined == nullptr) {
+        return std::nullopt;
+    }
+    // Over means no time left: an event that the table now starts later is not over, and keeps its streak.
+    const auto end = joined->EndDate();
+    if (end && *end > *now) {
         return std::nullopt;
     }
     return *joined;

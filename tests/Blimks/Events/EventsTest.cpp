@@ -205,6 +205,7 @@ TEST_F(StreakEvents, AnEndedEventIsFoundBeforeItIsCleared) {
     StreakEventsManager::CompleteCurrentEvent();
     EXPECT_EQ(Record().currentStreakEventId, "");
     EXPECT_EQ(Record().currentStreakProgress + Record().userViewedStreakProgress, 0);
+    EXPECT_EQ(Record().streakEventsEnded, std::vector<std::string>{"running"}) << "its end was shown";
 
     Record().currentStreakEventId = "gone from the table";
     EXPECT_FALSE(StreakEventsManager::GetEndedEvent());

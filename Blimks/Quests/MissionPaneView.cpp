@@ -4,6 +4,7 @@
 #include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Waits.h"
@@ -158,7 +159,7 @@ void MissionPaneView::HandleRefresh() {
 void MissionPaneView::HandleResetClicked(ActiveQuestItem* card) {
     IPopupService* popups = NewPopupService::Instance();
     auto* popup = popups->GetPopup<ConfirmCancelPopup>(ChangeQuestPopupKey);
-    if (popup == nullptr || m_swap.IsRunning() || m_collectingQuest != nullptr) {
+    if (popup == nullptr || m_swap.IsRunning() || !m_collectingId.empty()) {
         return;
     }
     m_selectedQuestItem = card;
@@ -210,47 +211,38 @@ void MissionPaneView::HandleCollectClicked(ActiveQuestItem* card) {
     RewardSystemService* rewards = RewardSystemService::Instance();
     BlimksSaveService* saveService = BlimksSaveService::Instance();
     if (card == nullptr || card->GetQuest() == nullptr || !card->GetQuest()->IsCompleted() || popup == nullptr ||
-        rewards == nullptr || saveService == nullptr || m_collectingQuest != nullptr) {
+        rewards == nullptr || saveService == nullptr || !m_collectingId.empty()) {
         return;
     }
     const QuestData& quest = card->GetQuest()->GetQuestData();
     Analytics::ToviksQuest_Event(ToviksQuestEffector::REWARDED, quest.id);
-    m_selectedQuestItem = card;
-    m_collectingQuest = card->GetQuest();
-    // Rolled once: the popup shows what the inventory gets.
+    Quest* collected = card->GetQuest();
     const ChestType chest = quest.RewardType();
-    m_rewardData = rewards->GetRewardForChestType(saveService->GetPlayerData().highestLevelCompletedIndex + 1, chest);
-    popup->rewardSequenceType = RewardSequenceType::TOVIKQUEST;
-    popup->chestType = chest;
-    popup->ClearRewards();
-    popup->QueueReward(m_rewardData, false);
+    const RewardData reward =
+        rewards->GetRewardForChestType(saveService->GetPlayerData().highestLevelCompletedIndex + 1, chest);
+    m_collectingId = RewardsDue::NewId(fmt::format("quest:{}", quest.id));
+    // The quest leaves the record in the same save that makes its chest due, so that neither can come twice; a kill
+    // while the chest shows brings the chest back at the village's next entry.
+    RewardsDue::Owe(m_collectingId, reward, RewardSequenceType::TOVIKQUEST, chest,
+                    [collected](BlimksPlayerData& /*record*/) { QuestManager::CompleteQuest(collected); });
+    Destroy(card->GetNode());
+    std::erase(m_activeQuestItems, card);
+    UpdateAfterRemoval();
+    popup = RewardsDue::Show(m_collectingId);
+    if (popup == nullptr) {
+        FinishCollection();
+        return;
+    }
     popup->DoneEvent.RemoveAll(this);
     popup->DoneEvent.Add(this, [this, popups, popup] {
         popup->DoneEvent.RemoveAll(this);
         popups->ClosePopup(popup);
         FinishCollection();
     });
-    popups->OpenAndGoToFrontOfQueue(popup);
 }
 
 void MissionPaneView::FinishCollection() {
-    // The quest is the manager's, so the reward comes even if the pane was emptied meanwhile.
-    Quest* quest = std::exchange(m_collectingQuest, nullptr);
-    m_selectedQuestItem = nullptr;
-    const auto& active = QuestManager::GetActiveQuests();
-    if (quest == nullptr || std::ranges::find(active, quest, &std::unique_ptr<Quest>::get) == active.end()) {
-        return;
-    }
-    RewardSystemService::Instance()->UpdateRewardDataInInventory(m_rewardData, RewardSequenceType::TOVIKQUEST);
-    if (const auto card = std::ranges::find(m_activeQuestItems, quest, &ActiveQuestItem::GetQuest);
-        card != m_activeQuestItems.end()) {
-        Destroy((*card)->GetNode());
-        m_activeQuestItems.erase(card);
-    }
-    // The quest leaves the record before it is saved with its reward, so that neither can come twice.
-    QuestManager::CompleteQuest(quest);
-    BlimksSaveService::Instance()->Save(true);
-    UpdateAfterRemoval();
+    RewardsDue::Pay(std::exchange(m_collectingId, {}));
 }
 
 void MissionPaneView::UpdateAfterRemoval() {

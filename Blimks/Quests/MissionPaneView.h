@@ -53,7 +53,7 @@ private:
     void HandleRefresh();
     void HandleResetClicked(ActiveQuestItem* card);
     void HandleCollectClicked(ActiveQuestItem* card);
-    /// When the reward popup is done: grants the reward and completes the quest.
+    /// When the reward popup is done: pays the quest's chest, which was made due as the quest completed.
     void FinishCollection();
     Routine SwapQuest(ActiveQuestItem* card);
     /// The developers' key: completes the first card's quest without a reward.
@@ -70,9 +70,8 @@ private:
     std::vector<LockedQuestItem*> m_lockedQuestItems;
     Ref<CooldownQuestItem> m_cooldownQuestItem;
     Ref<ActiveQuestItem> m_selectedQuestItem;
-    RewardData m_rewardData;
-    /// The quest whose reward popup is open.
-    Quest* m_collectingQuest = nullptr;
+    /// The reward due of the quest whose chest is open.
+    std::string m_collectingId;
     RoutineHandle m_swap;
     bool m_listening = false;
     bool m_isDeveloper = false;

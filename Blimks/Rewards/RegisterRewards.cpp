@@ -11,7 +11,7 @@ void RegisterRewards(Registry& registry) {
     registry.Add<RewardSystemService, RewardSequencePopup, BlimkRewardSequencePopup, RewardChestTooltip,
                  RewardChestTooltipButton>();
     registry.Add<AddNewPlayerCoinsMaybeAction, CreditDiscontinuedBoostersAction, MissionRewardSequenceAction,
-                 OpenAllLevelsCompletedAction>();
+                 OpenAllLevelsCompletedAction, PayRewardsDueAction>();
 }
 
 } // namespace Vektal

@@ -4,6 +4,7 @@
 #include "Blimks/Rewards/BlimkRewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
@@ -64,6 +65,44 @@ void AddNewPlayerCoinsMaybeAction::OnEnter() {
         Save(true);
     }
     Finish();
+}
+
+// Chests left due
+
+void PayRewardsDueAction::OnEnter() {
+    m_id.clear();
+    Next();
+}
+
+// Leaving while a chest shows leaves it due, for the next entry.
+void PayRewardsDueAction::OnExit() {
+    if (const Ref<RewardSequencePopup> popup = std::exchange(m_popup, nullptr)) {
+        popup->DoneEvent.RemoveAll(this);
+    }
+}
+
+void PayRewardsDueAction::Next() {
+    m_id = RewardsDue::First();
+    if (m_id.empty()) {
+        Finish();
+        return;
+    }
+    m_popup = RewardsDue::Show(m_id);
+    if (!m_popup) {
+        Log::Error("The reward {} that is due cannot be shown; it waits for a later entry", m_id);
+        Finish();
+        return;
+    }
+    m_popup->DoneEvent.RemoveAll(this);
+    m_popup->DoneEvent.Add(this, &PayRewardsDueAction::OnChestDone);
+}
+
+void PayRewardsDueAction::OnChestDone() {
+    const Ref<RewardSequencePopup> popup = std::exchange(m_popup, nullptr);
+    popup->DoneEvent.RemoveAll(this);
+    RewardsDue::Pay(m_id);
+    NewPopupService::Instance()->ClosePopup(popup.Get());
+    Next();
 }
 
 // Retired boosters
@@ -173,7 +212,15 @@ void MissionRewardSequenceAction::OpenChest(int highestLevel) {
     }
     m_rewardData = rewards->GetRewardForChestType(highestLevel, ChestType::Rainbow);
     AddDecorationToRewards(m_rewardData, highestLevel);
-    m_chestPopup = RewardSequencePopup::Open(m_rewardData, RewardSequenceType::MISSION, ChestType::Rainbow, true);
+    // Due, and the mission collected, before the chest shows: a kill while it shows brings it back at the next entry.
+    m_chestId = RewardsDue::NewId(fmt::format("mission:{}", highestLevel));
+    RewardsDue::Owe(m_chestId, m_rewardData, RewardSequenceType::MISSION, ChestType::Rainbow,
+                    [highestLevel](BlimksPlayerData& /*record*/) {
+                        if (MissionService* missions = MissionService::Instance()) {
+                            missions->SetMissionRewardCollected(highestLevel);
+                        }
+                    });
+    m_chestPopup = RewardsDue::Show(m_chestId);
     if (!m_chestPopup) {
         Finish();
         return;
@@ -185,7 +232,7 @@ void MissionRewardSequenceAction::OpenChest(int highestLevel) {
 void MissionRewardSequenceAction::OnChestDone() {
     m_chestPopup->DoneEvent.RemoveAll(this);
     // A figure left in the popup by an earlier sequence is not this chest's: the chest is granted as it is.
-    Grant();
+    RewardsDue::Pay(m_chestId);
     NewPopupService::Instance()->ClosePopup(m_chestPopup.Get());
     Finish();
 }

@@ -71,10 +71,26 @@ private:
 
     std::string m_rewardedNpcId;
     RewardData m_rewardData;
+    std::string m_chestId;
     int m_missionLevelIndex = 0;
     Ref<RewardSequencePopup> m_chestPopup;
     Ref<BlimkRewardSequencePopup> m_bubblePopup;
     Ref<CollectNpcAnimController> m_npcAnimationController;
+};
+
+/// Shows, one after another, the chests that a kill left due (`RewardsDue`), and pays each when its popup is done;
+/// finishes when none is left.
+class PayRewardsDueAction : public GraphAction {
+public:
+    void OnEnter() override;
+    void OnExit() override;
+
+private:
+    void Next();
+    void OnChestDone();
+
+    std::string m_id;
+    Ref<RewardSequencePopup> m_popup;
 };
 
 /// Opens the all-levels-completed popup and finishes when it is closed.

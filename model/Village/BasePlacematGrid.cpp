@@ -98,12 +98,18 @@ Vec2 BasePlacematGrid::GetBottomLeftAnchoredTileWorldPosition(int2 tilePosition)
 
 int2 BasePlacematGrid::GetTilePosition(Vec2 worldPosition, int2 tileSize) const {
     const Vec2 border = GetBorder(tileSize);
-    const Vec2 point = glm::max(glm::min(GridFrame().Inverse().Point(worldPosition), -border), border);
+    const Vec2 highest = border + m_gridUnitSize * Vec2(m_gridSize - tileSize);
+    const Vec2 point = glm::max(glm::min(GridFrame().Inverse().Point(worldPosition), highest), border);
     return Smaller(FloorToInt2((point - border) / m_gridUnitSize), m_gridSize - tileSize);
 }
 
 int2 BasePlacematGrid::GetTilePositionFromLocalPosition(Vec2 localPosition, int2 tileSize) const {
     return GetTilePosition(m_npcsParent->LocalToWorld(localPosition), tileSize);
+}
+
+int2 BasePlacematGrid::GetStandingTilePosition(Vec2 localPosition, int2 tileSize) const {
+    return GetTilePosition(m_npcsParent->LocalToWorld(localPosition) + GridFrame().Vector(m_gridUnitSize * 0.5f),
+                           tileSize);
 }
 
 Affine BasePlacematGrid::GridFrame() const {

@@ -16,7 +16,9 @@ using TileSet = std::unordered_set<int2, TileHash>;
 /// position and rotation, but not the scale, of the node that holds the items. Tile (0, 0) is at the bottom left.
 class BasePlacematGrid : public Component {
 public:
-    static constexpr int2 DefaultGridSize{40, 28};
+    /// 32 rows, so that the highest fixed tile, (30, 30), holds a footprint of two; the grid reaches one unit higher
+    /// than it is deep, so that the rows below keep their places on the pictures.
+    static constexpr int2 DefaultGridSize{40, 32};
 
     static void Describe(Fields<BasePlacematGrid>& fields);
 
@@ -44,13 +46,16 @@ public:
     /// The nearest tile at which the footprint is on the grid.
     [[nodiscard]] int2 GetTilePosition(Vec2 worldPosition, int2 tileSize) const;
     [[nodiscard]] int2 GetTilePositionFromLocalPosition(Vec2 localPosition, int2 tileSize) const;
+    /// The tile whose footprint's centre is nearest, where `GetTilePosition` takes the one below and to the left: a
+    /// walker stands on its tile until it is halfway to the next.
+    [[nodiscard]] int2 GetStandingTilePosition(Vec2 localPosition, int2 tileSize) const;
 
 private:
     [[nodiscard]] Affine GridFrame() const;
 
     int2 m_gridSize = DefaultGridSize;
     Vec2 m_gridUnitSize{0.5f};
-    Vec2 m_gridOffset{0};
+    Vec2 m_gridOffset{0, 1};
     Ref<Node> m_npcsParent;
 };
 

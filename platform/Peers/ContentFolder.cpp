@@ -155,4 +155,10 @@ Json ContentFolder::Joined(std::string_view section) const {
     return joined;
 }
 
+ContentFolder ContentFolder::Environment(std::string_view environment) const {
+    std::vector<std::filesystem::path> roots = m_roots;
+    roots.push_back(WritableRoot() / "environments" / environment);
+    return ContentFolder(std::move(roots));
+}
+
 } // namespace Vektal

@@ -33,6 +33,10 @@ public:
     /// The bytes that a download of that name gives: a table's are encrypted.
     std::optional<std::string> ReadDownload(const std::string& name) const;
 
+    /// What one environment of the content network serves ("prod", "staging" or "test"): this content, overlaid by
+    /// what was uploaded to that environment alone.
+    [[nodiscard]] ContentFolder Environment(std::string_view environment) const;
+
     /// Where what is published at run time goes: the last root.
     [[nodiscard]] const std::filesystem::path& WritableRoot() const { return m_roots.back(); }
 

@@ -13,7 +13,28 @@ namespace Vektal {
 namespace {
 
 constexpr std::array<std::string_view, 3> Environments{"prod", "staging", "test"};
+/// The folders of the storage listing; "Sandbox" is not listed, but its objects are served to a test build.
 constexpr std::array<std::string_view, 2> StorageFolders{"Production", "Staging"};
+constexpr std::array<std::string_view, 3> StorageObjectFolders{"Production", "Staging", "Sandbox"};
+
+/// The environment that a storage folder holds.
+std::string_view EnvironmentOfFolder(std::string_view folder) {
+    return folder == "Staging" ? "staging" : folder == "Sandbox" ? "test" : "prod";
+}
+
+/// The environment that an upload's "GameType" header names: none is production.
+std::string_view EnvironmentOfGameType(std::string_view gameType) {
+    if (gameType.empty()) {
+        return "prod";
+    }
+    if (gameType == "blimks-sandbox") {
+        return "test";
+    }
+    if (gameType == "blimks-staging") {
+        return "staging";
+    }
+    throw Refusal(HttpStatus::BadRequest, "No such game type");
+}
 
 /// The steps of the path of a GET request, which must have that many.
 std::vector<std::string> Steps(const PeerRequest& request, size_t count) {
@@ -72,19 +93,17 @@ HttpResponse UploadPeer::Handle(const PeerRequest& request) {
     if (!Crypto::SecretsEqual(FindField(request.http.headers, "Authorization").value_or(""), expected)) {
         throw Refusal(HttpStatus::Unauthorized, "Not authorised");
     }
-    const std::string gameType = FindField(request.http.headers, "GameType").value_or("");
-    if (!gameType.empty() && gameType != "blimks-sandbox" && gameType != "blimks-staging") {
-        throw Refusal(HttpStatus::BadRequest, "No such game type");
-    }
+    const std::string_view environment =
+        EnvironmentOfGameType(FindField(request.http.headers, "GameType").value_or(""));
     const auto [name, bytes] = UploadedFile(request.http);
-    if (!Files::Write(m_content.WritableRoot() / "files" / name, bytes)) {
+    if (!Files::Write(m_content.Environment(environment).WritableRoot() / "files" / name, bytes)) {
         throw Refusal(HttpStatus::ServerError, "The file could not be kept");
     }
     return JsonAnswer({{"uploaded", name}});
 }
 
-HttpResponse ContentPeer::Download(const std::string& name) const {
-    auto bytes = m_content.ReadDownload(name);
+HttpResponse ContentPeer::Download(const ContentFolder& content, const std::string& name) {
+    auto bytes = content.ReadDownload(name);
     if (!bytes) {
         throw Refusal::NoSuchAddress();
     }
@@ -96,11 +115,12 @@ HttpResponse ContentPeer::Download(const std::string& name) const {
 HttpResponse ContentNetworkPeer::Handle(const PeerRequest& request) {
     const auto steps = Steps(request, 2);
     RequireOneOf(Environments, steps[0]);
+    const ContentFolder content = m_content.Environment(steps[0]);
     if (steps[1] != "TOC.json") {
-        return Download(steps[1]);
+        return Download(content, steps[1]);
     }
     Json table = Json::array();
-    for (const auto& [name, file] : m_content.Downloads()) {
+    for (const auto& [name, file] : content.Downloads()) {
         const std::string url =
             fmt::format("{}{}{}/{}?v={}", request.origin, Prefix, steps[0], Strings::EscapeUrl(name), file.stamp);
         table.push_back({{"fileName", name}, {"lastModifiedOn", file.stamp}, {"VersionedCDNURL", url}});
@@ -113,11 +133,12 @@ HttpResponse StoragePeer::Handle(const PeerRequest& request) {
         return Listing();
     }
     const auto steps = Steps(request, 3);
-    RequireOneOf(StorageFolders, steps[1]);
+    RequireOneOf(StorageObjectFolders, steps[1]);
+    const ContentFolder content = m_content.Environment(EnvironmentOfFolder(steps[1]));
     if (steps[0] == "objects") {
-        return Download(steps[2]);
+        return Download(content, steps[2]);
     }
-    const auto downloads = m_content.Downloads();
+    const auto downloads = content.Downloads();
     const auto found = downloads.find(steps[2]);
     if (steps[0] != "metadata" || found == downloads.end()) {
         throw Refusal::NoSuchAddress();
@@ -128,10 +149,9 @@ HttpResponse StoragePeer::Handle(const PeerRequest& request) {
 
 HttpResponse StoragePeer::Listing() const {
     Json listing{{"prefixes", Json::array()}, {"items", Json::array()}};
-    const auto downloads = m_content.Downloads();
     for (const std::string_view folder : StorageFolders) {
         listing["prefixes"].push_back(Json::object({{"prefix", fmt::format("{}/", folder)}}));
-        for (const auto& [name, file] : downloads) {
+        for (const auto& [name, file] : m_content.Environment(EnvironmentOfFolder(folder)).Downloads()) {
             listing["items"].push_back({{"name", fmt::format("{}/{}", folder, name)}, {"bucket", "blimks"}});
         }
     }

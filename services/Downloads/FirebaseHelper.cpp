@@ -1,11 +1,14 @@
 #include "services/Downloads/FirebaseHelper.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Storage/Settings.h"
 #include "engine/Util/JsonRecord.h"
 #include "engine/Util/Strings.h"
 #include "platform/Cloud/ICloudStorage.h"
 #include "platform/Http/IHttpClient.h"
 #include "platform/Platform.h"
+
+#include <fmt/format.h>
 
 namespace Vektal::FirebaseHelper {
 namespace {
@@ -23,10 +26,27 @@ Task<TocElement> ParseDataToTocElement(std::string objectName) {
                          .VersionedCDNURL = std::to_string(metadata.generation)};
 }
 
+/// The environment of the content network that the game reads: "prod", or for a test build "staging" or "test".
+std::string ContentEnvironment() {
+    const std::string environment = Settings::GetString("services.contentEnvironment");
+    if (environment == "staging" || environment == "test") {
+        return environment;
+    }
+    if (environment != "prod") {
+        Log::Warning("There is no content environment named {}; production is read", environment);
+    }
+    return "prod";
+}
+
+/// The storage folder that holds the same environment's files.
+std::string_view StorageFolderOf(std::string_view environment) {
+    return environment == "staging" ? "Staging" : environment == "test" ? "Sandbox" : "Production";
+}
+
 } // namespace
 
 Task<TocResponse> GetTocResponse() {
-    const std::string url = Settings::GetString("services.contentUrl") + "prod/TOC.json";
+    const std::string url = Settings::GetString("services.contentUrl") + ContentEnvironment() + "/TOC.json";
     const HttpResponse response = co_await Platform::Http().Send(HttpRequest::Get(url));
     if (!response.Ok()) {
         throw ServiceError(response.error, response.status);
@@ -41,12 +61,13 @@ Task<TocResponse> GetTocResponse() {
 std::optional<TocResponse> ParseTocDocument(std::string_view text) {
     const std::optional<Json> document = ParseJson(text);
     TocResponse table;
+    const std::string folder = fmt::format("/{}/", StorageFolderOf(ContentEnvironment()));
     if (!document || !Member(*document, "TOC").is_array() || !FromJson(Member(*document, "TOC"), table.TOC)) {
         return std::nullopt;
     }
     for (TocElement& row : table.TOC) {
         row.CDNURL = row.fileName;
-        row.fileName = "/Production/" + row.CDNURL;
+        row.fileName = folder + row.CDNURL;
         row.VersionedCDNURL = std::to_string(row.lastModifiedOn);
     }
     return table;

@@ -239,6 +239,8 @@ public:
     std::vector<IapPurchaseInfo> iapPurchaseHistory;
     /// Of the store purchases whose goods this record holds; see `GrantedTransactions`.
     GrantedTransactions grantedTransactions;
+    /// Rewards handed over whose chests are still to be opened; see `RewardsDue`.
+    std::vector<RewardDue> rewardsDue;
 
     // Advertising
     int rvViewsToday = 0;

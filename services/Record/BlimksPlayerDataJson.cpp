@@ -153,6 +153,7 @@ struct StoredLayout {
         visit("pP", record.placematPositions);
         visit("iapPH", record.iapPurchaseHistory);
         visit("grT", record.grantedTransactions);
+        orNull("rwD", record.rewardsDue);
         visit("uNPC", record.unlockedNPCs);
         visit("sIds", record.swrveIds);
         visit("pL", record.playerLanguage);

@@ -1,12 +1,37 @@
 #pragma once
 
 #include "engine/Util/DateTime.h"
+#include "model/Rewards/RewardData.h"
+#include "model/Rewards/RewardTypes.h"
 #include "model/Village/NpcPlacematData.h"
 
+#include <optional>
 #include <vector>
 
 // The small records inside the collection record.
 namespace Vektal {
+
+/// A reward that a giver has handed over but whose chest has not yet been seen through: its amounts are drawn, and it
+/// is paid when its popup is done, or shown again at the village's next entry.
+struct RewardDue {
+    /// The giver's name for it; one reward of each id can be due.
+    std::string id;
+    /// Its cause in the ledgers.
+    RewardSequenceType occasion = RewardSequenceType::OTHER;
+    /// The look of its popup, where that differs from the cause.
+    std::optional<RewardSequenceType> shownAs;
+    ChestType chest = ChestType::None;
+    RewardData reward;
+
+    template <class Visit>
+    void Members(Visit& visit) {
+        visit("id", id);
+        visit("o", occasion);
+        visit("s", shownAs);
+        visit("c", chest);
+        visit("r", reward);
+    }
+};
 
 struct LevelScore {
     int score = 0;

@@ -220,24 +220,48 @@ TEST_F(ServicesProgramTest, TheClientSendsFormsAndHeadersButOnlyOverHttp) {
 }
 
 TEST_F(ServicesProgramTest, TakesAnUploadedFormUnderTheDesignersCredential) {
+    Files::Write(m_data / "content/files/Table.json", "the shipped table");
     Start();
-    const auto upload = [&](const std::string& credential, const std::string& fileName) {
+    const auto upload = [&](const std::string& credential, const std::string& fileName, const std::string& bytes,
+                            std::optional<std::string> gameType) {
         HttpRequest request = HttpRequest::PostMultipart(Settings::GetString("eventsEditor.uploadUrl"),
-                                                         {{"uploadedfiles", "the table", fileName}});
+                                                         {{"uploadedfiles", bytes, fileName}});
         request.headers.emplace_back("Authorization", "Basic " + Crypto::ToBase64(credential));
-        request.headers.emplace_back("GameType", "blimks-sandbox");
+        if (gameType) {
+            request.headers.emplace_back("GameType", *gameType);
+        }
         return Send(std::move(request));
+    };
+    const auto served = [&](const std::string& environment) {
+        return Send(HttpRequest::Get(Settings::GetString("eventsEditor.contentUrl") + environment + "/Table.json"))
+            .body;
     };
     const std::string designer =
         Settings::GetString("eventsEditor.uploadUser") + ":" + Settings::GetString("eventsEditor.uploadPassword");
-    EXPECT_EQ(upload("blimks-designer:guess", "Table.json").status, HttpStatus::Unauthorized);
-    EXPECT_FALSE(Files::Exists(m_data / "content/files/Table.json"));
-    // The same peer as in the game: only the base name is kept, and the environments serve it at once.
-    const HttpResponse kept = upload(designer, "../../elsewhere/Table.json");
+    EXPECT_EQ(upload("blimks-designer:guess", "Table.json", "x", "blimks-sandbox").status, HttpStatus::Unauthorized);
+    EXPECT_EQ(upload(designer, "Table.json", "x", "blimks-live").status, HttpStatus::BadRequest);
+    // The same peer as in the game: only the base name is kept, and only the environment uploaded to serves it.
+    const HttpResponse kept = upload(designer, "../../elsewhere/Table.json", "the sandbox table", "blimks-sandbox");
     EXPECT_TRUE(kept.Ok()) << kept.error << " " << kept.body;
-    EXPECT_EQ(Files::Read(m_data / "content/files/Table.json"), "the table");
-    EXPECT_EQ(Send(HttpRequest::Get(Settings::GetString("eventsEditor.contentUrl") + "test/Table.json")).body,
-              "the table");
+    EXPECT_EQ(served("test"), "the sandbox table");
+    EXPECT_EQ(served("staging"), "the shipped table");
+    EXPECT_EQ(served("prod"), "the shipped table");
+    ASSERT_TRUE(upload(designer, "Table.json", "the staging table", "blimks-staging").Ok());
+    ASSERT_TRUE(upload(designer, "Table.json", "the production table", std::nullopt).Ok());
+    EXPECT_EQ(served("test"), "the sandbox table");
+    EXPECT_EQ(served("staging"), "the staging table");
+    EXPECT_EQ(served("prod"), "the production table");
+    // The game downloads through the storage, whose folders are the same environments.
+    for (const auto& [folder, expected] : {std::pair{"Production", "the production table"},
+                                           {"Staging", "the staging table"},
+                                           {"Sandbox", "the sandbox table"}}) {
+        EXPECT_EQ(
+            Send(HttpRequest::Get(Settings::GetString("services.storageUrl") + "objects/" + folder + "/Table.json"))
+                .body,
+            expected)
+            << folder;
+    }
+    EXPECT_EQ(Files::Read(m_data / "content/files/Table.json"), "the shipped table");
 }
 
 TEST_F(ServicesProgramTest, ALocalPageIsOpenedAtAnAddressThatAnswers) {

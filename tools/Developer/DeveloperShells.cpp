@@ -1,5 +1,6 @@
 #include "tools/Developer/DeveloperShells.h"
 
+#include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Scenes.h"
@@ -105,6 +106,14 @@ void BackendTestsDebugButton::Describe(Fields<BackendTestsDebugButton>& fields) 
 
 void MaxLevelCheatOnClick::Describe(Fields<MaxLevelCheatOnClick>& fields) {
     fields.Add("m_blimkDatabase", &MaxLevelCheatOnClick::m_blimkDatabase);
+}
+
+void BlimksGameplayHudTester::Describe(Fields<BlimksGameplayHudTester>& fields) {
+    fields.Add("m_hud", &BlimksGameplayHudTester::m_hud);
+}
+
+BlimksGameplayHud* BlimksGameplayHudTester::hud() const {
+    return m_hud.Get();
 }
 
 } // namespace Vektal

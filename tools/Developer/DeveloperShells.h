@@ -2,12 +2,14 @@
 
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/Math.h"
 
 #include <string>
 #include <vector>
 
 namespace Vektal {
 
+class BlimksGameplayHud;
 class Button;
 class InputField;
 class MinimapEventManager;
@@ -128,6 +130,34 @@ public:
 
 private:
     Ref<Node> m_blimkDatabase;
+};
+
+/// Components with no behaviour in this game, kept so that scenes that name them still load.
+class Cheats : public Component {};
+class NewBehaviourScript1 : public Component {};
+class FPSDisplay : public Component {};
+class TrackMouseMovement : public Component {};
+class FirestoreTest : public Component {};
+/// Points the engine editor's inspector at its folder; the game has no such editor, so it does nothing here.
+class UpdateFullInspectorRootDirectory : public Component {};
+
+/// Marks a point for some seconds; the game draws no such markers.
+class DebugDraw : public Component {
+public:
+    static void X(Vec2 /*position*/, float /*seconds*/) {}
+    static void X(Vec2 /*position*/, Color /*colour*/) {}
+    static void X(Vec2 /*position*/, Color /*colour*/, float /*seconds*/) {}
+    static void X(const Node* /*at*/, float /*seconds*/) {}
+};
+
+/// Holds the gameplay HUD for a developer to look at, with no behaviour.
+class BlimksGameplayHudTester : public Component {
+public:
+    static void Describe(Fields<BlimksGameplayHudTester>& fields);
+    [[nodiscard]] BlimksGameplayHud* hud() const;
+
+private:
+    Ref<BlimksGameplayHud> m_hud;
 };
 
 } // namespace Vektal

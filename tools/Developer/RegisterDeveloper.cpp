@@ -16,6 +16,8 @@ void RegisterDeveloper(Registry& registry) {
              CaptureScreenHandler, BackendTestsDebugPopup, CopyPlayerDataDebugPopup, MinimapDebugPopup,
              ABTestingCheatButton, BackendTestsDebugButton, MaxLevelCheatOnClick, TestPinch, DebugDisplayBubblePosition,
              BossAnimationTestRunner, AddPlayersInChallengeCheat, AdNetworksCheatTest, Halvex::ExampleScript>();
+    registry.Add<Cheats, NewBehaviourScript1, FPSDisplay, TrackMouseMovement, FirestoreTest,
+                 UpdateFullInspectorRootDirectory, DebugDraw, BlimksGameplayHudTester>();
 }
 
 } // namespace Vektal

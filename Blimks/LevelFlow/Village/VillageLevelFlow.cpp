@@ -9,6 +9,7 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
@@ -517,20 +518,23 @@ bool VillageLevelFlow::OpenBossChest() {
     if (reward.boosters.empty()) {
         return false;
     }
-    auto* popup = RewardSequencePopup::Open(reward, RewardSequenceType::OTHER, ChestTypeOf(*pool), false);
+    // Due in the record before it shows: a kill while it shows brings it back at the village's next entry.
+    const std::string id = RewardsDue::NewId(fmt::format("boss:{}", game.LevelIndex()));
+    RewardsDue::Owe(id, reward, RewardSequenceType::OTHER, ChestTypeOf(*pool));
+    auto* popup = RewardsDue::Show(id);
     m_chestPopup = popup;
     if (popup == nullptr) {
         Log::Error("The village's level has no popup for its boss's chest");
+        RewardsDue::Pay(id);
         return false;
     }
     popup->DoneEvent.RemoveAll(this);
-    popup->DoneEvent.Add(this, [this, reward = std::move(reward), amounts = std::move(amounts)] {
+    popup->DoneEvent.Add(this, [this, id, amounts = std::move(amounts)] {
         m_chestPopup->DoneEvent.RemoveAll(this);
-        // Granted and saved together, once the chest has shown what it holds.
-        RewardSystemService::Instance()->UpdateRewardDataInInventory(reward, RewardSequenceType::OTHER);
-        BlimksSaveService::Instance()->Save(true);
-        for (const auto& [id, amount] : amounts) {
-            m_chestRewards[id] += amount;
+        // Paid once the chest has shown what it holds.
+        RewardsDue::Pay(id);
+        for (const auto& [kind, amount] : amounts) {
+            m_chestRewards[kind] += amount;
         }
         Popups().ClosePopup(m_chestPopup.Get());
         ShowTally();

@@ -1,6 +1,8 @@
 #include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
 #include "Blimks/Tutorial/FtueManager.h"
 
+#include "Blimks/Tutorial/Village/TutorialBeat.h"
+
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
@@ -32,11 +34,7 @@ void CoinShopFtueManager::Describe(Fields<CoinShopFtueManager>& fields) {
 }
 
 void CoinShopFtueManager::Track(std::string_view event, int step) const {
-    std::vector<std::string> options{std::string(FtueManager::CINEMATIC_ID_PARAM), std::string(CinematicId)};
-    if (step > 0) {
-        options.insert(options.end(), {std::string(FtueManager::CINEMATIC_STEP_PARAM), std::to_string(step)});
-    }
-    FtueManager::TrackFTUEEvent(event, options);
+    TrackTutorialEvent(event, CinematicId, step > 0 ? std::optional<int>(step) : std::nullopt);
 }
 
 void CoinShopFtueManager::StartFTUE() {

@@ -30,6 +30,7 @@ public:
     void FinishFTUE(bool shown);
 
     [[nodiscard]] bool isNewPlayer() const { return m_isNewPlayer; }
+    void SetNewPlayer(bool isNewPlayer) { m_isNewPlayer = isNewPlayer; }
     [[nodiscard]] bool flowComplete() const { return m_flowComplete; }
     [[nodiscard]] int step() const { return m_step; }
 

@@ -1,8 +1,11 @@
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 
+#include "Blimks/Tutorial/Village/ShopFtue.h"
+
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 #include "Blimks/Village/Collection/CollectionView.h"
 #include "Blimks/Village/Goals/LocationPopups.h"
@@ -44,11 +47,12 @@ void LocationGoalHud::Describe(Fields<LocationGoalHud>& fields) {
 void LocationGoalHud::OnEnable() {
     CollectionPanesController::OnDecorationBuild.Add(this, &LocationGoalHud::OnDecorationPlaced);
     CollectionView::OnZoneChange.Add(this, &LocationGoalHud::ResetChangeZone);
-    // TODO(tutorial): SetElement on ShopFTUEAction::OnDecorationSetPlaced, and off it in OnDisable.
+    ShopFTUEAction::OnDecorationSetPlaced.Add(this, &LocationGoalHud::SetElement);
 }
 
 void LocationGoalHud::OnDisable() {
     CollectionPanesController::OnDecorationBuild.RemoveAll(this);
+    ShopFTUEAction::OnDecorationSetPlaced.RemoveAll(this);
     CollectionView::OnZoneChange.RemoveAll(this);
     // A celebration cut short by hiding starts again at the next refresh.
     if (std::exchange(m_celebrating, false)) {
@@ -198,14 +202,28 @@ void LocationGoalHud::OpenDecorationsRewards() {
     LocationManager* locations = LocationManager::Instance();
     RewardSystemService* rewards = RewardSystemService::Instance();
     const auto config = locations != nullptr ? locations->GetLocationRewardConfig(m_completedLocation) : std::nullopt;
+    const std::string location = m_completedLocation;
+    // The completion and its reward (due) go into one save before the chest shows: a kill while it shows brings the
+    // chest back at the village's next entry, and the completion never comes twice.
+    const auto complete = [location](BlimksPlayerData& completed) {
+        completed.AddPlayerLocation(location);
+        completed.CompletePlayerLocationRequest(location);
+    };
     if (config && rewards != nullptr) {
-        m_completionReward = rewards->GetRewardForChestPool(record.highestLevelCompletedIndex,
-                                                            config->completionRewardPool, ChestType::LocationCompleted);
-        m_rewardPopup = RewardSequencePopup::Open(*m_completionReward, RewardSequenceType::FTUELOCATION,
-                                                  ChestType::LocationCompleted, false);
+        m_completionId = RewardsDue::NewId(fmt::format("location:{}", location));
+        RewardsDue::Owe(m_completionId,
+                        rewards->GetRewardForChestPool(record.highestLevelCompletedIndex, config->completionRewardPool,
+                                                       ChestType::LocationCompleted),
+                        RewardSequenceType::LOCATIONCOMPLETED, ChestType::LocationCompleted, complete,
+                        RewardSequenceType::FTUELOCATION);
+        m_rewardPopup = RewardsDue::Show(m_completionId);
     }
     // Without a configuration there is nothing to roll, and nothing is granted; the location is complete either way.
     if (!m_rewardPopup) {
+        if (m_completionId.empty()) {
+            complete(saveService->GetPlayerData());
+            saveService->Save(true);
+        }
         OnRewardSequenceDone();
         return;
     }
@@ -214,21 +232,9 @@ void LocationGoalHud::OpenDecorationsRewards() {
 }
 
 void LocationGoalHud::OnRewardSequenceDone() {
-    BlimksSaveService* saveService = BlimksSaveService::Instance();
-    if (saveService != nullptr && !m_completedLocation.empty()) {
-        // The reward and the completion go into one save: a kill before it brings the completion back, and one
-        // after it never gives the reward again.
-        BlimksPlayerData& record = saveService->GetPlayerData();
-        if (m_completionReward) {
-            RewardSystemService::Instance()->UpdateRewardDataInInventory(*m_completionReward,
-                                                                         RewardSequenceType::LOCATIONCOMPLETED);
-            RewardActions::StoreUnlockedItems(*m_completionReward);
-        }
-        record.AddPlayerLocation(m_completedLocation);
-        record.CompletePlayerLocationRequest(m_completedLocation);
-        saveService->Save(true);
+    if (!m_completionId.empty()) {
+        RewardsDue::Pay(std::exchange(m_completionId, {}));
     }
-    m_completionReward.reset();
     CloseRewardSequencePopup();
 }
 

@@ -126,7 +126,8 @@ private:
     /// Its celebration runs, and the popup has not been asked for yet.
     bool m_celebrating = false;
     /// The completion's reward while its popup shows; it is granted with the completion, in one save.
-    std::optional<RewardData> m_completionReward;
+    /// The completion reward due while its chest shows.
+    std::string m_completionId;
     Ref<RewardSequencePopup> m_rewardPopup;
 };
 

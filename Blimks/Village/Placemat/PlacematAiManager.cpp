@@ -121,7 +121,7 @@ void PlacematAiManager::MoveWalkers(double now, float walkSpeed, float minIdleTi
         const Vec2 target = npc->TargetPosition();
         const Vec2 position = MoveTowards(npc->PlacematLocalPosition(), target, speed * Time::Delta());
         npc->SetPlacematLocalPosition(position);
-        npc->SetTilePosition(m_parentPlacematViewModel.GetTilePositionFromLocalPosition(position, size));
+        npc->SetTilePosition(m_parentPlacematViewModel.GetStandingTilePosition(position, size));
         npc->SetDirection(target - position);
         npc->SetIsWalking(true);
 

@@ -1,5 +1,8 @@
 #include "Blimks/Village/PlacematView/PlacematView.h"
 
+#include "Blimks/Tutorial/Village/ShopFtue.h"
+#include "Blimks/Tutorial/Village/StoryFtues.h"
+
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
@@ -27,14 +30,16 @@ void PlacematView::Start() {
 }
 
 void PlacematView::OnEnable() {
-    // TODO(tutorial): PartyInTheVillage on CompleteLocationFTUEAction::OnPartyTime, and PartyBlimk on
-    // ShopFTUEAction::OnDecorationPlaced with the location's key character; both removed in OnDisable.
     LocationGoalHud::OnPartyTime.Add(this, &PlacematView::PartyInTheVillage);
+    CompleteLocationFTUEAction::OnPartyTime.Add(this, &PlacematView::PartyInTheVillage);
+    ShopFTUEAction::OnDecorationPlaced.Add(this, &PlacematView::PartyBlimk);
     MissionRewardSequenceAction::OnBlimkRescue.Add(this, &PlacematView::PartyBlimk);
 }
 
 void PlacematView::OnDisable() {
     LocationGoalHud::OnPartyTime.RemoveAll(this);
+    CompleteLocationFTUEAction::OnPartyTime.RemoveAll(this);
+    ShopFTUEAction::OnDecorationPlaced.RemoveAll(this);
     MissionRewardSequenceAction::OnBlimkRescue.RemoveAll(this);
 }
 

@@ -2,7 +2,9 @@
 #include "Blimks/Rewards/RewardChestTooltip.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "engine/Text/Text.h"
+#include "engine/Util/Json.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Support/EngineTest.h"
 
@@ -133,6 +135,42 @@ TEST_F(RewardPopup, AWonDecorationIsOwnedAndWaitsInStorage) {
     EXPECT_EQ(std::ranges::find(placements, std::string("VillageBenchDecor"), &NpcPlacematData::npcId)->location,
               LocationIds::Inventory);
     EXPECT_NE(std::ranges::find(Record().unlockedNPCs, "VillageBenchDecor"), Record().unlockedNPCs.end());
+}
+
+TEST_F(RewardPopup, ADueRewardKeepsItsDrawAndIsPaidOnce) {
+    RewardData reward;
+    reward.boosters = {{BoosterType::CoinsSingle, true, 101, 150}, {BoosterType::NPCUnlock, 1, "VillageBenchDecor"}};
+    const int coins = Record().GetCoins();
+    const std::string id = RewardsDue::NewId("quest:pop");
+    EXPECT_NE(RewardsDue::NewId("quest:pop"), id);
+    RewardsDue::Owe(id, reward, RewardSequenceType::TOVIKQUEST, ChestType::Gold,
+                    [](BlimksPlayerData& record) { record.currentQuestStatusList.clear(); });
+    // Owed once: the same id again changes nothing, and its mark does not run.
+    Record().currentQuestStatusList.push_back({.id = "kept"});
+    RewardsDue::Owe(id, reward, RewardSequenceType::TOVIKQUEST, ChestType::Gold,
+                    [](BlimksPlayerData& record) { record.currentQuestStatusList.clear(); });
+    ASSERT_EQ(Record().rewardsDue.size(), 1);
+    EXPECT_EQ(Record().currentQuestStatusList.size(), 1);
+    const RewardDue& due = Record().rewardsDue.front();
+    EXPECT_EQ(due.chest, ChestType::Gold);
+    // The amount is the one drawn for the popup, and stays so through the record's stored form.
+    const int drawn = reward.boosters.front().GetRolledQuantity();
+    BlimksPlayerData stored;
+    ASSERT_TRUE(stored.FromJson(Record().ToJson()));
+    ASSERT_EQ(stored.rewardsDue.size(), 1);
+    EXPECT_EQ(stored.rewardsDue.front().reward.boosters.front().GetRolledQuantity(), drawn);
+    EXPECT_EQ(stored.rewardsDue.front().occasion, RewardSequenceType::TOVIKQUEST);
+    EXPECT_EQ(Record().GetCoins(), coins);
+
+    EXPECT_TRUE(RewardsDue::Pay(id));
+    EXPECT_EQ(Record().GetCoins(), coins + drawn);
+    EXPECT_TRUE(Record().rewardsDue.empty());
+    EXPECT_NE(
+        std::ranges::find(Record().placematPositions.npcs, std::string("VillageBenchDecor"), &NpcPlacematData::npcId),
+        Record().placematPositions.npcs.end());
+    EXPECT_FALSE(RewardsDue::Pay(id));
+    EXPECT_EQ(Record().GetCoins(), coins + drawn);
+    EXPECT_EQ(RewardsDue::First(), "");
 }
 
 class ChestTooltip : public RewardPopup {

@@ -23,6 +23,7 @@
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Support/UiTest.h"
+#include "tests/Support/VillageTutorials.h"
 
 namespace Vektal {
 namespace {
@@ -35,6 +36,8 @@ protected:
         BlimksSaveService::Record().highestLevelCompletedIndex = highestLevelCompletedIndex;
         // The coin-shop tutorial, which a player this far has seen, is a journey of its own.
         BlimksSaveService::Record().coinShopFTUEPopupShown = true;
+        // The village's tutorial has journeys and tests of its own.
+        MarkVillageTutorialsSeen(BlimksSaveService::Record());
         // As a load would: the locations that the level opens are open, so that none is announced.
         BlimksSaveService::Record().CorrectUnlockedLocations(*CollectionLocationDatabase::Instance());
         Await(Scenes::Load("Collection"));
@@ -134,6 +137,7 @@ TEST_F(CollectionSceneTest, ATimedRequestComesForALocationThatLevelsWonSinceStar
     record.highestLevelCompletedIndex = 4;
     record.blimkRequestFTUEShown = true;
     record.blimkLastRequestTime = {};
+    MarkVillageTutorialsSeen(record);
     Await(Scenes::Load("Collection"));
     ASSERT_TRUE(RunUntil([] { return Graph().ActiveStateName() == "Idle"; }, 10));
     ASSERT_TRUE(RunUntil([&] { return record.blimkDecorRequests.Find("TovikBlimk") != nullptr; }, 30));

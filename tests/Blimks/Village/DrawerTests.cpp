@@ -27,6 +27,7 @@
 #include "services/Catalogues/LocationManager.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Support/UiTest.h"
+#include "tests/Support/VillageTutorials.h"
 
 #include <fmt/format.h>
 
@@ -89,6 +90,8 @@ protected:
         record.highestLevelCompletedIndex = highestLevelCompletedIndex;
         // The coin-shop tutorial, which a player this far has seen, is a journey of its own.
         record.coinShopFTUEPopupShown = true;
+        // The village's tutorial has journeys and tests of its own.
+        MarkVillageTutorialsSeen(record);
         if (prepare) {
             prepare(record);
         }

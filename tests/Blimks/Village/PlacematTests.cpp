@@ -112,8 +112,8 @@ TEST_F(Placemats, AnItemTakesTheNearestFreeTileAndARepairedOneComesOntoTheGrid) 
     // The first is shown first, and gives way to the second where it stands.
     EXPECT_EQ(npcs[0].tilePosition, int2(12, 9));
     EXPECT_EQ(npcs[1].tilePosition, int2(10, 10));
-    EXPECT_EQ(npcs[2].tilePosition, int2(0, 26));
-    EXPECT_EQ(Npc("Key").PlacematLocalPosition(), Placemat().GetLocalCenterPositionFromTilePosition({0, 26}, {2, 2}));
+    EXPECT_EQ(npcs[2].tilePosition, int2(0, 30));
+    EXPECT_EQ(Npc("Key").PlacematLocalPosition(), Placemat().GetLocalCenterPositionFromTilePosition({0, 30}, {2, 2}));
     EXPECT_NEAR(Npc("Key").PlacematLocalPosition().x, -9.5f * 130, 1);
 }
 
@@ -132,13 +132,13 @@ TEST_F(Placemats, ARecordWithPlacementsOffTheGridLoadsRepaired) {
     for (const NpcPlacematData& placement : Record().placematPositions.npcs) {
         placed.emplace_back(placement.npcId + "@" + placement.location, placement.tilePosition);
     }
-    EXPECT_EQ(placed, (std::vector<std::pair<std::string, int2>>{{"Key@meadow", {0, 27}},
+    EXPECT_EQ(placed, (std::vector<std::pair<std::string, int2>>{{"Key@meadow", {0, 31}},
                                                                  {"Gate@meadow", {39, 2}},
                                                                  {"Mystery@meadow", {5, 5}},
                                                                  {"Lamp@INVENTORY", {0, 0}}}));
     // Shown, each takes the nearest tile where it fits.
     Show();
-    EXPECT_EQ(Npc("Key").TilePosition(), int2(0, 26));
+    EXPECT_EQ(Npc("Key").TilePosition(), int2(0, 30));
     EXPECT_EQ(Record().placematPositions.npcs[1].tilePosition, int2(38, 2));
 }
 
@@ -372,7 +372,7 @@ TEST_F(Placemats, TheDevelopersOverlayMirrorsItsItem) {
 
 TEST_F(Placemats, DepthScaleAndOrderFollowTheRows) {
     EXPECT_FLOAT_EQ(Placemat().DepthScaleAtRow(0, 0.8f, 1.2f), 1.2f);
-    EXPECT_FLOAT_EQ(Placemat().DepthScaleAtRow(14, 0.8f, 1.2f), 1.0f);
+    EXPECT_FLOAT_EQ(Placemat().DepthScaleAtRow(16, 0.8f, 1.2f), 1.0f);
     EXPECT_FLOAT_EQ(Placemat().DepthScaleAtRow(40, 0.8f, 1.2f), 0.8f);
     EXPECT_GT(Placemat().SortingOrderOf({5, 3}), Placemat().SortingOrderOf({4, 3}));
     EXPECT_GT(Placemat().SortingOrderOf({0, 2}), Placemat().SortingOrderOf({39, 3}));

@@ -84,7 +84,7 @@ TEST_F(PlacematViews, ItemsDrawLowerRowsInFrontAndTheRightOneFirstOnARowAndScale
     Place("Well", {10, 5});
     Place("Lamp", {14, 5});
     Place("Gate", {20, 4});
-    Place("Statue", {6, 14});
+    Place("Statue", {6, 16});
     Shown();
     RunSeconds(0.5);
     const int well = ViewOf(IdOf("Well")).SortingOrder();

@@ -8,9 +8,10 @@ namespace Vektal {
 namespace {
 
 void NewPlayer(Driver& driver, const Words& /*words*/) {
-    for (const char* line : {"wait-for NewAgeGatePopup", "tap Key3", "tap Key0", "tap NewAgeGatePopup/Panel/Okay",
-                             "tap NewConsentPopup/Panel/Accept", "wait-gone NewConsentPopup",
-                             "wait-for Ready/Pulse/Play", "set challenge.notices seen", "set minimap.popups seen"}) {
+    for (const char* line :
+         {"wait-for NewAgeGatePopup", "tap Key3", "tap Key0", "tap NewAgeGatePopup/Panel/Okay",
+          "tap NewConsentPopup/Panel/Accept", "wait-gone NewConsentPopup", "wait-for Ready/Pulse/Play",
+          "set challenge.notices seen", "set minimap.popups seen", "set tutorial.village seen"}) {
         driver.Run(line);
     }
 }

@@ -11,6 +11,10 @@ const std::map<std::string, bool BlimksPlayerData::*, std::less<>> Flags{
     {"shopFTUEPopupShown", &BlimksPlayerData::shopFTUEPopupShown},
     {"blimkRequestFTUEShown", &BlimksPlayerData::blimkRequestFTUEShown},
     {"coinShopFTUEPopupShown", &BlimksPlayerData::coinShopFTUEPopupShown},
+    {"placementStorageFTUEShown", &BlimksPlayerData::placementStorageFTUEShown},
+    {"carouselFTUEShown", &BlimksPlayerData::carouselFTUEShown},
+    {"rewardedAdsFTUEShown", &BlimksPlayerData::rewardedAdsFTUEShown},
+    {"hasSeenQuestFtue", &BlimksPlayerData::hasSeenQuestFtue},
 };
 
 constexpr std::string_view BoosterPrefix = "booster.";
@@ -29,6 +33,16 @@ BlimksPlayerData& Record(Driver& driver) {
     return BlimksSaveService::Record();
 }
 
+int DueAmount(const BlimksPlayerData& record, BoosterType kind) {
+    int amount = 0;
+    for (const RewardDue& due : record.rewardsDue) {
+        for (const BoosterTouple& tuple : due.reward.boosters) {
+            amount += tuple.booster == kind ? tuple.GetRolledQuantity() : 0;
+        }
+    }
+    return amount;
+}
+
 /// What `record.NAME` reads of the collection record and of its slot.
 std::string ReadRecord(const std::string& name) {
     const BlimksPlayerData& record = BlimksSaveService::Record();
@@ -36,6 +50,10 @@ std::string ReadRecord(const std::string& name) {
         {"coins", [&] { return std::to_string(record.GetCoins()); }},
         {"berries", [&] { return std::to_string(record.GetBlimkBerries()); }},
         {"hearts", [&] { return std::to_string(record.hearts); }},
+        // The chests that a kill left to be opened, and the coins and berries in them.
+        {"due", [&] { return std::to_string(record.rewardsDue.size()); }},
+        {"dueCoins", [&] { return std::to_string(DueAmount(record, BoosterType::CoinsSingle)); }},
+        {"dueBerries", [&] { return std::to_string(DueAmount(record, BoosterType::BlimkberrySingle)); }},
         {"level", [&] { return std::to_string(record.highestLevelCompletedIndex); }},
         {"placements", [&] { return std::to_string(record.placematPositions.npcs.size()); }},
         {"id", [&] { return record.playerId.empty() ? std::string("none") : record.playerId; }},

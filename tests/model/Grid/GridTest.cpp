@@ -55,8 +55,13 @@ TEST_F(PlacematGrid, FollowsTheItemsParentButNotItsScale) {
     EXPECT_EQ(grid->GetWorldCenterPosition({0, 0}, size), Vec2(90.5f, -6.5f));
     EXPECT_EQ(grid->GetLocalCenterPositionFromTilePosition({0, 0}, size), Vec2(-4.75f, -3.25f));
     EXPECT_EQ(grid->GetTilePosition(grid->GetWorldCenterPosition({7, 3}, size) + 0.49f, size), int2(7, 3));
-    EXPECT_EQ(grid->GetTilePosition({500, 500}, size), int2(38, 26));
+    EXPECT_EQ(grid->GetTilePosition({500, 500}, size), int2(38, 30));
     EXPECT_EQ(grid->GetTilePositionFromLocalPosition({-500, -500}, size), int2(0, 0));
+    // A walker a hair short of its tile's centre, or just short of halfway to the next, still stands on it.
+    const Vec2 centre = grid->GetLocalCenterPositionFromTilePosition({30, 22}, size);
+    EXPECT_EQ(grid->GetStandingTilePosition(centre - 0.001f, size), int2(30, 22));
+    EXPECT_EQ(grid->GetStandingTilePosition(centre + 0.124f, size), int2(30, 22));
+    EXPECT_EQ(grid->GetStandingTilePosition(centre + 0.126f, size), int2(31, 23));
 }
 
 TEST_F(PlacematGrid, OnlyKnownItemsOfTheLocationBlockTiles) {

@@ -120,6 +120,20 @@ TEST_F(DeveloperComponentsTest, TheLogKeepsTheNewestAndTwoQuickTapsZoomToTheClam
     EXPECT_NEAR(zoomed->LocalScale().x, 1, 0.01);
 }
 
+TEST_F(DeveloperComponentsTest, ScenesThatNameTheOldDevelopersComponentsStillLoad) {
+    Node* scene = Build(R"({ children: {
+  Kept: { Cheats: {}, NewBehaviourScript1: {}, FPSDisplay: {}, TrackMouseMovement: {}, FirestoreTest: {},
+          UpdateFullInspectorRootDirectory: {}, DebugDraw: {}, BlimksGameplayHudTester: {} },
+  Editor: { DestroyIfNotEditor: {} }, Staging: { DestroyIfNotHalvexStaging: {} } } })");
+    RunFrames(1);
+    ASSERT_EQ(scene->Children().size(), 1U) << "the self-removing objects are gone";
+    const Node* kept = scene->Children().at(0);
+    EXPECT_NE(kept->GetComponent<DebugDraw>(), nullptr);
+    ASSERT_NE(kept->GetComponent<BlimksGameplayHudTester>(), nullptr);
+    EXPECT_EQ(kept->GetComponent<BlimksGameplayHudTester>()->hud(), nullptr);
+    DebugDraw::X(Vec2(1, 2), Color{}, 3);
+}
+
 using BubblePositionTest = LevelTest;
 
 TEST_F(BubblePositionTest, TheLabelFollowsTheBubblesCell) {

@@ -139,3 +139,40 @@ TEST_F(EventsEditorTest, AThemeShortOfSevenFilesIsRefusedAndEventsThatDoNotReadS
 
 } // namespace
 } // namespace Vektal
+
+namespace Vektal {
+namespace {
+
+TEST_F(EventsEditorTest, ThePickersStepsCarryIntoNoOtherPartAndRefuseADateThatIsNone) {
+    AllowError("failed");
+    auto* picker = Build("{ DatePickerHelper: {} }")->GetComponent<DatePickerHelper>();
+    using Press = void (DatePickerHelper::*)();
+    const struct {
+        DateTime from;
+        std::vector<Press> presses;
+        DateTime to;
+    } cases[] = {
+        {DateTime(2027, 3, 31, 10, 0, 0), {&DatePickerHelper::IncreaseDay}, DateTime(2027, 3, 31, 10, 0, 0)},
+        {DateTime(2027, 1, 31, 10, 0, 0), {&DatePickerHelper::IncreaseMonth}, DateTime(2027, 2, 28, 10, 0, 0)},
+        {DateTime(2027, 3, 31, 10, 0, 0), {&DatePickerHelper::IncreaseMonth}, DateTime(2027, 3, 30, 10, 0, 0)},
+        {DateTime(2027, 3, 31, 10, 0, 0),
+         {&DatePickerHelper::IncreaseMonth, &DatePickerHelper::IncreaseMonth},
+         DateTime(2027, 4, 30, 10, 0, 0)},
+        {DateTime(2027, 12, 15, 10, 0, 0), {&DatePickerHelper::IncreaseMonth}, DateTime(2027, 12, 15, 10, 0, 0)},
+        {DateTime(2027, 3, 30, 10, 0, 0), {&DatePickerHelper::DecreaseMonth}, DateTime(2027, 2, 28, 10, 0, 0)},
+        {DateTime(2024, 2, 29, 10, 0, 0), {&DatePickerHelper::IncreaseYear}, DateTime(2025, 2, 28, 10, 0, 0)},
+        {DateTime(2027, 5, 6, 23, 59, 59), {&DatePickerHelper::IncreaseHour}, DateTime(2027, 5, 6, 23, 59, 59)},
+        {DateTime(2027, 5, 6, 23, 59, 59), {&DatePickerHelper::IncreaseSeconds}, DateTime(2027, 5, 6, 23, 59, 59)},
+        {DateTime(2027, 5, 6, 23, 0, 0), {&DatePickerHelper::DecreaseMinute}, DateTime(2027, 5, 6, 23, 0, 0)},
+    };
+    for (const auto& step : cases) {
+        picker->UpdateDateTime(step.from);
+        for (const Press press : step.presses) {
+            (picker->*press)();
+        }
+        EXPECT_EQ(picker->CurrentDate(), step.to) << step.from.ToString() << " -> " << picker->CurrentDate().ToString();
+    }
+}
+
+} // namespace
+} // namespace Vektal

@@ -2,6 +2,7 @@
 
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Store/Sales/CollectionSpecialSale.h"
 #include "Blimks/Village/Panes/Characters/BlimkDetailView.h"
 #include "Blimks/Village/Panes/NpcItemView.h"
@@ -297,10 +298,6 @@ void BlimksPaneView::CollectBlimkMissionReward() {
     if (!currentMissionData || BlimksSaveService::Instance() == nullptr) {
         return;
     }
-    BlimksPlayerData& record = BlimksSaveService::Record();
-    record.activeBlimkCollectionMissions.clear();
-    record.blimkCollectionMissionsCompleted.push_back(currentMissionData->missionId);
-    BlimksSaveService::Instance()->Save(false);
     OpenRewardSequencePopup(currentMissionData->rewardChestType, currentMissionData->bundleId);
 }
 
@@ -342,42 +339,28 @@ void BlimksPaneView::OpenRewardSequencePopup(ChestType chestType, const std::str
     }
     m_rewardData.Roll();
 
-    auto* popup = popups->GetPopup<RewardSequencePopup>(RewardSequencePopup::Key);
-    if (popup == nullptr) {
+    // The mission leaves the record in the same save that makes its chest due: a kill while the chest shows brings
+    // the chest back at the village's next entry, and the mission never pays twice.
+    const std::string missionId = currentMissionData->missionId;
+    m_rewardId = RewardsDue::NewId(fmt::format("collection:{}", missionId));
+    RewardsDue::Owe(m_rewardId, m_rewardData, RewardSequenceType::BLIMKCOLLECTION, chestType,
+                    [missionId](BlimksPlayerData& completed) {
+                        completed.activeBlimkCollectionMissions.clear();
+                        completed.blimkCollectionMissionsCompleted.push_back(missionId);
+                    });
+    m_rewardPopup = RewardsDue::Show(m_rewardId);
+    if (!m_rewardPopup) {
+        OnRewardSequenceDone();
         return;
     }
-    m_rewardPopup = popup;
-    popup->chestType = chestType;
-    popup->rewardSequenceType = RewardSequenceType::BLIMKCOLLECTION;
-    popup->ClearRewards();
-    for (const BoosterTouple& entry : m_rewardData.boosters) {
-        if (entry.booster == BoosterType::NPCUnlock) {
-            popup->SetNpcReward(entry.NPCID);
-        } else if (entry.GetRolledQuantity() >= 1) {
-            popup->SetBoosterReward(entry.booster, entry.GetRolledQuantity());
-        } else {
-            Log::Warning("Quantity is 0.");
-        }
-    }
-    popup->DoneEvent.RemoveAll(this);
-    popup->DoneEvent.Add(this, &BlimksPaneView::OnRewardSequenceDone);
-    popups->OpenAndGoToFrontOfQueue(popup);
+    m_rewardPopup->DoneEvent.RemoveAll(this);
+    m_rewardPopup->DoneEvent.Add(this, &BlimksPaneView::OnRewardSequenceDone);
 }
 
 void BlimksPaneView::OnRewardSequenceDone() {
     CloseRewardSequencePopup();
-    if (RewardSystemService* rewards = RewardSystemService::Instance()) {
-        rewards->UpdateRewardDataInInventory(m_rewardData, RewardSequenceType::BLIMKCOLLECTION);
-    }
-    BlimksPlayerData& record = BlimksSaveService::Record();
-    const BlimkDatabase* catalogue = m_viewModel ? m_viewModel->BlimkDb() : BlimkDatabase::Instance();
-    for (const BoosterTouple& entry : m_rewardData.boosters) {
-        if (entry.booster == BoosterType::NPCUnlock && catalogue != nullptr) {
-            record.AddNpcToInventory(entry.NPCID, *catalogue, false, LocationIds::Inventory, {0, 0});
-        }
-    }
+    RewardsDue::Pay(std::exchange(m_rewardId, {}));
     RefreshView();
-    BlimksSaveService::Instance()->Save(true);
 }
 
 void BlimksPaneView::CloseRewardSequencePopup() {

@@ -100,6 +100,8 @@ private:
     bool m_infoButtonListening = false;
     std::optional<BlimkCollectionMissionData> currentMissionData;
     RewardData m_rewardData;
+    /// Its reward due while the chest shows.
+    std::string m_rewardId;
     Ref<RewardSequencePopup> m_rewardPopup;
 };
 

@@ -264,11 +264,9 @@ void DecorationsPaneView::RemoveFtueFakeCell() {
     m_fakeItemViewFtue = nullptr;
 }
 
-// TODO(tutorial): the village tutorial's shop step (the first decoration bought, and a location's completion) calls
-// ClearForcedItemPurchase, ForceItemPurchase(its decoration, true) and the drawer's HandleDecorationsTabClick, with the
-// drawer's IsInShopFTUE and OverrideShopFtueBool set; on the pane's PaneLoadedEvent, SetupPurchaseFTUE1 with its next
-// step, in which SetupPurchaseFTUE2 with its last; at its end ClearForcedItemPurchase. The first decoration request's
-// step calls ForceItemPurchase(the requested decoration, false), opens the tab and calls SetupPurchaseFTUE2 at once.
+// The tutorial's purchases (ShopFTUEAction and BlimkRequestFTUEAction): the first purchase forces its house with the
+// tutorial's copy of the cell, which SetupPurchaseFTUE1 shows once the pane has loaded, and its tap leads to
+// SetupPurchaseFTUE2; the first request forces its decoration without the copy and goes to SetupPurchaseFTUE2 at once.
 void DecorationsPaneView::SetupPurchaseFTUE1(std::function<void()> callback) {
     if (!m_fakeItemViewFtue) {
         return;
@@ -293,7 +291,8 @@ Routine DecorationsPaneView::DelaySetupPurchaseFtue1() {
         co_return;
     }
     m_fakePinkHouseParent->SetActive(true);
-    m_fakePinkHouseParent->SetPosition(group->GetFocusItemView()->GetNode()->Position());
+    // Over the middle of the real cell, whose pivot need not be its middle as the copy's is.
+    m_fakePinkHouseParent->SetPosition(group->GetFocusItemView()->GetNode()->WorldRect().Center());
     m_fakeItemViewFtue->AddButtonEvent(this, [this] { ClearPurchaseFTUE1(); });
     co_await NextFrame();
     if (m_fakePinkHouseParent) {

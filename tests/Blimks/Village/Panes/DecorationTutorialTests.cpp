@@ -58,8 +58,11 @@ TEST_F(DecorationTutorialTest, TheTutorialsCellCoversTheRealOneAndBuysThroughThe
     NpcItemView* real =
         m_pane->GetNode()->Find("List/Content/DecorationGroup(Clone)/Decoration-Lamp")->GetComponent<NpcItemView>();
     ASSERT_NE(real, nullptr);
-    EXPECT_NEAR(fake->GetNode()->Position().x, real->GetNode()->Position().x, 0.5f);
-    EXPECT_NEAR(fake->GetNode()->Position().y, real->GetNode()->Position().y, 0.5f);
+    // Rectangle over rectangle: the real cell's pivot is not its middle, as the copy's is.
+    const Vec2 fakeMiddle = fake->GetNode()->WorldRect().Center();
+    const Vec2 realMiddle = real->GetNode()->WorldRect().Center();
+    EXPECT_NEAR(fakeMiddle.x, realMiddle.x, 0.5f);
+    EXPECT_NEAR(fakeMiddle.y, realMiddle.y, 0.5f);
     Node* holder = fake->GetNode()->Parent();
     EXPECT_EQ(holder->Parent()->Children().back(), holder);
 

@@ -1,0 +1,32 @@
+#include "Blimks/Tutorial/Village/CollectionAction.h"
+#include "Blimks/Tutorial/Village/FlowActions.h"
+#include "Blimks/Tutorial/Village/GlueActions.h"
+#include "Blimks/Tutorial/Village/OtherFtues.h"
+#include "Blimks/Tutorial/Village/ShopFtue.h"
+#include "Blimks/Tutorial/Village/StoryFtues.h"
+#include "engine/Core/Registry.h"
+
+namespace Vektal {
+
+void RegisterVillageTutorial(Registry& registry) {
+    registry.Add<CollectionFsmReferences, PulsePlayButton>();
+    registry
+        .Add<AcceptCurrentMissionAction, AnnounceStateNameAction, AllowInputInInputLockerAction, ResetInputLockerAction,
+             PulsePlayButtonAction, CheckIfNewPlayerAction, CompareCurrentLocationAction, CompleteMissionAction,
+             HasNextMissionAction, IsMissionInProgressAction, WasBlimkCollectedAction, IsThereABrusksChallengeAction,
+             IsThereAnAreaChallengeAction, InitializeBrusksChallengeModeAction, InitializeAreaChallengeModeAction,
+             InitializeBrusksChallengeHUD, InitializeAreaChallengeHUD, EssentialFilesCheckAction, ProcessDeeplinkAction,
+             ShowInAppMessageIfAvailableAction, ShowMissionCompleteHudAction, ShowMissionGoalHudAction,
+             PlacematSaveAction, RemoveNpcsFromCurrentLocationAction, SetNPCLocationAction>();
+    registry.Add<ShopFTUEAction, BlimkRequestFTUEAction, RescueVelvinaFtueAction, RescueBruskFtueAction,
+                 RescueLevelFtueAction, VorraskLevelFtueAction, DefeatVorraskFtueAction, IsLocationFTUEShownAction,
+                 OpenLocationsTabJournalForFTUEAction, LocationFTUEShownAction, CompleteLocationFTUEAction,
+                 AreaCompleteFtueAction, BuyDecorationReminderFtueAction, ToviksQuestFTUEAction, PlayButtonFTUEAction,
+                 ShowPlaceBlimkFtueAction, ShowStoreBlimkFtueAction, BlimkberryFTUEAction, UpdateBlimksFTUEAction,
+                 WardrobeUnlockFtueAction>();
+    registry.Add<LocationCarouselFTUEAction, StoreBlimkDecorFTUEAction, RewardedAdsFTUEAction,
+                 RewardLocationDecorationAction, RewardEndLevelVideoAdAction, ProcessLowItemEventAction,
+                 RewardDecorationLocationFTUEAction, ShowLocationIamSaleIfUnlocked, SetPlayerPrefInt>();
+}
+
+} // namespace Vektal

@@ -1,0 +1,118 @@
+#include "Blimks/Tutorial/Village/TutorialBeat.h"
+
+#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Tutorial/FtueManager.h"
+#include "Blimks/Village/Cinematics/CinematicPopup.h"
+#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Log.h"
+#include "engine/Graph/Graph.h"
+#include "engine/UI/Widgets/Button.h"
+#include "model/Village/CinematicDatabase.h"
+#include "services/Record/IdLists.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+void TrackTutorialEvent(std::string_view event, std::string_view cinematicId, std::optional<int> step) {
+    std::vector<std::string> options{"cinematicId", std::string(cinematicId)};
+    if (step) {
+        options.insert(options.end(), {"step", std::to_string(*step)});
+    }
+    FtueManager::TrackFTUEEvent(event, options);
+}
+
+BlimksPlayerData& TutorialBeat::Record() {
+    return BlimksSaveService::Record();
+}
+
+bool TutorialBeat::HasMarker(std::string_view marker) {
+    return IdLists::Has(Record().completedFtues, marker);
+}
+
+void TutorialBeat::RecordMarker(std::string_view marker) {
+    Record().completedFtues.emplace_back(marker);
+}
+
+void TutorialBeat::SaveRecord() {
+    if (BlimksSaveService* saves = saveService()) {
+        saves->Save(false);
+    }
+}
+
+void TutorialBeat::LockInput() {
+    InputLocker::SetAllowedInputs(InputLocker::Inputs::NONE);
+}
+
+void TutorialBeat::UnlockInput() {
+    InputLocker::Reset();
+}
+
+void TutorialBeat::SetNoFtue(bool value) const {
+    GetGraph().SetVariable<bool>(NoFtueVariable, value);
+}
+
+void TutorialBeat::DialogueStep(std::string_view dialogueId, std::string_view popupKey, Handler done, bool keepHud,
+                                std::optional<std::vector<std::string>> firstLineData) {
+    const CinematicDatabase* catalogue = cinematicDatabase();
+    const CinematicData* cinematic = catalogue != nullptr ? catalogue->GetCinematicData(dialogueId) : nullptr;
+    IPopupService* popups = popupService();
+    CinematicPopup* popup =
+        cinematic != nullptr && popups != nullptr ? popups->GetPopup<CinematicPopup>(popupKey, true) : nullptr;
+    if (popup == nullptr) {
+        // Nothing to show: the script goes on, rather than opening a popup that no handler would close.
+        Log::Warning("the tutorial's dialogue {} on {} cannot be shown, and is passed over", dialogueId, popupKey);
+        done();
+        return;
+    }
+    m_popup = popup;
+    popup->ResetPopup();
+    popup->DoneEvent.RemoveAll(this);
+    popup->DoneEvent.Add(this, [this, popup, keepHud, done = std::move(done)] {
+        if (keepHud) {
+            *CollectionHudHider::IsForceActive = true;
+        }
+        popup->DoneEvent.RemoveAll(this);
+        if (IPopupService* service = popupService()) {
+            service->ClosePopup(popup);
+        }
+        done();
+    });
+    if (firstLineData && !cinematic->dialogueLines.empty()) {
+        CinematicData filled = *cinematic;
+        filled.dialogueLines.front().data = std::move(firstLineData);
+        popup->RunCinematic(&filled);
+    } else {
+        popup->RunCinematic(cinematic);
+    }
+    popups->OpenAndCloseOthers(popup);
+}
+
+void TutorialBeat::HighlightStep(Node* highlight, Button* button, Handler tapped) {
+    if (highlight == nullptr || button == nullptr) {
+        Log::Warning("the village has no highlight for this tutorial step, which is passed over");
+        tapped();
+        return;
+    }
+    *CollectionHudHider::IsForceActive = true;
+    highlight->SetActive(true);
+    button->ClickEvent.RemoveAll(this);
+    button->ClickEvent.Add(this, [this, highlight, button, tapped = std::move(tapped)] {
+        *CollectionHudHider::IsForceActive = false;
+        button->ClickEvent.RemoveAll(this);
+        highlight->SetActive(false);
+        tapped();
+    });
+}
+
+void TutorialBeat::StartNextLevel() {
+    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::levelIndexKey,
+                                                Record().highestLevelCompletedIndex + 1);
+    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::isReplayKey, false);
+    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::customSuperType, "");
+    BlimkGameInitializer::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
+}
+
+} // namespace Vektal

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Blimks/Tutorial/Village/CollectionAction.h"
+#include "engine/Core/Routine.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Vektal {
+
+class BlimksPlayerData;
+class Button;
+class CinematicPopup;
+struct CinematicData;
+
+/// The village tutorial's analytics: a cinematic's start, a numbered step or its finish.
+void TrackTutorialEvent(std::string_view event, std::string_view cinematicId, std::optional<int> step = std::nullopt);
+
+/// The base of the village's tutorial beats: the blocks that their scripts are made of. A beat tests its gate on
+/// entry and finishes at once when it fails; otherwise it plays its dialogues, highlights and waits, records that it
+/// was shown and finishes. A beat leads the player and never traps them: a dialogue that the catalogue lacks, a popup
+/// that is not registered or a highlight that the scene lacks is passed over, so each step can still be finished by a
+/// tap and the input that a beat locks is unlocked at its end.
+class TutorialBeat : public CollectionAction {
+public:
+    using Handler = std::function<void()>;
+
+    /// The graph's flag that no tutorial holds the screen.
+    static constexpr std::string_view NoFtueVariable = "NoFTUE";
+
+protected:
+    [[nodiscard]] static BlimksPlayerData& Record();
+    [[nodiscard]] static bool HasMarker(std::string_view marker);
+    /// Appended as it stands: markers are tested for presence only.
+    static void RecordMarker(std::string_view marker);
+    /// A local save, without a sync.
+    static void SaveRecord();
+    static void LockInput();
+    static void UnlockInput();
+    /// Does nothing when the graph has no such flag.
+    void SetNoFtue(bool value) const;
+
+    /// Plays a dialogue on the popup of that key and calls `done` once the player has tapped past its last line or
+    /// skipped it; the popup is closed by then, and unless `keepHud` is false the village's HUD stays in. A dialogue
+    /// that the catalogue lacks, or a popup key that is not registered, opens nothing and calls `done` at once.
+    /// `firstLineData` fills the first line's placeholders.
+    void DialogueStep(std::string_view dialogueId, std::string_view popupKey, Handler done, bool keepHud = true,
+                      std::optional<std::vector<std::string>> firstLineData = std::nullopt);
+    /// Shows a copy of a drawer tab over the scrim; its tap hides it again and calls `tapped`. Without the highlight
+    /// in the scene it calls `tapped` at once.
+    void HighlightStep(Node* highlight, Button* button, Handler tapped);
+    /// Starts the level after the highest completed one.
+    static void StartNextLevel();
+    void Run(Routine routine) { StartRoutine(std::move(routine)); }
+
+    [[nodiscard]] CinematicPopup* Dialogue() const { return m_popup; }
+
+private:
+    Ref<CinematicPopup> m_popup;
+};
+
+} // namespace Vektal

@@ -1,0 +1,234 @@
+#include "Blimks/Quests/VillageUnlockActions.h"
+#include "Blimks/Tutorial/Village/TutorialBeat.h"
+#include "Blimks/Village/Cinematics/CinematicPopup.h"
+#include "Blimks/Village/Collection/CollectionController.h"
+#include "Blimks/Village/Panes/CollectionPanesController.h"
+#include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "BubbleShooterFramework/Popups/PopupConfig.h"
+#include "engine/Core/Engine.h"
+#include "engine/Graph/StateGraph.h"
+#include "engine/Storage/Preferences.h"
+#include "engine/UI/Widgets/Button.h"
+#include "model/Village/CinematicDatabase.h"
+#include "model/Village/CollectionLocationDatabase.h"
+#include "publisher/Messages/IAM.h"
+#include "services/Catalogues/BoosterDatabase.h"
+#include "services/Saves/BlimksSaveService.h"
+#include "tests/Support/UiTest.h"
+#include "tests/Support/VillageTutorials.h"
+
+#include <functional>
+
+namespace Vektal {
+namespace {
+
+using Prepare = std::function<void(BlimksPlayerData&)>;
+
+/// The village as the game opens it, for a player who has seen every beat of its tutorial but the one that a test
+/// takes back: so exactly that beat is due, or none.
+class VillageTutorialTest : public UiTest {
+protected:
+    void Start(int highestLevelCompletedIndex, const Prepare& prepare) {
+        Boot("EmptyScene");
+        BlimksPlayerData& record = BlimksSaveService::Record();
+        record.highestLevelCompletedIndex = highestLevelCompletedIndex;
+        record.coinShopFTUEPopupShown = true;
+        record.blimkRequestFTUEShown = true;
+        record.blimkberryFTUEShown = true;
+        MarkVillageTutorialsSeen(record);
+        // The locations that the level opens are open, so that none is announced over the tutorial.
+        record.CorrectUnlockedLocations(*CollectionLocationDatabase::Instance());
+        // Nor do a mission's reward or a booster's unlock come before it.
+        record.levelIndexOfLastCollectedMissionReward = highestLevelCompletedIndex;
+        Preferences::SetInt(UnlockBoosterPopupAction::KeyOf(BoosterDatabase::Instance()->GetBoosterTypeByUnlockLevel(
+                                highestLevelCompletedIndex + 1)),
+                            1);
+        if (prepare) {
+            prepare(record);
+        }
+        Await(Scenes::Load("Collection"));
+        ASSERT_TRUE(RunUntil([] { return Halvex::IAM::InAppMessageStatus() == Halvex::IAMState::IDLE; }, 10));
+    }
+
+    static StateGraph& Graph() { return *Scenes::FindComponent<CollectionController>()->CollectionFSM(); }
+    static bool PastTheBeats() {
+        if (Scenes::ActiveName() != "Collection") {
+            return true;
+        }
+        const std::string_view state = Graph().ActiveStateName();
+        return state == "Idle" || state == "PlayButtonTutorial";
+    }
+    /// The dialogue's id, or else the key of the popup in front, or "none".
+    static std::string InFront() {
+        const NewPopupService& service = *NewPopupService::Instance();
+        IPopup* top = service.ActivePopup();
+        if (top == nullptr) {
+            return "none";
+        }
+        if (const auto* dialogue = top->GameObject()->GetComponent<CinematicPopup>();
+            dialogue != nullptr && dialogue->Cinematic() != nullptr) {
+            return dialogue->Cinematic()->cinematicId;
+        }
+        const PopupConfig* config = service.GetPopupConfig(top);
+        return config != nullptr ? config->key : "none";
+    }
+    /// What the tutorial shows first: waits for a popup, or for the flow to pass every beat.
+    std::string FirstShown() {
+        // A beat that lets the flow go on at once shows its dialogue over the idle village.
+        if (RunUntil([] { return InFront() != "none" || PastTheBeats(); }, 20) && InFront() == "none") {
+            (void)RunUntil([] { return InFront() != "none"; }, 3);
+        }
+        return InFront();
+    }
+    /// Goes on as a player would, by tapping what is in front: a highlighted tab, else the dialogue.
+    bool TapThrough() {
+        const auto over = [] { return PastTheBeats() && InFront() == "none"; };
+        for (int tap = 0; tap < 40 && !over(); ++tap) {
+            RunSeconds(0.5);
+            const CollectionPanesController* panes = CollectionPanesController::Instance();
+            if (panes == nullptr) {
+                continue; // the village is being left
+            }
+            Button* highlighted = nullptr;
+            for (auto [object, button] :
+                 {std::pair{panes->GetObjectOfFTUEPurchase_DecorationTab(),
+                            panes->GetButtonOfFTUEPurchase_DecorationTab()},
+                  {panes->GetObjectOfFTUEBlimkTab(), panes->GetButtonOfFTUEBlimkTab()},
+                  {panes->GetObjectOfFTUE_WardrobeTab(), panes->GetButtonOfFTUE_WardrobeTab()}}) {
+                if (object != nullptr && object->IsActiveInHierarchy()) {
+                    highlighted = button;
+                }
+            }
+            if (highlighted != nullptr) {
+                Tap(highlighted);
+            } else if (IPopup* top = NewPopupService::Instance()->ActivePopup();
+                       top != nullptr && !NewPopupService::Instance()->IsTransitioning() &&
+                       top->GameObject()->GetComponent<CinematicPopup>() != nullptr) {
+                Tap(top->GameObject());
+            }
+        }
+        return RunUntil(over, 10);
+    }
+};
+
+/// Takes a marker back, so that its beat is due.
+Prepare Without(std::string marker) {
+    return [marker](BlimksPlayerData& record) { std::erase(record.completedFtues, marker); };
+}
+Prepare Unset(bool BlimksPlayerData::* flag) {
+    return [flag](BlimksPlayerData& record) { record.*flag = false; };
+}
+
+struct BeatCase {
+    const char* name;
+    int highestLevelCompletedIndex;
+    Prepare prepare;
+    /// The dialogue or popup that the beat opens first, or "none" where its gate holds it back.
+    const char* shown;
+    /// The marker that the beat records once the player has tapped through it, or "" to go no further.
+    const char* marker;
+};
+
+class BeatGateTest : public VillageTutorialTest, public testing::WithParamInterface<BeatCase> {};
+
+TEST_P(BeatGateTest, EachBeatComesAtItsLevelAndATapByTapPlayerEndsItWithInputOpen) {
+    const BeatCase& beat = GetParam();
+    Start(beat.highestLevelCompletedIndex, beat.prepare);
+    ASSERT_EQ(FirstShown(), beat.shown);
+    if (std::string_view(beat.shown) == "none") {
+        EXPECT_TRUE(PastTheBeats());
+        EXPECT_TRUE(InputLocker::AllInputAllowed());
+        EXPECT_TRUE(*Graph().FindVariable<bool>(TutorialBeat::NoFtueVariable));
+        return;
+    }
+    if (*beat.marker == '\0') {
+        return;
+    }
+    ASSERT_TRUE(TapThrough()) << "stuck on " << InFront() << " in " << Graph().ActiveStateName();
+    EXPECT_TRUE(InputLocker::AllInputAllowed());
+    const auto& markers = BlimksSaveService::Record().completedFtues;
+    EXPECT_NE(std::ranges::find(markers, beat.marker), markers.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BeatGateTest,
+    testing::Values(
+        BeatCase{"Velvina", 0, Without("velvinaFTUE"), "RescueVelvinaFTUEDialog", "velvinaFTUE"},
+        BeatCase{"VelvinaOnlyAfterTheFirst", 1, Without("velvinaFTUE"), "none", ""},
+        BeatCase{"Shop", 1, Unset(&BlimksPlayerData::shopFTUEPopupShown), "PurchaseFTUEDialog_Velvina", ""},
+        BeatCase{"ShopNotBeforeTheSecond", 0,
+                 [](BlimksPlayerData& record) {
+                     record.shopFTUEPopupShown = false;
+                     record.completedFtues.emplace_back("velvinaFTUE");
+                 },
+                 "none", ""},
+        BeatCase{"Request", 2, Unset(&BlimksPlayerData::blimkRequestFTUEShown), "FtueBlimkDecorationRequestPopup", ""},
+        BeatCase{"RequestOnlyAtTheThird", 3, Unset(&BlimksPlayerData::blimkRequestFTUEShown), "none", ""},
+        BeatCase{"RescueLevel", 3, Without("rLFTUE"), "RescueLevelFTUE_Dialog", "rLFTUE"},
+        BeatCase{"FirstReminder", 4, Without("remFTUE"), "BuyDecorationReminderFTUE_Dialog", "remFTUE"},
+        BeatCase{"NoReminderAtFive", 5, Without("remFTUE"), "none", ""},
+        BeatCase{"SecondReminder", 6, Without("rem2FTUE"), "BuyDecorationReminderFTUE_Dialog2", "rem2FTUE"},
+        BeatCase{"ThirdReminder", 10, Without("rem3FTUE"), "BuyDecorationReminderFTUE_Dialog3", "rem3FTUE"},
+        BeatCase{"NoReminderInACompletedLocation", 4,
+                 [](BlimksPlayerData& record) {
+                     std::erase(record.completedFtues, "remFTUE");
+                     PlayerRequestLocationData completed;
+                     completed.locationId = record.CurrentCollectionLocationId;
+                     completed.isRequested = true;
+                     record.playerLocations.push_back(completed);
+                 },
+                 "none", ""},
+        BeatCase{"VillainsLevel", 8, Without("lVFTUE"), "VorraskLevelFTUE_Dialog", "lVFTUE"},
+        BeatCase{"Brusk", 9, Without("bruFTUE"), "RescueBruskFTUE_Dialog", "bruFTUE"},
+        BeatCase{"VillainDefeated", 9, Without("dVFTUE"), "DefeatVorrasqFTUE_Dialog", "dVFTUE"},
+        BeatCase{"QuilloWithBruskNeverShown", 19,
+                 [](BlimksPlayerData& record) {
+                     std::erase(record.completedFtues, "quiFTUE");
+                     std::erase(record.completedFtues, "bruFTUE");
+                 },
+                 "RescueQuilloFTUE_Dialog", "quiFTUE"},
+        BeatCase{"Tumbel", 24, Without("tumFTUE"), "RescueTumbelFTUE_Dialog", "tumFTUE"},
+        BeatCase{"NoStorageAtFifteen", 14, Unset(&BlimksPlayerData::placementStorageFTUEShown), "none", ""},
+        BeatCase{"Storage", 16, Unset(&BlimksPlayerData::placementStorageFTUEShown),
+                 "DecorationBlimkPlacementStoreFTUE", ""},
+        BeatCase{"NoWardrobeBeforeForty", 37, Without("warFTUE"), "none", ""},
+        BeatCase{"Wardrobe", 38, Without("warFTUE"), "WardrobeFTUE_Dialog", "warFTUE"},
+        BeatCase{"NoCarouselAt97", 97, Unset(&BlimksPlayerData::carouselFTUEShown), "none", ""},
+        BeatCase{"Carousel", 98, Unset(&BlimksPlayerData::carouselFTUEShown), "LocationCarouselFTUEDialogue", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VillageTutorialTest, TheStorageBeatTakesTheScreenSoTheVideoCoinsWait) {
+    Start(26, Unset(&BlimksPlayerData::placementStorageFTUEShown));
+    ASSERT_EQ(FirstShown(), "DecorationBlimkPlacementStoreFTUE");
+    EXPECT_FALSE(*Graph().FindVariable<bool>(TutorialBeat::NoFtueVariable));
+    // The graph starts with no dialogue of a newly unlocked character to tell.
+    EXPECT_EQ(*Graph().FindVariable<std::string>("unlockNPCDialog"), "");
+}
+
+TEST_F(VillageTutorialTest, ADialogueThatTheCatalogueLacksIsPassedOverWithAWarningAndNoPopup) {
+    // The first of the two rescue-level dialogues goes missing: the second comes at once, and the beat still ends.
+    auto& first =
+        const_cast<CinematicData&>(*CinematicDatabase::Instance()->GetCinematicData("RescueLevelFTUE_Dialog"));
+    first.cinematicId = "RescueLevelFTUE_Dialog_Missing";
+    Start(3, Without("rLFTUE"));
+    EXPECT_EQ(FirstShown(), "RescueLevelFTUE_Dialog_2");
+    EXPECT_EQ(Logged("RescueLevelFTUE_Dialog on CinematicPopup cannot be shown"), 1);
+    EXPECT_TRUE(TapThrough());
+    EXPECT_TRUE(InputLocker::AllInputAllowed());
+    first.cinematicId = "RescueLevelFTUE_Dialog";
+}
+
+TEST_F(VillageTutorialTest, AVillageLeftMidBeatShowsTheBeatAgainAndItsInputIsOpenOnTheWayOut) {
+    // Left while Brusk's rescue is told, as a kill would leave it: its marker is not recorded, so it is told again.
+    Start(9, Without("bruFTUE"));
+    ASSERT_EQ(FirstShown(), "RescueBruskFTUE_Dialog");
+    EXPECT_FALSE(InputLocker::AllInputAllowed());
+    Await(Scenes::Load("Collection"));
+    EXPECT_EQ(FirstShown(), "RescueBruskFTUE_Dialog");
+    EXPECT_TRUE(TapThrough());
+    EXPECT_TRUE(InputLocker::AllInputAllowed());
+}
+
+} // namespace
+} // namespace Vektal

@@ -5,6 +5,7 @@
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -33,9 +34,14 @@ void PopMinimapRewardIfCompletedAction::OnEnter() {
                                                      : BoosterTouple(BoosterType::NPCUnlock, 1, *item));
     }
     Halvex::Analytics::Minimap_Event(MinimapEffector::REWARDED);
-    m_rewardPopup = RewardSequencePopup::Open(m_rewardData, RewardSequenceType::MINIMAP, ChestType::Jeweled, false);
+    // The prize is due and the event completed in one save before its chest opens; a restart shows it at the next
+    // entry.
+    m_rewardId = RewardsDue::NewId(fmt::format("minimap:{}", event->ID));
+    RewardsDue::Owe(m_rewardId, m_rewardData, RewardSequenceType::MINIMAP, ChestType::Jeweled,
+                    [](BlimksPlayerData&) { MinimapEventManager::Instance()->CompleteCurrentEvent(); });
+    m_rewardPopup = RewardsDue::Show(m_rewardId);
     if (!m_rewardPopup) {
-        // The village goes on, and the reward waits for its next visit.
+        // The village goes on, and the prize stays due for its next visit.
         Finish();
         return;
     }
@@ -56,6 +62,7 @@ void PopMinimapRewardIfCompletedAction::OnRewardDone() {
     m_rewardPopup->DoneEvent.RemoveAll(this);
     IPopupService* popups = NewPopupService::Instance();
     popups->ClosePopup(m_rewardPopup.Get());
+    RewardsDue::Pay(std::exchange(m_rewardId, {}));
     m_completedPopup = popups->GetPopup<ClosePopup>("BlimksMinimapEventCompletedPopup");
     if (!m_completedPopup) {
         OnCompletedClosed();
@@ -67,13 +74,6 @@ void PopMinimapRewardIfCompletedAction::OnRewardDone() {
 }
 
 void PopMinimapRewardIfCompletedAction::OnCompletedClosed() {
-    if (RewardSystemService* rewards = RewardSystemService::Instance()) {
-        rewards->UpdateRewardDataInInventory(m_rewardData, RewardSequenceType::MINIMAP);
-    }
-    // The item waits in storage, as a chest's does.
-    RewardActions::StoreUnlockedItems(m_rewardData);
-    MinimapEventManager::Instance()->CompleteCurrentEvent();
-    BlimksSaveService::Instance()->Save(true);
     if (m_completedPopup) {
         m_completedPopup->CloseEvent.RemoveAll(this);
         NewPopupService::Instance()->ClosePopup(m_completedPopup.Get());

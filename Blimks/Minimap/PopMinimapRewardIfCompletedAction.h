@@ -3,6 +3,8 @@
 #include "engine/Graph/GraphAction.h"
 #include "model/Rewards/RewardData.h"
 
+#include <string>
+
 namespace Vektal {
 
 class ClosePopup;
@@ -21,6 +23,7 @@ private:
     void OnCompletedClosed();
 
     RewardData m_rewardData;
+    std::string m_rewardId;
     Ref<RewardSequencePopup> m_rewardPopup;
     Ref<ClosePopup> m_completedPopup;
 };

@@ -100,8 +100,8 @@ RewardSequencePopup* RewardsDue::Show(const std::string& id) {
     if (due == nullptr || found == due->end()) {
         return nullptr;
     }
-    // A mission's chest, a daily gift and a chosen prize show the characters and decorations that they bring; the others
-    // show their goods.
+    // A mission's chest, a daily gift and a chosen prize show the characters and decorations that they bring; the
+    // others show their goods.
     const bool showCharacters =
         found->occasion == RewardSequenceType::MISSION || found->occasion == RewardSequenceType::BLIMKCOLLECTION ||
         found->occasion == RewardSequenceType::DAILYGIFT || found->occasion == RewardSequenceType::CHOOSEONEEVENT;

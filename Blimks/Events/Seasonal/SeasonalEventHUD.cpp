@@ -2,8 +2,8 @@
 
 #include "Blimks/Events/Seasonal/SeasonalEventPopups.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
-#include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Localization/Localization.h"

@@ -1,5 +1,6 @@
 #include "Blimks/Minimap/PopMinimapRewardIfCompletedAction.h"
 
+#include "Blimks/Characters/CollectNpcAnimController.h"
 #include "Blimks/Minimap/BlimksMinimapEventHUD.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Rewards/RewardActions.h"
@@ -7,14 +8,28 @@
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
+#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Data/Fields.h"
+#include "model/Village/BlimkDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 
+void PopMinimapRewardIfCompletedAction::Describe(Fields<PopMinimapRewardIfCompletedAction>& fields) {
+    fields.Add("hud", &PopMinimapRewardIfCompletedAction::m_hud);
+    fields.Add("placematViewModel", &PopMinimapRewardIfCompletedAction::m_placematViewModel);
+    fields.Add("placeSequence", &PopMinimapRewardIfCompletedAction::m_placeSequence);
+}
+
 void PopMinimapRewardIfCompletedAction::OnEnter() {
+    m_didRewardNpc = false;
+    m_rewardedNpcId.clear();
+    m_npcAnimationController = nullptr;
     MinimapEventManager* minimap = MinimapEventManager::Instance();
     const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;
     RewardSystemService* rewards = RewardSystemService::Instance();
@@ -27,17 +42,26 @@ void PopMinimapRewardIfCompletedAction::OnEnter() {
     std::erase_if(m_rewardData.boosters, [](const BoosterTouple& tuple) {
         return tuple.booster == BoosterType::NPCUnlock || tuple.booster == BoosterType::NpcCostume;
     });
+    // The amounts shown are the amounts granted.
+    m_rewardData.Roll();
+    RewardData shown = m_rewardData;
     if (const auto item = minimap->GetNpcReward(*event)) {
         const CostumesManager* costumes = CostumesManager::Instance();
-        const bool isCostume = costumes != nullptr && costumes->GetCostumeData(*item) != nullptr;
-        m_rewardData.boosters.emplace_back(isCostume ? BoosterTouple(BoosterType::NpcCostume, *item)
-                                                     : BoosterTouple(BoosterType::NPCUnlock, 1, *item));
+        if (costumes != nullptr && costumes->GetCostumeData(*item) != nullptr) {
+            m_rewardData.boosters.emplace_back(BoosterType::NpcCostume, *item);
+            shown.boosters.push_back(m_rewardData.boosters.back());
+        } else {
+            // Shown as a figure, which flies onto the grid when the chest is done; granted once it has landed.
+            m_didRewardNpc = true;
+            m_rewardedNpcId = *item;
+            shown.boosters.emplace_back(BoosterType::NPCUnlock, 1, *item);
+        }
     }
     Halvex::Analytics::Minimap_Event(MinimapEffector::REWARDED);
-    // The prize is due and the event completed in one save before its chest opens; a restart shows it at the next
-    // entry.
+    // The prize, its item included, is due and the event completed in one save before its chest opens; a restart
+    // shows it at the next entry, the item then going into storage.
     m_rewardId = RewardsDue::NewId(fmt::format("minimap:{}", event->ID));
-    RewardsDue::Owe(m_rewardId, m_rewardData, RewardSequenceType::MINIMAP, ChestType::Jeweled,
+    RewardsDue::Owe(m_rewardId, shown, RewardSequenceType::MINIMAP, ChestType::Jeweled,
                     [](BlimksPlayerData&) { MinimapEventManager::Instance()->CompleteCurrentEvent(); });
     m_rewardPopup = RewardsDue::Show(m_rewardId);
     if (!m_rewardPopup) {
@@ -53,6 +77,9 @@ void PopMinimapRewardIfCompletedAction::OnExit() {
     if (m_rewardPopup) {
         m_rewardPopup->DoneEvent.RemoveAll(this);
     }
+    if (m_placeSequence) {
+        m_placeSequence->SequenceDoneEvent.RemoveAll(this);
+    }
     if (m_completedPopup) {
         m_completedPopup->CloseEvent.RemoveAll(this);
     }
@@ -60,9 +87,46 @@ void PopMinimapRewardIfCompletedAction::OnExit() {
 
 void PopMinimapRewardIfCompletedAction::OnRewardDone() {
     m_rewardPopup->DoneEvent.RemoveAll(this);
+    if (m_didRewardNpc) {
+        m_npcAnimationController = std::exchange(m_rewardPopup->npcAnimationController, nullptr);
+    }
+    NewPopupService::Instance()->ClosePopup(m_rewardPopup.Get());
+    if (!m_didRewardNpc) {
+        GrantAndShowCompleted({});
+        return;
+    }
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    const BasePlaceableData* data =
+        catalogue != nullptr ? catalogue->TryGetBasePlaceableData(m_rewardedNpcId) : nullptr;
+    if (!m_placeSequence || !m_placematViewModel || data == nullptr || !m_npcAnimationController) {
+        // Without a grid to land on, the prize waits in storage.
+        Log::Error("The minimap prize \"{}\" has no placement to fly to; it goes into storage", m_rewardedNpcId);
+        if (m_npcAnimationController) {
+            Destroy(m_npcAnimationController->GetNode());
+            m_npcAnimationController = nullptr;
+        }
+        GrantAndShowCompleted({});
+        return;
+    }
+    m_placeSequence->SequenceDoneEvent.RemoveAll(this);
+    m_placeSequence->SequenceDoneEvent.Add(this, &PopMinimapRewardIfCompletedAction::OnItemPlaced);
+    m_placeSequence->StartSequence(m_placematViewModel.Get(), IPlacematPanes::Find(), m_hud.Get(), data,
+                                   catalogue->GetNpcType(m_rewardedNpcId), m_npcAnimationController.Get());
+}
+
+void PopMinimapRewardIfCompletedAction::OnItemPlaced() {
+    m_placeSequence->SequenceDoneEvent.RemoveAll(this);
+    m_npcAnimationController = nullptr;
+    // The item stands on the grid (or in storage, when the grid is full): the grant unlocks it without a second copy.
+    GrantAndShowCompleted(m_rewardedNpcId);
+}
+
+void PopMinimapRewardIfCompletedAction::GrantAndShowCompleted(const std::string& placed) {
+    RewardsDue::Pay(std::exchange(m_rewardId, {}), placed);
+    if (IPlacematPanes* panes = IPlacematPanes::Find()) {
+        panes->RefreshTabBadges();
+    }
     IPopupService* popups = NewPopupService::Instance();
-    popups->ClosePopup(m_rewardPopup.Get());
-    RewardsDue::Pay(std::exchange(m_rewardId, {}));
     m_completedPopup = popups->GetPopup<ClosePopup>("BlimksMinimapEventCompletedPopup");
     if (!m_completedPopup) {
         OnCompletedClosed();

@@ -99,7 +99,7 @@ private:
     std::function<void()> m_seasonalEventInitCompleteCallback;
     std::function<void()> m_seasonalEventCheckCompleteCallback;
     std::shared_ptr<CoinStoreFlowController> m_coinStoreFlowController;
-    RewardData m_rewardData;
+    std::string m_rewardId;
 
     Ref<SeasonalEventPopup> m_eventPopup;
     Ref<SeasonalEventPayToWinPopup> m_payToWinPopup;

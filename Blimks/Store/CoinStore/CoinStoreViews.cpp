@@ -48,13 +48,12 @@ std::vector<std::string> Numbered(std::string_view stem, int count) {
     return ids;
 }
 
-bool IsCollectionShop() {
-    // The minimap's map counts as the village's store too.
-    const std::string scene = Scenes::ActiveName();
+} // namespace
+
+bool IsCollectionShop(std::string_view scene) {
+    // The minimap's map counts as the village's store too, under the name that it is loaded by.
     return scene == "Collection" || scene == "BlimksMiniMap" || scene == "BlimkMiniMap";
 }
-
-} // namespace
 
 int64_t LtoOrderKey(const StoreItemData& item) {
     return static_cast<int64_t>(item.ltoSlot) * 100 + static_cast<int64_t>(item.ltoSlotPriority);
@@ -125,8 +124,8 @@ bool CoinStorePopupView::isOneResSale(const SpecialSaleData& sale) {
 void CoinStorePopupView::CreateSpecialSalesButtons(const std::vector<SpecialSaleData>& sales) {
     std::vector<SpecialSaleData> kept;
     for (const SpecialSaleData& sale : sales) {
-        if (IsForThisView(sale) &&
-            ((sale.mustShowInCollectionShop && IsCollectionShop()) || sale.mustShowInGamePlayShop)) {
+        if (IsForThisView(sale) && ((sale.mustShowInCollectionShop && IsCollectionShop(Scenes::ActiveName())) ||
+                                    sale.mustShowInGamePlayShop)) {
             kept.push_back(sale);
         }
     }

@@ -159,5 +159,7 @@ private:
 
 /// The short view's order of limited-time bundles: by slot, then priority within it; those without a slot last.
 [[nodiscard]] int64_t LtoOrderKey(const StoreItemData& item);
+/// Whether a store opened in that scene is the village's, which shows the sales meant for it.
+[[nodiscard]] bool IsCollectionShop(std::string_view scene);
 
 } // namespace Vektal

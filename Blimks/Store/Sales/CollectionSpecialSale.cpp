@@ -169,7 +169,12 @@ void CollectionSpecialSale::Buy() {
     }
     const SpecialSaleData sale = *m_specialSaleData;
     m_buyer.Buy(
-        *this, sale, [this](bool granted) { OnBought(granted); }, [sale] { return Reward(sale, Summary(sale)); },
+        *this, sale, [this](bool granted) { OnBought(granted); },
+        [this, sale] {
+            // Made before the grant, while the costumes that it gives are not owned yet: the thanks shows the same.
+            m_summary = Summary(sale);
+            return Reward(sale, m_summary);
+        },
         [sale](BlimksPlayerData&) {
             // Unlocked alone, a bought decoration could never be placed: it goes into the inventory too.
             RewardData unlocked;

@@ -120,18 +120,22 @@ void IamSaleButton::SetupFlash() {
     }
 }
 
+int IamSaleButton::LegacyPurchases(const std::string& saleId) {
+    // A sale not seen before starts its count afresh: the purchases of the one before are not its own.
+    if (Preferences::GetString(LegacyIdKey) != saleId) {
+        Preferences::SetString(LegacyIdKey, saleId);
+        Preferences::SetInt(LegacyPurchasedKey, 0);
+    }
+    return Preferences::GetInt(LegacyPurchasedKey);
+}
+
 void IamSaleButton::SetupLegacy() {
     const auto& info = GameConstants::Tables().iamSaleInfo;
     if (!info || HighestLevel() < 0) {
         Hide();
         return;
     }
-    const std::string id = "SALE_" + info->startDate.ToString();
-    const int purchased = Preferences::GetInt(LegacyPurchasedKey);
-    if (Preferences::GetString(LegacyIdKey) != id) {
-        Preferences::SetString(LegacyIdKey, id);
-        Preferences::SetInt(LegacyPurchasedKey, 0);
-    }
+    const int purchased = LegacyPurchases("SALE_" + info->startDate.ToString());
     const DateTimeOffset now(ServerTime::GetCurrentServerDateTime().WithKind(DateTimeKind::Utc));
     const std::optional<InAppMessage> message = Platform::LiveOps().MessageForEvent(iamTrigger);
     if (message && ShouldMessageShow(message) && purchased < info->maxPurchases && ServerTime::IsServerTimeFetched() &&

@@ -37,6 +37,8 @@ public:
     void ShowIAM();
     [[nodiscard]] bool IsLegacy() const { return m_isLegacy; }
 
+    /// The purchases counted for the message sale of that id; a new id starts from none.
+    [[nodiscard]] static int LegacyPurchases(const std::string& saleId);
     /// False when the message would sell a character that the player has.
     [[nodiscard]] static bool ShouldMessageShow(const std::optional<InAppMessage>& message);
 

@@ -64,6 +64,16 @@ TEST(CoinStoreLayoutTest, EachCountOfPicturedGoodsAndResourcesHasItsLayoutOrNone
     }
 }
 
+TEST(CoinStoreLayoutTest, TheVillageAndTheMinimapsMapShowTheVillagesSales) {
+    for (const auto& [scene, village] : std::vector<std::pair<std::string_view, bool>>{{"Collection", true},
+                                                                                       {"BlimksMiniMap", true},
+                                                                                       {"BlimkMiniMap", true},
+                                                                                       {"BlimksGameplay", false},
+                                                                                       {"", false}}) {
+        EXPECT_EQ(IsCollectionShop(scene), village) << scene;
+    }
+}
+
 TEST(CoinStoreLayoutTest, ALimitedBundleWithoutASlotComesAfterEverySlot) {
     EXPECT_LT(LtoOrderKey(*Limited("A", 2, StoreItemData::NoSlot)),
               LtoOrderKey(*Limited("B", StoreItemData::NoSlot, 0)));

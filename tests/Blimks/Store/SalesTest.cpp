@@ -6,10 +6,12 @@
 #include "Blimks/Store/Sales/CollectionSpecialSale.h"
 #include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/Sales/FlashSalePopup.h"
+#include "Blimks/Store/Sales/SaleButtons.h"
 #include "Blimks/Store/Sales/SpecialSale.h"
 #include "Blimks/Store/Sales/SpecialSaleStoreButton.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Render/Image.h"
@@ -18,6 +20,9 @@
 #include "engine/Text/Text.h"
 #include "engine/Util/Clock.h"
 #include "engine/Util/Json.h"
+#include "model/Village/BlimkDatabase.h"
+#include "model/Village/CollectionLocationDatabase.h"
+#include "platform/LiveOps/InAppMessage.h"
 #include "platform/LiveOps/UserResources.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -137,6 +142,86 @@ TEST_F(FlashSaleTest, AMinorIsNotShownTheSaleByTheFlow) {
     RunSeconds(1);
     EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), 0);
+}
+
+TEST_F(FlashSaleTest, ANewMessageSaleCountsItsPurchasesFromNothing) {
+    Preferences::SetString(IamSaleButton::LegacyIdKey, "SALE_an older one");
+    Preferences::SetInt(IamSaleButton::LegacyPurchasedKey, 1);
+    EXPECT_EQ(IamSaleButton::LegacyPurchases("SALE_this one"), 0);
+    Preferences::SetInt(IamSaleButton::LegacyPurchasedKey, 1);
+    EXPECT_EQ(IamSaleButton::LegacyPurchases("SALE_this one"), 1);
+    EXPECT_EQ(Preferences::GetString(IamSaleButton::LegacyIdKey), "SALE_this one");
+}
+
+TEST_F(FlashSaleTest, TheSaleButtonOpensNoFlashSaleThatHasGoneOrForAMinor) {
+    auto* button = BuildUi("Sale: { IamSaleButton: {} }")->Find("Sale")->GetComponent<IamSaleButton>();
+    // Set up for a sale that has gone since, as a link may ask for it.
+    ASSERT_FALSE(button->IsLegacy());
+    button->ShowIAM();
+    RunSeconds(1);
+    EXPECT_FALSE(PopupOpen());
+
+    IAMSaleManager::Instance()->SetActiveFlashSaleIAM(Running());
+    CoppaCompliance::SetAge(10);
+    button->ShowIAM();
+    RunSeconds(1);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), 0);
+
+    CoppaCompliance::SetAge(30);
+    button->ShowIAM();
+    RunSeconds(1);
+    EXPECT_TRUE(PopupOpen());
+    EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), 1);
+}
+
+TEST_F(FlashSaleTest, AMessageSaleHidesWhenItsLinkSellsAnOwnedCharacterAndALinkThatDoesNotReadSellsNothing) {
+    const std::string owned = BlimkDatabase::Instance()->GetAllBlimks().back().id;
+    BlimksSaveService::Record().unlockedNPCs.push_back(owned);
+    const auto message = [](std::vector<MessageButton> buttons) {
+        InAppMessage shown;
+        shown.formats.push_back({.pages = {{.buttons = std::move(buttons)}}});
+        return std::optional(shown);
+    };
+    const auto custom = [](std::string action) {
+        return MessageButton{.type = MessageActionType::Custom, .action = std::move(action)};
+    };
+    const std::string sellsOwned = R"(iap-{"sku": "s", "npcUnlock": "nobody, )" + owned + "\"}";
+    const std::vector<std::pair<std::optional<InAppMessage>, bool>> cases{
+        {std::nullopt, false},
+        {InAppMessage{}, false},
+        {message({custom(R"(iap-{"sku": "s", "npcUnlock": "nobody"})")}), true},
+        {message({custom(sellsOwned)}), false},
+        {message({custom("iap-{broken")}), true},
+        {message({{.type = MessageActionType::Dismiss, .action = sellsOwned}}), true},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_EQ(IamSaleButton::ShouldMessageShow(cases[index].first), cases[index].second) << index;
+    }
+}
+
+TEST_F(FlashSaleTest, TheLocationSaleAsksForTheNextLocationAndEndsWhenALocationPackIsBought) {
+    std::vector<CollectionLocationData> locations = CollectionLocationDatabase::Instance()->GetAllLocations();
+    std::ranges::stable_sort(locations, {}, &CollectionLocationData::RequiredLevelNumber);
+    const auto later = std::ranges::find_if(locations, [](const auto& each) { return each.RequiredLevelNumber >= 3; });
+    ASSERT_NE(later, locations.end());
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    // The next level to play is the index + 2: a location that needs exactly that one is open already.
+    record.highestLevelCompletedIndex = later->RequiredLevelNumber - 3;
+    EXPECT_EQ(IamLocationSaleButton::GetNextIamTriggerString(),
+              std::string(IamLocationSaleButton::TriggerPrefix) + later->Id);
+    record.highestLevelCompletedIndex = later->RequiredLevelNumber - 2;
+    EXPECT_NE(IamLocationSaleButton::GetNextIamTriggerString(),
+              std::string(IamLocationSaleButton::TriggerPrefix) + later->Id);
+
+    BuildUi("Sale: { IamLocationSaleButton: {} }");
+    record.NewLocationIdForSale = later->Id;
+    const int64_t running = ServerTime::GetCurrentServerDateTime().Ticks() + TimeSpan::FromHours(5).Ticks();
+    record.NewLocationSaleEndTime = running;
+    m_purchases.ProductFulfilled.Invoke(Product{.id = CoinStorePopupV2::ProductId("coinpack1")});
+    EXPECT_EQ(record.NewLocationSaleEndTime, running);
+    m_purchases.ProductFulfilled.Invoke(Product{.id = CoinStorePopupV2::ProductId("winter_LocationPack")});
+    EXPECT_LE(record.NewLocationSaleEndTime, ServerTime::GetCurrentServerDateTime().Ticks());
 }
 
 TEST_F(FlashSaleTest, TheFilledPopupShowsTheCoinsTheLargestBoosterAmountAndTheBoostersFromTheLastPicture) {
@@ -491,7 +576,10 @@ TEST_F(CollectionSaleTest, ABoughtSaleGivesItsCharacterADecorationToPlaceAndOnly
     EXPECT_EQ(summary.blimkIdList, std::vector<std::string>{"TumbelBlimk"});
     EXPECT_EQ(summary.decorationIdList.size(), 1);
     EXPECT_TRUE(summary.costumesIdList.empty());
-    EXPECT_TRUE(Popups().GetPopup<PurchaseCompletePopup>(SpecialSaleViews::CompletePopupKey)->IsOn());
+    const auto* thanks = Popups().GetPopup<PurchaseCompletePopup>(SpecialSaleViews::CompletePopupKey);
+    EXPECT_TRUE(thanks->IsOn());
+    // A character and a new costume: the layout of two kinds.
+    EXPECT_EQ(thanks->ShownLayout(), 1U);
     CollectionSpecialSale::DoneEvent.RemoveAll(&Panel());
 }
 

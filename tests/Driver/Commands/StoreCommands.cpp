@@ -87,6 +87,13 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
         if (detail == "enabled") {
             return PurchaseService::Instance().PurchaseEnabled() ? "yes" : "no";
         }
+        if (detail == "owed") {
+            // Paid and unconfirmed among the village's own products: the map hub's shop keeps its own.
+            const auto pending = StandInStore::PendingPurchases();
+            return std::to_string(std::ranges::count_if(pending, [](const auto& purchase) {
+                return PurchaseService::Instance().HasProductDataFor(purchase.first);
+            }));
+        }
         if (detail == "leftovers") {
             return std::to_string(PurchaseService::Instance().GetUnfulfilledProducts().size());
         }

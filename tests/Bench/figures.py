@@ -60,6 +60,8 @@ class Bench:
         met = "meets" if value <= goal else "MISSES"
         extra = f" (floor {floor:.3g} {unit})" if floor is not None else ""
         extra += f" ({note})" if note else ""
+        # The machine may be shared: the load over the last minute as the figure was taken.
+        extra += f" [load {os.getloadavg()[0]:.1f}]"
         print(f"{figure:<60} {value:9.3g} {unit:<3} goal {goal:8.3g} {unit:<3} {met}{extra}", flush=True)
 
     def report_work(self, what, measured, goal):

@@ -2,8 +2,6 @@
 
 #include "Blimks/AgeGate/AgeGatePopup.h"
 #include "Blimks/AgeGate/TargetedAdsConsent.h"
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
-#include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Shell/MetaLogicController.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
@@ -55,10 +53,7 @@ ClosePopup* SelfClosingPopup(std::string_view key, const Object* opener) {
 }
 
 /// The village's first level, which a new player plays before seeing the village.
-void PlayIntroLevel() {
-    BlimkGameInitializer::ConfigureRegularLevel(BlimksActualGame::IntroLevelIndex);
-    BlimkGameInitializer::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
-}
+constexpr std::string_view IntroCutsceneSceneName = "IntroCutscene";
 
 bool MustShowConsent() {
     return GDPRCompliance::IsInEU() && !GDPRCompliance::IsMinor() && !TargetedAdsConsent::IsAnswered();
@@ -230,8 +225,8 @@ void TitleScreenController::GoToGameplay() {
     if (hasFinishedIntro) {
         LoadingScreen::LoadLevel(m_collectionSceneName);
     } else {
-        // TODO(tutorial): the intro cutscene, "IntroCutscene", comes first and leads to this level.
-        PlayIntroLevel();
+        // The intro cutscene leads to the first level.
+        LoadingScreen::LoadLevel(std::string(IntroCutsceneSceneName));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "publisher/Ads/Advertising.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/LevelStats/UserLevelStats.h"
+#include "publisher/Messages/Deeplinks.h"
 #include "publisher/Messages/IAM.h"
 #include "publisher/Messages/LiveOpsListeners.h"
 #include "publisher/PersonalData/DataCollection.h"
@@ -62,7 +63,7 @@ void HalvexInitializer::Awake() {
     GetComponent<GameConstants>()->Init();
     GetComponent<Advertising>()->Init();
     GetComponent<HalvexUtility>()->Init();
-    // TODO(village): Deeplinks::Init.
+    GetComponent<Deeplinks>()->Init();
     GetComponent<IAM>()->Init();
     // TODO(publisher): LocalNotifications::Init.
     GDPRCompliance::CheckIfInEU();

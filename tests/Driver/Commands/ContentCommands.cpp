@@ -4,6 +4,7 @@
 #include "engine/Util/Json.h"
 #include "engine/Util/Strings.h"
 #include "platform/StandIns/StandInData.h"
+#include "publisher/Messages/IAM.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Downloads/DownloadCache.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
@@ -120,6 +121,11 @@ std::string ForcedDownloadState(const std::string& /*detail*/) {
 
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.commands["live-ops"] = ServeResources;
+    // As a feature asks for the campaigns of a trigger.
+    vocabulary.commands["message"] = [](Driver& driver, const Words& words) {
+        driver.Game();
+        Halvex::IAM::Request(words.Text(0));
+    };
     vocabulary.readings["constant"] = Constant;
     vocabulary.readings["constants"] = [](const std::string& /*detail*/) {
         return std::string(GameConstants::ConstantsLoaded() ? "loaded" : "defaults");

@@ -450,7 +450,8 @@ void SeasonalEventHUD::OnRewardSequenceDone() {
     }
     SeasonalEventManager::ResetSeasonalEventData();
     BlimksSaveService::Instance()->Save(true);
-    RunOnce(InitialSeasonalRewardSequenceEventDone);
+    // Whoever waits for the chest hears of it once the event's closing popup is gone too, so that nothing opens over
+    // that popup or behind it.
     m_completedPopup = popups->GetPopup<ClosePopup>(SeasonalEventCompletedPopup::Key);
     if (!m_completedPopup) {
         OnCompletedPopupClosed();

@@ -41,8 +41,8 @@ void AddWaits(Vocabulary& vocabulary) {
     commands["wait-until"] = [](Driver& driver, const Words& words) {
         std::string last;
         if (!driver.TryWaitUntil([&] { return (last = Read(driver, words.Text(0))) == words.Rest(1); })) {
-            throw DriverError(fmt::format("waited {} s in vain for {}: it stayed {}", Driver::LongestWait,
-                                          words.Rest(0), last));
+            throw DriverError(
+                fmt::format("waited {} s in vain for {}: it stayed {}", Driver::LongestWait, words.Rest(0), last));
         }
     };
 }

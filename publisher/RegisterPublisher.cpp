@@ -8,8 +8,10 @@
 #include "publisher/MapHub/AdManager.h"
 #include "publisher/MapHub/AnalyticsManager.h"
 #include "publisher/MapHub/EngineAnalyticsManager.h"
+#include "publisher/Messages/Deeplinks.h"
 #include "publisher/Messages/IAM.h"
 #include "publisher/Messages/IAMBlocker.h"
+#include "publisher/Notifications/LocalNotifications.h"
 #include "publisher/PersonalData/ConsentManager.h"
 #include "publisher/PersonalData/DataCollection.h"
 #include "publisher/PersonalData/EventQueues.h"
@@ -27,8 +29,8 @@ namespace Vektal {
 void RegisterPublisher(Registry& registry) {
     using namespace Halvex;
     registry.Add<HalvexInitializer, HalvexLog, HalvexLogSettings, HalvexUtility, CoroutineRunner>();
-    registry.Add<Analytics, Advertising, AdService, IAM, UserLevelStats, ABDebugDisplay>();
-    registry.Add<AdManager, AnalyticsManager, EngineAnalyticsManager>();
+    registry.Add<Analytics, Advertising, AdService, IAM, Deeplinks, UserLevelStats, ABDebugDisplay>();
+    registry.Add<AdManager, AnalyticsManager, EngineAnalyticsManager, LocalNotifications>();
     registry.Add<DataCollection, EventStore, SweepsEntrySender, ConsentManager>();
     registry.Add<AdConsentPopup, AdvertisementConsentPopup, AgeGatedElement, IAMBlocker>();
     registry

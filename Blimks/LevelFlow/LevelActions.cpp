@@ -9,6 +9,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
 #include "publisher/Ads/Advertising.h"
+#include "publisher/Messages/Deeplinks.h"
 #include "publisher/Messages/IAM.h"
 #include "services/Constants/GameConstants.h"
 
@@ -60,8 +61,8 @@ void BlimkCheckAdBoosterRewardAction::OnEnter() {
 }
 
 void BlimkCheckAdBoosterRewardAction::OnUpdate() {
-    // TODO(publisher): also wait while Deeplinks::deeplinkPopupOpen, which the message's button sets.
-    if (m_isDismissed) {
+    // A button of the message may have opened the booster's reward, which clears the flag when it ends.
+    if (m_isDismissed && !Deeplinks::deeplinkPopupOpen) {
         Finish();
     }
 }

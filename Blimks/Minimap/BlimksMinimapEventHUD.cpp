@@ -185,7 +185,7 @@ bool BlimksMinimapEventHUD::OpenPlayablePopup(const char* key, std::function<voi
     popup->PlayEvent.RemoveAll(this);
     popup->CloseEvent.Add(this, close);
     // Play closes it as its close button does, then opens the map.
-    popup->PlayEvent.Add(this, [this, close] {
+    AddPlayListener(*popup, this, [this, close] {
         close();
         OnClick();
     });
@@ -253,6 +253,10 @@ void BlimksMinimapEventHUD::HideHUD() {
     if (m_visualElements) {
         m_visualElements->SetActive(false);
     }
+}
+
+void BlimksMinimapEventHUD::StartVibrating() {
+    Tweens::ShakePosition(GetNode(), 1, 1, 10, 90, true);
 }
 
 // The village's steps

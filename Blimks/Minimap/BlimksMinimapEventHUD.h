@@ -33,6 +33,8 @@ public:
     void CheckState(std::function<void()> doneCallback);
     void OnClick();
     void HideHUD();
+    /// Shakes the button in place for a second, ever less, and leaves it where it stood.
+    void StartVibrating();
 
     /// The hours before the end from which the timer warns.
     static constexpr int AlertHours = 3;

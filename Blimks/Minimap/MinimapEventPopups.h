@@ -3,9 +3,12 @@
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Core/Event.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Node.h"
 #include "engine/Core/Routine.h"
 #include "engine/Data/Prefab.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,5 +80,15 @@ private:
     Ref<Text> m_timeRunningOutBlurb_text;
     Ref<Button> m_playButton;
 };
+
+/// Listens to the Play of one of the popups above. A popup has one opener at a time, so a listener already present is
+/// a fault of its opener: it is logged, and the new one listens as well.
+template <class PlayablePopup, class Owner>
+void AddPlayListener(PlayablePopup& popup, const Owner* owner, std::function<void()> listener) {
+    if (popup.PlayEvent.HasHandlers()) {
+        Log::Error("Why are we attaching multiple listeners to {}'s CloseEvent?", popup.GetNode()->Name());
+    }
+    popup.PlayEvent.Add(owner, [listener = std::move(listener)] { listener(); });
+}
 
 } // namespace Vektal

@@ -1,19 +1,34 @@
 #include "Blimks/Minimap/PopMinimapRewardIfCompletedAction.h"
 
+#include "Blimks/Characters/CollectNpcAnimController.h"
 #include "Blimks/Minimap/BlimksMinimapEventHUD.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
+#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Data/Fields.h"
+#include "model/Village/BlimkDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
 
+void PopMinimapRewardIfCompletedAction::Describe(Fields<PopMinimapRewardIfCompletedAction>& fields) {
+    fields.Add("hud", &PopMinimapRewardIfCompletedAction::m_hud);
+    fields.Add("placematViewModel", &PopMinimapRewardIfCompletedAction::m_placematViewModel);
+    fields.Add("placeSequence", &PopMinimapRewardIfCompletedAction::m_placeSequence);
+}
+
 void PopMinimapRewardIfCompletedAction::OnEnter() {
+    m_didRewardNpc = false;
+    m_rewardedNpcId.clear();
+    m_npcAnimationController = nullptr;
     MinimapEventManager* minimap = MinimapEventManager::Instance();
     const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;
     RewardSystemService* rewards = RewardSystemService::Instance();
@@ -26,14 +41,23 @@ void PopMinimapRewardIfCompletedAction::OnEnter() {
     std::erase_if(m_rewardData.boosters, [](const BoosterTouple& tuple) {
         return tuple.booster == BoosterType::NPCUnlock || tuple.booster == BoosterType::NpcCostume;
     });
+    // The amounts shown are the amounts granted.
+    m_rewardData.Roll();
+    RewardData shown = m_rewardData;
     if (const auto item = minimap->GetNpcReward(*event)) {
         const CostumesManager* costumes = CostumesManager::Instance();
-        const bool isCostume = costumes != nullptr && costumes->GetCostumeData(*item) != nullptr;
-        m_rewardData.boosters.emplace_back(isCostume ? BoosterTouple(BoosterType::NpcCostume, *item)
-                                                     : BoosterTouple(BoosterType::NPCUnlock, 1, *item));
+        if (costumes != nullptr && costumes->GetCostumeData(*item) != nullptr) {
+            m_rewardData.boosters.emplace_back(BoosterType::NpcCostume, *item);
+            shown.boosters.push_back(m_rewardData.boosters.back());
+        } else {
+            // Shown as a figure, which flies onto the grid when the chest is done; granted once it has landed.
+            m_didRewardNpc = true;
+            m_rewardedNpcId = *item;
+            shown.boosters.emplace_back(BoosterType::NPCUnlock, 1, *item);
+        }
     }
     Halvex::Analytics::Minimap_Event(MinimapEffector::REWARDED);
-    m_rewardPopup = RewardSequencePopup::Open(m_rewardData, RewardSequenceType::MINIMAP, ChestType::Jeweled, false);
+    m_rewardPopup = RewardSequencePopup::Open(shown, RewardSequenceType::MINIMAP, ChestType::Jeweled, true);
     if (!m_rewardPopup) {
         // The village goes on, and the reward waits for its next visit.
         Finish();
@@ -47,6 +71,9 @@ void PopMinimapRewardIfCompletedAction::OnExit() {
     if (m_rewardPopup) {
         m_rewardPopup->DoneEvent.RemoveAll(this);
     }
+    if (m_placeSequence) {
+        m_placeSequence->SequenceDoneEvent.RemoveAll(this);
+    }
     if (m_completedPopup) {
         m_completedPopup->CloseEvent.RemoveAll(this);
     }
@@ -54,8 +81,56 @@ void PopMinimapRewardIfCompletedAction::OnExit() {
 
 void PopMinimapRewardIfCompletedAction::OnRewardDone() {
     m_rewardPopup->DoneEvent.RemoveAll(this);
+    if (m_didRewardNpc) {
+        m_npcAnimationController = std::exchange(m_rewardPopup->npcAnimationController, nullptr);
+    }
+    NewPopupService::Instance()->ClosePopup(m_rewardPopup.Get());
+    if (!m_didRewardNpc) {
+        GrantAndShowCompleted();
+        return;
+    }
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    const BasePlaceableData* data =
+        catalogue != nullptr ? catalogue->TryGetBasePlaceableData(m_rewardedNpcId) : nullptr;
+    if (!m_placeSequence || !m_placematViewModel || data == nullptr || !m_npcAnimationController) {
+        // Without a grid to land on, the prize waits in storage.
+        Log::Error("The minimap prize \"{}\" has no placement to fly to; it goes into storage", m_rewardedNpcId);
+        if (m_npcAnimationController) {
+            Destroy(m_npcAnimationController->GetNode());
+            m_npcAnimationController = nullptr;
+        }
+        const BoosterTouple item(BoosterType::NPCUnlock, 1, m_rewardedNpcId);
+        m_rewardData.boosters.push_back(item);
+        RewardData stored;
+        stored.boosters.push_back(item);
+        RewardActions::StoreUnlockedItems(stored);
+        GrantAndShowCompleted();
+        return;
+    }
+    m_placeSequence->SequenceDoneEvent.RemoveAll(this);
+    m_placeSequence->SequenceDoneEvent.Add(this, &PopMinimapRewardIfCompletedAction::OnItemPlaced);
+    m_placeSequence->StartSequence(m_placematViewModel.Get(), IPlacematPanes::Find(), m_hud.Get(), data,
+                                   catalogue->GetNpcType(m_rewardedNpcId), m_npcAnimationController.Get());
+}
+
+void PopMinimapRewardIfCompletedAction::OnItemPlaced() {
+    m_placeSequence->SequenceDoneEvent.RemoveAll(this);
+    m_npcAnimationController = nullptr;
+    // The item stands on the grid (or in storage, when the grid is full): the grant unlocks it without a second copy.
+    m_rewardData.boosters.emplace_back(BoosterType::NPCUnlock, 0, m_rewardedNpcId);
+    GrantAndShowCompleted();
+}
+
+void PopMinimapRewardIfCompletedAction::GrantAndShowCompleted() {
+    if (RewardSystemService* rewards = RewardSystemService::Instance()) {
+        rewards->UpdateRewardDataInInventory(m_rewardData, RewardSequenceType::MINIMAP);
+    }
+    MinimapEventManager::Instance()->CompleteCurrentEvent();
+    BlimksSaveService::Instance()->Save(true);
+    if (IPlacematPanes* panes = IPlacematPanes::Find()) {
+        panes->RefreshTabBadges();
+    }
     IPopupService* popups = NewPopupService::Instance();
-    popups->ClosePopup(m_rewardPopup.Get());
     m_completedPopup = popups->GetPopup<ClosePopup>("BlimksMinimapEventCompletedPopup");
     if (!m_completedPopup) {
         OnCompletedClosed();
@@ -67,13 +142,6 @@ void PopMinimapRewardIfCompletedAction::OnRewardDone() {
 }
 
 void PopMinimapRewardIfCompletedAction::OnCompletedClosed() {
-    if (RewardSystemService* rewards = RewardSystemService::Instance()) {
-        rewards->UpdateRewardDataInInventory(m_rewardData, RewardSequenceType::MINIMAP);
-    }
-    // The item waits in storage, as a chest's does.
-    RewardActions::StoreUnlockedItems(m_rewardData);
-    MinimapEventManager::Instance()->CompleteCurrentEvent();
-    BlimksSaveService::Instance()->Save(true);
     if (m_completedPopup) {
         m_completedPopup->CloseEvent.RemoveAll(this);
         NewPopupService::Instance()->ClosePopup(m_completedPopup.Get());

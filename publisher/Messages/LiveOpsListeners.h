@@ -35,7 +35,7 @@ private:
 
 class SwrveButtonListener : public Object, public IMessageButtonListener {
 public:
-    // TODO(village): Deeplinks::Process listens to this.
+    /// `Deeplinks::Process` listens to this.
     static inline Event<std::string> ActionEvent;
 
     void OnAction(const std::string& action) override { ActionEvent.Invoke(action); }
@@ -43,7 +43,7 @@ public:
 
 class SwrvePushNotificationListener : public Object, public IPushListener {
 public:
-    // TODO(village): Deeplinks keeps this as its savedDeeplink.
+    /// `Deeplinks` keeps this as its saved deep link, for the village to ask for.
     static inline Event<std::string> DeeplinkEvent;
 
     void OnNotificationReceived(const LiveOpsPayload& payload) override;

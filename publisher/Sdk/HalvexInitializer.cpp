@@ -9,8 +9,10 @@
 #include "publisher/Ads/Advertising.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/LevelStats/UserLevelStats.h"
+#include "publisher/Messages/Deeplinks.h"
 #include "publisher/Messages/IAM.h"
 #include "publisher/Messages/LiveOpsListeners.h"
+#include "publisher/Notifications/LocalNotifications.h"
 #include "publisher/PersonalData/DataCollection.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "publisher/Sdk/HalvexLog.h"
@@ -62,9 +64,9 @@ void HalvexInitializer::Awake() {
     GetComponent<GameConstants>()->Init();
     GetComponent<Advertising>()->Init();
     GetComponent<HalvexUtility>()->Init();
-    // TODO(village): Deeplinks::Init.
+    GetComponent<Deeplinks>()->Init();
     GetComponent<IAM>()->Init();
-    // TODO(publisher): LocalNotifications::Init.
+    GetComponent<LocalNotifications>()->Init();
     GDPRCompliance::CheckIfInEU();
     StartRoutine(InitServices());
 }

@@ -1,6 +1,7 @@
 #include "tests/Fuzz/Readers.h"
 #include "tests/Fuzz/ReadersOfEvents.h"
 #include "tests/Fuzz/ReadersOfLevels.h"
+#include "tests/Fuzz/ReadersOfMessages.h"
 #include "tests/Fuzz/ReadersOfTutorials.h"
 #include "tests/Fuzz/ReadersOfVillage.h"
 
@@ -267,6 +268,7 @@ const std::vector<OutsideReader>& OutsideReaders() {
         TutorialTableReader(),
         SeasonalEventsReader(),
         ChooseOneEventReader(),
+        DeeplinkReader(),
         {"player-file", PlayerFileSamples, ReadPlayerFile},
         {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },
          ReadCollectionRecord},

@@ -2,7 +2,9 @@
 
 #include "Blimks/Store/LowItemPurchaseFlow.h"
 #include "Blimks/Store/PurchaseSuccessPopup.h"
+#include "Blimks/Village/Ads/RewardedAdFreeCoins.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
+#include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/Panes/Locations/LocationsPane.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
@@ -130,9 +132,14 @@ void RewardedAdsFTUEAction::OnEnter() {
     DialogueStep(
         "RewardedAdsFTUE_Dialog", "CinematicPopup",
         [this] {
-            // TODO(publisher): RewardedAdFreeCoins::ShowAdFTUE on the village's video coins button, finishing on its
-            // RewardedVideoFinished; the button sets rewardedAdsFTUEShown when its tutorial is dismissed.
-            Finish();
+            // The button points at itself, and marks its tutorial seen when it is pressed.
+            auto* button = hud() != nullptr ? hud()->GetComponent<RewardedAdFreeCoins>() : nullptr;
+            if (button == nullptr) {
+                Finish();
+                return;
+            }
+            RewardedAdFreeCoins::RewardedVideoFinished.Add(this, [this] { Finish(); });
+            button->ShowAdFTUE();
         },
         false);
 }

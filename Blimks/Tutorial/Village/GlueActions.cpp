@@ -13,6 +13,7 @@
 #include "engine/Core/Waits.h"
 #include "engine/Data/Fields.h"
 #include "model/Village/BlimkDatabase.h"
+#include "publisher/Messages/Deeplinks.h"
 #include "publisher/Messages/IAM.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
 #include "services/Quests/MissionService.h"
@@ -153,8 +154,7 @@ void EssentialFilesCheckAction::OnEnter() {
 }
 
 void ProcessDeeplinkAction::OnEnter() {
-    // TODO(publisher): Deeplinks::ProcessSavedDeeplink, finishing when it reports completion.
-    Finish();
+    Deeplinks::ProcessSavedDeeplink(WhileAlive(this, [this] { Finish(); }));
 }
 
 void PayloadEntry::Describe(Fields<PayloadEntry>& fields) {

@@ -1,4 +1,5 @@
 #include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Ads/RewardedAdFreeCoins.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
 
 #include "Blimks/Challenges/ChallengeModeHUD.h"
@@ -162,11 +163,20 @@ void CollectionHudManager::OnEnable() {
     if (auto* friends = GetNode()->GetComponent<CollectionHudFriends>()) {
         friends->AboutRequested.Add(this, &CollectionHudManager::OpenAboutPopup);
     }
-    // TODO(publisher): RewardedAdFreeCoins::RewardedVideoFinished, once the village's rewarded free-coins button is
-    // built.
+    ListenForFreeCoinsVideo();
+}
+
+void CollectionHudManager::ListenForFreeCoinsVideo() {
+    // The event forgets its listeners each time it is raised.
+    RewardedAdFreeCoins::RewardedVideoFinished.RemoveAll(this);
+    RewardedAdFreeCoins::RewardedVideoFinished.Add(this, [this] {
+        RewardedAdFreeCoinsOnRewardedVideoFinished();
+        ListenForFreeCoinsVideo();
+    });
 }
 
 void CollectionHudManager::OnDisable() {
+    RewardedAdFreeCoins::RewardedVideoFinished.RemoveAll(this);
     DailyGiftAction::OnDailyActive.RemoveAll(this);
     EventsCalendarUiElement::OnLevelEventClicked.RemoveAll(this);
     EventsCalendarUiElement::OnAreaChallengeClicked.RemoveAll(this);

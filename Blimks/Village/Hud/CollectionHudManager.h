@@ -115,6 +115,7 @@ public:
     [[nodiscard]] bool isInteractable() const { return m_isInteractable; }
     void SetInteractable(bool interactable);
     void RewardedAdFreeCoinsOnRewardedVideoFinished() { ModifyScrollInput(true); }
+    void ListenForFreeCoinsVideo();
 
     // For the scene's flow
     [[nodiscard]] bool IsGameLaunching() const { return m_isGameLaunching; }

@@ -1,5 +1,6 @@
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Minimap/BlimksMinimapEventHUD.h"
+#include "Blimks/Minimap/MinimapEventPopups.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -235,6 +236,38 @@ TEST_F(MinimapEventHUDTest, TheTimeCheckWarnsOnceAndEndsOnlyAnEventThatIsNotWon)
         Destroy(hud->GetNode());
         RunSeconds(0.1);
     }
+}
+
+TEST_F(MinimapEventHUDTest, TheButtonShakesForASecondAndStaysWhereItStood) {
+    Start({Event("lastHours", -24, 2)});
+    auto* hud = Build("BlimksMinimapEventHUD: {}")->GetComponent<BlimksMinimapEventHUD>();
+    hud->GetNode()->SetLocalPosition({40, 60});
+    hud->StartVibrating();
+    float furthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        RunSeconds(0.02);
+        furthest = std::max(furthest, glm::distance(hud->GetNode()->LocalPosition(), Vec2(40, 60)));
+    }
+    EXPECT_GT(furthest, 0.1f);
+    EXPECT_LE(furthest, 1.01f);
+    RunSeconds(1);
+    EXPECT_NEAR(glm::distance(hud->GetNode()->LocalPosition(), Vec2(40, 60)), 0, 1e-4f);
+}
+
+TEST_F(MinimapEventHUDTest, ASecondListenerToPlayIsAFaultThatIsLoggedAndStillHeard) {
+    auto* popup = NewPopupService::Instance()->GetPopup<BlimksMinimapEventTimeRunningOutPopup>(
+        "BlimksMinimapEventTimeRunningOutPopup");
+    ASSERT_NE(popup, nullptr);
+    int heard = 0;
+    const auto* owner = Build("BlimksMinimapEventHUD: {}")->GetComponent<BlimksMinimapEventHUD>();
+    AddPlayListener(*popup, owner, [&heard] { ++heard; });
+    EXPECT_EQ(Logged("multiple listeners"), 0);
+    AllowError("multiple listeners");
+    AddPlayListener(*popup, owner, [&heard] { heard += 10; });
+    EXPECT_EQ(Logged("Why are we attaching multiple listeners to BlimksMinimapEventTimeRunningOutPopup"), 1);
+    popup->PlayEvent.Invoke();
+    EXPECT_EQ(heard, 11);
+    popup->PlayEvent.RemoveAll(owner);
 }
 
 TEST(MinimapCountdown, CountsAllTheHours) {

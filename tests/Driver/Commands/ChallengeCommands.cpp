@@ -71,8 +71,9 @@ std::string ReadChallenge(const std::string& name) {
 }
 
 /// `challenge.WHICH.progress N`: the saved challenge's progress, saved and sent to its leaderboard as a won level
-/// sends it. `challenge.notices seen` (or `unseen`): the first-time screens of every challenge of both tables count
-/// as shown on this device, so that a village journey meets none.
+/// sends it. `challenge.WHICH.id ID`: that challenge of the table becomes the saved one, with no progress and its
+/// reward not collected. `challenge.notices seen` (or `unseen`): the first-time screens of every challenge of both
+/// tables count as shown on this device, so that a village journey meets none.
 void SetChallenge(Driver& driver, const std::string& name, const std::string& value) {
     driver.Game();
     if (name == "notices" && (value == "seen" || value == "unseen")) {
@@ -81,6 +82,14 @@ void SetChallenge(Driver& driver, const std::string& name, const std::string& va
     }
     const auto [which, setting] = Split(name);
     ChallengeManagerBase& manager = Manager(which);
+    if (setting == "id") {
+        const ChallengeModeData* challenge = manager.GetChallengeModeData(value);
+        if (challenge == nullptr) {
+            throw DriverError(fmt::format("the {} challenges have no '{}'", which, value));
+        }
+        manager.SetNewChallengeData(*challenge);
+        return;
+    }
     auto state = manager.GetCurrentChallengeState();
     if (setting != "progress" || !state) {
         throw DriverError(fmt::format("challenge.{} cannot be set to '{}'", name, value));

@@ -4,6 +4,7 @@
 #include "engine/Util/Json.h"
 #include "engine/Util/Strings.h"
 #include "platform/StandIns/StandInData.h"
+#include "publisher/Messages/IAM.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Downloads/DownloadCache.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
@@ -40,8 +41,9 @@ void Plant(Driver& driver, const Words& words) {
 
 /// `live-ops JSON`: the resources that the live-ops service holds for the player beside the shipped ones, from its next
 /// answer on.
-void ServeResources(Driver& driver, const Words& words) {
-    driver.Game();
+// Before the game starts this only writes the file: booting here would start the game in its default scene ahead of
+// the journey's own first scene.
+void ServeResources(Driver& /*driver*/, const Words& words) {
     std::vector<std::string> raw;
     for (std::size_t index = 0; index < words.Count(); ++index) {
         raw.push_back(words.Raw(index));
@@ -120,6 +122,11 @@ std::string ForcedDownloadState(const std::string& /*detail*/) {
 
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.commands["live-ops"] = ServeResources;
+    // As a feature asks for the campaigns of a trigger.
+    vocabulary.commands["message"] = [](Driver& driver, const Words& words) {
+        driver.Game();
+        Halvex::IAM::Request(words.Text(0));
+    };
     vocabulary.readings["constant"] = Constant;
     vocabulary.readings["constants"] = [](const std::string& /*detail*/) {
         return std::string(GameConstants::ConstantsLoaded() ? "loaded" : "defaults");

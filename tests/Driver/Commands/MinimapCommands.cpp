@@ -54,8 +54,8 @@ std::string ReadMinimap(const std::string& name) {
 }
 
 /// `minimap.progress N` makes N levels of the current event won, with no outcome left to show; `minimap.played IDS`
-/// (with commas) are the events that are over for the player, and none is active; `minimap.popups seen` (or `unseen`)
-/// counts the first-time and last-hours popups of the event, or of the next one chosen, as shown.
+/// (with commas, or `none`) are the events that are over for the player, and none is active; `minimap.popups seen` (or
+/// `unseen`) counts the first-time and last-hours popups of the event, or of the next one chosen, as shown.
 void SetMinimap(Driver& driver, const std::string& name, const std::string& value) {
     driver.Game();
     BlimksPlayerData& record = BlimksSaveService::Record();
@@ -63,7 +63,8 @@ void SetMinimap(Driver& driver, const std::string& name, const std::string& valu
         record.activeMinimapEventProgress = Words::Parse(value).Integer(0);
         record.activeMinimapEventLastLevelOutcome.clear();
     } else if (name == "played") {
-        record.minimapEventsPlayed = Strings::Split(value, ',', Strings::EmptyParts::Remove);
+        record.minimapEventsPlayed =
+            value == "none" ? std::vector<std::string>{} : Strings::Split(value, ',', Strings::EmptyParts::Remove);
         record.activeMinimapEventId.clear();
     } else if (name == "popups" && (value == "seen" || value == "unseen")) {
         record.activeMinimapEventFTUEPopupShown = value == "seen";

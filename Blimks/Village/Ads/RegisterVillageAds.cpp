@@ -1,0 +1,10 @@
+#include "Blimks/Village/Ads/RewardedAdFreeCoins.h"
+#include "engine/Core/Registry.h"
+
+namespace Vektal {
+
+void RegisterVillageAds(Registry& registry) {
+    registry.Add<RewardedAdFreeCoins, RewardedAdFreeCoinsShop>();
+}
+
+} // namespace Vektal

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tests/Fuzz/Readers.h"
+
+namespace Vektal {
+
+/// The action text of a campaign's button or a push's deep link, read as the game reads it before acting.
+OutsideReader DeeplinkReader();
+
+} // namespace Vektal

@@ -26,19 +26,9 @@ SimulationRecord::SimulationRecord() {
 }
 
 SimulationRecord::~SimulationRecord() {
-    Save();
-}
-
-void SimulationRecord::Save() const {
-    if (m_file.empty()) {
-        return;
+    if (!m_file.empty()) {
+        std::ofstream(m_file) << m_earlierRuns + 1 << ' ' << m_clock.Ticks() << '\n';
     }
-    // Whole or not at all, so that a kill in the middle leaves the earlier record.
-    std::filesystem::path written = m_file;
-    written += ".new";
-    std::ofstream(written) << m_earlierRuns + 1 << ' ' << m_clock.Ticks() << '\n';
-    std::error_code error;
-    std::filesystem::rename(written, m_file, error);
 }
 
 } // namespace Vektal

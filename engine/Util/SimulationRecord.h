@@ -21,9 +21,6 @@ public:
     /// How far the wall clock had come when the run before this one last read it.
     TimeSpan EarlierClock() const { return m_earlierClock; }
     void NoteClock(TimeSpan sinceStart) { m_clock = sinceStart; }
-    /// Writes what the next run starts from now, as the end of this one would: a run that is killed later leaves the
-    /// clock where it stood at the last save, never where the run before left it.
-    void Save() const;
 
 private:
     std::filesystem::path m_file;

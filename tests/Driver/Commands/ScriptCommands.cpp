@@ -1,7 +1,6 @@
 #include "engine/Audio/PlayedSounds.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Util/Clock.h"
-#include "engine/Util/SimulationRecord.h"
 #include "tests/Driver/Target.h"
 
 #include <ostream>
@@ -50,10 +49,8 @@ void AddWaits(Vocabulary& vocabulary) {
 
 void AddChecks(Vocabulary& vocabulary) {
     auto& commands = vocabulary.commands;
-    // What is printed was shown: a restart after a kill must not find the clock from before it.
     commands["print"] = [](Driver& driver, const Words& words) {
         driver.Output() << words.Text(0) << ' ' << Read(driver, words.Text(0)) << '\n';
-        SimulationRecord::Current().Save();
     };
     commands["expect"] = [](Driver& driver, const Words& words) {
         if (const std::string value = Read(driver, words.Text(0)); value != words.Rest(1)) {

@@ -2,6 +2,7 @@
 
 #include "engine/Core/PerRun.h"
 #include "engine/System/Application.h"
+#include "platform/Accounts/StandInPlatformAccount.h"
 #include "platform/Ads/StandInAds.h"
 #include "platform/Analytics/StandInAnalytics.h"
 #include "platform/Cloud/StandInBackend.h"
@@ -10,6 +11,7 @@
 #include "platform/Cloud/StandInLeaderboards.h"
 #include "platform/Http/HttpClient.h"
 #include "platform/LiveOps/StandInLiveOps.h"
+#include "platform/Notifications/StandInNotifications.h"
 #include "platform/StandIns/PageServer.h"
 #include "platform/Store/StandInStore.h"
 
@@ -75,6 +77,14 @@ ILeaderboards& Leaderboards() {
 
 IEngineAnalytics& EngineAnalytics() {
     return TheOne<StandInEngineAnalytics>();
+}
+
+INotifications& Notifications() {
+    return TheOne<StandInNotifications>();
+}
+
+IPlatformAccount& PlatformAccount() {
+    return TheOne<StandInPlatformAccount>();
 }
 
 bool OpenUrl(std::string_view url) {

@@ -15,6 +15,8 @@ class IEngineAnalytics;
 class IHttpClient;
 class ILeaderboards;
 class ILiveOps;
+class INotifications;
+class IPlatformAccount;
 class IRemoteConfig;
 class IStore;
 
@@ -36,6 +38,10 @@ IRemoteConfig& RemoteConfig();
 IEconomy& Economy();
 ILeaderboards& Leaderboards();
 IEngineAnalytics& EngineAnalytics();
+/// The device's tray of local notifications.
+INotifications& Notifications();
+/// The device's own account sign-in.
+IPlatformAccount& PlatformAccount();
 
 /// `Application::OpenUrl`, for addresses from the settings: a page of the local services is given an address that a
 /// browser can reach.

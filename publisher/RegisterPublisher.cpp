@@ -11,6 +11,7 @@
 #include "publisher/Messages/Deeplinks.h"
 #include "publisher/Messages/IAM.h"
 #include "publisher/Messages/IAMBlocker.h"
+#include "publisher/Notifications/LocalNotifications.h"
 #include "publisher/PersonalData/ConsentManager.h"
 #include "publisher/PersonalData/DataCollection.h"
 #include "publisher/PersonalData/EventQueues.h"
@@ -29,7 +30,7 @@ void RegisterPublisher(Registry& registry) {
     using namespace Halvex;
     registry.Add<HalvexInitializer, HalvexLog, HalvexLogSettings, HalvexUtility, CoroutineRunner>();
     registry.Add<Analytics, Advertising, AdService, IAM, Deeplinks, UserLevelStats, ABDebugDisplay>();
-    registry.Add<AdManager, AnalyticsManager, EngineAnalyticsManager>();
+    registry.Add<AdManager, AnalyticsManager, EngineAnalyticsManager, LocalNotifications>();
     registry.Add<DataCollection, EventStore, SweepsEntrySender, ConsentManager>();
     registry.Add<AdConsentPopup, AdvertisementConsentPopup, AgeGatedElement, IAMBlocker>();
     registry

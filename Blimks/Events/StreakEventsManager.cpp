@@ -9,6 +9,7 @@
 #include "model/Events/EventTime.h"
 #include "services/Constants/ConstantKeys.h"
 #include "services/Constants/GameConstants.h"
+#include "services/Record/IdLists.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
@@ -76,7 +77,9 @@ std::optional<StreakEventData> StreakEventsManager::GetActiveEvent() {
     }
     const StreakEventData* event =
         self->m_database.GetEventByDate(*now, record->highestLevelCompletedIndex + 2, Cohort(), Application::Version());
-    return event != nullptr ? std::optional(*event) : std::nullopt;
+    // An event whose end was shown is not joined again.
+    return event != nullptr && !IdLists::Has(record->streakEventsEnded, event->id) ? std::optional(*event)
+                                                                                   : std::nullopt;
 }
 
 std::optional<StreakEventData> StreakEventsManager::GetEndedEvent() {
@@ -88,7 +91,12 @@ std::optional<StreakEventData> StreakEventsManager::GetEndedEvent() {
     }
     // An id that the table no longer holds is left alone.
     const StreakEventData* joined = self->m_database.GetEventDataById(record->currentStreakEventId);
-    if (joined == nullptr || joined->IsRunningAt(*now)) {
+    if (joined == nullptr) {
+        return std::nullopt;
+    }
+    // Over means no time left: an event that the table now starts later is not over, and keeps its streak.
+    const auto end = joined->EndDate();
+    if (end && *end > *now) {
         return std::nullopt;
     }
     return *joined;
@@ -103,6 +111,9 @@ void StreakEventsManager::JoinEvent(const StreakEventData& event) {
 
 void StreakEventsManager::CompleteCurrentEvent() {
     if (BlimksPlayerData* record = Record()) {
+        if (!record->currentStreakEventId.empty()) {
+            IdLists::AddOnce(record->streakEventsEnded, record->currentStreakEventId);
+        }
         record->currentStreakEventId.clear();
         record->currentStreakProgress = 0;
         record->userViewedStreakProgress = 0;

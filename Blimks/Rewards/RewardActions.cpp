@@ -5,6 +5,7 @@
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Rewards/RewardsDue.h"
+#include "Blimks/Tutorial/CinematicDialogues.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
@@ -290,6 +291,9 @@ void MissionRewardSequenceAction::OnPlacementDone() {
         panes->RefreshTabBadges();
     }
     OnBlimkRescue.InvokeSafely(m_rewardedNpcId);
+    // The flow then lets the newcomer introduce itself.
+    GetGraph().SetVariable<std::string>(DoDialogueAction::UnlockDialogVariable,
+                                        CinematicIds::UnlockDialogOf(m_rewardedNpcId));
     Finish();
 }
 

@@ -1,5 +1,7 @@
 #include "app/Title/TitleScreenController.h"
 
+#include "Blimks/Accounts/BlimksAppleSignInButton.h"
+#include "Blimks/Accounts/ConnectReward.h"
 #include "Blimks/AgeGate/AgeGatePopup.h"
 #include "Blimks/AgeGate/TargetedAdsConsent.h"
 #include "Blimks/Quests/QuestManager.h"
@@ -70,6 +72,7 @@ void TitleScreenController::Describe(Fields<TitleScreenController>& fields) {
     fields.Add("collectionSceneName", &Self::m_collectionSceneName);
     fields.Add("m_playButton", &Self::m_playButton);
     fields.Add("m_facebookButton", &Self::m_facebookButton);
+    fields.Add("m_appleSignInButton", &Self::m_appleSignInButton);
     fields.Add("m_facebookButtonSocial", &Self::m_facebookButtonSocial);
     fields.Add("m_socialButton", &Self::m_socialButton);
     fields.Add("m_socialPopup", &Self::m_socialPopup);
@@ -88,8 +91,10 @@ void TitleScreenController::Start() {
     m_playButton->ClickEvent.Add(this, &TitleScreenController::GoToGameplay);
     m_facebookButton->ClickEvent.Add(this, &TitleScreenController::StartFacebookLoginFlow);
     m_facebookButtonSocial->ClickEvent.Add(this, &TitleScreenController::StartFacebookLoginFlow);
-    // TODO(publisher): hold the platform-account button: check its state when enabled, hide it with the other buttons,
-    // and answer its FinishEvent with OnAppleFinishEvent.
+    if (m_appleSignInButton) {
+        m_appleSignInButton->CheckButtonState();
+        m_appleSignInButton->FinishEvent.Add(this, &TitleScreenController::OnAppleFinishEvent);
+    }
     StartRoutine(StartUp());
     ShowTheme();
     // As the first scene, it starts before the remote constants have come.
@@ -205,6 +210,9 @@ void TitleScreenController::CountWaitingTime(float& elapsed, float seconds) {
 void TitleScreenController::HideSignInAndPlay() {
     m_playButton->GetNode()->SetActive(false);
     m_facebookButton->GetNode()->SetActive(false);
+    if (m_appleSignInButton) {
+        m_appleSignInButton->GetNode()->SetActive(false);
+    }
 }
 
 void TitleScreenController::GoToGameplay() {
@@ -283,10 +291,16 @@ void TitleScreenController::OnLoginFlowEnd(bool isSuccessful) {
 void TitleScreenController::OnAppleFinishEvent(bool success, const std::string& message) {
     CloseSocialPopup();
     if (message.empty()) {
-        OnLoginFlowEnd(success);
+        // The link's reward may be showing: the player takes it before the scene changes.
+        StartRoutine(EndLoginFlowOnceFree(success));
     } else {
         NewPopupService::Instance()->OpenAndCloseOthers(SelfClosingPopup("LogginErrorPopup", this));
     }
+}
+
+Routine TitleScreenController::EndLoginFlowOnceFree(bool isSuccessful) {
+    co_await Until([] { return !ConnectReward::IsOpen(); });
+    OnLoginFlowEnd(isSuccessful);
 }
 
 Task<> TitleScreenController::WaitForDownload(std::string file) {

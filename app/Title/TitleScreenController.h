@@ -6,6 +6,7 @@
 namespace Vektal {
 
 class Animator;
+class BlimksAppleSignInButton;
 class Button;
 class Image;
 class Text;
@@ -36,6 +37,7 @@ public:
 private:
     void ShowTheme();
     Routine StartUp();
+    Routine EndLoginFlowOnceFree(bool isSuccessful);
     Routine AskForAge();
     Routine AskForConsent();
     Routine WaitForServices();
@@ -51,6 +53,7 @@ private:
     Ref<Button> m_facebookButton;
     Ref<Button> m_facebookButtonSocial;
     Ref<Button> m_socialButton;
+    Ref<BlimksAppleSignInButton> m_appleSignInButton;
     Ref<Node> m_socialPopup;
     Ref<Animator> m_socialPopupAnimator;
     Ref<Node> m_loadingIndicator;

@@ -12,6 +12,7 @@
 #include "publisher/Messages/Deeplinks.h"
 #include "publisher/Messages/IAM.h"
 #include "publisher/Messages/LiveOpsListeners.h"
+#include "publisher/Notifications/LocalNotifications.h"
 #include "publisher/PersonalData/DataCollection.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "publisher/Sdk/HalvexLog.h"
@@ -65,7 +66,7 @@ void HalvexInitializer::Awake() {
     GetComponent<HalvexUtility>()->Init();
     GetComponent<Deeplinks>()->Init();
     GetComponent<IAM>()->Init();
-    // TODO(publisher): LocalNotifications::Init.
+    GetComponent<LocalNotifications>()->Init();
     GDPRCompliance::CheckIfInEU();
     StartRoutine(InitServices());
 }

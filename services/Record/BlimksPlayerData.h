@@ -221,6 +221,8 @@ public:
     std::string currentStreakEventId;
     int currentStreakProgress = 0;
     int userViewedStreakProgress = 0;
+    /// The streak events whose end was shown, so that a sync never brings one of them back.
+    std::vector<std::string> streakEventsEnded;
     /// In ticks; -1 after a reset.
     int64_t lastTimeChooseOneEventPlayer = 0;
     int retryTimesChooseOneEvent = 0;

@@ -169,6 +169,7 @@ struct BlimksPlayerData213 {
         visit("currentStreakEventId", record.currentStreakEventId);
         visit("currentStreakProgress", record.currentStreakProgress);
         visit("userViewedStreakProgress", record.userViewedStreakProgress);
+        visit("streakEventsEnded", record.streakEventsEnded);
         visit("hasOptedInForTargetedAds", record.hasOptedInForTargetedAds);
         visit("blimkBerriesLastCollectedTime", record.blimkBerriesLastCollectedTime);
         visit("highScore", record.highScore);
@@ -203,7 +204,7 @@ struct BlimksPlayerData213 {
 void DropEmptyIds(BlimksPlayerData& record) {
     for (auto* ids : {&record.seasonalEventsPlayed, &record.blimksSeenInventory, &record.decorationsSeenInventory,
                       &record.locationsSeenInventory, &record.locationsSeenFirstTimeInventory,
-                      &record.minimapEventsPlayed, &record.UnlockedCollectionLocations,
+                      &record.minimapEventsPlayed, &record.streakEventsEnded, &record.UnlockedCollectionLocations,
                       &record.RewardedDecorationLocations, &record.unlockedNPCs, &record.swrveIds}) {
         std::erase(*ids, "");
     }

@@ -117,6 +117,7 @@ struct StoredLayout {
         orNull("cSEId", record.currentStreakEventId);
         visit("cSP", record.currentStreakProgress);
         visit("uVSP", record.userViewedStreakProgress);
+        visit("sEE", record.streakEventsEnded);
         visit("hOIFTA", record.hasOptedInForTargetedAds);
         visit("sBLCT", record.blimkBerriesLastCollectedTime);
         visit("hS", record.highScore);

@@ -134,8 +134,23 @@ private:
                    &R::activeMinimapEventTimeOutPopupShown, &R::activeMinimapEventRewardsGiven);
         }
         Earlier(&R::activeMinimapEventStartTime);
-        RemoteIf(!m_remote.currentStreakEventId.empty(), &R::currentStreakEventId);
-        Larger(&R::currentStreakProgress, &R::userViewedStreakProgress);
+        MergeStreak();
+    }
+
+    /// The streak event that is set goes, with the larger counters; but one whose end either side has shown is over
+    /// on both, so that it never comes back, nor pushes out the event joined after it.
+    void MergeStreak() {
+        Union(&R::streakEventsEnded);
+        const auto over = [this](const std::string& id) { return IdLists::Has(m_merged.streakEventsEnded, id); };
+        if (!over(m_remote.currentStreakEventId)) {
+            RemoteIf(!m_remote.currentStreakEventId.empty(), &R::currentStreakEventId);
+            Larger(&R::currentStreakProgress, &R::userViewedStreakProgress);
+        }
+        if (over(m_merged.currentStreakEventId)) {
+            m_merged.currentStreakEventId.clear();
+            m_merged.currentStreakProgress = 0;
+            m_merged.userViewedStreakProgress = 0;
+        }
     }
 
     void MergeOffers() {

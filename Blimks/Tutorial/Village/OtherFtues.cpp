@@ -160,9 +160,20 @@ Routine PlayButtonFTUEAction::RaiseArrow() {
     while (popupService() != nullptr && popupService()->IsTransitioning()) {
         co_await NextFrame();
     }
-    if (m_arrow) {
-        m_arrow->SetAsLastSibling();
+    if (!m_arrow) {
+        co_return;
     }
+    // The popup service outlives the village: the arrow goes with the nudge that it points into, and is never left
+    // pointing at the village once the nudge has gone.
+    IPopupService* popups = popupService();
+    auto* nudge = popups != nullptr ? popups->GetPopup<ConfirmPopup>("PressPlayFTUE") : nullptr;
+    if (nudge == nullptr) {
+        Destroy(m_arrow.Get());
+        m_arrow = nullptr;
+        co_return;
+    }
+    m_arrow->SetParent(nudge->GetNode(), true);
+    m_arrow->SetAsLastSibling();
 }
 
 // The cards of placing and storing

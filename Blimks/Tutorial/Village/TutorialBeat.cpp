@@ -1,6 +1,7 @@
 #include "Blimks/Tutorial/Village/TutorialBeat.h"
 
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Tutorial/CinematicDialogues.h"
 #include "Blimks/Tutorial/FtueManager.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
@@ -13,6 +14,8 @@
 #include "model/Village/CinematicDatabase.h"
 #include "services/Record/IdLists.h"
 #include "services/Saves/BlimksSaveService.h"
+
+#include <memory>
 
 namespace Vektal {
 
@@ -56,38 +59,26 @@ void TutorialBeat::SetNoFtue(bool value) const {
 
 void TutorialBeat::DialogueStep(std::string_view dialogueId, std::string_view popupKey, Handler done, bool keepHud,
                                 std::optional<std::vector<std::string>> firstLineData) {
-    const CinematicDatabase* catalogue = cinematicDatabase();
-    const CinematicData* cinematic = catalogue != nullptr ? catalogue->GetCinematicData(dialogueId) : nullptr;
-    IPopupService* popups = popupService();
-    CinematicPopup* popup =
-        cinematic != nullptr && popups != nullptr ? popups->GetPopup<CinematicPopup>(popupKey, true) : nullptr;
+    // The popup is known only once it opens; its end closes it before the script goes on.
+    auto opened = std::make_shared<CinematicPopup*>(nullptr);
+    CinematicPopup* popup = OpenCinematic(
+        popupKey, dialogueId, this,
+        [this, opened, keepHud, done] {
+            if (keepHud) {
+                *CollectionHudHider::IsForceActive = true;
+            }
+            CloseCinematic(*opened, this);
+            done();
+        },
+        CinematicOpening::CloseOthers, std::move(firstLineData));
     if (popup == nullptr) {
         // Nothing to show: the script goes on, rather than opening a popup that no handler would close.
         Log::Warning("the tutorial's dialogue {} on {} cannot be shown, and is passed over", dialogueId, popupKey);
         done();
         return;
     }
+    *opened = popup;
     m_popup = popup;
-    popup->ResetPopup();
-    popup->DoneEvent.RemoveAll(this);
-    popup->DoneEvent.Add(this, [this, popup, keepHud, done = std::move(done)] {
-        if (keepHud) {
-            *CollectionHudHider::IsForceActive = true;
-        }
-        popup->DoneEvent.RemoveAll(this);
-        if (IPopupService* service = popupService()) {
-            service->ClosePopup(popup);
-        }
-        done();
-    });
-    if (firstLineData && !cinematic->dialogueLines.empty()) {
-        CinematicData filled = *cinematic;
-        filled.dialogueLines.front().data = std::move(firstLineData);
-        popup->RunCinematic(&filled);
-    } else {
-        popup->RunCinematic(cinematic);
-    }
-    popups->OpenAndCloseOthers(popup);
 }
 
 void TutorialBeat::HighlightStep(Node* highlight, Button* button, Handler tapped) {

@@ -5,6 +5,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
+#include "publisher/Accounts/AppleSignInService.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
 
 namespace Vektal {
@@ -24,8 +25,7 @@ void BlimkSettingsPopup::OnEnable() {
     if (m_socialButton) {
         m_socialButton->ClickEvent.Add(this, &BlimkSettingsPopup::OnSocialClicked);
     }
-    // TODO(publisher): show it exactly while AppleSignInService::IsLoggedInToApple, once there is that sign-in.
-    m_deleteAccountButton->SetActive(false);
+    m_deleteAccountButton->SetActive(AppleSignInService::IsLoggedInToApple());
 }
 
 void BlimkSettingsPopup::OnDisable() {

@@ -205,11 +205,21 @@ TEST_F(StreakEvents, AnEndedEventIsFoundBeforeItIsCleared) {
     StreakEventsManager::CompleteCurrentEvent();
     EXPECT_EQ(Record().currentStreakEventId, "");
     EXPECT_EQ(Record().currentStreakProgress + Record().userViewedStreakProgress, 0);
+    EXPECT_EQ(Record().streakEventsEnded, std::vector<std::string>{"running"}) << "its end was shown";
 
     Record().currentStreakEventId = "gone from the table";
     EXPECT_FALSE(StreakEventsManager::GetEndedEvent());
     EXPECT_FALSE(StreakEventsManager::GetActiveEvent());
     EXPECT_EQ(Record().currentStreakEventId, "gone from the table") << "an unknown id is left alone";
+
+    // A joined event that a new table moves to a later start is not over: no end is shown, the streak is kept.
+    Record().currentStreakEventId = "running";
+    Record().currentStreakProgress = 2;
+    StreakEventsManager::Instance()->Database().UpdateData(
+        {{"A", {Streak("running", Written(Clock::UtcNow().AddHours(20)), 3)}}});
+    EXPECT_FALSE(StreakEventsManager::GetEndedEvent());
+    EXPECT_FALSE(StreakEventsManager::GetActiveEvent());
+    EXPECT_EQ(Record().currentStreakProgress, 2);
 }
 
 TEST_F(StreakEvents, ADamagedDownloadLeavesTheTableInUse) {

@@ -41,8 +41,9 @@ void Plant(Driver& driver, const Words& words) {
 
 /// `live-ops JSON`: the resources that the live-ops service holds for the player beside the shipped ones, from its next
 /// answer on.
-void ServeResources(Driver& driver, const Words& words) {
-    driver.Game();
+// Before the game starts this only writes the file: booting here would start the game in its default scene ahead of
+// the journey's own first scene.
+void ServeResources(Driver& /*driver*/, const Words& words) {
     std::vector<std::string> raw;
     for (std::size_t index = 0; index < words.Count(); ++index) {
         raw.push_back(words.Raw(index));

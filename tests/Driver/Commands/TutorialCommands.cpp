@@ -1,8 +1,21 @@
 #include "Blimks/Tutorial/CinematicDialogues.h"
 #include "Blimks/Tutorial/FtueManager.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
+#include "Blimks/Village/Collection/CollectionController.h"
+#include "Blimks/Village/Panes/CollectionPanesController.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "BubbleShooterFramework/Popups/PopupConfig.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Graph/StateGraph.h"
+#include "engine/UI/Pointer/EventSystem.h"
+#include "engine/UI/Widgets/Button.h"
+#include "engine/UI/Widgets/Selectable.h"
 #include "services/Saves/BlimksSaveService.h"
+#include "tests/Driver/Commands/ShooterCommands.h"
 #include "tests/Driver/Driver.h"
+#include "tests/Driver/Target.h"
+
+#include <fmt/ostream.h>
 
 #include <algorithm>
 #include <memory>
@@ -56,9 +69,171 @@ void TutorialDialogue(Driver& driver, const Words& words) {
     }
 }
 
+/// The village waits for the player to choose Play: its flow has passed the beats, and nothing but the nudge to Play
+/// is in front.
+bool VillageWaitsForPlay() {
+    const auto* controller = Scenes::FindComponent<CollectionController>();
+    if (Scenes::ActiveName() != "Collection" || controller == nullptr || controller->CollectionFSM() == nullptr) {
+        return false;
+    }
+    const std::string_view state = controller->CollectionFSM()->ActiveStateName();
+    const NewPopupService& popups = *NewPopupService::Instance();
+    const IPopup* top = popups.ActivePopup();
+    const PopupConfig* config = top != nullptr ? popups.GetPopupConfig(top) : nullptr;
+    return (state == "Idle" || state == "PlayButtonTutorial") && !popups.IsTransitioning() &&
+           (top == nullptr || (config != nullptr && config->key == "PressPlayFTUE"));
+}
+
+bool IsUnder(const Node* node, const Node& root) {
+    for (; node != nullptr; node = node->Parent()) {
+        if (node == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What a press could reach now under `root` (or anywhere), but a dialogue's Skip: a player who follows the tutorial
+/// reads it.
+std::vector<const Selectable*> Reachable(const Node* root) {
+    std::vector<const Selectable*> found;
+    for (const Selectable* widget : Scenes::FindComponents<Selectable>()) {
+        const Node& node = *widget->GetNode();
+        if (widget->AcceptsInput() && node.IsActiveInHierarchy() && EventSystem::IsReachable(node) &&
+            node.Name() != "Skip" && (root == nullptr || IsUnder(&node, *root))) {
+            found.push_back(widget);
+        }
+    }
+    return found;
+}
+
+/// What the tutorial asks for now: a highlighted tab, the dialogue in front, a button of the popup in front, or a
+/// button of the tutorial's own layer. Null when nothing is asked.
+std::optional<Vec2> TutorialsTarget() {
+    if (const CollectionPanesController* panes = CollectionPanesController::Instance()) {
+        for (auto [object, button] :
+             {std::pair{panes->GetObjectOfFTUEPurchase_DecorationTab(), panes->GetButtonOfFTUEPurchase_DecorationTab()},
+              {panes->GetObjectOfFTUEBlimkTab(), panes->GetButtonOfFTUEBlimkTab()},
+              {panes->GetObjectOfFTUE_WardrobeTab(), panes->GetButtonOfFTUE_WardrobeTab()}}) {
+            if (object != nullptr && button != nullptr && object->IsActiveInHierarchy()) {
+                return EventSystem::ScreenCenterOf(*button->GetNode());
+            }
+        }
+    }
+    // A tutorial popup may tell its lines on a dialogue of its own, outside the queue.
+    for (const CinematicPopup* dialogue : Scenes::FindComponents<CinematicPopup>()) {
+        const Node& node = *dialogue->GetNode();
+        if (node.IsActiveInHierarchy() && dialogue->Cinematic() != nullptr) {
+            // Its panel may lie under the popup that it speaks for; a tap on it is still the dialogue's.
+            if (const auto target = Target::Find(node.Name())) {
+                return target->point;
+            }
+        }
+    }
+    const NewPopupService& popups = *NewPopupService::Instance();
+    if (IPopup* top = popups.ActivePopup()) {
+        if (top->GameObject()->GetComponent<CinematicPopup>() != nullptr && !popups.IsTransitioning()) {
+            return EventSystem::ScreenCenterOf(*top->GameObject());
+        }
+        // A tutorial's own popup is followed by its button; any other (a store that it opened, a notice) is looked
+        // at and closed.
+        const PopupConfig* config = popups.GetPopupConfig(top);
+        const bool tutorials = config == nullptr || config->key.find("Ftue") != std::string::npos;
+        if (const auto close = config != nullptr ? Target::Find(config->key + "/Panel/Close") : std::nullopt;
+            !tutorials && close && close->reachable) {
+            return close->point;
+        }
+        if (const auto buttons = Reachable(top->GameObject()); !buttons.empty()) {
+            return EventSystem::ScreenCenterOf(*buttons.back()->GetNode());
+        }
+    }
+    for (const Selectable* widget : Reachable(nullptr)) {
+        const std::string path = widget->GetNode()->Path();
+        if (path.find("Tutorial") != std::string::npos || path.find("Fake") != std::string::npos) {
+            return EventSystem::ScreenCenterOf(*widget->GetNode());
+        }
+    }
+    return std::nullopt;
+}
+
+bool InALevel() {
+    return Scenes::ActiveName() == "BlimksGameplay";
+}
+
+/// `follow-tutorial`: in the village, taps what the tutorial asks for, as a new player who reads every line would,
+/// until the village waits for Play, or the tutorial has started the next level.
+void FollowTutorial(Driver& driver, const Words&) {
+    constexpr double LongestSeconds = 180;
+    constexpr int FramesBetweenTaps = 30;
+    for (double waited = 0; !VillageWaitsForPlay() && !InALevel(); waited += FramesBetweenTaps * Driver::FrameSeconds) {
+        if (waited > LongestSeconds) {
+            throw DriverError(fmt::format("the village's tutorial asks for nothing that can be tapped ({})",
+                                          Vocabulary::Get().readings.at("popup")("")));
+        }
+        driver.Step(FramesBetweenTaps);
+        if (const auto target = TutorialsTarget(); target && !VillageWaitsForPlay() && !InALevel()) {
+            TapAt(driver, *target);
+        }
+    }
+}
+
+/// `pass-village`: from the village waiting for Play (or a level that the tutorial has started), plays the next level
+/// to a win, takes the boss's chest and the tally, and comes back to the village.
+void PassVillageLevel(Driver& driver, const Words&) {
+    driver.WaitUntil([] { return InALevel() || VillageWaitsForPlay(); }, "a level, or the village waiting for Play");
+    if (!InALevel()) {
+        // A tutorial may have left the drawer open on what it showed.
+        if (Target::Find("Drawer/Close")) {
+            driver.Run("tap Drawer/Close");
+            driver.Run("wait-gone Drawer/Close");
+        }
+        driver.Run(Target::Find("PressPlayFTUE") ? "tap PressPlayFTUE/Panel/Play" : "tap Bottom/Play");
+        driver.Run("wait-until popup LevelInfoPopup");
+        driver.Run("tap BlimkLevelInfoPopup/Panel/Play");
+    }
+    driver.Run("wait-scene BlimksGameplay");
+    // A level that the bot loses this often in a row is broken, not hard.
+    constexpr int MostAttempts = 15;
+    // Long enough for the heart that a loss has cost to grow again.
+    constexpr int BreakMinutes = 30;
+    const std::uint64_t seed = driver.NextOptions().seed.value_or(0);
+    for (int attempt = 1;; ++attempt) {
+        AutoplayWithSeed(driver, seed + static_cast<std::uint64_t>(attempt) - 1);
+        if (CurrentShooter().IsGameWon()) {
+            break;
+        }
+        if (attempt == MostAttempts) {
+            throw DriverError(fmt::format("the bot lost {} times", attempt));
+        }
+        driver.Run("wait-until popup SecondChancePopup");
+        driver.Run("tap Panel/GiveUp");
+        driver.Run("wait-until popup BlimksLosePopup");
+        driver.Run(fmt::format("clock {}", BreakMinutes));
+        driver.Run("tap Panel/Retry");
+        driver.Run("wait-scene BlimksGameplay");
+    }
+    driver.WaitUntil([] { return Target::Find("RewardSequencePopup") || Target::Find("MissionTallyPopup"); },
+                     "the boss's chest or the tally");
+    if (Target::Find("RewardSequencePopup")) {
+        driver.Run("tap Tap");
+    }
+    driver.Run("wait-until popup MissionTallyPopup");
+    // A live-ops message may open over the tally; it is closed.
+    constexpr double MessageSeconds = 1;
+    if (driver.TryWaitUntil([] { return Target::Find("InAppMessage").has_value(); }, MessageSeconds)) {
+        driver.Run("tap InAppMessage/Panel/Close");
+        driver.Run("wait-gone InAppMessage");
+    }
+    driver.Run("tap Panel/Collect/Go");
+    driver.Run("wait-scene Collection");
+    driver.Run("wait-gone \"Loading...\"");
+}
+
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.readings["ftue"] = ReadFtue;
     vocabulary.commands["tutorial-dialogue"] = TutorialDialogue;
+    vocabulary.commands["follow-tutorial"] = FollowTutorial;
+    vocabulary.commands["pass-village"] = PassVillageLevel;
 });
 
 } // namespace

@@ -57,6 +57,13 @@ TEST_F(RecordMergeTest, ConditionalRules) {
          R"({"dGS":0})"},
         {R"({"dGS":2,"dGLTA":"2027-01-03T08:00:00+00:00"})", R"({"dGS":7,"dGLTA":"2027-01-07T08:00:00+00:00"})",
          R"({"dGS":7})"},
+        // A streak event whose end was shown on this device is not brought back by the cloud's older copy, nor does
+        // it push out the event joined since; a device that never joined takes the other's running event.
+        {R"({"cSEId":null,"cSP":0,"sEE":["old"]})", R"({"cSEId":"old","cSP":3})",
+         R"({"cSEId":null,"cSP":0,"sEE":["old"]})"},
+        {R"({"cSEId":"new","cSP":1,"sEE":["old"]})", R"({"cSEId":"old","cSP":3})", R"({"cSEId":"new","cSP":1})"},
+        {R"({"cSEId":"old","cSP":2})", R"({"cSEId":null,"sEE":["old"]})", R"({"cSEId":null,"cSP":0,"sEE":["old"]})"},
+        {R"({"cSEId":null})", R"({"cSEId":"run","cSP":2})", R"({"cSEId":"run","cSP":2})"},
         {R"({"nLIdFS":"a","nLSET":9})", R"({"nLIdFS":"a","nLSET":4})", R"({"nLSET":4})"},
         {R"({"nLIdFS":"a","nLSET":4})", R"({"nLIdFS":"b","nLSET":9})", R"({"nLIdFS":"b","nLSET":9})"},
         {R"({"rDL":["a"]})", R"({"rDL":null,"uCL":["b"]})", R"({"rDL":["b"]})"},

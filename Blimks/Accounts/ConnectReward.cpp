@@ -1,0 +1,58 @@
+#include "Blimks/Accounts/ConnectReward.h"
+
+#include "Blimks/Store/PurchaseSuccessPopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/Node.h"
+#include "engine/Core/PerRun.h"
+#include "services/Constants/ConstantKeys.h"
+#include "services/Constants/GameConstants.h"
+#include "services/Saves/BlimkInventory.h"
+#include "services/Saves/BlimksSaveService.h"
+
+namespace Vektal {
+
+namespace {
+
+PerRun<Ref<PurchaseSuccessPopup>> s_open;
+
+void Confirm(PurchaseSuccessPopup* popup) {
+    popup->CloseEvent.RemoveAll(popup);
+    *s_open = nullptr;
+    BlimksSaveService* saves = BlimksSaveService::Instance();
+    // Earned before the coins are booked, so that a second tap cannot grant twice.
+    if (saves != nullptr && !saves->GetPlayerData().earnedFacebookIncent) {
+        saves->GetPlayerData().earnedFacebookIncent = true;
+        BlimkInventory::AddCoins(GameConstants::GetInt(ConstantKeys::FacebookConnectReward),
+                                 CoinEffector::GIFTFBCONNECT);
+        saves->Save(true);
+    }
+    if (IPopupService* popups = NewPopupService::Instance()) {
+        popups->ClosePopup(popup);
+    }
+}
+
+} // namespace
+
+void ConnectReward::Offer() {
+    BlimksSaveService* saves = BlimksSaveService::Instance();
+    IPopupService* popups = NewPopupService::Instance();
+    if (saves == nullptr || popups == nullptr || saves->GetPlayerData().earnedFacebookIncent) {
+        return;
+    }
+    auto* popup = popups->GetPopup<PurchaseSuccessPopup>("FacebookLoginRewardPopup");
+    if (popup == nullptr) {
+        return;
+    }
+    popup->CloseEvent.RemoveAll(popup);
+    popup->CloseEvent.Add(popup, [popup] { Confirm(popup); });
+    popup->SetQuantity(GameConstants::GetInt(ConstantKeys::FacebookConnectReward));
+    *s_open = popup;
+    popups->OpenAndGoToFrontOfQueue(popup);
+}
+
+bool ConnectReward::IsOpen() {
+    const Ref<PurchaseSuccessPopup>& open = *s_open;
+    return open && open->GetNode()->IsActiveInHierarchy();
+}
+
+} // namespace Vektal

@@ -1,0 +1,12 @@
+#include "Blimks/Accounts/BlimksAppleSignInButton.h"
+#include "engine/Core/Registry.h"
+#include "publisher/Accounts/AppleSignInService.h"
+#include "publisher/Accounts/SignInWithApple.h"
+
+namespace Vektal {
+
+void RegisterAccounts(Registry& registry) {
+    registry.Add<SignInWithApple, AppleSignInService, BlimksAppleSignInButton>();
+}
+
+} // namespace Vektal

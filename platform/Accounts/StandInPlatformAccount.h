@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Accounts/IPlatformAccount.h"
+
+#include <deque>
+
+namespace Vektal {
+
+/// One account for the profile, "stand-in.player". How the next login answers is chosen with `SetAnswer`: `ok`,
+/// `fail`, `cancel` or `silent` (never answers). `Revoke` takes the game's access away, as the device's settings would.
+/// A quick login finds the account only once a login has succeeded in this run.
+class StandInPlatformAccount : public IPlatformAccount {
+public:
+    static constexpr const char* User = "stand-in.player";
+
+    [[nodiscard]] bool IsSupported() const override { return true; }
+    void Login(int options, LoginDone done) override;
+    void QuickLogin(LoginDone done) override;
+    void GetCredentialState(const std::string& user, StateDone done) override;
+    void SetRevokedCallback(std::function<void(std::string)> revoked) override { m_revoked = std::move(revoked); }
+    void DeliverPending() override;
+
+    /// False for an unknown answer.
+    bool SetAnswer(const std::string& answer);
+    void Revoke();
+
+private:
+    PlatformCredential MakeCredential() const;
+
+    std::string m_answer = "ok";
+    bool m_authorized = false;
+    bool m_everRevoked = false;
+    std::function<void(std::string)> m_revoked;
+    std::deque<std::function<void()>> m_pending;
+};
+
+} // namespace Vektal

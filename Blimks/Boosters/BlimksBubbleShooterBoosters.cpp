@@ -24,6 +24,8 @@
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimksSaveService.h"
 
+#include <algorithm>
+
 namespace Vektal {
 
 namespace {
@@ -163,6 +165,10 @@ Routine BlimksBubbleShooter::ActivatePrelevelBoosterSequence() {
     SetAimLineActive(TakeFlag(PrelevelBoosterFlags::AimLine));
     if (AimLineActive()) {
         QuestEventBus::Publish(QuestType::useAimLine, 1);
+    }
+    // A super fill chosen before the level (its stock already spent) starts the level with a full meter.
+    if (std::ranges::find(prelevelBoosters, BoosterType::SuperFill) != prelevelBoosters.end()) {
+        co_await PlayStreakReward(BoosterType::SuperFill);
     }
     PrelevelBoosterActivationSequenceEndEvent.Invoke();
 }

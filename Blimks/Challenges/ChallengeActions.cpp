@@ -4,6 +4,7 @@
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Village/Collection/CollectionController.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
@@ -71,10 +72,14 @@ void RewardPlayerIfChallengeCompleteActionBase::OnEndPopupClosed() {
     }
     Unsubscribe();
     NewPopupService::Instance()->ClosePopup(m_endPopup.Get());
-    m_rewardData = RollReward(Manager()->playerRank);
-    RewardSequencePopup* popup = RewardSequencePopup::Open(m_rewardData, Occasion(), Chest(), false);
+    // The rank's chest is due and the challenge rewarded in one save before the chest opens; a restart shows it at the
+    // next entry.
+    m_rewardId = RewardsDue::NewId("challenge");
+    RewardsDue::Owe(m_rewardId, RollReward(Manager()->playerRank), Occasion(), Chest(),
+                    [kind = &Manager()->Kind()](BlimksPlayerData& record) { record.*kind->rewardCollected = true; });
+    RewardSequencePopup* popup = RewardsDue::Show(m_rewardId);
     if (popup == nullptr) {
-        Log::Warning("The reward popup is missing; the challenge's reward stays due");
+        Log::Warning("The reward popup is missing; the challenge's chest stays due for the next entry");
         Finish();
         return;
     }
@@ -86,10 +91,7 @@ void RewardPlayerIfChallengeCompleteActionBase::OnEndPopupClosed() {
 void RewardPlayerIfChallengeCompleteActionBase::OnRewardShown() {
     Unsubscribe();
     NewPopupService::Instance()->ClosePopup(m_rewardPopup.Get());
-    RewardSystemService::Instance()->UpdateRewardDataInInventory(m_rewardData, Occasion());
-    BlimksPlayerData& record = BlimksSaveService::Instance()->GetPlayerData();
-    record.*Manager()->Kind().rewardCollected = true;
-    BlimksSaveService::Instance()->Save(true);
+    RewardsDue::Pay(std::exchange(m_rewardId, {}));
     CheckChallengesAgain();
     Finish();
 }

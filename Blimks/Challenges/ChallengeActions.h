@@ -39,7 +39,7 @@ private:
 
     Ref<ClosePopup> m_endPopup;
     Ref<RewardSequencePopup> m_rewardPopup;
-    RewardData m_rewardData;
+    std::string m_rewardId;
     bool m_rankKnown = false;
     bool m_closedEarly = false;
 };

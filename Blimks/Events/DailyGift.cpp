@@ -4,6 +4,7 @@
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -240,17 +241,18 @@ void DailyGiftAction::GiveRewards() {
     }
     Halvex::Analytics::Basic_Event("dailyGiftAwarded_day" + std::to_string(m_giftStreak));
     Halvex::Analytics::Basic_Event("dailyGiftAccepted");
-    if (RewardSystemService* rewards = RewardSystemService::Instance()) {
-        rewards->UpdateRewardDataInInventory(m_rewardData, RewardSequenceType::DAILYGIFT);
-    }
-    RewardActions::StoreUnlockedItems(m_rewardData);
-    SetDailyGiftSaveData(saves->GetPlayerData(), m_dailyGiftDay);
-    saves->Save(true);
+    // The gift is due and its day claimed in one save before its chest opens; it is paid when the chest is done, and
+    // a restart between the two shows it at the next entry.
+    m_rewardId = RewardsDue::NewId("dailygift");
+    RewardsDue::Owe(m_rewardId, m_rewardData, RewardSequenceType::DAILYGIFT, m_chestType,
+                    [day = m_dailyGiftDay](BlimksPlayerData& record) { SetDailyGiftSaveData(record, day); });
 }
 
 void DailyGiftAction::OpenRewardSequence() {
-    auto* popup = RewardSequencePopup::Open(m_rewardData, RewardSequenceType::DAILYGIFT, m_chestType, true);
+    auto* popup = RewardsDue::Show(m_rewardId);
     if (popup == nullptr) {
+        // Without its chest the gift is paid at once.
+        RewardsDue::Pay(std::exchange(m_rewardId, {}));
         Finish();
         return;
     }
@@ -258,6 +260,7 @@ void DailyGiftAction::OpenRewardSequence() {
     popup->DoneEvent.Add(this, [this, popup] {
         popup->DoneEvent.RemoveAll(this);
         NewPopupService::Instance()->ClosePopup(popup);
+        RewardsDue::Pay(std::exchange(m_rewardId, {}));
         Finish();
         if (m_dailyGiftDay) {
             Halvex::IAM::Request("iam.dailyGiftCollected", {{"streak", std::to_string(m_giftStreak)}}, {},

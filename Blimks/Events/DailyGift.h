@@ -82,6 +82,7 @@ private:
     int m_giftStreak = 0;
     ChestType m_chestType = ChestType::Wood;
     RewardData m_rewardData;
+    std::string m_rewardId;
     Ref<IPopup> m_calendar;
 };
 

@@ -6,6 +6,7 @@
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
@@ -57,9 +58,14 @@ void PopMinimapRewardIfCompletedAction::OnEnter() {
         }
     }
     Halvex::Analytics::Minimap_Event(MinimapEffector::REWARDED);
-    m_rewardPopup = RewardSequencePopup::Open(shown, RewardSequenceType::MINIMAP, ChestType::Jeweled, true);
+    // The prize, its item included, is due and the event completed in one save before its chest opens; a restart
+    // shows it at the next entry, the item then going into storage.
+    m_rewardId = RewardsDue::NewId(fmt::format("minimap:{}", event->ID));
+    RewardsDue::Owe(m_rewardId, shown, RewardSequenceType::MINIMAP, ChestType::Jeweled,
+                    [](BlimksPlayerData&) { MinimapEventManager::Instance()->CompleteCurrentEvent(); });
+    m_rewardPopup = RewardsDue::Show(m_rewardId);
     if (!m_rewardPopup) {
-        // The village goes on, and the reward waits for its next visit.
+        // The village goes on, and the prize stays due for its next visit.
         Finish();
         return;
     }
@@ -86,7 +92,7 @@ void PopMinimapRewardIfCompletedAction::OnRewardDone() {
     }
     NewPopupService::Instance()->ClosePopup(m_rewardPopup.Get());
     if (!m_didRewardNpc) {
-        GrantAndShowCompleted();
+        GrantAndShowCompleted({});
         return;
     }
     const BlimkDatabase* catalogue = BlimkDatabase::Instance();
@@ -99,12 +105,7 @@ void PopMinimapRewardIfCompletedAction::OnRewardDone() {
             Destroy(m_npcAnimationController->GetNode());
             m_npcAnimationController = nullptr;
         }
-        const BoosterTouple item(BoosterType::NPCUnlock, 1, m_rewardedNpcId);
-        m_rewardData.boosters.push_back(item);
-        RewardData stored;
-        stored.boosters.push_back(item);
-        RewardActions::StoreUnlockedItems(stored);
-        GrantAndShowCompleted();
+        GrantAndShowCompleted({});
         return;
     }
     m_placeSequence->SequenceDoneEvent.RemoveAll(this);
@@ -117,16 +118,11 @@ void PopMinimapRewardIfCompletedAction::OnItemPlaced() {
     m_placeSequence->SequenceDoneEvent.RemoveAll(this);
     m_npcAnimationController = nullptr;
     // The item stands on the grid (or in storage, when the grid is full): the grant unlocks it without a second copy.
-    m_rewardData.boosters.emplace_back(BoosterType::NPCUnlock, 0, m_rewardedNpcId);
-    GrantAndShowCompleted();
+    GrantAndShowCompleted(m_rewardedNpcId);
 }
 
-void PopMinimapRewardIfCompletedAction::GrantAndShowCompleted() {
-    if (RewardSystemService* rewards = RewardSystemService::Instance()) {
-        rewards->UpdateRewardDataInInventory(m_rewardData, RewardSequenceType::MINIMAP);
-    }
-    MinimapEventManager::Instance()->CompleteCurrentEvent();
-    BlimksSaveService::Instance()->Save(true);
+void PopMinimapRewardIfCompletedAction::GrantAndShowCompleted(const std::string& placed) {
+    RewardsDue::Pay(std::exchange(m_rewardId, {}), placed);
     if (IPlacematPanes* panes = IPlacematPanes::Find()) {
         panes->RefreshTabBadges();
     }

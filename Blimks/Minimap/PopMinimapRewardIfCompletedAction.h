@@ -31,7 +31,7 @@ private:
     void OnRewardDone();
     void OnItemPlaced();
     /// Grants the chest and the prize, ends the event and saves, then opens the completed popup.
-    void GrantAndShowCompleted();
+    void GrantAndShowCompleted(const std::string& placed);
     void OnCompletedClosed();
 
     // Set in the scene
@@ -42,6 +42,7 @@ private:
     bool m_didRewardNpc = false;
     std::string m_rewardedNpcId;
     RewardData m_rewardData;
+    std::string m_rewardId;
     Ref<RewardSequencePopup> m_rewardPopup;
     Ref<CollectNpcAnimController> m_npcAnimationController;
     Ref<ClosePopup> m_completedPopup;

@@ -63,7 +63,7 @@ void RewardsDue::Owe(const std::string& id, const RewardData& reward, RewardSequ
     saves->Save(true);
 }
 
-bool RewardsDue::Pay(const std::string& id) {
+bool RewardsDue::Pay(const std::string& id, std::string_view placed) {
     std::vector<RewardDue>* due = Due();
     const auto found = due != nullptr ? Find(*due, id) : std::vector<RewardDue>::iterator{};
     if (due == nullptr || found == due->end()) {
@@ -75,7 +75,11 @@ bool RewardsDue::Pay(const std::string& id) {
     if (RewardSystemService* rewards = RewardSystemService::Instance()) {
         rewards->UpdateRewardDataInInventory(paid.reward, paid.occasion);
     }
-    RewardActions::StoreUnlockedItems(paid.reward);
+    RewardData stored = paid.reward;
+    std::erase_if(stored.boosters, [placed](const BoosterTouple& tuple) {
+        return !placed.empty() && tuple.booster == BoosterType::NPCUnlock && tuple.NPCID == placed;
+    });
+    RewardActions::StoreUnlockedItems(stored);
     BlimksSaveService::Instance()->Save(true);
     return true;
 }
@@ -100,9 +104,12 @@ RewardSequencePopup* RewardsDue::Show(const std::string& id) {
     if (due == nullptr || found == due->end()) {
         return nullptr;
     }
-    // A mission's chest shows the characters and decorations that it brings; the others show their goods.
+    // A mission's chest, a daily gift, a chosen prize and the minimap's prize show the characters and decorations that
+    // they bring; the others show their goods.
     const bool showCharacters =
-        found->occasion == RewardSequenceType::MISSION || found->occasion == RewardSequenceType::BLIMKCOLLECTION;
+        found->occasion == RewardSequenceType::MISSION || found->occasion == RewardSequenceType::BLIMKCOLLECTION ||
+        found->occasion == RewardSequenceType::DAILYGIFT || found->occasion == RewardSequenceType::CHOOSEONEEVENT ||
+        found->occasion == RewardSequenceType::MINIMAP;
     return RewardSequencePopup::Open(found->reward, found->shownAs.value_or(found->occasion), found->chest,
                                      showCharacters);
 }

@@ -30,8 +30,9 @@ void Owe(const std::string& id, const RewardData& reward, RewardSequenceType occ
          std::optional<RewardSequenceType> shownAs = std::nullopt);
 
 /// Grants what is due under `id`, puts won characters and decorations into storage, drops it and saves with a sync.
-/// False, and nothing granted, when nothing is due under `id`, as after it has been paid.
-bool Pay(const std::string& id);
+/// False, and nothing granted, when nothing is due under `id`, as after it has been paid. `placed` names an item that
+/// already stands on the grid: it is unlocked, not put into storage a second time.
+bool Pay(const std::string& id, std::string_view placed = {});
 
 /// The reward due under `id`, as it will be paid; empty when none is.
 RewardData Reward(const std::string& id);

@@ -19,7 +19,15 @@ PROGRAMS = Path(sys.argv[1])
 SIZE = "540x960"
 LAUNCHES = 5
 LEVELS_FOR_GROWTH = 100
+ROUND_TRIPS = 100
 PATIENCE_SECONDS = 120
+
+# A new player through the village's title, an adult who declines ad tracking, stopped where Play shows; the new
+# player's grant is made and the first-time screens of the challenges, the minimap event and the village count as
+# seen, so that the village opens on its own.
+VILLAGE_TITLE = ("scene BlimksTitle\nwait-for NewAgeGatePopup\ntap Key3\ntap Key0\ntap NewAgeGatePopup/Panel/Okay\n"
+                 "tap NewConsentPopup/Panel/Decline\nwait-for Pulse/Play\nset record.startingMoney given\n"
+                 "set challenge.notices seen\nset minimap.popups seen\nset tutorial.village seen\n")
 
 
 def log_time(line):
@@ -52,6 +60,8 @@ class Bench:
         met = "meets" if value <= goal else "MISSES"
         extra = f" (floor {floor:.3g} {unit})" if floor is not None else ""
         extra += f" ({note})" if note else ""
+        # The machine may be shared: the load over the last minute as the figure was taken.
+        extra += f" [load {os.getloadavg()[0]:.1f}]"
         print(f"{figure:<60} {value:9.3g} {unit:<3} goal {goal:8.3g} {unit:<3} {met}{extra}", flush=True)
 
     def report_work(self, what, measured, goal):
@@ -92,9 +102,7 @@ class Bench:
     def returning_villager(self):
         """A profile that has played a few of the village's levels and stands on the village's title."""
         profile = self.folder / "villager"
-        self.drive(profile, "scene BlimksTitle\nwait-for NewAgeGatePopup\ntap Key3\ntap Key0\n"
-                            "tap NewAgeGatePopup/Panel/Okay\ntap NewConsentPopup/Panel/Decline\nwait-for Pulse/Play\n"
-                            "set tutorial-step 28\nset record.level 8\n")
+        self.drive(profile, f"{VILLAGE_TITLE}set tutorial-step 28\nset record.level 11\n")
         return profile
 
     def copy(self, profile, name):
@@ -197,8 +205,7 @@ class Bench:
     def report_drawer(self):
         """The village's drawer opened on a tab of 200 items, and flung twice through them: the frames of the slide
         in which the first cells are made, and those of each glide, in which cells come into view and go."""
-        script = ("scene BlimksTitle\nwait-for NewAgeGatePopup\ntap Key3\ntap Key0\ntap NewAgeGatePopup/Panel/Okay\n"
-                  "tap NewConsentPopup/Panel/Decline\nwait-for Pulse/Play\nset record.level 12\nscene Collection\n"
+        script = (f"{VILLAGE_TITLE}set record.level 12\nscene Collection\n"
                   "wait-until collection.state Idle\nwait 1\ndrawer-list BLIMKS 200\nframes 60 Collection\n"
                   "drag 540,1700 540,600\nframes 90\ndrag 540,1700 540,600\nframes 90\n")
         measured = self.frames(self.folder / "drawer", script)
@@ -263,25 +270,94 @@ class Bench:
         self.report_village_trip(self.copy(villager, "village-trip"))
         self.report(f"Memory growth over {LEVELS_FOR_GROWTH} levels from the village",
                     self.village_growth(self.copy(villager, "village-growth")), 5, "MB")
+        self.report_village_hubs(self.copy(villager, "hubs"), sprites, resting_map)
+        self.report_store(self.copy(villager, "store"), sprites)
+        self.report(f"Memory growth over {ROUND_TRIPS} round trips through every scene",
+                    self.round_trip_growth(self.copy(villager, "round-trips")), 5, "MB")
         self.report_ci()
+
+    def report_whole_frame(self, what, measured, sprites):
+        """A whole frame at rest beside the floor of two full-screen layers and 300 sprites, and its logic."""
+        self.report(f"Whole frame on software GL, {what}", measured["frame_ms"], 1.25 * sprites, "ms", sprites)
+        self.report(f"Logic in a frame at the 99th percentile, {what}", measured["logic_p99_ms"], 1, "ms")
+
+    def report_village_hubs(self, profile, sprites, resting_map):
+        """The village at rest and its scene changes to the other scenes: the map hub and back, the minimap event's map
+        at rest, to its level, back from it, and back to the village."""
+        self.report("Whole frame on software GL, map, beside the floor", resting_map["frame_ms"], 1.25 * sprites, "ms",
+                    sprites)
+        script = ("scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene Collection\n"
+                  "wait-until collection.state Idle\nwait 2\nframes 180\n"
+                  "frames 240 Right/Map\nwait-map\nframes 240 VillageTab\nwait-scene Collection\nwait-until collection.state Idle\n"
+                  "frames 240 Minimap/Button\nwait-until minimap.ready yes\nwait 2\nframes 180\n"
+                  "frames 240 Back\nwait-scene Collection\nwait-until collection.state Idle\n"
+                  "tap Minimap/Button\nwait-until minimap.ready yes\nframes 240 SafeArea/Play\nwait-turn\n"
+                  "win\nwait-until popup MissionTallyPopup\nframes 240 Panel/Collect/Go\nwait-until minimap.ready yes\n"
+                  "print scene\n")
+        (village, to_map, to_village, to_minimap, minimap, minimap_to_village, minimap_to_level,
+         level_to_minimap) = self.frames(profile, script, expect=("scene", "BlimksMiniMap"))
+        self.report_whole_frame("village", village, sprites)
+        self.report_whole_frame("minimap", minimap, sprites)
+        self.report_work("a scene change, village to map", to_map, 100)
+        self.report_work("a scene change, map to village", to_village, 100)
+        self.report_work("a scene change, village to minimap", to_minimap, 100)
+        self.report_work("a scene change, minimap to village", minimap_to_village, 100)
+        self.report_work("a scene change, minimap to level", minimap_to_level, 100)
+        self.report_work("a scene change, level to minimap", level_to_minimap, 100)
+
+    def report_store(self, profile, sprites):
+        """The village's store: its first opening, the long view's opening, the long view at rest, and flung down
+        through everything it offers and back."""
+        flings = "".join(f"drag 540,{a} 540,{b}\nframes 90\n" for a, b in [(1500, 500)] * 4 + [(500, 1500)] * 4)
+        script = ("scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene Collection\n"
+                  "wait-until collection.state Idle\nframes 60 Coins/Plus\nwait-until popup CoinStoreV2Popup\nwait 1\n"
+                  "frames 90 \"More offers\"\nwait 1\nframes 120\n"
+                  f"{flings}print popup\n")
+        store, long_view, resting, *flung = self.frames(profile, script, expect=("popup", "CoinStoreV2Popup"))
+        self.report_work("a popup's first opening, store", store, 16)
+        self.report_work("the store's long view opening", long_view, 16)
+        self.report_whole_frame("store's long view", resting, sprites)
+        self.report("Longest frame of the store's long view flung", max(each["frame_max_ms"] for each in flung), 16,
+                    "ms", note=f"its logic at most {max(each['logic_max_ms'] for each in flung):.3g} ms")
+
+    def round_trip_growth(self, profile):
+        """A round trip through every scene, as a player goes: the title, the village, the minimap and back, a village
+        level and back, the map hub and back. The map's own levels have their figure in `growth`."""
+        # The same village level each time: once its win is booked, and on the title, the record goes back a level.
+        trip = ("scene BlimksTitle\nwait-for Pulse/Play\nset record.level 11\ntap Pulse/Play\nwait-scene Collection\n"
+                "wait-until collection.state Idle\ntap Minimap/Button\nwait-until minimap.ready yes\ntap Back\n"
+                "wait-scene Collection\nwait-until collection.state Idle\nset hearts 5\ntap Bottom/Play\n"
+                "wait-until popup LevelInfoPopup\ntap Panel/Play\nwait-turn\nwin\nwait-until popup MissionTallyPopup\n"
+                "wait 1\nset record.level 11\ntap Panel/Collect/Go\nwait-scene Collection\nwait-until collection.state Idle\n"
+                "tap Right/Map\nwait-scene NewCollection\nwait-map\n"
+                "tap VillageTab\nwait-scene Collection\nwait-until collection.state Idle\n")
+        warm_up = 5
+        # Both measures stand in the village after four seconds of its frames, once the level's pictures are let go.
+        script = f"{trip * warm_up}frames 240\n{trip * ROUND_TRIPS}frames 240\n"
+        before, after = self.frames(profile, script)
+        return after["rss_mb"] - before["rss_mb"]
 
     def report_village_trip(self, profile):
         """The village's scene changes, beside the map's: its title to the village, the village to a level, and the
         level's win back to the village."""
         script = ("scene BlimksTitle\nwait-for Pulse/Play\nframes 120 Pulse/Play\nwait-scene Collection\n"
-                  "wait-until collection.state Idle\nframes 240 Bottom/Play\nwait-turn\n"
-                  "win\nwait-for New_MissionTallyPopup\nframes 240 New_MissionTallyPopup/Panel/Actions/Continue\n"
+                  "wait-until collection.state Idle\nframes 60 Bottom/Play\nwait-until popup LevelInfoPopup\n"
+                  "frames 240 Panel/Play\nwait-turn\n"
+                  "win\nwait-until popup MissionTallyPopup\nframes 240 Panel/Collect/Go\nwait-scene Collection\n"
                   "print scene\n")
-        to_village, into_level, to_village_again = self.frames(profile, script, expect=("scene", "Collection"))
+        to_village, level_info, into_level, to_village_again = self.frames(profile, script,
+                                                                           expect=("scene", "Collection"))
         self.report_work("a scene change, title to village", to_village, 100)
+        self.report_work("a popup's first opening, village level info", level_info, 16)
         self.report_work("a scene change, village to level", into_level, 100)
         self.report_work("a scene change, level to village", to_village_again, 100)
 
     def village_growth(self, profile):
         def rounds(count):
-            # The same level each time: the record goes back a level before the way home.
-            return ("set hearts 5\ntap Bottom/Play\nwait-turn\nwin\nwait-for New_MissionTallyPopup\n"
-                    "set record.level 8\ntap New_MissionTallyPopup/Panel/Actions/Continue\nwait-scene Collection\n"
+            # The same level each time: once the win is booked, the record goes back a level.
+            return ("set hearts 5\ntap Bottom/Play\nwait-until popup LevelInfoPopup\ntap Panel/Play\nwait-turn\n"
+                    "win\nwait-until popup MissionTallyPopup\nwait 1\nset record.level 11\ntap Panel/Collect/Go\n"
+                    "wait-scene Collection\n"
                     "wait-until collection.state Idle\n") * count
 
         warm_up = 10

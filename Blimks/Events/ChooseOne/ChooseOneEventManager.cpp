@@ -3,6 +3,7 @@
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Util/IDownloadManager.h"
 #include "engine/Core/Log.h"
@@ -162,8 +163,11 @@ void ChooseOneEventManager::StartRewardCollection(const RewardData& rewardData) 
     std::erase_if(reward.boosters, [](const BoosterTouple& tuple) {
         return tuple.booster != BoosterType::NPCUnlock && tuple.GetRolledQuantity() < 1;
     });
-    _rewardData = reward;
-    auto* popup = RewardSequencePopup::Open(reward, RewardSequenceType::CHOOSEONEEVENT, ChestType::Jeweled, true);
+    // The claim is due in the record before its chest opens: the run lives only while the game does, so a restart
+    // before the chest is done shows it again at the next entry instead of losing it.
+    _rewardId = RewardsDue::NewId("chooseone");
+    RewardsDue::Owe(*_rewardId, reward, RewardSequenceType::CHOOSEONEEVENT, ChestType::Jeweled);
+    auto* popup = RewardsDue::Show(*_rewardId);
     if (popup == nullptr) {
         // Without the popup the claim is still the player's.
         OnRewardsDone();
@@ -180,18 +184,10 @@ void ChooseOneEventManager::StartRewardCollection(const RewardData& rewardData) 
 }
 
 void ChooseOneEventManager::OnRewardsDone() {
-    if (!_rewardData) {
+    if (!_rewardId) {
         return;
     }
-    const RewardData reward = std::move(*_rewardData);
-    _rewardData.reset();
-    if (RewardSystemService* rewards = RewardSystemService::Instance()) {
-        rewards->UpdateRewardDataInInventory(reward, RewardSequenceType::CHOOSEONEEVENT);
-    }
-    RewardActions::StoreUnlockedItems(reward);
-    if (BlimksSaveService* save = BlimksSaveService::Instance()) {
-        save->Save(true);
-    }
+    RewardsDue::Pay(*std::exchange(_rewardId, std::nullopt));
     RewardsCollectedEvent.Invoke();
 }
 

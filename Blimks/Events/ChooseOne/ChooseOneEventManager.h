@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Vektal {
 
@@ -69,7 +70,7 @@ private:
     void OnRewardsDone();
 
     std::optional<ChooseOneEventData> chooseOneEvent;
-    std::optional<RewardData> _rewardData;
+    std::optional<std::string> _rewardId;
     bool eventDownloaded = false;
     BlimksSaveService* m_saveService = nullptr;
     IDownloadManager* m_downloadManager = nullptr;

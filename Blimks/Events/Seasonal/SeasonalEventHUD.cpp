@@ -3,6 +3,7 @@
 #include "Blimks/Events/Seasonal/SeasonalEventPopups.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
@@ -425,13 +426,14 @@ void SeasonalEventHUD::OpenRewardSequencePopup(std::function<void()> closeCallba
     InputLocker::Reset();
     const auto state = SeasonalEventManager::GetCurrentSeasonalEventState();
     Halvex::Analytics::LevelsChallenge_Event(QuestEffector::REWARDED, state ? state->seasonalEventId : "");
-    m_rewardData = SeasonalEventManager::GetReward();
-    RewardData shown = m_rewardData;
-    std::erase_if(shown.boosters, [](const BoosterTouple& tuple) { return tuple.booster == BoosterType::NPCUnlock; });
+    // The chest is due and the event ended in one save before the chest opens; a restart shows it at the next entry.
+    m_rewardId = RewardsDue::NewId(fmt::format("seasonal:{}", state ? state->seasonalEventId : ""));
+    RewardsDue::Owe(m_rewardId, SeasonalEventManager::GetReward(), RewardSequenceType::SEASONAL, ChestType::Jeweled,
+                    [](BlimksPlayerData&) { SeasonalEventManager::ResetSeasonalEventData(); });
     InitialSeasonalRewardSequenceEventDone = std::move(closeCallback);
-    m_rewardPopup = RewardSequencePopup::Open(shown, RewardSequenceType::SEASONAL, ChestType::Jeweled, false);
+    m_rewardPopup = RewardsDue::Show(m_rewardId);
     if (!m_rewardPopup) {
-        // The chest waits for the next visit.
+        // The chest stays due, for the next visit.
         RunOnce(InitialSeasonalRewardSequenceEventDone);
         return;
     }
@@ -444,13 +446,9 @@ void SeasonalEventHUD::OnRewardSequenceDone() {
     m_rewardPopup->DoneEvent.RemoveAll(this);
     popups->ClosePopup(m_rewardPopup.Get());
     m_rewardPopup = nullptr;
-    // Granted, ended and saved in one go, so that a restart finds the chest either owed or paid, never both.
-    if (RewardSystemService* rewards = RewardSystemService::Instance()) {
-        rewards->UpdateRewardDataInInventory(m_rewardData, RewardSequenceType::SEASONAL);
-    }
-    SeasonalEventManager::ResetSeasonalEventData();
-    BlimksSaveService::Instance()->Save(true);
-    RunOnce(InitialSeasonalRewardSequenceEventDone);
+    RewardsDue::Pay(std::exchange(m_rewardId, {}));
+    // Whoever waits for the chest hears of it once the event's closing popup is gone too, so that nothing opens over
+    // that popup or behind it.
     m_completedPopup = popups->GetPopup<ClosePopup>(SeasonalEventCompletedPopup::Key);
     if (!m_completedPopup) {
         OnCompletedPopupClosed();

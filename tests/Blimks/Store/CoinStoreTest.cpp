@@ -419,6 +419,12 @@ TEST_F(CoinStoreTest, TheLongViewCountsALastRowWithOneCoinPackAndKeepsThreeConve
     EXPECT_FLOAT_EQ(ButtonOf(view, "Pack5").GetNode()->AnchoredPosition().y, -2 * row);
     EXPECT_TRUE(ButtonOf(view, "Berries3").GetNode()->IsActiveSelf());
     EXPECT_FALSE(ButtonOf(view, "Berries4").GetNode()->IsActiveSelf());
+    // Scrolled to its end, the last row's cards stand whole inside the view, with a margin under them.
+    const Rect shown = view.GetNode()->WorldRect();
+    const Rect card = ButtonOf(view, "Berries1").GetNode()->Find("Big")->WorldRect();
+    const float perUnit = ButtonOf(view, "Berries1").GetNode()->Find("Big")->Size().y / card.Size().y;
+    EXPECT_GE((card.min.y - shown.min.y) * perUnit, 15) << card.min.y << " " << shown.min.y;
+    EXPECT_LT(card.max.y, shown.max.y);
 }
 
 TEST_F(CoinStoreTest, AConversionNeedsItsSalePriceInCoinsAndOtherwiseShowsTheTooltip) {

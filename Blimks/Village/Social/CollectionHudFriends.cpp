@@ -8,6 +8,7 @@
 #include "Blimks/Mail/SendLivesPopup.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
 #include "Blimks/Village/Social/SocialPopups.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/PerRun.h"
@@ -296,7 +297,7 @@ void CollectionHudFriends::HandleOpenFriendsCollectionScreen(const LeaderboardUs
     QuestEventBus::Publish(QuestType::visitFriend, 1);
     LeaderboardUserInfoData::SaveDataToPref(playerData);
     Analytics::BeginTrackLoadTime(LoadTimeTrackType::COLLECTION_FRIEND);
-    // TODO(village): LoadingScreen::LoadLevel(collectionFriendsSceneName), once the friend's village exists.
+    LoadingScreen::LoadLevel(std::string(collectionFriendsSceneName));
 }
 
 // Settings

@@ -18,6 +18,8 @@
 #include "engine/Text/Text.h"
 #include "engine/Util/Clock.h"
 #include "model/Quests/QuestEventBus.h"
+#include "platform/Platform.h"
+#include "platform/Social/ISocialNetwork.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
@@ -249,9 +251,63 @@ void CollectionHudFriends::OpenLeaderboardPopup() {
     popup->CloseEvent.Add(this, &CollectionHudFriends::CloseLeaderboardPopup);
     popup->OpenSecondLeaderBoardPopupEvent.Add(this, &CollectionHudFriends::HandleOpenLeaderBoardInfoPopupEvent);
     popup->Init(BlimksDynamoDB::Instance());
-    // TODO(publisher): ask the cloud player store for the records of the player's friends on the social network, and
-    // give each to CreateOrUpdateLeaderboardItem and HandlePlayerLoadedById.
     Popups().OpenAndGoToFrontOfQueue(popup);
+    FillLeaderboard(popup);
+}
+
+Task<> CollectionHudFriends::FillLeaderboard(Ref<BlimksLeaderboardPopup> popup) {
+    ISocialNetwork& social = Platform::SocialNetwork();
+    BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
+    if (!social.IsLoggedIn() || cloud == nullptr) {
+        co_return;
+    }
+    // Shared, since the answer may come after this village has gone.
+    const auto friends = std::make_shared<std::optional<std::vector<SocialFriend>>>();
+    social.LoadFriends([friends](bool ok, std::vector<SocialFriend> list) {
+        *friends = ok ? std::move(list) : std::vector<SocialFriend>{};
+    });
+    while (!*friends) {
+        social.DeliverPending();
+        co_await NextFrame();
+    }
+    struct Row {
+        std::string facebookId;
+        std::string name;
+        std::shared_ptr<const BlimksPlayerData> record;
+        bool isActivePlayer = false;
+    };
+    std::vector<Row> rows{{social.FacebookId(), social.PlayerName(),
+                           std::make_shared<const BlimksPlayerData>(BlimksSaveService::Record()), true}};
+    std::vector<LoadPlayerResult> answers;
+    for (const SocialFriend& friendOnline : **friends) {
+        LoadPlayerResult answer = co_await cloud->LoadPlayerById(friendOnline.facebookId, true, false);
+        if (answer.playerData) {
+            // The row is the friend's as the network names them, whatever the record says.
+            answer.playerData->facebookId = friendOnline.facebookId;
+            rows.push_back({friendOnline.facebookId, friendOnline.name,
+                            std::make_shared<const BlimksPlayerData>(*answer.playerData), false});
+            answers.push_back(std::move(answer));
+        } else {
+            Log::Warning("The friends leaderboard has no record of a friend to show");
+        }
+    }
+    if (!popup || !popup->GetNode()->IsActiveInHierarchy()) {
+        co_return;
+    }
+    std::ranges::stable_sort(rows, [](const Row& a, const Row& b) {
+        return a.record->highestLevelCompletedIndex > b.record->highestLevelCompletedIndex;
+    });
+    for (int rank = 1; const Row& row : rows) {
+        popup->CreateOrUpdateLeaderboardItem(row.facebookId, row.record->highestLevelCompletedIndex, rank++, row.record,
+                                             row.isActivePlayer);
+        if (LeaderboardItem* item = popup->Item(row.facebookId)) {
+            item->HandleUsernameCallback(row.name);
+        }
+    }
+    for (const LoadPlayerResult& answer : answers) {
+        popup->HandlePlayerLoadedById(answer);
+    }
+    popup->ShowFriends();
 }
 
 void CollectionHudFriends::CloseLeaderboardPopup() {

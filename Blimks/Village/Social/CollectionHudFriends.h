@@ -7,6 +7,8 @@
 
 namespace Vektal {
 
+class BlimksLeaderboardPopup;
+
 class HeartService;
 class Inbox;
 class IPopup;
@@ -60,6 +62,9 @@ private:
     void CloseSendLivesPopup();
 
     void OpenLeaderboardPopup();
+    /// While signed in to the social network: the player's row and a row for each friend whose record the cloud
+    /// player store holds, ranked by the levels won (the most first).
+    Task<> FillLeaderboard(Ref<BlimksLeaderboardPopup> popup);
     void CloseLeaderboardPopup();
     void HandleOpenLeaderBoardInfoPopupEvent(const LeaderboardUserInfoData& data);
     void CloseLeaderboardUserInfoPopup();

@@ -38,6 +38,21 @@ constexpr int HighestFriendLevelWithoutBundles = 98;
 
 PerRun<Inbox> s_inbox;
 
+/// The signed-in player's friends who play; none when the network fails or the player is signed out.
+Task<std::vector<SocialFriend>> LoadSocialFriends() {
+    ISocialNetwork& social = Platform::SocialNetwork();
+    // Shared, since the answer may come after the asker has gone.
+    const auto friends = std::make_shared<std::optional<std::vector<SocialFriend>>>();
+    social.LoadFriends([friends](bool ok, std::vector<SocialFriend> list) {
+        *friends = ok ? std::move(list) : std::vector<SocialFriend>{};
+    });
+    while (!*friends) {
+        social.DeliverPending();
+        co_await NextFrame();
+    }
+    co_return std::move(**friends);
+}
+
 IPopupService& Popups() {
     return *NewPopupService::Instance();
 }
@@ -213,10 +228,23 @@ void CollectionHudFriends::OpenSendLivesPopup() {
     if (popup == nullptr) {
         return;
     }
-    // TODO(publisher): a row for each of the player's friends on the social network (CreateSendLifeItem).
     popup->CloseEvent.RemoveAll(this);
     popup->CloseEvent.Add(this, &CollectionHudFriends::CloseSendLivesPopup);
     Popups().OpenAndGoToFrontOfQueue(popup);
+    FillSendLives(popup);
+}
+
+Task<> CollectionHudFriends::FillSendLives(Ref<SendLivesPopup> popup) {
+    if (!Platform::SocialNetwork().IsLoggedIn()) {
+        co_return;
+    }
+    const std::vector<SocialFriend> friends = co_await LoadSocialFriends();
+    if (!popup) {
+        co_return;
+    }
+    for (const SocialFriend& friendOnline : friends) {
+        popup->CreateSendLifeItem(friendOnline.facebookId, friendOnline.name);
+    }
 }
 
 void CollectionHudFriends::CloseSendLivesPopup() {
@@ -261,15 +289,7 @@ Task<> CollectionHudFriends::FillLeaderboard(Ref<BlimksLeaderboardPopup> popup) 
     if (!social.IsLoggedIn() || cloud == nullptr) {
         co_return;
     }
-    // Shared, since the answer may come after this village has gone.
-    const auto friends = std::make_shared<std::optional<std::vector<SocialFriend>>>();
-    social.LoadFriends([friends](bool ok, std::vector<SocialFriend> list) {
-        *friends = ok ? std::move(list) : std::vector<SocialFriend>{};
-    });
-    while (!*friends) {
-        social.DeliverPending();
-        co_await NextFrame();
-    }
+    const std::vector<SocialFriend> friends = co_await LoadSocialFriends();
     struct Row {
         std::string facebookId;
         std::string name;
@@ -279,7 +299,7 @@ Task<> CollectionHudFriends::FillLeaderboard(Ref<BlimksLeaderboardPopup> popup) 
     std::vector<Row> rows{{social.FacebookId(), social.PlayerName(),
                            std::make_shared<const BlimksPlayerData>(BlimksSaveService::Record()), true}};
     std::vector<LoadPlayerResult> answers;
-    for (const SocialFriend& friendOnline : **friends) {
+    for (const SocialFriend& friendOnline : friends) {
         LoadPlayerResult answer = co_await cloud->LoadPlayerById(friendOnline.facebookId, true, false);
         if (answer.playerData) {
             // The row is the friend's as the network names them, whatever the record says.

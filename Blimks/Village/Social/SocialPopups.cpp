@@ -133,6 +133,16 @@ void BlimksLeaderboardPopup::ReorderLeaderboardItems() {
     }
 }
 
+void BlimksLeaderboardPopup::ShowFriends() {
+    ReorderLeaderboardItems();
+    m_leaderboardNoFriends->SetActive(m_leaderboardItems.empty());
+}
+
+LeaderboardItem* BlimksLeaderboardPopup::Item(const std::string& fbId) const {
+    const auto found = m_leaderboardItems.find(fbId);
+    return found != m_leaderboardItems.end() ? found->second.Get() : nullptr;
+}
+
 void BlimksLeaderboardUserInfoPopup::Describe(Fields<BlimksLeaderboardUserInfoPopup>& fields) {
     fields.Base<ClosePopup>();
     fields.Add("m_userName", &BlimksLeaderboardUserInfoPopup::m_userName);

@@ -1,4 +1,5 @@
 #include "Blimks/Accounts/BlimksAppleSignInButton.h"
+#include "Blimks/Accounts/SocialConnect.h"
 #include "engine/Core/Registry.h"
 #include "publisher/Accounts/AppleSignInService.h"
 #include "publisher/Accounts/SignInWithApple.h"
@@ -6,7 +7,8 @@
 namespace Vektal {
 
 void RegisterAccounts(Registry& registry) {
-    registry.Add<SignInWithApple, AppleSignInService, BlimksAppleSignInButton>();
+    registry.Add<SignInWithApple, AppleSignInService, BlimksAppleSignInButton, FacebookBadge, SaveProgressPopup,
+                 CheckSocialButton, PlaySfxOnFacebookLogin>();
 }
 
 } // namespace Vektal

@@ -5,8 +5,11 @@
 #include "engine/Core/Routine.h"
 #include "engine/Core/Task.h"
 
+#include <memory>
+
 namespace Vektal {
 
+class FacebookLoginFlowController;
 class HeartService;
 class Inbox;
 class IPopup;
@@ -68,6 +71,7 @@ private:
     void CloseSettingsPopup();
     void OnAboutButtonClicked();
 
+    std::shared_ptr<FacebookLoginFlowController> m_loginFlow;
     Ref<HeartService> m_heartService;
     Ref<Node> m_mailboxBadgeObject;
     Ref<Text> m_mailboxBadgeText;

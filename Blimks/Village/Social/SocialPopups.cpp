@@ -42,6 +42,7 @@ void BlimkSettingsPopup::OnSocialClicked() {
     if (Node* saveProgress = Scenes::Search([](Node& node) { return node.Tag() == "SaveProgress"; }, true)) {
         saveProgress->SetActive(true);
         if (auto* animator = saveProgress->GetComponent<Animator>()) {
+            animator->SetEnabled(true);
             animator->SetTrigger("opensocial");
         }
     }

@@ -1,4 +1,5 @@
 #include "Blimks/Accounts/BlimksAppleSignInButton.h"
+#include "Blimks/Accounts/FacebookLike.h"
 #include "Blimks/Accounts/SocialConnect.h"
 #include "engine/Core/Registry.h"
 #include "publisher/Accounts/AppleSignInService.h"
@@ -8,7 +9,7 @@ namespace Vektal {
 
 void RegisterAccounts(Registry& registry) {
     registry.Add<SignInWithApple, AppleSignInService, BlimksAppleSignInButton, FacebookBadge, SaveProgressPopup,
-                 CheckSocialButton, PlaySfxOnFacebookLogin>();
+                 CheckSocialButton, PlaySfxOnFacebookLogin, FacebookLikePopup, FacebookLikeButton>();
 }
 
 } // namespace Vektal

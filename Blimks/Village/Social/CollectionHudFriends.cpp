@@ -1,5 +1,6 @@
 #include "Blimks/Village/Social/CollectionHudFriends.h"
 
+#include "Blimks/Accounts/FacebookLoginFlowController.h"
 #include "Blimks/BasePopups/PausePopup.h"
 #include "Blimks/BasePopups/SupportMail.h"
 #include "Blimks/Mail/Inbox.h"
@@ -94,10 +95,33 @@ Routine CollectionHudFriends::ReopenLeaderboard() {
     HandleLeaderboardButtonClicked();
 }
 
-void CollectionHudFriends::StartSocialLogin(IPopup* /*popup*/) {
-    // TODO(publisher): make the popup non-interactive, subscribe to the FacebookLoginFlowController's FinishEvent and
-    // StartFlow. When it finishes: unsubscribe, make the popup interactive again, and after a successful sign-in close
-    // the popup and reload the active scene through the loading screen. The popups show no connect button until then.
+void CollectionHudFriends::StartSocialLogin(IPopup* popup) {
+    if (m_loginFlow && m_loginFlow->IsActive()) {
+        return;
+    }
+    m_loginFlow = FacebookLoginFlowController::Create();
+    const Ref<Node> popupNode(popup != nullptr ? popup->GameObject() : nullptr);
+    if (popup != nullptr) {
+        popup->SetInteractable(false);
+    }
+    m_loginFlow->FinishEvent.Add(this, [this, popup, popupNode](FacebookLoginFlowController* flow) {
+        flow->FinishEvent.RemoveAll(this);
+        // The popup may have been closed and destroyed while the flow ran.
+        IPopup* open = popupNode ? popup : nullptr;
+        if (open != nullptr) {
+            open->SetInteractable(true);
+        }
+        if (flow->IsFacebookLoginSuccessful()) {
+            HandleLoginSuccess();
+            if (open != nullptr) {
+                if (IPopupService* popups = NewPopupService::Instance()) {
+                    popups->ClosePopup(open);
+                }
+            }
+            LoadingScreen::LoadLevel(Scenes::ActiveName());
+        }
+    });
+    m_loginFlow->StartFlow();
 }
 
 void CollectionHudFriends::HandleLoginSuccess() {

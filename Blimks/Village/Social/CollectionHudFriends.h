@@ -5,9 +5,12 @@
 #include "engine/Core/Routine.h"
 #include "engine/Core/Task.h"
 
+#include <memory>
+
 namespace Vektal {
 
 class BlimksLeaderboardPopup;
+class FacebookLoginFlowController;
 
 class HeartService;
 class Inbox;
@@ -76,6 +79,7 @@ private:
     void CloseSettingsPopup();
     void OnAboutButtonClicked();
 
+    std::shared_ptr<FacebookLoginFlowController> m_loginFlow;
     Ref<HeartService> m_heartService;
     Ref<Node> m_mailboxBadgeObject;
     Ref<Text> m_mailboxBadgeText;

@@ -38,8 +38,11 @@ void BlimkSettingsPopup::OnDisable() {
 }
 
 void BlimkSettingsPopup::OnSocialClicked() {
-    if (Node* saveProgress = Scenes::FindWithTag("SaveProgress")) {
+    // The panel sits hidden in the popup until it is asked for.
+    if (Node* saveProgress = Scenes::Search([](Node& node) { return node.Tag() == "SaveProgress"; }, true)) {
+        saveProgress->SetActive(true);
         if (auto* animator = saveProgress->GetComponent<Animator>()) {
+            animator->SetEnabled(true);
             animator->SetTrigger("opensocial");
         }
     }

@@ -42,6 +42,37 @@ void ReportFailure(std::string_view sku, IapStep step, IapError error) {
     Analytics::IAP_FAILED(AttemptId(), sku, step, error);
 }
 
+/// Shared by the copies of one paid answer's fulfilment action: it confirms at most once, and the last copy to go
+/// hands the purchase over if none was run.
+class AnswerFulfilment {
+public:
+    AnswerFulfilment(FulfillAction confirm, FulfillAction handOver)
+        : m_confirm(std::move(confirm)), m_handOver(std::move(handOver)) {}
+    AnswerFulfilment(const AnswerFulfilment&) = delete;
+    AnswerFulfilment& operator=(const AnswerFulfilment&) = delete;
+    ~AnswerFulfilment() {
+        if (m_done) {
+            return;
+        }
+        try {
+            m_handOver();
+        } catch (...) {
+            Log::CurrentException("handing over a purchase");
+        }
+    }
+
+    void Run() {
+        if (!std::exchange(m_done, true)) {
+            m_confirm();
+        }
+    }
+
+private:
+    FulfillAction m_confirm;
+    FulfillAction m_handOver;
+    bool m_done = false;
+};
+
 } // namespace
 
 IapError ToIapError(PurchaseFailureReason reason) {
@@ -262,7 +293,13 @@ Routine PurchaseService::Purchase(std::string sku, PurchaseResultCallback callba
         }
         Analytics::IAP_STEP(AttemptId(), sku, IapStep::StoreSuccess);
         Analytics::IAP_STEP(AttemptId(), sku, IapStep::TellGameToFulfill);
-        callback(sku, product, true, MakeFulfillAction(product, AttemptId()));
+        // Whatever became of whoever asked, the purchase ends here or is handed over: an answer that nobody takes
+        // must not hold off every later purchase.
+        try {
+            callback(sku, product, true, MakeAnswerFulfillAction(product, AttemptId()));
+        } catch (...) {
+            Log::CurrentException("a purchase's answer");
+        }
         Halvex::DataCollection::TrackInAppPurchase(product.id, static_cast<float>(product.localizedPrice),
                                                    product.isoCurrencyCode);
         co_return;
@@ -328,6 +365,23 @@ void PurchaseService::OnPurchaseFailed(const Product& product, PurchaseFailureRe
 
 FulfillAction PurchaseService::MakeFulfillAction(const Product& product, std::string attemptId) {
     return WhileAlive(this, [this, product, attemptId]() { Fulfill(product, attemptId); });
+}
+
+FulfillAction PurchaseService::MakeAnswerFulfillAction(const Product& product, std::string attemptId) {
+    auto fulfilment = std::make_shared<AnswerFulfilment>(MakeFulfillAction(product, std::move(attemptId)),
+                                                         WhileAlive(this, [this, product] { HandOver(product); }));
+    return [fulfilment] { fulfilment->Run(); };
+}
+
+// The store keeps the purchase paid and unconfirmed; the leftovers' path grants it, once, as it does for one that
+// was paid after its wait gave up.
+void PurchaseService::HandOver(const Product& product) {
+    Log::Warning("The purchase of {} was answered but not fulfilled; it waits with the leftovers", product.id);
+    m_unfulfilledConsumables.insert_or_assign(product.id, std::pair(product, MakeFulfillAction(product, {})));
+    if (m_skuInProgress && *m_skuInProgress == product.id) {
+        ForgetAttempt();
+        m_skuInProgress.reset();
+    }
 }
 
 void PurchaseService::Fulfill(const Product& product, std::string attemptId) {

@@ -54,6 +54,10 @@ private:
     };
     Routine WaitForStore(std::string sku, std::shared_ptr<StoreAnswer> answer);
     FulfillAction MakeFulfillAction(const Product& product, std::string attemptId);
+    /// The action given with a paid answer. Run, it confirms once; if every copy of it goes unrun (whoever asked is
+    /// gone, or did not grant), the purchase is handed over with the leftovers.
+    FulfillAction MakeAnswerFulfillAction(const Product& product, std::string attemptId);
+    void HandOver(const Product& product);
     void Fulfill(const Product& product, std::string attemptId);
     void ReportInitialization(bool success);
 

@@ -85,7 +85,7 @@ public:
     void Wait(double seconds);
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, double seconds = LongestWait);
     /// False if it did not come true in time.
-    bool TryWaitUntil(const std::function<bool()>& condition, double seconds);
+    bool TryWaitUntil(const std::function<bool()>& condition, double seconds = LongestWait);
 
     /// What the live-ops stand-in holds for every journey beyond the shipped content, unless the journey's own
     /// `live-ops` says otherwise: no flash sale, which would open over the village at each entry.

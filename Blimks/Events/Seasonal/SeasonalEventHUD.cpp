@@ -447,7 +447,8 @@ void SeasonalEventHUD::OnRewardSequenceDone() {
     popups->ClosePopup(m_rewardPopup.Get());
     m_rewardPopup = nullptr;
     RewardsDue::Pay(std::exchange(m_rewardId, {}));
-    RunOnce(InitialSeasonalRewardSequenceEventDone);
+    // Whoever waits for the chest hears of it once the event's closing popup is gone too, so that nothing opens over
+    // that popup or behind it.
     m_completedPopup = popups->GetPopup<ClosePopup>(SeasonalEventCompletedPopup::Key);
     if (!m_completedPopup) {
         OnCompletedPopupClosed();

@@ -48,7 +48,8 @@ public:
     void Init(std::function<void()> doneCallback);
     void CheckState(std::function<void()> doneCallback);
     void OnClick();
-    /// The jeweled chest; `closeCallback` runs once when the chest's sequence is over.
+    /// The jeweled chest; `closeCallback` runs once when the chest's sequence is over and the event's closing popup,
+    /// which follows it, has closed.
     void OpenRewardSequencePopup(std::function<void()> closeCallback);
 
     // For animation events.

@@ -10,6 +10,7 @@
 #include "engine/Render/Image.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Text/Text.h"
+#include "engine/Util/Strings.h"
 #include "model/Rewards/IconDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 
@@ -58,7 +59,8 @@ void FlashSalePopup::FillWithSampleData() {
 
 void FlashSalePopup::Fill(const FlashSaleIAMData& sale) {
     if (m_coinAmount) {
-        m_coinAmount->SetText(fmt::format("{} COINS", Localization::ConvertInt(sale.coins)));
+        m_coinAmount->SetText(
+            Strings::Replace(Localization::GetText(CoinsKey), "{0}", Localization::ConvertInt(sale.coins)));
     }
     // The boosters take the pictures from the last one back.
     int largest = 0;

@@ -17,6 +17,8 @@ class Text;
 class FlashSalePopup : public ConfirmCancelPopup, public IPopupSample {
 public:
     static constexpr std::string_view Key = "FlashSalePopup";
+    /// The text of the coins on sale, with "{0}" for their amount.
+    static constexpr std::string_view CoinsKey = "FlashSale_Coins";
 
     static void Describe(Fields<FlashSalePopup>& fields);
 

@@ -232,6 +232,12 @@ TEST_F(FlashSaleTest, TheFilledPopupShowsTheCoinsTheLargestBoosterAmountAndTheBo
     };
     EXPECT_EQ(text("Panel/Coins/Amount"), "500 COINS");
     EXPECT_EQ(text("Panel/Boosters/Quantity"), "x5");
+    Localization::SetLanguage("German");
+    FlashSaleIAMData large = Running();
+    large.coins = 2500;
+    popup.SetData(large);
+    Localization::SetLanguage("English");
+    EXPECT_EQ(text("Panel/Coins/Amount"), "2.500 MÜNZEN");
     const auto sprite = [&](std::string_view path) {
         return popup.GetNode()->Find(path)->GetComponent<Image>()->GetSprite().Id();
     };

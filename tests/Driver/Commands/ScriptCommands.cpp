@@ -37,8 +37,13 @@ void AddWaits(Vocabulary& vocabulary) {
     commands["wait-scene"] = [](Driver& driver, const Words& words) {
         driver.WaitUntil([&] { return Scenes::ActiveName() == words.Text(0); }, "the scene " + words.Text(0));
     };
+    // A wait in vain says what the reading was instead.
     commands["wait-until"] = [](Driver& driver, const Words& words) {
-        driver.WaitUntil([&] { return Read(driver, words.Text(0)) == words.Rest(1); }, words.Rest(0));
+        std::string last;
+        if (!driver.TryWaitUntil([&] { return (last = Read(driver, words.Text(0))) == words.Rest(1); })) {
+            throw DriverError(
+                fmt::format("waited {} s in vain for {}: it stayed {}", Driver::LongestWait, words.Rest(0), last));
+        }
     };
 }
 

@@ -29,23 +29,29 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
             throw std::runtime_error("no such answer of the store: " + words.Text(0));
         }
     };
-    // Waits for the village's flow to rest, opening the gold chests of purchases that were paid meanwhile, and the
-    // chest of a seasonal goal reached.
+    // Waits for the village's flow to rest with no popup in front, for a moment, opening the gold chests of
+    // purchases that were paid meanwhile, and the chest of a seasonal goal reached with the popup that follows it.
     vocabulary.commands["village-idle"] = [](Driver& driver, const Words&) {
         Vocabulary& words = Vocabulary::Get();
+        const auto atRest = [&] {
+            return words.readings.at("collection")("state") == "Idle" && words.readings.at("popup")("") == "none" &&
+                   !NewPopupService::Instance()->IsTransitioning();
+        };
+        constexpr double Settled = 0.5;
         for (int tries = 0; tries < 240; ++tries) {
-            if (driver.TryWaitUntil([&] { return words.readings.at("collection")("state") == "Idle"; }, 0.5)) {
+            if (driver.TryWaitUntil(atRest, 0.5) && !driver.TryWaitUntil([&] { return !atRest(); }, Settled)) {
                 return;
             }
             const std::string popup = words.readings.at("popup")("");
             if (popup == "RewardSequencePopup") {
                 driver.Run("tap Tap");
             } else if (popup == "SeasonalEventCompletedPopup") {
-                // After a reached seasonal goal's chest.
                 driver.Run("tap SeasonalEventCompletedPopup/Panel/Ok");
             }
         }
-        throw std::runtime_error("the village never came to rest");
+        throw std::runtime_error("the village never came to rest: its flow is " +
+                                 words.readings.at("collection")("state") + ", and the popup in front " +
+                                 words.readings.at("popup")(""));
     };
     vocabulary.commands["coin-shop-tutorial"] = [](Driver& driver, const Words&) {
         driver.Game();

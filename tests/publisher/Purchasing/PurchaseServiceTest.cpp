@@ -106,6 +106,48 @@ TEST_F(PurchaseServiceTest, APaidPurchaseHoldsOffOthersUntilItIsFulfilled) {
     EXPECT_TRUE(third->front().wasSuccessful);
 }
 
+TEST_F(PurchaseServiceTest, APaidAnswerThatNobodyFulfilsIsHandedOverAndHoldsOffNothing) {
+    PurchaseService& service = Connect();
+    StandInStore::SetAnswer("success");
+    int fulfilled = 0;
+    service.ProductFulfilled.Add([&](const Product&) { ++fulfilled; });
+    // Ways in which a paid answer goes without its fulfilment.
+    const std::vector<std::pair<std::string_view, std::function<PurchaseResultCallback()>>> cases{
+        {"whoever asked is gone before the answer",
+         [&] {
+             Node* owner = Node::Create("Screen");
+             auto callback = WhileAlive(owner, [](auto&&...) { ADD_FAILURE() << "a screen that is gone was called"; });
+             DestroyImmediate(owner);
+             return callback;
+         }},
+        {"the answer is kept and dropped unrun", [] { return [](auto&&...) {}; }},
+        {"the answer throws", [] { return [](auto&&...) { throw std::runtime_error("no goods"); }; }},
+    };
+    AllowError("no goods");
+    for (const auto& [way, makeCallback] : cases) {
+        service.PurchaseProduct(std::string(Pouch), makeCallback());
+        RunSeconds(1);
+        EXPECT_FALSE(service.SkuInProgress()) << way;
+        const std::vector<Product> leftovers = service.GetUnfulfilledProducts();
+        ASSERT_EQ(leftovers.size(), 1U) << way;
+        EXPECT_EQ(leftovers.front().transactionId, StandInStore::PendingPurchases()[std::string(Pouch)]) << way;
+
+        const auto next = Buy(service, Chest);
+        RunSeconds(1);
+        ASSERT_EQ(next->size(), 1U) << way;
+        EXPECT_TRUE(next->front().wasSuccessful) << way;
+        next->front().fulfil();
+        next->front().fulfil();
+        next->clear();
+        EXPECT_EQ(service.GetUnfulfilledProducts().size(), 1U) << way << ": a fulfilment run is not handed over";
+
+        service.FulfillUnfulfilled(leftovers.front());
+        EXPECT_TRUE(service.GetUnfulfilledProducts().empty()) << way;
+        EXPECT_TRUE(StandInStore::PendingPurchases().empty()) << way;
+    }
+    EXPECT_EQ(fulfilled, 2 * static_cast<int>(cases.size())) << "each confirmed once";
+}
+
 TEST_F(PurchaseServiceTest, EachRefusalEndsTheAttemptAndTheStoreStaysUsable) {
     PurchaseService& service = Connect();
     for (const char* answer :

@@ -12,6 +12,7 @@
 #include "platform/Http/HttpClient.h"
 #include "platform/LiveOps/StandInLiveOps.h"
 #include "platform/Notifications/StandInNotifications.h"
+#include "platform/Social/StandInSocialNetwork.h"
 #include "platform/StandIns/PageServer.h"
 #include "platform/Store/StandInStore.h"
 
@@ -85,6 +86,10 @@ INotifications& Notifications() {
 
 IPlatformAccount& PlatformAccount() {
     return TheOne<StandInPlatformAccount>();
+}
+
+ISocialNetwork& SocialNetwork() {
+    return TheOne<StandInSocialNetwork>();
 }
 
 bool OpenUrl(std::string_view url) {

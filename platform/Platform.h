@@ -17,6 +17,7 @@ class ILeaderboards;
 class ILiveOps;
 class INotifications;
 class IPlatformAccount;
+class ISocialNetwork;
 class IRemoteConfig;
 class IStore;
 
@@ -42,6 +43,7 @@ IEngineAnalytics& EngineAnalytics();
 INotifications& Notifications();
 /// The device's own account sign-in.
 IPlatformAccount& PlatformAccount();
+ISocialNetwork& SocialNetwork();
 
 /// `Application::OpenUrl`, for addresses from the settings: a page of the local services is given an address that a
 /// browser can reach.

@@ -51,8 +51,9 @@ void ConnectReward::Offer() {
 }
 
 bool ConnectReward::IsOpen() {
+    // A popup that waits in the queue counts as open: it has not been taken yet. One that its scene took away has not.
     const Ref<PurchaseSuccessPopup>& open = *s_open;
-    return open && open->GetNode()->IsActiveInHierarchy();
+    return static_cast<bool>(open);
 }
 
 } // namespace Vektal

@@ -25,6 +25,8 @@
 #include "services/Saves/BlimksSaveService.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace Vektal {
 
@@ -39,6 +41,20 @@ constexpr std::size_t StarShowerDragonflies = 5;
 constexpr int StarShowerRows = 10;
 
 PerRun<bool> s_aimLineActive;
+
+/// A booster that a level may start with: the map's preference that chooses it, if any, and the quest that it counts
+/// for, in the order they play. The long aim line only switches on, after them.
+struct PrelevelBooster {
+    BoosterType type;
+    const char* flag;
+    std::optional<QuestType> quest;
+};
+
+const std::array<PrelevelBooster, 3> PrelevelBoosters = {{
+    {BoosterType::MoreBubbles, PrelevelBoosterFlags::ExtraBubbles, QuestType::useExtraBubbles},
+    {BoosterType::DragonFly, PrelevelBoosterFlags::Dragonfly, QuestType::useDragonFly},
+    {BoosterType::SuperFill, nullptr, std::nullopt},
+}};
 
 bool TakeFlag(const char* flag) {
     const bool isSet = Preferences::GetInt(flag) == 1;
@@ -154,21 +170,20 @@ void BlimksBubbleShooter::ActivatePrelevelBoosters() {
 }
 
 Routine BlimksBubbleShooter::ActivatePrelevelBoosterSequence() {
-    if (TakeFlag(PrelevelBoosterFlags::ExtraBubbles)) {
-        QuestEventBus::Publish(QuestType::useExtraBubbles, 1);
-        co_await AddBubbles(ExtraBubbles);
-    }
-    if (TakeFlag(PrelevelBoosterFlags::Dragonfly)) {
-        QuestEventBus::Publish(QuestType::useDragonFly, 1);
-        co_await StarShowerActivationSequence();
+    // Both hubs' choices play here, each once: the map's flags (taken whatever the level) and the village's set.
+    for (const PrelevelBooster& booster : PrelevelBoosters) {
+        const bool flagged = booster.flag != nullptr && TakeFlag(booster.flag);
+        if (!flagged && std::ranges::find(prelevelBoosters, booster.type) == prelevelBoosters.end()) {
+            continue;
+        }
+        if (booster.quest) {
+            QuestEventBus::Publish(*booster.quest, 1);
+        }
+        co_await PlayBooster(booster.type);
     }
     SetAimLineActive(TakeFlag(PrelevelBoosterFlags::AimLine));
     if (AimLineActive()) {
         QuestEventBus::Publish(QuestType::useAimLine, 1);
-    }
-    // A super fill chosen before the level (its stock already spent) starts the level with a full meter.
-    if (std::ranges::find(prelevelBoosters, BoosterType::SuperFill) != prelevelBoosters.end()) {
-        co_await PlayStreakReward(BoosterType::SuperFill);
     }
     PrelevelBoosterActivationSequenceEndEvent.Invoke();
 }
@@ -203,6 +218,13 @@ Routine BlimksBubbleShooter::ActivateStreakBoosterSequence(std::vector<BoosterTy
 }
 
 Routine BlimksBubbleShooter::PlayStreakReward(BoosterType type) {
+    LevelStatistics& stats = UserLevelStats::Current();
+    stats.boostersUsed_streakPlusThreeBubbles += type == BoosterType::MoreBubbles ? 1 : 0;
+    stats.boostersUsed_streakSuperRate += type == BoosterType::IncreasedSuperFillRate ? 1 : 0;
+    co_await PlayBooster(type);
+}
+
+Routine BlimksBubbleShooter::PlayBooster(BoosterType type) {
     switch (type) {
     case BoosterType::SuperFill:
         co_await Seconds(SecondsBeforeSuperFill);
@@ -210,7 +232,6 @@ Routine BlimksBubbleShooter::PlayStreakReward(BoosterType type) {
         co_await Seconds(SecondsAfterSuperFill);
         break;
     case BoosterType::MoreBubbles:
-        ++UserLevelStats::Current().boostersUsed_streakPlusThreeBubbles;
         co_await AddBubbles(ExtraBubbles);
         break;
     case BoosterType::HorizontalZap:
@@ -224,7 +245,6 @@ Routine BlimksBubbleShooter::PlayStreakReward(BoosterType type) {
         co_await StarShowerActivationSequence();
         break;
     case BoosterType::IncreasedSuperFillRate:
-        ++UserLevelStats::Current().boostersUsed_streakSuperRate;
         co_await Play(m_boosters->streakSuperFillRate);
         ActivateIncreasedSuperFill();
         break;

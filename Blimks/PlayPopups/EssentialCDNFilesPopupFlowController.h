@@ -7,8 +7,8 @@
 
 namespace Vektal {
 
-// The village's play button starts this flow.
-// TODO(village): the village's friends' button starts it too. (Its "MissionTallyPopup" asks for outdated files.)
+// The village's play button starts this flow, and so does a visit to a friend whose village needs the downloaded
+// decorations. (Its "MissionTallyPopup" asks for outdated files.)
 
 /// Holds the player up until the essential files are there: a prompt to connect, then a loading bar, and the prompt
 /// again whenever the connection goes or the download stalls. It never gives up. Make one with `std::make_shared` for

@@ -89,7 +89,7 @@ public:
 
     // The boosters that play a sequence. Each ends with its event, at once if there is nothing to play.
 
-    /// Those whose `PrelevelBoosterFlags` are set.
+    /// Those whose `PrelevelBoosterFlags` are set and those in `prelevelBoosters`, each once.
     void ActivatePrelevelBoosters();
     void ActivateStreakBoosters();
     /// Plays as many of an event's rewards as the streak has reached, the highest first.
@@ -149,7 +149,10 @@ private:
     void RestoreAllBubblesToOriginalLayer();
     void SetAimLineActive(bool isActive);
     Routine ActivatePrelevelBoosterSequence();
+    /// Counts a streak's gift in the statistics, then plays it.
     Routine PlayStreakReward(BoosterType type);
+    /// What a booster that the level starts with does: its show and its effect.
+    Routine PlayBooster(BoosterType type);
     Routine Play(BoosterShow show);
     Routine AddBubbles(int quantity);
     Routine AddPurchasedBubbles(int quantity);

@@ -2,6 +2,7 @@
 
 #include "Blimks/Accounts/BlimksAppleSignInButton.h"
 #include "Blimks/Accounts/ConnectReward.h"
+#include "Blimks/Accounts/FacebookLoginFlowController.h"
 #include "Blimks/AgeGate/AgeGatePopup.h"
 #include "Blimks/AgeGate/TargetedAdsConsent.h"
 #include "Blimks/Quests/QuestManager.h"
@@ -277,8 +278,15 @@ void TitleScreenController::StartFacebookLoginFlow() {
     CloseSocialPopup();
     HideSignInAndPlay();
     m_facebookButtonSocial->GetNode()->SetActive(false);
-    // TODO(publisher): start a FacebookLoginFlowController and end with its result. It must end, or Play stays hidden.
-    OnLoginFlowEnd(false);
+    if (m_loginFlow && m_loginFlow->IsActive()) {
+        return;
+    }
+    m_loginFlow = FacebookLoginFlowController::Create();
+    m_loginFlow->FinishEvent.Add(this, [this](FacebookLoginFlowController* flow) {
+        flow->FinishEvent.RemoveAll(this);
+        OnLoginFlowEnd(flow->IsFacebookLoginSuccessful());
+    });
+    m_loginFlow->StartFlow();
 }
 
 void TitleScreenController::OnLoginFlowEnd(bool isSuccessful) {

@@ -3,10 +3,13 @@
 #include "engine/Core/Node.h"
 #include "engine/Core/Task.h"
 
+#include <memory>
+
 namespace Vektal {
 
 class Animator;
 class BlimksAppleSignInButton;
+class FacebookLoginFlowController;
 class Button;
 class Image;
 class Text;
@@ -62,6 +65,7 @@ private:
     Ref<Image> m_background;
     Ref<ThemeDatabase> m_themeDatabase;
     bool m_ageGateShowed = false;
+    std::shared_ptr<FacebookLoginFlowController> m_loginFlow;
 };
 
 } // namespace Vektal

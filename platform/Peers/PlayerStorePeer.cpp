@@ -69,6 +69,19 @@ PlayerStorePeer::PlayerStorePeer(Database& database, ContentFolder content)
     m_database.Run("CREATE TABLE IF NOT EXISTS inbox_seeded (player TEXT PRIMARY KEY)");
     m_database.Run("CREATE TABLE IF NOT EXISTS lives_sent (player TEXT, friend TEXT, message TEXT, "
                    "PRIMARY KEY (player, message))");
+    // The social network's seeded friends have saved records, as players who have played a while would.
+    const Json friends = m_content.Joined("friends");
+    for (const auto& [facebookId, player] : Member(friends, "players").items()) {
+        Json record = MemberOr(player, "record", Json::object());
+        if (!record.is_object()) {
+            continue;
+        }
+        const std::string playerId = MemberOr(player, "playerId", facebookId);
+        record["playerId"] = playerId;
+        record["facebookId"] = facebookId;
+        m_database.Run("INSERT OR IGNORE INTO players VALUES (?, ?, '', ?)",
+                       {playerId, facebookId, ToJsonText(Json::object({{"playerdata", record}}), JsonStyle::Ascii)});
+    }
 }
 
 HttpResponse PlayerStorePeer::Handle(const PeerRequest& request) {

@@ -265,6 +265,7 @@ const std::vector<OutsideReader>& OutsideReaders() {
         PricesReader(),
         LocationConfigReader(),
         PlacementsReader(),
+        FriendRecordReader(),
         TutorialTableReader(),
         SeasonalEventsReader(),
         ChooseOneEventReader(),

@@ -1,5 +1,6 @@
 #include "tests/Fuzz/ReadersOfVillage.h"
 
+#include "Blimks/Village/Friend/FriendVillageRecord.h"
 #include "engine/Core/PerRun.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Resources.h"
@@ -11,6 +12,7 @@
 #include "services/Catalogues/LocationConfigDatabase.h"
 #include "services/Catalogues/NpcItemPriceABTesting.h"
 #include "services/Encryption/Encryption.h"
+#include "services/PlayerCloud/BlimksDynamoDB.h"
 #include "services/Record/BlimksPlayerDataConversor.h"
 #include "services/Saves/RecordMerge.h"
 #include "services/Saves/RecordRepair.h"
@@ -134,7 +136,39 @@ void ReadPlacements(std::string_view bytes) {
     }
 }
 
+/// As a friend's record that the cloud store answered, followed to what their village's placemat reads of it.
+void ReadFriendRecord(std::string_view bytes) {
+    auto record = BlimksPlayerDataConversor::GetPlayerDataContainer(bytes);
+    const bool parsed = record.has_value();
+    const FriendVillageRecord village =
+        FriendVillageRecord::Read({.isSuccessful = parsed, .isCorrupted = !parsed, .playerData = std::move(record)});
+    if (!village.record) {
+        return;
+    }
+    const PlacematPlayerData& placemat = village.record->placematPositions;
+    if (placemat.npcs.size() > FriendVillageRecord::MostPlacements) {
+        std::abort();
+    }
+    for (const NpcPlacematData& placement : placemat.npcs) {
+        if (placement.location.empty()) {
+            std::abort();
+        }
+    }
+    TileSet blocked;
+    BasePlacematGrid::FillBlockedTilePositions(blocked, &placemat, village.record->CurrentCollectionLocationId);
+}
+
+Samples FriendRecordSamples() {
+    Json friendRecord = BlimksPlayerData::ForNewPlayer().ToJson();
+    friendRecord["pP"] = Json::parse(R"({"n":[{"uNId":"a","nId":"NoSuchDecor","l":"","tP":{"x":3,"y":4}}]})");
+    return {ToJsonText(BlimksPlayerData::ForNewPlayer().ToJson()), ToJsonText(friendRecord)};
+}
+
 } // namespace
+
+OutsideReader FriendRecordReader() {
+    return {"friend-record", FriendRecordSamples, ReadFriendRecord};
+}
 
 OutsideReader PricesReader() {
     return {"village-prices", [] { return Samples{ServedTable(NpcItemPriceABTesting::csvFileName)}; }, ReadPrices};

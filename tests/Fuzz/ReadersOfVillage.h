@@ -10,5 +10,7 @@ OutsideReader PricesReader();
 OutsideReader LocationConfigReader();
 /// The placements of a saved collection record.
 OutsideReader PlacementsReader();
+/// A friend's collection record, as a visit to their village reads it.
+OutsideReader FriendRecordReader();
 
 } // namespace Vektal

@@ -932,7 +932,7 @@ bool OpenRulePopup() {
         return false;
     }
     popup->Init();
-    popup->CloseEvent.RemoveAll(popups);
+    popup->CloseEvent.RemoveAll(popup);
     popup->CloseEvent.Add(popup, [popups, popup] { popups->ClosePopup(popup); });
     popups->OpenAndCloseOthers(popup);
     return true;

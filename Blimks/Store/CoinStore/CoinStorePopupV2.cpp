@@ -7,6 +7,7 @@
 #include "Blimks/Store/CoinStore/CoinStoreButton.h"
 #include "Blimks/Store/CoinStore/CoinStoreViews.h"
 #include "Blimks/Store/PurchaseGrant.h"
+#include "Blimks/Village/Ads/RewardedAdFreeCoins.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
@@ -173,17 +174,20 @@ void CoinStorePopupV2::OnOutroStart() {
 }
 
 void CoinStorePopupV2::Setup() {
-    // The free bush shows only beside a known run state, and never during a choose-one run.
+    // The free bush and the free-coins video show only beside a known run state, and never during a choose-one run.
+    const ChooseOneEventController* run = ChooseOneEventManager::EventController();
+    const bool freeShown = run != nullptr && run->state != ChooseOneEventState::Active;
     if (m_freeBerries) {
-        const ChooseOneEventController* run = ChooseOneEventManager::EventController();
-        const bool shown = run != nullptr && run->state != ChooseOneEventState::Active;
-        m_freeBerries->GetNode()->SetActive(shown);
-        if (shown) {
+        m_freeBerries->GetNode()->SetActive(freeShown);
+        if (freeShown) {
             m_freeBerries->Init();
         }
     }
     if (m_freeCoins) {
-        m_freeCoins->SetActive(false);
+        m_freeCoins->GetNode()->SetActive(freeShown);
+        if (freeShown) {
+            m_freeCoins->Init();
+        }
     }
     if (m_shopItemsSetup) {
         return;

@@ -17,6 +17,7 @@ class CoinStoreButton;
 class CoinStorePopupLongView;
 class CoinStorePopupShortView;
 class CollectBlimkBerriesShop;
+class RewardedAdFreeCoinsShop;
 class Text;
 struct ShortStoreLayout;
 
@@ -111,7 +112,7 @@ private:
     Ref<Node> m_adFreeViolator;
     Ref<Text> m_adFreeText;
     Ref<CollectBlimkBerriesShop> m_freeBerries;
-    Ref<Node> m_freeCoins;
+    Ref<RewardedAdFreeCoinsShop> m_freeCoins;
 
     std::deque<PurchaseResult> m_purchaseResults;
     bool m_shopItemsSetup = false;

@@ -599,6 +599,14 @@ void CoinStorePopupLongView::ExpandContentPanel() {
         height += panel ? panel->Size().y : 0;
     }
     height += 2 * m_verticalSpacingPerSection;
+    // Rows that the view does not fill itself (the free-coins video) count as they stand.
+    for (const Node* row : m_contentPanel->Children()) {
+        const bool filled = row == m_bundlesPanel.Get() || row == m_coinsPanel.Get() || row == m_berriesPanel.Get() ||
+                            row == m_offersPanel.Get();
+        if (!filled && row->IsActiveSelf()) {
+            height += m_verticalSpacingPerSection + row->Size().y;
+        }
+    }
     if (m_offersPanel && m_offersPanel->IsActiveSelf()) {
         if (CoinStoreButtonMoreOffers* offers = offersButton();
             offers == nullptr || offers->GetNode()->IsActiveSelf()) {

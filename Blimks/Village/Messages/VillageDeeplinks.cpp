@@ -1,7 +1,10 @@
 #include "Blimks/Village/Messages/VillageDeeplinks.h"
 
 #include "Blimks/BasePopups/SupportMail.h"
+#include "Blimks/Characters/CollectNpcAnimController.h"
+#include "Blimks/Events/Seasonal/SeasonalEventHUD.h"
 #include "Blimks/Minimap/BlimksMinimapEventHUD.h"
+#include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
@@ -9,11 +12,14 @@
 #include "Blimks/Store/Sales/SaleButtons.h"
 #include "Blimks/Store/Sales/SaleGoods.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
 #include "Blimks/Village/Social/CollectionHudFriends.h"
 #include "Blimks/Village/Social/CollectionHudHearts.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
 #include "model/Rewards/IconDatabase.h"
+#include "model/Village/BlimkDatabase.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
@@ -75,15 +81,72 @@ void VillageDeeplinks::OpenRewardPopup(const RewardData& rewards, bool grantWhen
     m_rewardPopup->DoneEvent.RemoveAll(this);
     m_rewardPopup->DoneEvent.Add(this, [this, rewards, grantWhenDone] {
         m_rewardPopup->DoneEvent.RemoveAll(this);
+        const std::vector<std::string> characters = m_rewardPopup->npcRewards();
+        Ref<CollectNpcAnimController> figure = std::exchange(m_rewardPopup->npcAnimationController, nullptr);
         NewPopupService::Instance()->ClosePopup(m_rewardPopup.Get());
         m_rewardPopup = nullptr;
-        RewardSystemService* service = RewardSystemService::Instance();
-        BlimksSaveService* saves = BlimksSaveService::Instance();
-        if (grantWhenDone && service != nullptr && saves != nullptr) {
-            service->UpdateRewardDataInInventory(rewards, RewardSequenceType::IAP);
-            saves->Save(true);
+        if (!grantWhenDone) {
+            // The goods were delivered before the popup opened; the popup only showed them.
+            if (figure) {
+                Destroy(figure->GetNode());
+            }
+            return;
         }
+        PlaceLastCharacter(rewards, characters, figure.Get());
     });
+}
+
+void VillageDeeplinks::PlaceLastCharacter(const RewardData& rewards, const std::vector<std::string>& characters,
+                                          CollectNpcAnimController* figure) {
+    if (characters.empty()) {
+        GrantBundle(rewards);
+        return;
+    }
+    // Every character but the last waits in storage; the last flies from the popup onto the grid.
+    RewardData stored;
+    for (std::size_t i = 0; i + 1 < characters.size(); ++i) {
+        stored.boosters.emplace_back(BoosterType::NPCUnlock, 1, characters[i]);
+    }
+    RewardActions::StoreUnlockedItems(stored);
+    const std::string& last = characters.back();
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    const BasePlaceableData* data = catalogue != nullptr ? catalogue->TryGetBasePlaceableData(last) : nullptr;
+    CollectionHudManager* hud = Hud();
+    auto* sequence = Scenes::FindComponent<PlaceNpcToPlacematSequence>();
+    PlacematViewModel* placemat = hud != nullptr ? hud->GetPlacematViewModel() : nullptr;
+    if (data == nullptr || figure == nullptr || sequence == nullptr || placemat == nullptr || sequence->IsRunning()) {
+        Log::Warning("The message's character \"{}\" has no placement to fly to; it goes into storage", last);
+        if (figure != nullptr) {
+            Destroy(figure->GetNode());
+        }
+        RewardData kept;
+        kept.boosters.emplace_back(BoosterType::NPCUnlock, 1, last);
+        RewardActions::StoreUnlockedItems(kept);
+        GrantBundle(rewards);
+        return;
+    }
+    m_placeSequence = sequence;
+    sequence->SequenceDoneEvent.RemoveAll(this);
+    sequence->SequenceDoneEvent.Add(this, [this, rewards] {
+        m_placeSequence->SequenceDoneEvent.RemoveAll(this);
+        m_placeSequence = nullptr;
+        // The character stands on the grid (or in storage when the grid was full): the grant only unlocks it.
+        GrantBundle(rewards);
+    });
+    sequence->StartSequence(placemat, IPlacematPanes::Find(), hud, data, catalogue->GetNpcType(last), figure);
+}
+
+void VillageDeeplinks::GrantBundle(const RewardData& rewards) {
+    RewardSystemService* service = RewardSystemService::Instance();
+    BlimksSaveService* saves = BlimksSaveService::Instance();
+    if (service == nullptr || saves == nullptr) {
+        return;
+    }
+    service->UpdateRewardDataInInventory(rewards, RewardSequenceType::IAP);
+    saves->Save(true);
+    if (IPlacematPanes* panes = IPlacematPanes::Find()) {
+        panes->RefreshTabBadges();
+    }
 }
 
 void VillageDeeplinks::ShowRewards(const RewardData& rewards) {
@@ -146,7 +209,9 @@ void VillageDeeplinks::Act(std::string_view word) {
             minimap->OnClick();
         }
     } else if (word == "levelsChallenge") {
-        // TODO(events): the seasonal event's button acts as if pressed, once the village has one.
+        if (SeasonalEventHUD* seasonal = SeasonalEventHUD::Instance(); seasonal != nullptr && seasonal->IsShown()) {
+            seasonal->OnClick();
+        }
     }
 }
 

@@ -3,10 +3,15 @@
 #include "engine/Core/Component.h"
 #include "publisher/Messages/Deeplinks.h"
 
+#include <string>
+#include <vector>
+
 namespace Vektal {
 
+class CollectNpcAnimController;
 class CollectionHudManager;
 class LowItemPurchaseFlow;
+class PlaceNpcToPlacematSequence;
 class RewardSequencePopup;
 
 /// What the buttons of messages do in the village: it sits beside the HUD and answers for it while it is enabled.
@@ -29,9 +34,14 @@ public:
 private:
     [[nodiscard]] CollectionHudManager* Hud() const;
     void OpenRewardPopup(const RewardData& rewards, bool grantWhenDone);
+    /// Stores every character of a bundle but the last, flies the last onto the grid, then grants the bundle.
+    void PlaceLastCharacter(const RewardData& rewards, const std::vector<std::string>& characters,
+                            CollectNpcAnimController* figure);
+    void GrantBundle(const RewardData& rewards);
 
     std::shared_ptr<LowItemPurchaseFlow> m_boosterFlow;
     Ref<RewardSequencePopup> m_rewardPopup;
+    Ref<PlaceNpcToPlacematSequence> m_placeSequence;
 };
 
 } // namespace Vektal

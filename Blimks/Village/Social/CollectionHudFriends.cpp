@@ -1,5 +1,6 @@
 #include "Blimks/Village/Social/CollectionHudFriends.h"
 
+#include "Blimks/Accounts/FacebookLoginFlowController.h"
 #include "Blimks/BasePopups/PausePopup.h"
 #include "Blimks/BasePopups/SupportMail.h"
 #include "Blimks/Mail/Inbox.h"
@@ -8,6 +9,7 @@
 #include "Blimks/Mail/SendLivesPopup.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
 #include "Blimks/Village/Social/SocialPopups.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/PerRun.h"
@@ -17,6 +19,8 @@
 #include "engine/Text/Text.h"
 #include "engine/Util/Clock.h"
 #include "model/Quests/QuestEventBus.h"
+#include "platform/Platform.h"
+#include "platform/Social/ISocialNetwork.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
@@ -34,6 +38,21 @@ namespace {
 constexpr int HighestFriendLevelWithoutBundles = 98;
 
 PerRun<Inbox> s_inbox;
+
+/// The signed-in player's friends who play; none when the network fails or the player is signed out.
+Task<std::vector<SocialFriend>> LoadSocialFriends() {
+    ISocialNetwork& social = Platform::SocialNetwork();
+    // Shared, since the answer may come after the asker has gone.
+    const auto friends = std::make_shared<std::optional<std::vector<SocialFriend>>>();
+    social.LoadFriends([friends](bool ok, std::vector<SocialFriend> list) {
+        *friends = ok ? std::move(list) : std::vector<SocialFriend>{};
+    });
+    while (!*friends) {
+        social.DeliverPending();
+        co_await NextFrame();
+    }
+    co_return std::move(**friends);
+}
 
 IPopupService& Popups() {
     return *NewPopupService::Instance();
@@ -76,10 +95,33 @@ Routine CollectionHudFriends::ReopenLeaderboard() {
     HandleLeaderboardButtonClicked();
 }
 
-void CollectionHudFriends::StartSocialLogin(IPopup* /*popup*/) {
-    // TODO(publisher): make the popup non-interactive, subscribe to the FacebookLoginFlowController's FinishEvent and
-    // StartFlow. When it finishes: unsubscribe, make the popup interactive again, and after a successful sign-in close
-    // the popup and reload the active scene through the loading screen. The popups show no connect button until then.
+void CollectionHudFriends::StartSocialLogin(IPopup* popup) {
+    if (m_loginFlow && m_loginFlow->IsActive()) {
+        return;
+    }
+    m_loginFlow = FacebookLoginFlowController::Create();
+    const Ref<Node> popupNode(popup != nullptr ? popup->GameObject() : nullptr);
+    if (popup != nullptr) {
+        popup->SetInteractable(false);
+    }
+    m_loginFlow->FinishEvent.Add(this, [this, popup, popupNode](FacebookLoginFlowController* flow) {
+        flow->FinishEvent.RemoveAll(this);
+        // The popup may have been closed and destroyed while the flow ran.
+        IPopup* open = popupNode ? popup : nullptr;
+        if (open != nullptr) {
+            open->SetInteractable(true);
+        }
+        if (flow->IsFacebookLoginSuccessful()) {
+            HandleLoginSuccess();
+            if (open != nullptr) {
+                if (IPopupService* popups = NewPopupService::Instance()) {
+                    popups->ClosePopup(open);
+                }
+            }
+            LoadingScreen::LoadLevel(Scenes::ActiveName());
+        }
+    });
+    m_loginFlow->StartFlow();
 }
 
 void CollectionHudFriends::HandleLoginSuccess() {
@@ -210,10 +252,23 @@ void CollectionHudFriends::OpenSendLivesPopup() {
     if (popup == nullptr) {
         return;
     }
-    // TODO(publisher): a row for each of the player's friends on the social network (CreateSendLifeItem).
     popup->CloseEvent.RemoveAll(this);
     popup->CloseEvent.Add(this, &CollectionHudFriends::CloseSendLivesPopup);
     Popups().OpenAndGoToFrontOfQueue(popup);
+    FillSendLives(popup);
+}
+
+Task<> CollectionHudFriends::FillSendLives(Ref<SendLivesPopup> popup) {
+    if (!Platform::SocialNetwork().IsLoggedIn()) {
+        co_return;
+    }
+    const std::vector<SocialFriend> friends = co_await LoadSocialFriends();
+    if (!popup) {
+        co_return;
+    }
+    for (const SocialFriend& friendOnline : friends) {
+        popup->CreateSendLifeItem(friendOnline.facebookId, friendOnline.name);
+    }
 }
 
 void CollectionHudFriends::CloseSendLivesPopup() {
@@ -248,9 +303,55 @@ void CollectionHudFriends::OpenLeaderboardPopup() {
     popup->CloseEvent.Add(this, &CollectionHudFriends::CloseLeaderboardPopup);
     popup->OpenSecondLeaderBoardPopupEvent.Add(this, &CollectionHudFriends::HandleOpenLeaderBoardInfoPopupEvent);
     popup->Init(BlimksDynamoDB::Instance());
-    // TODO(publisher): ask the cloud player store for the records of the player's friends on the social network, and
-    // give each to CreateOrUpdateLeaderboardItem and HandlePlayerLoadedById.
     Popups().OpenAndGoToFrontOfQueue(popup);
+    FillLeaderboard(popup);
+}
+
+Task<> CollectionHudFriends::FillLeaderboard(Ref<BlimksLeaderboardPopup> popup) {
+    ISocialNetwork& social = Platform::SocialNetwork();
+    BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
+    if (!social.IsLoggedIn() || cloud == nullptr) {
+        co_return;
+    }
+    const std::vector<SocialFriend> friends = co_await LoadSocialFriends();
+    struct Row {
+        std::string facebookId;
+        std::string name;
+        std::shared_ptr<const BlimksPlayerData> record;
+        bool isActivePlayer = false;
+    };
+    std::vector<Row> rows{{social.FacebookId(), social.PlayerName(),
+                           std::make_shared<const BlimksPlayerData>(BlimksSaveService::Record()), true}};
+    std::vector<LoadPlayerResult> answers;
+    for (const SocialFriend& friendOnline : friends) {
+        LoadPlayerResult answer = co_await cloud->LoadPlayerById(friendOnline.facebookId, true, false);
+        if (answer.playerData) {
+            // The row is the friend's as the network names them, whatever the record says.
+            answer.playerData->facebookId = friendOnline.facebookId;
+            rows.push_back({friendOnline.facebookId, friendOnline.name,
+                            std::make_shared<const BlimksPlayerData>(*answer.playerData), false});
+            answers.push_back(std::move(answer));
+        } else {
+            Log::Warning("The friends leaderboard has no record of a friend to show");
+        }
+    }
+    if (!popup || !popup->GetNode()->IsActiveInHierarchy()) {
+        co_return;
+    }
+    std::ranges::stable_sort(rows, [](const Row& a, const Row& b) {
+        return a.record->highestLevelCompletedIndex > b.record->highestLevelCompletedIndex;
+    });
+    for (int rank = 1; const Row& row : rows) {
+        popup->CreateOrUpdateLeaderboardItem(row.facebookId, row.record->highestLevelCompletedIndex, rank++, row.record,
+                                             row.isActivePlayer);
+        if (LeaderboardItem* item = popup->Item(row.facebookId)) {
+            item->HandleUsernameCallback(row.name);
+        }
+    }
+    for (const LoadPlayerResult& answer : answers) {
+        popup->HandlePlayerLoadedById(answer);
+    }
+    popup->ShowFriends();
 }
 
 void CollectionHudFriends::CloseLeaderboardPopup() {
@@ -296,7 +397,7 @@ void CollectionHudFriends::HandleOpenFriendsCollectionScreen(const LeaderboardUs
     QuestEventBus::Publish(QuestType::visitFriend, 1);
     LeaderboardUserInfoData::SaveDataToPref(playerData);
     Analytics::BeginTrackLoadTime(LoadTimeTrackType::COLLECTION_FRIEND);
-    // TODO(village): LoadingScreen::LoadLevel(collectionFriendsSceneName), once the friend's village exists.
+    LoadingScreen::LoadLevel(std::string(collectionFriendsSceneName));
 }
 
 // Settings

@@ -5,13 +5,19 @@
 #include "engine/Core/Routine.h"
 #include "engine/Core/Task.h"
 
+#include <memory>
+
 namespace Vektal {
+
+class BlimksLeaderboardPopup;
+class FacebookLoginFlowController;
 
 class HeartService;
 class Inbox;
 class IPopup;
 class MailboxPopup;
 class MailItem;
+class SendLivesPopup;
 class Text;
 
 /// The social side of the village's HUD: the mailbox with its unread badge, sending lives, the friends leaderboard
@@ -60,6 +66,11 @@ private:
     void CloseSendLivesPopup();
 
     void OpenLeaderboardPopup();
+    /// While signed in to the social network: the player's row and a row for each friend whose record the cloud
+    /// player store holds, ranked by the levels won (the most first).
+    Task<> FillLeaderboard(Ref<BlimksLeaderboardPopup> popup);
+    /// A row for each friend on the social network, while signed in.
+    Task<> FillSendLives(Ref<SendLivesPopup> popup);
     void CloseLeaderboardPopup();
     void HandleOpenLeaderBoardInfoPopupEvent(const LeaderboardUserInfoData& data);
     void CloseLeaderboardUserInfoPopup();
@@ -68,6 +79,7 @@ private:
     void CloseSettingsPopup();
     void OnAboutButtonClicked();
 
+    std::shared_ptr<FacebookLoginFlowController> m_loginFlow;
     Ref<HeartService> m_heartService;
     Ref<Node> m_mailboxBadgeObject;
     Ref<Text> m_mailboxBadgeText;

@@ -38,8 +38,11 @@ void BlimkSettingsPopup::OnDisable() {
 }
 
 void BlimkSettingsPopup::OnSocialClicked() {
-    if (Node* saveProgress = Scenes::FindWithTag("SaveProgress")) {
+    // The panel sits hidden in the popup until it is asked for.
+    if (Node* saveProgress = Scenes::Search([](Node& node) { return node.Tag() == "SaveProgress"; }, true)) {
+        saveProgress->SetActive(true);
         if (auto* animator = saveProgress->GetComponent<Animator>()) {
+            animator->SetEnabled(true);
             animator->SetTrigger("opensocial");
         }
     }
@@ -131,6 +134,16 @@ void BlimksLeaderboardPopup::ReorderLeaderboardItems() {
     for (int index = 0; LeaderboardItem * item : items) {
         item->GetNode()->SetSiblingIndex(index++);
     }
+}
+
+void BlimksLeaderboardPopup::ShowFriends() {
+    ReorderLeaderboardItems();
+    m_leaderboardNoFriends->SetActive(m_leaderboardItems.empty());
+}
+
+LeaderboardItem* BlimksLeaderboardPopup::Item(const std::string& fbId) const {
+    const auto found = m_leaderboardItems.find(fbId);
+    return found != m_leaderboardItems.end() ? found->second.Get() : nullptr;
 }
 
 void BlimksLeaderboardUserInfoPopup::Describe(Fields<BlimksLeaderboardUserInfoPopup>& fields) {

@@ -57,6 +57,10 @@ public:
     /// The answer to a friend's record asked of the cloud player store.
     void HandlePlayerLoadedById(const LoadPlayerResult& result);
     void ReorderLeaderboardItems();
+    /// The rows in place of the word to play with friends.
+    void ShowFriends();
+    /// The row of that friend; null without one.
+    [[nodiscard]] LeaderboardItem* Item(const std::string& fbId) const;
 
     [[nodiscard]] int PlayersLoaded() const { return m_playersLoaded; }
     [[nodiscard]] const std::map<std::string, Ref<LeaderboardItem>>& Items() const { return m_leaderboardItems; }

@@ -70,6 +70,19 @@ TEST_F(BoostersTest, ThePrelevelOnesComeInOrderAndLastOneLevel) {
     EXPECT_EQ(Queue().BubbleCount(), 10);
 }
 
+TEST_F(BoostersTest, TheVillagesChoicePlaysAsTheMapsDoesAndABoosterChosenByBothPlaysOnce) {
+    Preferences::SetInt(PrelevelBoosterFlags::ExtraBubbles, 1);
+    Load(Level);
+    GameShooter().prelevelBoosters = {BoosterType::SuperFill, BoosterType::MoreBubbles, BoosterType::DragonFly};
+    Start();
+
+    EXPECT_EQ(Queue().BubbleCount(), 13);
+    EXPECT_EQ(GetBoard().GetCells(1).size(), 5U);
+    EXPECT_EQ(Super().FillValue(), 1.0f);
+    EXPECT_EQ(Preferences::GetInt(PrelevelBoosterFlags::ExtraBubbles), 0);
+    EXPECT_EQ(UserLevelStats::Current().boostersUsed_streakPlusThreeBubbles, 0) << "not a streak's gift";
+}
+
 TEST_F(BoostersTest, AStreakPlaysTheRewardsItHasReachedAndItsZapNeedsNoStock) {
     Play(Level);
     Stock(InventoryKeys::HorizontalZapBooster) = 0;

@@ -1,5 +1,6 @@
 #include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Events/ChooseOne/ChooseOneEventPopups.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Node.h"
 #include "engine/Data/Resources.h"
 #include "engine/Storage/Files.h"
@@ -301,6 +302,34 @@ TEST_F(ChooseOneManager, ADownloadThatCannotBeUsedLeavesTheDefinitionInUse) {
     EXPECT_EQ(ChooseOneEventManager::EventController()->currentEvent->minLevel, 42) << "the downloaded copy";
     Destroy(ChooseOneEventManager::Instance()->GetNode());
     RunFrames();
+}
+
+// The rules are opened again at each tap on the event's button. Each opening must leave one way to close them, or
+// every earlier opening queues one more close: they are seen here as the frames that a reopening waits.
+TEST_F(ChooseOneManager, TheRulesCloseOnceHoweverOftenTheyWereOpened) {
+    ChooseOneEventManager::CreateInstance(BlimksSaveService::Instance(), nullptr);
+    NewPopupService::CreateInstance();
+    NewPopupService& popups = *NewPopupService::Instance();
+    auto* rules = popups.GetPopup<ChooseOneEventRulePopup>(std::string(ChooseOneEventRulePopup::Key) +
+                                                           ChooseOneEventScreens::ThemeSuffix());
+    ASSERT_NE(rules, nullptr);
+    const auto framesToReopen = [&](int openings) {
+        for (int i = 0; i < openings; ++i) {
+            EXPECT_TRUE(ChooseOneEventScreens::OpenRulePopup());
+            EXPECT_TRUE(RunUntil([&] { return rules->IsOn() && !popups.IsTransitioning(); }));
+        }
+        rules->DispatchCloseEvent();
+        ChooseOneEventScreens::OpenRulePopup();
+        int frames = 0;
+        for (; frames < 600 && !(rules->IsOn() && !popups.IsTransitioning()); ++frames) {
+            RunFrames();
+        }
+        rules->DispatchCloseEvent();
+        EXPECT_TRUE(RunUntil([&] { return !rules->IsOn() && !popups.IsTransitioning(); }));
+        return frames;
+    };
+    const int afterOne = framesToReopen(1);
+    EXPECT_LE(framesToReopen(5), afterOne) << "an opening of the rules kept the close of an earlier one";
 }
 
 } // namespace

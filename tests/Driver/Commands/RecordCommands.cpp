@@ -14,6 +14,7 @@ const std::map<std::string, bool BlimksPlayerData::*, std::less<>> Flags{
     {"placementStorageFTUEShown", &BlimksPlayerData::placementStorageFTUEShown},
     {"carouselFTUEShown", &BlimksPlayerData::carouselFTUEShown},
     {"rewardedAdsFTUEShown", &BlimksPlayerData::rewardedAdsFTUEShown},
+    {"blimkberryFTUEShown", &BlimksPlayerData::blimkberryFTUEShown},
     {"hasSeenQuestFtue", &BlimksPlayerData::hasSeenQuestFtue},
 };
 

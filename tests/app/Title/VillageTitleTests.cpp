@@ -15,6 +15,8 @@
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/UI/Widgets/Button.h"
 #include "engine/UI/Widgets/InputField.h"
+#include "platform/Platform.h"
+#include "platform/Social/StandInSocialNetwork.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -147,7 +149,9 @@ TEST_F(VillageTitleTest, AFailedSignInKeepsTheTitleUsable) {
     title->OpenSocialPopup();
     RunSeconds(1);
     const Node* social = Scenes::Find("SocialPopup");
+    dynamic_cast<StandInSocialNetwork&>(Platform::SocialNetwork()).SetAnswer("fail");
     TapAndWait("SocialPopup/Panel/Connect");
+    RunSeconds(1);
     EXPECT_TRUE(IsPlayShown());
     EXPECT_FALSE(social->IsActiveSelf());
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Social/ISocialNetwork.h"
+
+#include <deque>
+
+namespace Vektal {
+
+/// One player, `fb-stand-in-player`, whose friends are those of the content's "friends" / "players" (the cloud player
+/// store holds their records). How the next sign-in answers is chosen with `SetAnswer`: `ok`, `fail`, `cancel` or
+/// `silent` (never answers). A sign-in lasts for the run.
+class StandInSocialNetwork : public ISocialNetwork {
+public:
+    static constexpr const char* PlayerId = "fb-stand-in-player";
+
+    [[nodiscard]] bool IsLoggedIn() const override { return m_loggedIn; }
+    [[nodiscard]] std::string FacebookId() const override { return m_loggedIn ? PlayerId : ""; }
+    [[nodiscard]] std::string PlayerName() const override { return m_loggedIn ? "Blimks Player" : ""; }
+    void Login(const std::vector<std::string>& permissions, LoginDone done) override;
+    void LogOut() override { m_loggedIn = false; }
+    void LoadFriends(FriendsDone done) override;
+    void DeliverPending() override;
+
+    /// False for an unknown answer.
+    bool SetAnswer(const std::string& answer);
+    /// The seeded friends, as the content lists them; what `LoadFriends` gives once signed in.
+    static std::vector<SocialFriend> SeededFriends();
+
+private:
+    std::string m_answer = "ok";
+    bool m_loggedIn = false;
+    std::deque<std::function<void()>> m_pending;
+};
+
+} // namespace Vektal

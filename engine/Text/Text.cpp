@@ -163,6 +163,10 @@ Rect Text::LocalBounds(float unitsPerPixel) const {
     return rect.Size().x > 0 && rect.Size().y > 0 ? rect : Scaled(Layout(unitsPerPixel).Bounds(), unitsPerPixel);
 }
 
+Rect Text::LineBounds(float unitsPerPixel) const {
+    return Scaled(Layout(unitsPerPixel).Bounds(), unitsPerPixel);
+}
+
 std::optional<std::string> Text::LinkAt(Vec2 worldPoint) const {
     const float unit = UnitsPerPixel();
     const TextLayout& layout = Layout(unit);

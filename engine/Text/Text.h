@@ -21,6 +21,8 @@ public:
 
     void Draw(DrawList& list) const override;
     [[nodiscard]] Rect LocalBounds(float unitsPerPixel) const override;
+    /// What its lines take up in the node's space, also where they spill out of its rectangle.
+    [[nodiscard]] Rect LineBounds(float unitsPerPixel) const;
 
     /// What it shows now, tags included.
     [[nodiscard]] const std::string& GetText() const;

@@ -169,6 +169,8 @@ void CoinShopFTUEAction::OnEnter() {
     m_endedAt.reset();
     m_waiting = level >= FirstLevelIndex && !shown;
     if (m_waiting) {
+        // The tutorial holds the screen: the village's later tutorials of this visit stand back.
+        GetGraph().SetVariable<bool>(NoFtueVariable, false);
         m_manager->StartFTUE();
         return;
     }

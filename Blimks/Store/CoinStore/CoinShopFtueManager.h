@@ -61,6 +61,8 @@ class CoinShopFTUEAction : public GraphAction {
 public:
     static constexpr int FirstLevelIndex = 5;
     static constexpr float SecondsAfter = 1.5f;
+    /// The village graph's flag that no tutorial holds the screen.
+    static constexpr std::string_view NoFtueVariable = "NoFTUE";
 
     static void Describe(Fields<CoinShopFTUEAction>& fields);
 

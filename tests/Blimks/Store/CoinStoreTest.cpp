@@ -628,17 +628,22 @@ TEST_F(CoinStoreTest, TheCoinShopTutorialComesOnceFromTheSeventhLevelOn) {
 Tutorial: { base: Store/CoinStore/CoinShopTutorial }
 FSM:
   StateGraph:
+    variables: { NoFTUE: true }
     states:
       Beat: { actions: [CoinShopFTUEAction: { manager: /Tutorial }], next: Done }
       Done: {}
 )");
         RunFrames(3);
-        const auto* graph = root->Find("FSM")->GetComponent<StateGraph>();
+        auto* graph = root->Find("FSM")->GetComponent<StateGraph>();
         const IPopup* top = NewPopupService::Instance()->ActivePopup();
         const bool carded = top != nullptr && top->GameObject()->Name().starts_with("FtueCoinShopPopup");
         EXPECT_EQ(carded, c.runs) << c.levelIndex;
         EXPECT_EQ(graph->ActiveStateName(), c.runs ? "Beat" : "Done") << c.levelIndex;
         EXPECT_EQ(BlimksSaveService::Record().coinShopFTUEPopupShown, c.seenAfter) << c.levelIndex;
+        // While it runs, the village's later tutorials of the visit (the video coins) stand back.
+        const bool* noFtue = graph->FindVariable<bool>("NoFTUE");
+        ASSERT_NE(noFtue, nullptr);
+        EXPECT_EQ(*noFtue, !c.runs) << c.levelIndex;
         if (c.runs) {
             auto* manager = root->Find("Tutorial")->GetComponent<CoinShopFtueManager>();
             manager->FinishFTUE(true);

@@ -37,6 +37,96 @@ void PrintTree(Driver& driver, const Words& words) {
     }
 }
 
+/// A button with everything drawn on and round it (its name, badge and countdown), and the part that takes a touch.
+struct Piece {
+    const Node* node = nullptr;
+    Rect drawn;
+    Rect touch;
+    bool touchable = false;
+};
+
+Rect Merged(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// Each visible button under the roots is whole on the screen, takes a touch over 130 px both ways on the reference
+/// screen, and keeps clear of every other, with its texts inside their rectangles.
+void ExpectApart(Driver& driver, const Words& words) {
+    driver.Game();
+    constexpr float LeastTouch = 130;
+    constexpr float Slack = 1;
+    std::vector<Piece> pieces;
+    std::vector<std::string> faults;
+    VisibleSet visible;
+    for (const VisibleItem& item : visible.Collect()) {
+        const Node* node = item.renderer->GetNode();
+        const std::string path = node->Path();
+        bool under = false;
+        for (std::size_t i = 0; i < words.Count(); ++i) {
+            under = under || path.find(words.Text(i)) != std::string::npos;
+        }
+        if (!item.IsShowing() || !under) {
+            continue;
+        }
+        const Node* owner = nullptr;
+        for (const Node* above = node; above != nullptr; above = above->Parent()) {
+            owner = above->GetComponent<Selectable>() != nullptr ? above : owner;
+        }
+        if (owner == nullptr) {
+            continue;
+        }
+        Rect rect = item.ScreenRect();
+        if (const auto* text = dynamic_cast<const Text*>(item.renderer);
+            text != nullptr && !text->PlainText().empty()) {
+            const Rect lines = text->LineBounds(item.UnitsPerPixel());
+            const Rect area = node->LocalRect();
+            if (area.Size().x > 0 && lines.Size().x > area.Size().x + Slack) {
+                faults.push_back(fmt::format("\"{}\" spills out of {}", text->PlainText(), path));
+            }
+            rect = item.LocalToScreen().Bounds(lines);
+        }
+        auto piece = std::ranges::find(pieces, owner, &Piece::node);
+        if (piece == pieces.end()) {
+            pieces.push_back({owner, rect, rect, false});
+            piece = pieces.end() - 1;
+        }
+        piece->drawn = Merged(piece->drawn, rect);
+        if (const auto* graphic = dynamic_cast<const Graphic*>(item.renderer);
+            graphic != nullptr && graphic->IsRaycastTarget()) {
+            piece->touch = piece->touchable ? Merged(piece->touch, rect) : rect;
+            piece->touchable = true;
+        }
+    }
+    const Rect screen = Screen::Bounds();
+    const float scale = Screen::Scale();
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        const std::string name = piece->node->Path();
+        if (piece->drawn.min.x < -Slack || piece->drawn.min.y < -Slack || piece->drawn.max.x > screen.max.x + Slack ||
+            piece->drawn.max.y > screen.max.y + Slack) {
+            faults.push_back(name + " leaves the screen");
+        }
+        const Vec2 touch = piece->touch.Size() / scale;
+        if (piece->touchable && (touch.x < LeastTouch - Slack || touch.y < LeastTouch - Slack)) {
+            faults.push_back(fmt::format("{} takes a touch of only {:.0f}x{:.0f}", name, touch.x, touch.y));
+        }
+        for (auto other = pieces.begin(); other != piece; ++other) {
+            const Vec2 shared = piece->drawn.Intersection(other->drawn).Size() / scale;
+            if (shared.x > Slack && shared.y > Slack) {
+                faults.push_back(
+                    fmt::format("{} overlaps {} by {:.0f}x{:.0f}", name, other->node->Path(), shared.x, shared.y));
+            }
+        }
+    }
+    driver.Output() << fmt::format("{} buttons\n", pieces.size());
+    if (!faults.empty()) {
+        std::string all;
+        for (const std::string& fault : faults) {
+            all += "\n  " + fault;
+        }
+        throw DriverError(all);
+    }
+}
+
 double ResidentMegabytes() {
     long size = 0;
     long resident = 0;
@@ -77,6 +167,7 @@ void MeasureFrames(Driver& driver, const Words& words) {
 
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.commands["tree"] = PrintTree;
+    vocabulary.commands["expect-apart"] = ExpectApart;
     vocabulary.commands["frames"] = MeasureFrames;
     vocabulary.commands["screenshot"] = [](Driver& driver, const Words& words) {
         driver.Game();

@@ -30,7 +30,8 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
         }
     };
     // Waits for the village's flow to rest with no popup in front, for a moment, opening the gold chests of
-    // purchases that were paid meanwhile, and the chest of a seasonal goal reached with the popup that follows it.
+    // purchases that were paid meanwhile, the chest of a seasonal goal reached and a minimap prize that was due, each
+    // with the popups that follow it (a minimap event's end, and the next one's first-time popup).
     vocabulary.commands["village-idle"] = [](Driver& driver, const Words&) {
         Vocabulary& words = Vocabulary::Get();
         const auto atRest = [&] {
@@ -47,6 +48,10 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
                 driver.Run("tap Tap");
             } else if (popup == "SeasonalEventCompletedPopup") {
                 driver.Run("tap SeasonalEventCompletedPopup/Panel/Ok");
+            } else if (popup == "BlimksMinimapEventCompletedPopup") {
+                driver.Run("tap BlimksMinimapEventCompletedPopup/Panel/Ok");
+            } else if (popup == "BlimksMinimapEventFTUEPopup") {
+                driver.Run("tap BlimksMinimapEventFTUEPopup/Panel/Close");
             }
         }
         throw std::runtime_error("the village never came to rest: its flow is " +

@@ -18,11 +18,6 @@ namespace {
 
 constexpr std::string_view VillageScene = "Collection";
 
-BlimksPlayerData* Record() {
-    BlimksSaveService* save = BlimksSaveService::Instance();
-    return save != nullptr ? &save->GetPlayerData() : nullptr;
-}
-
 void SaveWithoutSync() {
     if (BlimksSaveService* save = BlimksSaveService::Instance()) {
         save->Save(false);
@@ -52,7 +47,7 @@ std::string StreakEventsManager::Cohort() {
 }
 
 std::optional<StreakEventData> StreakEventsManager::JoinedRunningEvent(DateTime now) const {
-    const BlimksPlayerData* record = Record();
+    const BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     if (record == nullptr || record->currentStreakEventId.empty()) {
         return std::nullopt;
     }
@@ -63,7 +58,7 @@ std::optional<StreakEventData> StreakEventsManager::JoinedRunningEvent(DateTime 
 std::optional<StreakEventData> StreakEventsManager::GetActiveEvent() {
     StreakEventsManager* self = Instance();
     const auto now = EventTime::ServerNow();
-    BlimksPlayerData* record = Record();
+    BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     if (self == nullptr || !now || record == nullptr) {
         return std::nullopt;
     }
@@ -85,7 +80,7 @@ std::optional<StreakEventData> StreakEventsManager::GetActiveEvent() {
 std::optional<StreakEventData> StreakEventsManager::GetEndedEvent() {
     StreakEventsManager* self = Instance();
     const auto now = EventTime::ServerNow();
-    const BlimksPlayerData* record = Record();
+    const BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     if (self == nullptr || !now || record == nullptr || record->currentStreakEventId.empty()) {
         return std::nullopt;
     }
@@ -103,14 +98,14 @@ std::optional<StreakEventData> StreakEventsManager::GetEndedEvent() {
 }
 
 void StreakEventsManager::JoinEvent(const StreakEventData& event) {
-    if (BlimksPlayerData* record = Record()) {
+    if (BlimksPlayerData* record = BlimksSaveService::RecordIfAny()) {
         record->currentStreakEventId = event.id;
         SaveWithoutSync();
     }
 }
 
 void StreakEventsManager::CompleteCurrentEvent() {
-    if (BlimksPlayerData* record = Record()) {
+    if (BlimksPlayerData* record = BlimksSaveService::RecordIfAny()) {
         if (!record->currentStreakEventId.empty()) {
             IdLists::AddOnce(record->streakEventsEnded, record->currentStreakEventId);
         }
@@ -134,7 +129,7 @@ StreakEventData StreakEventsManager::GetNextStreakEventsData(int days) {
 void StreakEventsManager::ChangeProgress(int (*rule)(const StreakEventData&, int)) {
     StreakEventsManager* self = Instance();
     const auto now = EventTime::ServerNow();
-    BlimksPlayerData* record = Record();
+    BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     if (self == nullptr || !now || record == nullptr) {
         return;
     }

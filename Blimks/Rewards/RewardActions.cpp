@@ -26,11 +26,6 @@ namespace Vektal {
 
 namespace {
 
-BlimksPlayerData* Record() {
-    BlimksSaveService* saves = BlimksSaveService::Instance();
-    return saves != nullptr ? &saves->GetPlayerData() : nullptr;
-}
-
 void Save(bool shouldSync) {
     if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
         saves->Save(shouldSync);
@@ -40,7 +35,7 @@ void Save(bool shouldSync) {
 } // namespace
 
 void RewardActions::StoreUnlockedItems(const RewardData& reward) {
-    BlimksPlayerData* record = Record();
+    BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     const BlimkDatabase* catalogue = BlimkDatabase::Instance();
     if (record == nullptr || catalogue == nullptr) {
         return;
@@ -55,7 +50,7 @@ void RewardActions::StoreUnlockedItems(const RewardData& reward) {
 // Starting money
 
 void AddNewPlayerCoinsMaybeAction::OnEnter() {
-    BlimksPlayerData* record = Record();
+    BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     if (record != nullptr && !record->coinTransactions.Find(BlimksPlayerData::NewCoinsGuid) &&
         !record->coinTransactions.Find(BlimksPlayerData::OldNewCoinsGuid)) {
         const std::string transaction(BlimksPlayerData::NewCoinsGuid);
@@ -109,7 +104,7 @@ void PayRewardsDueAction::OnChestDone() {
 // Retired boosters
 
 void CreditDiscontinuedBoostersAction::OnEnter() {
-    BlimksPlayerData* record = Record();
+    BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     if (record == nullptr || record->discontinuedBoostersCreditGiven) {
         Finish();
         return;
@@ -153,7 +148,7 @@ void MissionRewardSequenceAction::Describe(Fields<MissionRewardSequenceAction>& 
 }
 
 void MissionRewardSequenceAction::OnEnter() {
-    BlimksPlayerData* record = Record();
+    BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     MissionService* missions = MissionService::Instance();
     // Only a mission level just won whose reward is still to be collected gives one. The first level also reads as a
     // mission level, but Velvina is freed once, on hers.
@@ -186,7 +181,7 @@ void MissionRewardSequenceAction::OnExit() {
 
 void MissionRewardSequenceAction::AddDecorationToRewards(RewardData& reward, int highestLevelCompletedIndex) {
     const BlimkDatabase* catalogue = BlimkDatabase::Instance();
-    const BlimksPlayerData* record = Record();
+    const BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     if (catalogue == nullptr || record == nullptr) {
         return;
     }

@@ -30,6 +30,10 @@ BlimksPlayerData& BlimksSaveService::Record() {
     return Instance()->m_playerData;
 }
 
+BlimksPlayerData* BlimksSaveService::RecordIfAny() {
+    return Instance() != nullptr ? &Instance()->m_playerData : nullptr;
+}
+
 std::string BlimksSaveService::GetHashedDeviceId() {
     return Crypto::ToHex(Crypto::Sha256(Device::UniqueIdentifier()));
 }

@@ -24,6 +24,8 @@ public:
     static void CreateInstance();
     /// The live record of the one instance.
     [[nodiscard]] static BlimksPlayerData& Record();
+    /// The live record, or null while there is no instance.
+    [[nodiscard]] static BlimksPlayerData* RecordIfAny();
     /// The cloud id of a player without an account.
     [[nodiscard]] static std::string GetHashedDeviceId();
     [[nodiscard]] static BlimksPlayerData GetNewSave() { return BlimksPlayerData::ForNewPlayer(); }

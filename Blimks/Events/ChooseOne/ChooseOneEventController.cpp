@@ -11,15 +11,6 @@
 
 namespace Vektal {
 
-namespace {
-
-BlimksPlayerData* Record() {
-    BlimksSaveService* save = BlimksSaveService::Instance();
-    return save != nullptr ? &save->GetPlayerData() : nullptr;
-}
-
-} // namespace
-
 void ChooseOneEventController::Describe(Fields<ChooseOneEventController>& fields) {
     fields.Add("currentStageIndex", &ChooseOneEventController::currentStageIndex);
     fields.Add("currentRollIndex", &ChooseOneEventController::currentRollIndex);
@@ -35,7 +26,7 @@ void ChooseOneEventController::Init(const ChooseOneEventData& data) {
     currentEvent = data;
     state = ChooseOneEventState::InActive;
     fakeRollRewards.clear();
-    BlimksPlayerData* record = Record();
+    BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     if (record == nullptr) {
         return;
     }
@@ -252,7 +243,7 @@ void ChooseOneEventController::GenerateFakeRollRewards(const std::vector<RewardE
 }
 
 std::set<std::string> ChooseOneEventController::GetOwnedNpcs() const {
-    const BlimksPlayerData* record = Record();
+    const BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     if (record == nullptr) {
         return {};
     }

@@ -19,15 +19,6 @@
 
 namespace Vektal {
 
-namespace {
-
-BlimksPlayerData* Record() {
-    BlimksSaveService* save = BlimksSaveService::Instance();
-    return save != nullptr ? &save->GetPlayerData() : nullptr;
-}
-
-} // namespace
-
 void ChooseOneEventManager::CreateInstance(BlimksSaveService* saveService, IDownloadManager* downloadManager) {
     auto* manager = Scenes::CreatePersistent<ChooseOneEventManager>("ChooseOneEventManager");
     manager->GetNode()->AddComponent<ChooseOneEventController>();
@@ -113,7 +104,7 @@ bool ChooseOneEventManager::IsEnable() {
 
 bool ChooseOneEventManager::IsEventActiveAndEnable() const {
     const ChooseOneEventController* controller = GetComponent<ChooseOneEventController>();
-    const BlimksPlayerData* record = Record();
+    const BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     if (controller == nullptr || record == nullptr || !controller->currentEvent ||
         controller->currentEvent->stages.empty() || !IsEnable()) {
         return false;
@@ -148,7 +139,7 @@ void ChooseOneEventManager::RecordStart(BlimksPlayerData& record, DateTime local
 
 bool ChooseOneEventManager::IsVideoRetryAllowed() {
     const ChooseOneEventManager* self = Instance();
-    const BlimksPlayerData* record = Record();
+    const BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     return self != nullptr && record != nullptr && self->IsEventActiveAndEnable() &&
            record->retryTimesChooseOneEvent < MaxStartsForVideo;
 }

@@ -36,11 +36,6 @@ constexpr size_t MaxRewardEntries = 100;
 constexpr double BoxStepSeconds = 0.5;
 constexpr double VideoButtonDelay = 0.5;
 
-BlimksPlayerData* Record() {
-    BlimksSaveService* save = BlimksSaveService::Instance();
-    return save != nullptr ? &save->GetPlayerData() : nullptr;
-}
-
 void SetActive(const Ref<Node>& node, bool active) {
     if (node) {
         node->SetActive(active);
@@ -128,7 +123,7 @@ void ChooseOneEventRulePopup::Describe(Fields<ChooseOneEventRulePopup>& fields) 
 void ChooseOneEventRulePopup::Init() {
     const ChooseOneEventManager* manager = ChooseOneEventManager::Instance();
     const ChooseOneEventData* event = manager != nullptr ? manager->GetCurrentEvent() : nullptr;
-    const BlimksPlayerData* record = Record();
+    const BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     m_actualTryCostData.reset();
     if (event == nullptr || record == nullptr) {
         ShowFree();
@@ -167,7 +162,7 @@ void ChooseOneEventRulePopup::OnIntroEnd() {
 
 Routine ChooseOneEventRulePopup::Countdown() {
     while (m_actualTryCostData && payButton && payButton->IsActiveSelf()) {
-        const BlimksPlayerData* record = Record();
+        const BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
         const auto end = record != nullptr ? ChooseOneEventManager::WindowEnd(*record) : std::nullopt;
         const auto left = end ? EventTime::Remaining(*end, Clock::UtcNow()) : std::nullopt;
         if (!left) {
@@ -663,7 +658,7 @@ void ChooseOneEventPopup::ShowBombButtons() {
     const auto price = _eventController->GetActualRetryData();
     ShowPrice(price);
     SetActive(watchVideoButton, false);
-    const BlimksPlayerData* record = Record();
+    const BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     if (_eventController->retriesUsed == 0 && record != nullptr &&
         record->retryTimesChooseOneEvent < ChooseOneEventManager::MaxStartsForVideo) {
         StartRoutine(ShowVideoButtonLater());
@@ -943,7 +938,7 @@ bool OpenEventPopup() {
     auto* popup = popups != nullptr
                       ? popups->GetPopup<ChooseOneEventPopup>(std::string(ChooseOneEventPopup::Key) + ThemeSuffix())
                       : nullptr;
-    BlimksPlayerData* record = Record();
+    BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     if (popup == nullptr || record == nullptr) {
         Log::Warning("There is no choose-one event popup for the theme {}", ThemeSuffix());
         return false;

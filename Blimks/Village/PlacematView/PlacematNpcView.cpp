@@ -62,10 +62,6 @@ constexpr int2 DepthFootprint{2, 2};
 PerRun<Ref<PlacematNpcView>> s_selectedNpc;
 PerRun<Ref<PlacematNpcView>> s_draggedNpc;
 
-BlimksPlayerData* Record() {
-    return BlimksSaveService::Instance() != nullptr ? &BlimksSaveService::Record() : nullptr;
-}
-
 const DecorationData* Decoration(std::string_view id) {
     const BlimkDatabase* catalogue = BlimkDatabase::Instance();
     return catalogue != nullptr ? catalogue->TryGetDecorationData(id) : nullptr;
@@ -586,7 +582,7 @@ bool PlacematNpcView::MayTravel() const {
     if (TypeOfItem() != NpcType::BLIMK) {
         return true;
     }
-    const BlimksPlayerData* record = Record();
+    const BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     LocationManager* locations = LocationManager::Instance();
     if (record == nullptr || locations == nullptr) {
         return true;
@@ -762,7 +758,7 @@ void PlacematNpcView::RefreshDecorInteraction() {
 
 void PlacematNpcView::CheckOffscreenRequests() {
     const IPlacematNpcViewModel* viewModel = ViewModel();
-    BlimksPlayerData* record = Record();
+    BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     BlimksRequestService* requests = BlimksRequestService::Instance();
     if (viewModel == nullptr || !viewModel->AddedToPlacemat() || !viewModel->PickUpAndStorageEnabled() ||
         !m_placematViewModel || !m_placematViewModel->Model() || m_placematViewModel->Model()->Npcs() == nullptr ||
@@ -828,7 +824,7 @@ void PlacematNpcView::RefreshCoinButton() {
 
 void PlacematNpcView::CollectCoins() {
     IPlacematNpcViewModel* viewModel = ViewModel();
-    BlimksPlayerData* record = Record();
+    BlimksPlayerData* record = BlimksSaveService::RecordIfAny();
     LocationManager* locations = LocationManager::Instance();
     if (viewModel == nullptr || !viewModel->GivingCoins() || !viewModel->PickUpAndStorageEnabled() ||
         record == nullptr || locations == nullptr) {

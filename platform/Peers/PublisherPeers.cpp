@@ -48,9 +48,9 @@ PerRun<std::vector<PushPeer::Delivered>> s_pushes;
 
 /// One of the keys that the settings give the game.
 bool IsPushKey(const std::string& key) {
-    for (const std::string_view name : {"sentHeartAndroid", "sentHeartIos", "passedFriendAndroid", "passedFriendIos",
-                                        "newBlimkAndroid", "newBlimkIos", "requestHeart", "lteStarted",
-                                        "newFriendPlaying"}) {
+    for (const std::string_view name :
+         {"sentHeartAndroid", "sentHeartIos", "passedFriendAndroid", "passedFriendIos", "newBlimkAndroid",
+          "newBlimkIos", "requestHeart", "lteStarted", "newFriendPlaying"}) {
         if (key == Settings::GetString(fmt::format("keys.push.{}", name))) {
             return true;
         }

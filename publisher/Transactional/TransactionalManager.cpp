@@ -35,11 +35,16 @@ using Type = TransactionalManager::NotificationType;
 bool IsAllowed(Type type) {
     const NotificationRules& rules = GameConstants::Tables().NotificationRules;
     switch (type) {
-    case Type::PassedFriend: return rules.allowPassedFriend;
-    case Type::NewFriendPlaying: return rules.allowNewFriendPlaying;
-    case Type::HeartSent: return rules.allowSendHearts;
-    case Type::HeartRequested: return rules.allowHeartsRequested;
-    case Type::BlimkUnlocked: return rules.allowUnlockedBlimk;
+    case Type::PassedFriend:
+        return rules.allowPassedFriend;
+    case Type::NewFriendPlaying:
+        return rules.allowNewFriendPlaying;
+    case Type::HeartSent:
+        return rules.allowSendHearts;
+    case Type::HeartRequested:
+        return rules.allowHeartsRequested;
+    case Type::BlimkUnlocked:
+        return rules.allowUnlockedBlimk;
     }
     return false;
 }
@@ -57,8 +62,8 @@ std::string Key(std::string_view name) {
 Task<> Post(std::string liveOpsId, HttpRequest request) {
     const HttpResponse response = co_await Platform::Http().Send(std::move(request));
     if (!response.error.empty()) {
-        HalvexLog::Warning(LogSource(),
-                           "Error sending push to SwrveID " + liveOpsId + "\nResponse: " + response.error + " " + response.body);
+        HalvexLog::Warning(LogSource(), "Error sending push to SwrveID " + liveOpsId + "\nResponse: " + response.error +
+                                            " " + response.body);
     }
 }
 
@@ -72,8 +77,9 @@ bool PostPush(const std::string& liveOpsId, const std::string& key, std::string 
     if (colon == std::string::npos || colon + 1 == liveOpsId.size()) {
         return false;
     }
-    Post(liveOpsId, HttpRequest::PostForm(Settings::GetString("services.pushUrl"),
-                                          {{"push_key", key}, {"user", liveOpsId.substr(colon + 1)}, {"message", message}}));
+    Post(liveOpsId,
+         HttpRequest::PostForm(Settings::GetString("services.pushUrl"),
+                               {{"push_key", key}, {"user", liveOpsId.substr(colon + 1)}, {"message", message}}));
     return true;
 }
 
@@ -142,7 +148,10 @@ bool SendRequestedHeart(const std::string& liveOpsId, const std::string& languag
 }
 
 bool SendPassedFriend(const std::string& liveOpsId, const std::string& language, const std::string& name, int level) {
-    return Send({"PUSH_PassedLevel", "Your friend", "passedFriendAndroid", "passedFriendIos",
+    return Send({"PUSH_PassedLevel",
+                 "Your friend",
+                 "passedFriendAndroid",
+                 "passedFriendIos",
                  {{"{level}", std::to_string(level)}}},
                 liveOpsId, language, name);
 }
@@ -161,11 +170,16 @@ void TransactionalManager::Describe(Fields<TransactionalManager>& fields) {
 
 std::string_view TransactionalManager::NameOf(NotificationType type) {
     switch (type) {
-    case Type::PassedFriend: return "PassedFriend";
-    case Type::NewFriendPlaying: return "NewFriendPlaying";
-    case Type::HeartSent: return "HeartSent";
-    case Type::HeartRequested: return "HeartRequested";
-    case Type::BlimkUnlocked: return "BlimkUnlocked";
+    case Type::PassedFriend:
+        return "PassedFriend";
+    case Type::NewFriendPlaying:
+        return "NewFriendPlaying";
+    case Type::HeartSent:
+        return "HeartSent";
+    case Type::HeartRequested:
+        return "HeartRequested";
+    case Type::BlimkUnlocked:
+        return "BlimkUnlocked";
     }
     return "Unknown";
 }
@@ -256,7 +270,11 @@ int TransactionalManager::SendNotificationToPlayer(const BlimksPlayerData* frien
         HalvexLog::Warning(this, "Null object(s). Aborting transactional push.");
         return 0;
     }
-    if (friendRecord->playerId == local->playerId || friendRecord->swrveIds.empty()) {
+    if (friendRecord->playerId == local->playerId) {
+        return 0;
+    }
+    if (friendRecord->swrveIds.empty()) {
+        HalvexLog::Log(this, "The friend has no device to push to.");
         return 0;
     }
     if (m_currentType == Type::PassedFriend &&
@@ -295,7 +313,9 @@ int TransactionalManager::SendNotificationToPlayer(const BlimksPlayerData* frien
         case Type::NewFriendPlaying:
             sent = TransactionalNotification::SendNewFriendPlaying(id, language, localPlayerFirstName);
             break;
-        case Type::HeartSent: sent = TransactionalNotification::SendSentHeart(id, language, localPlayerFirstName); break;
+        case Type::HeartSent:
+            sent = TransactionalNotification::SendSentHeart(id, language, localPlayerFirstName);
+            break;
         case Type::HeartRequested:
             sent = TransactionalNotification::SendRequestedHeart(id, language, localPlayerFirstName);
             break;
@@ -303,8 +323,8 @@ int TransactionalManager::SendNotificationToPlayer(const BlimksPlayerData* frien
             sent = TransactionalNotification::SendNewBlimk(id, language, localPlayerFirstName, m_localizedBlimkName);
             break;
         default:
-            HalvexLog::Error(this, fmt::format("Unaccounted for notification type: {}. Aborting push.",
-                                               NameOf(m_currentType)));
+            HalvexLog::Error(
+                this, fmt::format("Unaccounted for notification type: {}. Aborting push.", NameOf(m_currentType)));
             break;
         }
         started += sent ? 1 : 0;

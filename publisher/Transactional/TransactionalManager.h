@@ -16,7 +16,13 @@ class BlimksPlayerData;
 /// for each new request, are served with it one by one. It sits on the persistent "Halvex" node.
 class TransactionalManager : public Component {
 public:
-    enum class NotificationType { PassedFriend = 0, NewFriendPlaying = 1, HeartSent = 2, HeartRequested = 3, BlimkUnlocked = 4 };
+    enum class NotificationType {
+        PassedFriend = 0,
+        NewFriendPlaying = 1,
+        HeartSent = 2,
+        HeartRequested = 3,
+        BlimkUnlocked = 4
+    };
     static constexpr const char* HasSentNewFriendPushKey = "Halvex_HasSentNewFriendPush";
 
     /// The one that lasts for the run, or null.

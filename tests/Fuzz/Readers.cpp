@@ -2,6 +2,7 @@
 #include "tests/Fuzz/ReadersOfEvents.h"
 #include "tests/Fuzz/ReadersOfLevels.h"
 #include "tests/Fuzz/ReadersOfMessages.h"
+#include "tests/Fuzz/ReadersOfTables.h"
 #include "tests/Fuzz/ReadersOfTutorials.h"
 #include "tests/Fuzz/ReadersOfVillage.h"
 
@@ -258,7 +259,8 @@ void ReadPlayerStoreAnswer(std::string_view bytes) {
 } // namespace
 
 const std::vector<OutsideReader>& OutsideReaders() {
-    static const std::vector<OutsideReader> readers{
+    static const std::vector<OutsideReader> readers = [] {
+        std::vector<OutsideReader> all{
         {"level", LevelSamples, ReadLevel},
         LevelTextReader(),
         LevelPlayReader(),
@@ -283,7 +285,10 @@ const std::vector<OutsideReader>& OutsideReaders() {
         {"settings", SettingsSamples, ReadSettings},
         {"backup-export", [] { return Samples{"\"a\",\"b\"\na\n\nc,\n"}; },
          [](std::string_view bytes) { BackupExport().Read(bytes); }},
-    };
+        };
+        std::ranges::move(TableReaders(), std::back_inserter(all));
+        return all;
+    }();
     return readers;
 }
 

@@ -48,7 +48,7 @@ std::vector<DateTime> Moments() {
     return {now, now.AddDays(-400), now.AddDays(400), DateTime::MinValue()};
 }
 
-/// A quest table that is taken answers for each of its cohorts and ids.
+/// A quest table that is taken answers for each of its cohorts and ids (a row without an id is found by none).
 void ReadQuests(std::string_view bytes) {
     AsDownloaded(bytes, [](const std::string& text) {
         QuestDatabase table;
@@ -58,7 +58,7 @@ void ReadQuests(std::string_view bytes) {
         table.OnLoaded(Data());
         for (const std::string& cohort : {std::string("CONTROL"), std::string()}) {
             for (const auto& [id, quest] : table.GetTable(cohort)) {
-                if (table.GetQuestData(id, cohort) == nullptr) {
+                if (!id.empty() && table.GetQuestData(id, cohort) == nullptr) {
                     throw std::logic_error("a quest of the table is not found by its id");
                 }
             }
@@ -129,8 +129,8 @@ void LookUpMinimap(const MinimapEventDatabase& table) {
             std::ignore = event->parsedEndTime();
             std::ignore = event->numberOfLevels();
             std::ignore = table.GetMinimapEventData(event->ID, cohort.name);
-            for (const MinimapRewardCheckpointData& checkpoint : event->rewardCheckpoints.value_or(
-                     std::vector<MinimapRewardCheckpointData>{})) {
+            for (const MinimapRewardCheckpointData& checkpoint :
+                 event->rewardCheckpoints.value_or(std::vector<MinimapRewardCheckpointData>{})) {
                 const auto again = MinimapRewardCheckpointData::FromText(checkpoint.ToText());
                 if (checkpoint.levelIndex >= 0 && (!again || again->levelIndex != checkpoint.levelIndex)) {
                     throw std::logic_error("a checkpoint does not read back from its text");

@@ -161,13 +161,7 @@ wait-until popup LevelInfoPopup
 tap Panel/Play
 wait-scene BlimksGameplay
 wait-turn
-win
-either MissionTallyPopup StreakEventPopup
-if-popup StreakEventPopup tap StreakEventPopup/Panel/Bottom
-wait-until popup MissionTallyPopup
-tap Panel/Collect/Go
-wait-scene Collection
-wait-gone "Loading..."
+include JOURNEYS/Steps/WinBackToTheVillage.journey
 wait-until popup NewBoosterPopup
 tap "Great!"
 village-idle
@@ -211,13 +205,7 @@ BREAK
 shoot 90
 background
 foreground
-win
-either MissionTallyPopup StreakEventPopup
-if-popup StreakEventPopup tap StreakEventPopup/Panel/Bottom
-wait-until popup MissionTallyPopup
-tap Panel/Collect/Go
-wait-scene Collection
-wait-gone "Loading..."
+include JOURNEYS/Steps/WinBackToTheVillage.journey
 village-idle
 expect record.level 17
 expect record.coins 4387

@@ -257,7 +257,7 @@ void PlaySfxOnFacebookLogin::PlayLoginSfx() {
 }
 
 void SignInFromPopup(const Component& owner, std::shared_ptr<FacebookLoginFlowController>& flow, IPopup* popup,
-                     std::function<void()> onSuccess) {
+                     std::function<bool()> onSuccess) {
     if (flow && flow->IsActive()) {
         return;
     }
@@ -278,8 +278,8 @@ void SignInFromPopup(const Component& owner, std::shared_ptr<FacebookLoginFlowCo
         if (!finished->IsFacebookLoginSuccessful()) {
             return;
         }
-        if (onSuccess) {
-            onSuccess();
+        if (onSuccess && !onSuccess()) {
+            return;
         }
         if (open != nullptr) {
             if (IPopupService* popups = NewPopupService::Instance()) {

@@ -97,7 +97,10 @@ Routine CollectionHudFriends::ReopenLeaderboard() {
 }
 
 void CollectionHudFriends::StartSocialLogin(IPopup* popup) {
-    SignInFromPopup(*this, m_loginFlow, popup, [this] { HandleLoginSuccess(); });
+    SignInFromPopup(*this, m_loginFlow, popup, [this] {
+        HandleLoginSuccess();
+        return true;
+    });
 }
 
 void CollectionHudFriends::HandleLoginSuccess() {

@@ -267,27 +267,27 @@ void SignInFromPopup(const Component& owner, std::shared_ptr<FacebookLoginFlowCo
         popup->SetInteractable(false);
     }
     const Component* key = &owner;
-    flow->FinishEvent.Add(key, [key, popup, popupNode, onSuccess = std::move(onSuccess)](
-                                   FacebookLoginFlowController* finished) {
-        finished->FinishEvent.RemoveAll(key);
-        // The popup may have been closed and destroyed while the flow ran.
-        IPopup* open = popupNode ? popup : nullptr;
-        if (open != nullptr) {
-            open->SetInteractable(true);
-        }
-        if (!finished->IsFacebookLoginSuccessful()) {
-            return;
-        }
-        if (onSuccess && !onSuccess()) {
-            return;
-        }
-        if (open != nullptr) {
-            if (IPopupService* popups = NewPopupService::Instance()) {
-                popups->ClosePopup(open);
+    flow->FinishEvent.Add(
+        key, [key, popup, popupNode, onSuccess = std::move(onSuccess)](FacebookLoginFlowController* finished) {
+            finished->FinishEvent.RemoveAll(key);
+            // The popup may have been closed and destroyed while the flow ran.
+            IPopup* open = popupNode ? popup : nullptr;
+            if (open != nullptr) {
+                open->SetInteractable(true);
             }
-        }
-        LoadingScreen::LoadLevel(Scenes::ActiveName());
-    });
+            if (!finished->IsFacebookLoginSuccessful()) {
+                return;
+            }
+            if (onSuccess && !onSuccess()) {
+                return;
+            }
+            if (open != nullptr) {
+                if (IPopupService* popups = NewPopupService::Instance()) {
+                    popups->ClosePopup(open);
+                }
+            }
+            LoadingScreen::LoadLevel(Scenes::ActiveName());
+        });
     flow->StartFlow();
 }
 

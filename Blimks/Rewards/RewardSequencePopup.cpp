@@ -17,8 +17,8 @@
 #include "model/Quests/QuestEventBus.h"
 #include "model/Rewards/IconDatabase.h"
 #include "model/Village/BlimkDatabase.h"
-#include "publisher/Transactional/TransactionalManager.h"
 #include "publisher/Analytics/Analytics.h"
+#include "publisher/Transactional/TransactionalManager.h"
 #include "services/Catalogues/BoosterDatabase.h"
 
 namespace Vektal {

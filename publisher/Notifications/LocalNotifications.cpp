@@ -365,10 +365,9 @@ void LocalNotifications::ScheduleRetentionInMinutes(Ids id, int minutes) {
 void LocalNotifications::ScheduleRequestReminder() {
     const BlimksPlayerData* record = Halvex::FindPlayerRecord();
     const auto& source = GameSources().requestCooldownEnd;
-    const std::optional<DateTime> cooldownEnd =
-        record != nullptr && record->blimkRequestFTUEShown && source
-            ? source(record->blimkLastRequestTime, record->GetBlimkBerries())
-            : std::nullopt;
+    const std::optional<DateTime> cooldownEnd = record != nullptr && record->blimkRequestFTUEShown && source
+                                                    ? source(record->blimkLastRequestTime, record->GetBlimkBerries())
+                                                    : std::nullopt;
     if (cooldownEnd && *cooldownEnd > Clock::UtcNow()) {
         ScheduleAt(Clock::UtcNow() + TimeSpan::FromMinutes(30), Ids::BlimkDecorRequestNotify, "LPUSH_BlimkRequest");
     } else {

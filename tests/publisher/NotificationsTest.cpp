@@ -60,12 +60,9 @@ TEST(LocalNotificationRules, TheChallengeEndingAndEventStartsFollowTheClockAndTh
     };
     const DateTime tomorrow = now + TimeSpan::FromDays(1);
     // The player's highest completed level index is 10.
-    const Case cases[] = {{tomorrow, 12, true},
-                          {tomorrow, 13, false},
-                          {tomorrow, 0, true},
-                          {now - TimeSpan::FromMinutes(1), 0, false},
-                          {now, 0, false},
-                          {std::nullopt, 0, false}};
+    const Case cases[] = {{tomorrow, 12, true}, {tomorrow, 13, false},
+                          {tomorrow, 0, true},  {now - TimeSpan::FromMinutes(1), 0, false},
+                          {now, 0, false},      {std::nullopt, 0, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(LocalNotifications::AnnouncesStart({Ids::StreakEvent, c.start, c.requiredLevel}, 10, now),
                   c.announced)

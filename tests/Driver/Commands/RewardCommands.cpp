@@ -10,10 +10,10 @@ namespace {
 /// The giver of `chest`: it grants and saves when the popup is done, as every giver does.
 class ChestGiver : public Component {
 public:
-    void Give(ChestType chest, bool showCharacters) {
+    void Give(ChestType chest) {
         const BlimksPlayerData& record = BlimksSaveService::Record();
         m_reward = RewardSystemService::Instance()->GetRewardForChestType(record.highestLevelCompletedIndex, chest);
-        m_popup = RewardSequencePopup::Open(m_reward, RewardSequenceType::OTHER, chest, showCharacters);
+        m_popup = RewardSequencePopup::Open(m_reward, RewardSequenceType::OTHER, chest, false);
         if (!m_popup) {
             throw DriverError("the reward popup did not open");
         }
@@ -33,17 +33,16 @@ private:
     Ref<RewardSequencePopup> m_popup;
 };
 
-/// `chest KIND [characters]`: the reward popup opens on a chest of that kind, drawn by the reward service; its prizes
-/// are granted and saved when it is done. `Tap` opens it. With `characters` it also shows the characters it brings.
+/// `chest KIND`: the reward popup opens on a chest of that kind, drawn by the reward service; its prizes are granted
+/// and saved when it is done. `Tap` opens it.
 void GiveChest(Driver& driver, const Words& words) {
     driver.Game();
     const auto chest = ParseEnum<ChestType>(words.Text(0));
-    const bool showCharacters = words.Count() > 1 && words.Text(1) == "characters";
-    if (!chest || *chest == ChestType::None || (words.Count() > 1 && !showCharacters)) {
+    if (!chest || *chest == ChestType::None) {
         throw DriverError("there is no chest " + words.Text(0));
     }
     auto* giver = Scenes::FindComponent<ChestGiver>();
-    (giver != nullptr ? giver : Scenes::CreatePersistent<ChestGiver>("ChestGiver"))->Give(*chest, showCharacters);
+    (giver != nullptr ? giver : Scenes::CreatePersistent<ChestGiver>("ChestGiver"))->Give(*chest);
     driver.WaitUntil([] { return !NewPopupService::Instance()->IsTransitioning(); }, "the chest");
 }
 

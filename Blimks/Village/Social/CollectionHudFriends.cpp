@@ -1,6 +1,7 @@
 #include "Blimks/Village/Social/CollectionHudFriends.h"
 
 #include "Blimks/Accounts/FacebookLoginFlowController.h"
+#include "Blimks/Accounts/SocialConnect.h"
 #include "Blimks/BasePopups/PausePopup.h"
 #include "Blimks/BasePopups/SupportMail.h"
 #include "Blimks/Mail/Inbox.h"
@@ -99,32 +100,10 @@ Routine CollectionHudFriends::ReopenLeaderboard() {
 }
 
 void CollectionHudFriends::StartSocialLogin(IPopup* popup) {
-    if (m_loginFlow && m_loginFlow->IsActive()) {
-        return;
-    }
-    m_loginFlow = FacebookLoginFlowController::Create();
-    const Ref<Node> popupNode(popup != nullptr ? popup->GameObject() : nullptr);
-    if (popup != nullptr) {
-        popup->SetInteractable(false);
-    }
-    m_loginFlow->FinishEvent.Add(this, [this, popup, popupNode](FacebookLoginFlowController* flow) {
-        flow->FinishEvent.RemoveAll(this);
-        // The popup may have been closed and destroyed while the flow ran.
-        IPopup* open = popupNode ? popup : nullptr;
-        if (open != nullptr) {
-            open->SetInteractable(true);
-        }
-        if (flow->IsFacebookLoginSuccessful()) {
-            HandleLoginSuccess();
-            if (open != nullptr) {
-                if (IPopupService* popups = NewPopupService::Instance()) {
-                    popups->ClosePopup(open);
-                }
-            }
-            LoadingScreen::LoadLevel(Scenes::ActiveName());
-        }
+    SignInFromPopup(*this, m_loginFlow, popup, [this] {
+        HandleLoginSuccess();
+        return true;
     });
-    m_loginFlow->StartFlow();
 }
 
 void CollectionHudFriends::HandleLoginSuccess() {

@@ -1,3 +1,4 @@
+#include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Tutorial/CinematicDialogues.h"
 #include "Blimks/Tutorial/FtueManager.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
@@ -200,6 +201,8 @@ void PassVillageLevel(Driver& driver, const Words&) {
     for (int attempt = 1;; ++attempt) {
         AutoplayWithSeed(driver, seed + static_cast<std::uint64_t>(attempt) - 1);
         if (CurrentShooter().IsGameWon()) {
+            fmt::print(driver.Output(), "village level {} won at attempt {}\n",
+                       BlimksActualGame::Current()->LevelNumber(), attempt);
             break;
         }
         if (attempt == MostAttempts) {

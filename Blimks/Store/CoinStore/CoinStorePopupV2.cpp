@@ -385,6 +385,11 @@ void CoinStorePopupV2::HandlePurchaseResult(const std::string& sku, const std::o
     if (success && product) {
         RecordPurchase(*product, sku);
     }
+    // A hidden store has no frames: an answer that comes meanwhile is granted now, not when the store opens again,
+    // and the purchase service is free for the next purchase.
+    if (!IsActiveAndEnabled()) {
+        ProcessPurchaseResult();
+    }
 }
 
 void CoinStorePopupV2::RecordPurchase(const Product& product, const std::string& sku) {

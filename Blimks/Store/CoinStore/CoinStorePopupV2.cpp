@@ -393,12 +393,7 @@ void CoinStorePopupV2::HandlePurchaseResult(const std::string& sku, const std::o
 }
 
 void CoinStorePopupV2::RecordPurchase(const Product& product, const std::string& sku) {
-    int rewardAmount = 0;
-    for (const BoosterTouple& entry : Analytics::GetRewardDataForIAP(product.id).boosters) {
-        if (entry.booster == BoosterType::CoinsSingle) {
-            rewardAmount += entry.quantity;
-        }
-    }
+    const int rewardAmount = Analytics::GetCoinsForIAP(product.id);
     if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
         saves->GetPlayerData().iapPurchaseHistory.push_back(
             {Clock::UtcNow(), product.id, static_cast<float>(product.localizedPrice), rewardAmount});

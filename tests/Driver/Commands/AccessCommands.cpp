@@ -19,9 +19,9 @@ float Luminance(const Color& color) {
     return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
 }
 
-/// Names the screen, then gives for each visible text: its colour as drawn, its outline, and the darkest and lightest of what lies behind its lines,
-/// read from a frame drawn without any text. A speck of either in the corners does not count: the 5th and 95th
-/// percentiles by luminance are taken.
+/// Names the screen, then gives for each visible text: its colour as drawn, its outline, and the darkest and lightest
+/// of what lies behind its lines, read from a frame drawn without any text. A speck of either in the corners does not
+/// count: the 5th and 95th percentiles by luminance are taken.
 void PrintBackdrops(Driver& driver, const Words& words) {
     driver.Game();
     driver.Output() << fmt::format("screen {}\n", words.Count() > 0 ? words.Text(0) : "");
@@ -62,10 +62,10 @@ void PrintBackdrops(Driver& driver, const Words& words) {
         const Color color = text->GetColor().WithAlpha(text->GetColor().a * item.alpha);
         const Vec2 topLeft = Screen::ToReference({lines.min.x, lines.max.y});
         const Vec2 size = lines.Size() / Screen::Scale();
-        driver.Output() << fmt::format("{} {:.0f},{:.0f} {:.0f}x{:.0f} color={} outline={}:{:.1f} dark={} light={} \"{}\"\n",
-                                       path, topLeft.x, topLeft.y, size.x, size.y, Hex(color),
-                                       Hex(text->OutlineColor()), text->Outline(), Hex(dark), Hex(light),
-                                       text->PlainText());
+        driver.Output() << fmt::format(
+            "{} {:.0f},{:.0f} {:.0f}x{:.0f} color={} outline={}:{:.1f} dark={} light={} \"{}\"\n", path, topLeft.x,
+            topLeft.y, size.x, size.y, Hex(color), Hex(text->OutlineColor()), text->Outline(), Hex(dark), Hex(light),
+            text->PlainText());
     }
 }
 

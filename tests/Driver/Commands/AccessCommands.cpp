@@ -2,6 +2,7 @@
 #include "engine/Render/Screen.h"
 #include "engine/Render/VisibleSet.h"
 #include "engine/Text/Text.h"
+#include "engine/UI/Pointer/HitArea.h"
 #include "tests/Driver/Driver.h"
 
 #include <algorithm>
@@ -22,6 +23,9 @@ float Luminance(const Color& color) {
 /// Names the screen, then gives for each visible text: its colour as drawn, its outline, and the darkest and lightest
 /// of what lies behind its lines, read from a frame drawn without any text. A speck of either in the corners does not
 /// count: the 5th and 95th percentiles by luminance are taken.
+/// A shade at least this opaque hides what is under it.
+constexpr float CoveringAlpha = 0.3f;
+
 void PrintBackdrops(Driver& driver, const Words& words) {
     driver.Game();
     driver.Output() << fmt::format("screen {}\n", words.Count() > 0 ? words.Text(0) : "");
@@ -38,7 +42,9 @@ void PrintBackdrops(Driver& driver, const Words& words) {
     for (Text* text : hidden) {
         text->SetEnabled(true);
     }
-    for (const VisibleItem& item : visible.Collect()) {
+    const std::vector<VisibleItem>& drawn = visible.Collect();
+    for (auto at = drawn.begin(); at != drawn.end(); ++at) {
+        const VisibleItem& item = *at;
         const auto* text = dynamic_cast<const Text*>(item.renderer);
         const std::string path = item.renderer->GetNode()->Path();
         if (text == nullptr || !item.IsShowing() || text->PlainText().empty()) {
@@ -59,6 +65,18 @@ void PrintBackdrops(Driver& driver, const Words& words) {
         std::ranges::sort(samples, {}, &std::pair<float, Color>::first);
         const Color dark = samples[samples.size() * 5 / 100].second;
         const Color light = samples[samples.size() * 95 / 100].second;
+        // Under a popup's shade or panel, drawn later over the whole of it, a text is not there to be read.
+        const bool covered = std::any_of(at + 1, drawn.end(), [&](const VisibleItem& above) {
+            const auto* graphic = dynamic_cast<const Graphic*>(above.renderer);
+            const Rect over = above.ScreenRect();
+            return graphic != nullptr && dynamic_cast<const Text*>(graphic) == nullptr &&
+                   dynamic_cast<const HitArea*>(graphic) == nullptr && above.IsShowing() &&
+                   graphic->Alpha() * above.alpha >= CoveringAlpha && over.min.x <= lines.min.x &&
+                   over.min.y <= lines.min.y && over.max.x >= lines.max.x && over.max.y >= lines.max.y;
+        });
+        if (covered) {
+            continue;
+        }
         const Color color = text->GetColor().WithAlpha(text->GetColor().a * item.alpha);
         const Vec2 topLeft = Screen::ToReference({lines.min.x, lines.max.y});
         const Vec2 size = lines.Size() / Screen::Scale();

@@ -88,12 +88,7 @@ void FacebookLoginFlowController::OnFacebookLoginSuccess(const std::string& face
 }
 
 Routine FacebookLoginFlowController::SyncAndFinish(std::shared_ptr<FacebookLoginFlowController> flow) {
-    // A sync that is already running would refuse this one at once.
-    co_await Until([] {
-        return BlimksSaveService::Instance() == nullptr || !BlimksSaveService::Instance()->IsSyncingPlayerData();
-    });
-    BlimksSaveService* saves = BlimksSaveService::Instance();
-    const SyncResult result = saves != nullptr ? co_await saves->SyncPlayerData() : SyncResult{};
+    const SyncResult result = co_await BlimksSaveService::SyncWhenFree();
     flow->OnSyncPlayerDataResult(result.isSuccessful, result.message);
     // The reward popup ends the flow once it has been taken.
     co_await Until([] { return !ConnectReward::IsOpen(); });

@@ -6,6 +6,8 @@
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
+#include "BubbleShooterFramework/Popups/IPopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Scenes.h"
@@ -252,6 +254,41 @@ void PlaySfxOnFacebookLogin::PlayLoginSfx() {
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->PlaySoundEffect(clip);
     }
+}
+
+void SignInFromPopup(const Component& owner, std::shared_ptr<FacebookLoginFlowController>& flow, IPopup* popup,
+                     std::function<bool()> onSuccess) {
+    if (flow && flow->IsActive()) {
+        return;
+    }
+    flow = FacebookLoginFlowController::Create();
+    const Ref<Node> popupNode(popup != nullptr ? popup->GameObject() : nullptr);
+    if (popup != nullptr) {
+        popup->SetInteractable(false);
+    }
+    const Component* key = &owner;
+    flow->FinishEvent.Add(
+        key, [key, popup, popupNode, onSuccess = std::move(onSuccess)](FacebookLoginFlowController* finished) {
+            finished->FinishEvent.RemoveAll(key);
+            // The popup may have been closed and destroyed while the flow ran.
+            IPopup* open = popupNode ? popup : nullptr;
+            if (open != nullptr) {
+                open->SetInteractable(true);
+            }
+            if (!finished->IsFacebookLoginSuccessful()) {
+                return;
+            }
+            if (onSuccess && !onSuccess()) {
+                return;
+            }
+            if (open != nullptr) {
+                if (IPopupService* popups = NewPopupService::Instance()) {
+                    popups->ClosePopup(open);
+                }
+            }
+            LoadingScreen::LoadLevel(Scenes::ActiveName());
+        });
+    flow->StartFlow();
 }
 
 } // namespace Vektal

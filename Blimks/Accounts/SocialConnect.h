@@ -4,6 +4,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Routine.h"
 
+#include <functional>
 #include <memory>
 
 namespace Vektal {
@@ -11,7 +12,14 @@ namespace Vektal {
 class BlimksAppleSignInButton;
 class Button;
 class FacebookLoginFlowController;
+class IPopup;
 class Text;
+
+/// A popup's connect button: the popup takes no touch while the social sign-in runs in `flow`. After a successful
+/// sign-in `onSuccess` runs; unless it answers false, the popup (if it is still there) closes and the scene loads
+/// again. Nothing of it runs once `owner` is gone. A press while a sign-in runs does nothing.
+void SignInFromPopup(const Component& owner, std::shared_ptr<FacebookLoginFlowController>& flow, IPopup* popup,
+                     std::function<bool()> onSuccess = {});
 
 /// The village's connect badge: offers the social sign-in and its coins while the player has linked no account, and
 /// reloads the village after a sign-in. It stays hidden for players who cannot or need not connect.

@@ -1,5 +1,8 @@
 #include "Blimks/Challenges/ChallengeLeaderboard.h"
 
+#include "Blimks/Accounts/FacebookLoginFlowController.h"
+#include "Blimks/Accounts/SocialConnect.h"
+
 #include "Blimks/Challenges/ChallengeModeHUD.h"
 #include "Blimks/Rewards/RewardChestTooltip.h"
 #include "Blimks/Rewards/RewardSystemService.h"
@@ -14,6 +17,8 @@
 #include "engine/Text/Text.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 #include "engine/UI/Widgets/Button.h"
+#include "platform/Platform.h"
+#include "platform/Social/ISocialNetwork.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
@@ -262,6 +267,8 @@ void ChallengeLeaderboardPopup::Describe(Fields<ChallengeLeaderboardPopup>& fiel
     fields.Add("m_homeButton", &ChallengeLeaderboardPopup::m_homeButton);
     fields.Add("m_playButton", &ChallengeLeaderboardPopup::m_playButton);
     fields.Add("m_collectButton", &ChallengeLeaderboardPopup::m_collectButton);
+    fields.Add("m_socialLoginButton", &ChallengeLeaderboardPopup::m_socialLoginButton);
+    fields.Add("m_nonFBStuff", &ChallengeLeaderboardPopup::m_nonFBStuff);
     fields.Add("m_timerText", &ChallengeLeaderboardPopup::m_timerText);
     fields.Add("m_objectiveText", &ChallengeLeaderboardPopup::m_objectiveText);
     fields.Add("m_rowsParent", &ChallengeLeaderboardPopup::m_rowsParent);
@@ -349,13 +356,31 @@ void ChallengeLeaderboardPopup::OnEnable() {
     Listen(m_playButton, &ChallengeLeaderboardPopup::OnPlay);
     Listen(m_homeButton, &ChallengeLeaderboardPopup::OnHome);
     Listen(m_collectButton, &ChallengeLeaderboardPopup::OnCollect);
+    Listen(m_socialLoginButton, &ChallengeLeaderboardPopup::OnSocialLogin);
 }
 
 void ChallengeLeaderboardPopup::OnDisable() {
     StopListening(m_playButton, &ChallengeLeaderboardPopup::OnPlay);
     StopListening(m_homeButton, &ChallengeLeaderboardPopup::OnHome);
     StopListening(m_collectButton, &ChallengeLeaderboardPopup::OnCollect);
+    StopListening(m_socialLoginButton, &ChallengeLeaderboardPopup::OnSocialLogin);
     ClosePopup::OnDisable();
+}
+
+void ChallengeLeaderboardPopup::OnSocialLogin() {
+    SignInFromPopup(*this, m_loginFlow, this, [this] {
+        if (m_nonFBStuff) {
+            m_nonFBStuff->SetActive(false);
+        }
+        // In the village the scene loads again with the player linked; elsewhere the popup stays open.
+        if (Scenes::ActiveName() != "Collection") {
+            return false;
+        }
+        PlayButtonClickedEvent.Clear();
+        HomeButtonClickedEvent.Clear();
+        CollectButtonClickedEvent.Clear();
+        return true;
+    });
 }
 
 void ChallengeLeaderboardPopup::OnIntroStart() {
@@ -367,6 +392,10 @@ void ChallengeLeaderboardPopup::OnIntroStart() {
 
 void ChallengeLeaderboardPopup::OnIntroEnd() {
     ClosePopup::OnIntroEnd();
+    if (m_nonFBStuff) {
+        // A linked player has nothing to connect.
+        m_nonFBStuff->SetActive(!CoppaCompliance::IsMinor() && !Platform::SocialNetwork().IsLoggedIn());
+    }
     if (m_currentPlayerId.empty() && m_standings) {
         return;
     }

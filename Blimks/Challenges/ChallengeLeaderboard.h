@@ -17,6 +17,7 @@ namespace Vektal {
 
 class Animator;
 class Button;
+class FacebookLoginFlowController;
 class Image;
 class RewardChestTooltipButton;
 class ScrollView;
@@ -150,11 +151,16 @@ private:
     void OnPlay();
     void OnHome() { HomeButtonClickedEvent.Invoke(); }
     void OnCollect() { CollectButtonClickedEvent.Invoke(); }
+    void OnSocialLogin();
 
     ChallengeScreenKind m_kind = ChallengeScreenKind::Area;
     Ref<Button> m_homeButton;
     Ref<Button> m_playButton;
     Ref<Button> m_collectButton;
+    Ref<Button> m_socialLoginButton;
+    /// The offer to connect to the social network, with its button.
+    Ref<Node> m_nonFBStuff;
+    std::shared_ptr<FacebookLoginFlowController> m_loginFlow;
     Ref<Text> m_timerText;
     Ref<Text> m_objectiveText;
     Ref<Node> m_rowsParent;

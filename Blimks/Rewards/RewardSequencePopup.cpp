@@ -18,6 +18,7 @@
 #include "model/Rewards/IconDatabase.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/Analytics/Analytics.h"
+#include "publisher/Transactional/TransactionalManager.h"
 #include "services/Catalogues/BoosterDatabase.h"
 
 namespace Vektal {
@@ -451,8 +452,16 @@ void RewardSequencePopup::DispatchDoneEvent() {
                                        m_npcRewards.empty() ? std::string_view{} : m_npcRewards.front(),
                                        MissionRewardVisual::CHEST, MissionRewardCadence::RANDOM, {});
     }
-    // TODO(publisher): for each queued character that the catalogue knows (TryGetBlimkData),
-    // TransactionalManager::SendNotifications(BlimkUnlocked) with RewardFigures::LocalizedName of it.
+    // Friends hear of each new character that the catalogue knows.
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    if (TransactionalManager* pushes = TransactionalManager::instance; pushes != nullptr && catalogue != nullptr) {
+        for (const std::string& npcId : m_npcRewards) {
+            if (catalogue->TryGetBlimkData(npcId) != nullptr) {
+                pushes->SendNotifications(TransactionalManager::NotificationType::BlimkUnlocked, std::nullopt,
+                                          RewardFigures::LocalizedName(npcId));
+            }
+        }
+    }
     DoneEvent.Invoke();
 }
 

@@ -7,6 +7,7 @@
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Shell/ReminderSources.h"
 #include "Blimks/Store/BlimksPurchaseServiceInitializer.h"
 #include "Blimks/Store/IAPBundleManager.h"
 #include "Blimks/Store/Sales/FlashSale.h"
@@ -73,6 +74,7 @@ void ServiceInitializer::Initialize() {
     CostumesManager::CreateInstance(BlimksSaveService::Instance());
     LocationManager::CreateInstance(BlimksSaveService::Instance(), downloadManager);
     PublisherServices::Create(downloadManager);
+    AttachReminderSources();
     IAMBlocker::CreateInstance();
 }
 

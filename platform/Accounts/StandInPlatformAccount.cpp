@@ -12,11 +12,7 @@ PlatformCredential StandInPlatformAccount::MakeCredential() const {
 }
 
 void StandInPlatformAccount::Login(int /*options*/, LoginDone done) {
-    if (m_answer == "silent") {
-        return;
-    }
-    const std::string answer = m_answer;
-    m_pending.push_back([this, answer, done = std::move(done)] {
+    m_answers.Reply([this, done = std::move(done)](const std::string& answer) {
         if (answer == "ok") {
             m_authorized = true;
             done(MakeCredential(), std::nullopt);
@@ -29,7 +25,7 @@ void StandInPlatformAccount::Login(int /*options*/, LoginDone done) {
 }
 
 void StandInPlatformAccount::QuickLogin(LoginDone done) {
-    m_pending.push_back([this, done = std::move(done)] {
+    m_answers.Later([this, done = std::move(done)] {
         if (m_authorized) {
             done(MakeCredential(), std::nullopt);
         } else {
@@ -39,7 +35,7 @@ void StandInPlatformAccount::QuickLogin(LoginDone done) {
 }
 
 void StandInPlatformAccount::GetCredentialState(const std::string& user, StateDone done) {
-    m_pending.push_back([this, user, done = std::move(done)] {
+    m_answers.Later([this, user, done = std::move(done)] {
         if (user != User) {
             done(CredentialState::NotFound, std::nullopt);
         } else {
@@ -51,29 +47,14 @@ void StandInPlatformAccount::GetCredentialState(const std::string& user, StateDo
     });
 }
 
-bool StandInPlatformAccount::SetAnswer(const std::string& answer) {
-    if (answer != "ok" && answer != "fail" && answer != "cancel" && answer != "silent") {
-        return false;
-    }
-    m_answer = answer;
-    return true;
-}
-
 void StandInPlatformAccount::Revoke() {
     m_authorized = false;
     m_everRevoked = true;
-    m_pending.push_back([this] {
+    m_answers.Later([this] {
         if (m_revoked) {
             m_revoked("Revoked in the device's settings");
         }
     });
-}
-
-void StandInPlatformAccount::DeliverPending() {
-    // An answer may ask for another; that one waits for the next frame.
-    for (auto due = std::exchange(m_pending, {}); !due.empty(); due.pop_front()) {
-        due.front()();
-    }
 }
 
 } // namespace Vektal

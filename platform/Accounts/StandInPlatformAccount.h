@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/Accounts/IPlatformAccount.h"
-
-#include <deque>
+#include "platform/StandIns/StandInAnswers.h"
 
 namespace Vektal {
 
@@ -18,20 +17,19 @@ public:
     void QuickLogin(LoginDone done) override;
     void GetCredentialState(const std::string& user, StateDone done) override;
     void SetRevokedCallback(std::function<void(std::string)> revoked) override { m_revoked = std::move(revoked); }
-    void DeliverPending() override;
+    void DeliverPending() override { m_answers.DeliverPending(); }
 
     /// False for an unknown answer.
-    bool SetAnswer(const std::string& answer);
+    bool SetAnswer(const std::string& answer) { return m_answers.SetAnswer(answer); }
     void Revoke();
 
 private:
     PlatformCredential MakeCredential() const;
 
-    std::string m_answer = "ok";
+    StandInAnswers m_answers;
     bool m_authorized = false;
     bool m_everRevoked = false;
     std::function<void(std::string)> m_revoked;
-    std::deque<std::function<void()>> m_pending;
 };
 
 } // namespace Vektal

@@ -7,11 +7,7 @@
 namespace Vektal {
 
 void StandInSocialNetwork::Login(const std::vector<std::string>& /*permissions*/, LoginDone done) {
-    if (m_answer == "silent") {
-        return;
-    }
-    const std::string answer = m_answer;
-    m_pending.push_back([this, answer, done = std::move(done)] {
+    m_answers.Reply([this, done = std::move(done)](const std::string& answer) {
         SocialLoginResult result;
         if (answer == "ok") {
             m_loggedIn = true;
@@ -27,7 +23,7 @@ void StandInSocialNetwork::Login(const std::vector<std::string>& /*permissions*/
 }
 
 void StandInSocialNetwork::LoadFriends(FriendsDone done) {
-    m_pending.push_back([this, done = std::move(done)] {
+    m_answers.Later([this, done = std::move(done)] {
         if (!m_loggedIn) {
             done(false, {});
         } else {
@@ -43,21 +39,6 @@ std::vector<SocialFriend> StandInSocialNetwork::SeededFriends() {
         friends.push_back({facebookId, MemberOr(player, "name", "")});
     }
     return friends;
-}
-
-bool StandInSocialNetwork::SetAnswer(const std::string& answer) {
-    if (answer != "ok" && answer != "fail" && answer != "cancel" && answer != "silent") {
-        return false;
-    }
-    m_answer = answer;
-    return true;
-}
-
-void StandInSocialNetwork::DeliverPending() {
-    // An answer may ask for another; that one waits for the next frame.
-    for (auto due = std::exchange(m_pending, {}); !due.empty(); due.pop_front()) {
-        due.front()();
-    }
 }
 
 } // namespace Vektal

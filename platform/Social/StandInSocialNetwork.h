@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/Social/ISocialNetwork.h"
-
-#include <deque>
+#include "platform/StandIns/StandInAnswers.h"
 
 namespace Vektal {
 
@@ -19,17 +18,16 @@ public:
     void Login(const std::vector<std::string>& permissions, LoginDone done) override;
     void LogOut() override { m_loggedIn = false; }
     void LoadFriends(FriendsDone done) override;
-    void DeliverPending() override;
+    void DeliverPending() override { m_answers.DeliverPending(); }
 
     /// False for an unknown answer.
-    bool SetAnswer(const std::string& answer);
+    bool SetAnswer(const std::string& answer) { return m_answers.SetAnswer(answer); }
     /// The seeded friends, as the content lists them; what `LoadFriends` gives once signed in.
     static std::vector<SocialFriend> SeededFriends();
 
 private:
-    std::string m_answer = "ok";
+    StandInAnswers m_answers;
     bool m_loggedIn = false;
-    std::deque<std::function<void()>> m_pending;
 };
 
 } // namespace Vektal

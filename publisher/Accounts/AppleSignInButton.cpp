@@ -131,13 +131,8 @@ void AppleSignInButton::HandleAppleSignInCredentialAuthorized(const std::string&
 }
 
 Routine AppleSignInButton::SyncAndEnd(Ref<AppleSignInButton> button) {
-    BlimksSaveService* saves = BlimksSaveService::Instance();
     // A sync that is already running would refuse this one at once, and report the sign-in as failed.
-    co_await Until([] {
-        return BlimksSaveService::Instance() == nullptr || !BlimksSaveService::Instance()->IsSyncingPlayerData();
-    });
-    saves = BlimksSaveService::Instance();
-    const SyncResult result = saves != nullptr ? co_await saves->SyncPlayerData() : SyncResult{};
+    const SyncResult result = co_await BlimksSaveService::SyncWhenFree();
     if (button) {
         button->OnSyncPlayerDataResult(result.isSuccessful, result.message);
     }

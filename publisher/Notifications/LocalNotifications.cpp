@@ -38,7 +38,27 @@ std::string Title() {
     return Localization::GetText("Blimks");
 }
 
+const char* StartKey(Ids id) {
+    switch (id) {
+    case Ids::StreakEvent:
+        return "NOTIF_STREAKEVENT_START";
+    case Ids::LevelChallenge:
+        return "NOTIF_LEVELCHALLENGE_START";
+    case Ids::Castle:
+        return "NOTIF_CARTLE_START";
+    case Ids::BerryHill:
+        return "NOTIF_BLIMKBERRYHILL_START";
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
+
+LocalNotifications::Sources& LocalNotifications::GameSources() {
+    static Sources sources;
+    return sources;
+}
 
 void LocalNotifications::Describe(Fields<LocalNotifications>& fields) {
     fields.Add("isInEditor", &LocalNotifications::m_isInEditor);
@@ -242,6 +262,43 @@ void LocalNotifications::ScheduleBerries(const BlimksPlayerData& record) {
     }
 }
 
+std::optional<DateTime> LocalNotifications::ChallengeEndingTime(TimeSpan remaining, DateTime now) {
+    const DateTime fireTime = now + remaining - TimeSpan::FromHours(2);
+    return fireTime > now ? std::optional(fireTime) : std::nullopt;
+}
+
+bool LocalNotifications::AnnouncesStart(const UpcomingStart& event, int highest, DateTime now) {
+    return event.start && *event.start > now && highest + 2 >= event.requiredLevel;
+}
+
+void LocalNotifications::ScheduleChallengeEnding() {
+    const auto& source = GameSources().challengeRemaining;
+    const std::optional<TimeSpan> remaining = source ? source() : std::nullopt;
+    if (!remaining) {
+        HalvexLog::Log(this, "Not scheduling brusk challenge notifications. Challenge inactive.");
+        return;
+    }
+    if (const auto fireTime = ChallengeEndingTime(*remaining, Clock::UtcNow())) {
+        ScheduleAt(*fireTime, Ids::BruskEnding, "LPUSH_BruskAlmostComplete");
+    } else {
+        HalvexLog::Log(this, "Not scheduling brusk challenge ending notification. Trigger time already past.");
+    }
+}
+
+void LocalNotifications::ScheduleEventStarts(int highest) {
+    const auto& source = GameSources().upcomingEvents;
+    if (!source) {
+        return;
+    }
+    const DateTime now = Clock::UtcNow();
+    // Two events of one kind share an id, so the later in the list is the one left in the tray.
+    for (const UpcomingStart& event : source()) {
+        if (const char* key = StartKey(event.id); key != nullptr && AnnouncesStart(event, highest, now)) {
+            ScheduleAt(*event.start, event.id, key);
+        }
+    }
+}
+
 void LocalNotifications::ScheduleRetention() {
     const std::array<std::pair<Ids, int>, 4> retention{
         {{Ids::Retention1D, 1}, {Ids::Retention7D, 7}, {Ids::Retention14D, 14}, {Ids::Retention30D, 30}}};
@@ -269,11 +326,10 @@ void LocalNotifications::ScheduleAllNotifications() {
     ScheduleSpecificCharacter(highest);
     ScheduleMissionCharacter(highest);
     ScheduleHearts(*record);
-    // TODO(challenges): the endless challenge's ending (id 111), 2 hours before its remaining time runs out.
+    ScheduleChallengeEnding();
     ScheduleBerries(*record);
     ScheduleRetention();
-    // TODO(events): the next streak (124) and seasonal (125) events within 7 days, and the cohort's minimap events
-    // (126, 127), each at its start.
+    ScheduleEventStarts(highest);
     ScheduleCoins(*record);
     m_hasSetNotifs = true;
 }
@@ -307,9 +363,16 @@ void LocalNotifications::ScheduleRetentionInMinutes(Ids id, int minutes) {
 }
 
 void LocalNotifications::ScheduleRequestReminder() {
-    // TODO(village): only while the request tutorial has been shown and the request service's cool-down (from the
-    // last request time and the berry balance) ends in the future; else log "Not scheduling Blimk Decoration Request
-    // notification. No blimks are requesting.".
+    const BlimksPlayerData* record = Halvex::FindPlayerRecord();
+    const auto& source = GameSources().requestCooldownEnd;
+    const std::optional<DateTime> cooldownEnd = record != nullptr && record->blimkRequestFTUEShown && source
+                                                    ? source(record->blimkLastRequestTime, record->GetBlimkBerries())
+                                                    : std::nullopt;
+    if (cooldownEnd && *cooldownEnd > Clock::UtcNow()) {
+        ScheduleAt(Clock::UtcNow() + TimeSpan::FromMinutes(30), Ids::BlimkDecorRequestNotify, "LPUSH_BlimkRequest");
+    } else {
+        HalvexLog::Log(this, "Not scheduling Blimk Decoration Request notification. No blimks are requesting.");
+    }
 }
 
 void LocalNotifications::OnAction(const std::string& localNotifId) {

@@ -3,8 +3,10 @@
 #include "engine/Core/Singleton.h"
 #include "engine/Util/DateTime.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vektal {
 
@@ -40,6 +42,26 @@ public:
         BerryHill = 127,
         CollectCoins = 128,
     };
+    /// A timed happening that a reminder announces as it begins.
+    struct UpcomingStart {
+        Ids id = Ids::StreakEvent;
+        std::optional<DateTime> start;
+        int requiredLevel = 0;
+    };
+    /// What the game's timed features tell the reminders. The game fills these in as its services start; one left
+    /// empty announces nothing.
+    struct Sources {
+        /// The endless challenge's time left; none while no challenge runs or its end is not known.
+        std::function<std::optional<TimeSpan>()> challengeRemaining;
+        /// The next streak and seasonal events starting within 7 days (those with an id), and the minimap events of
+        /// the player's cohort (those of a type that has a reminder).
+        std::function<std::vector<UpcomingStart>()> upcomingEvents;
+        /// When the request service lets the next request come, after a request at the given time with the given
+        /// berries; none without the service.
+        std::function<std::optional<DateTime>(DateTimeOffset lastRequest, int blimkberries)> requestCooldownEnd;
+    };
+    static Sources& GameSources();
+
     static constexpr const char* ChannelId = "default_channel";
     static constexpr const char* FourHourPushTimeKey = "4hrPushTime";
 
@@ -73,6 +95,10 @@ public:
     /// The specific-character reminder for a player whose highest completed level index is `highest`, with the
     /// unlock level indices of Velvina, Brusk, Quillo and Tumbel.
     static std::optional<Ids> SpecificCharacterReminder(int highest, int velvina, int brusk, int quillo, int tumbel);
+    /// The endless challenge's ending reminder: 2 hours before the time left runs out, when that is still to come.
+    static std::optional<DateTime> ChallengeEndingTime(TimeSpan remaining, DateTime now);
+    /// An event is announced when it starts after `now` and the player is at most two levels short of it.
+    static bool AnnouncesStart(const UpcomingStart& event, int highest, DateTime now);
     /// "NOTIF_RETENTION_" with the period and one of six variants.
     static std::string RetentionKey(Ids id);
 
@@ -85,6 +111,8 @@ private:
     void ScheduleHearts(const BlimksPlayerData& record);
     void ScheduleBerries(const BlimksPlayerData& record);
     void ScheduleRetention();
+    void ScheduleChallengeEnding();
+    void ScheduleEventStarts(int highest);
     void ScheduleCoins(const BlimksPlayerData& record);
 
     bool m_hasSetNotifs = false;

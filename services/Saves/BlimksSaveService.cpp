@@ -1,6 +1,7 @@
 #include "services/Saves/BlimksSaveService.h"
 
 #include "engine/Core/Time.h"
+#include "engine/Core/Waits.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Storage/SaveHealth.h"
@@ -119,6 +120,12 @@ void BlimksSaveService::EnsurePlayerId() {
     if (m_playerData.playerId.empty()) {
         m_playerData.playerId = GetHashedDeviceId();
     }
+}
+
+Task<SyncResult> BlimksSaveService::SyncWhenFree() {
+    co_await Until([] { return Instance() == nullptr || !Instance()->IsSyncingPlayerData(); });
+    BlimksSaveService* saves = Instance();
+    co_return saves != nullptr ? co_await saves->SyncPlayerData() : SyncResult{};
 }
 
 Task<SyncResult> BlimksSaveService::SyncPlayerData() {

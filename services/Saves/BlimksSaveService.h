@@ -59,6 +59,8 @@ public:
     /// Fails at once while another sync runs. Does not save locally.
     Task<SyncResult> SyncPlayerData();
     [[nodiscard]] bool IsSyncingPlayerData() const { return m_isSyncingPlayerData; }
+    /// Waits for a sync that runs, which would refuse a new one at once, then syncs; fails without the service.
+    static Task<SyncResult> SyncWhenFree();
     Task<bool> DeletePlayerDataFromServer(const std::string& playerId);
 
     /// Set by a successful sync; a sign-in clears it.

@@ -47,14 +47,42 @@ TEST(LocalNotificationRules, ARetentionKeyIsOneOfSixVariants) {
     EXPECT_EQ(LocalNotifications::GetNoteAbCohortPrefsKey("Your hearts are full"), "notif_Your heart_abCohort");
 }
 
+TEST(LocalNotificationRules, TheChallengeEndingAndEventStartsFollowTheClockAndTheLevel) {
+    const DateTime now = DateTime::FromUnixSeconds(1'800'000'000);
+    EXPECT_EQ(LocalNotifications::ChallengeEndingTime(TimeSpan::FromHours(3), now), now + TimeSpan::FromHours(1));
+    EXPECT_EQ(LocalNotifications::ChallengeEndingTime(TimeSpan::FromHours(2), now), std::nullopt);
+    EXPECT_EQ(LocalNotifications::ChallengeEndingTime(TimeSpan::FromMinutes(30), now), std::nullopt);
+
+    struct Case {
+        std::optional<DateTime> start;
+        int requiredLevel;
+        bool announced;
+    };
+    const DateTime tomorrow = now + TimeSpan::FromDays(1);
+    // The player's highest completed level index is 10.
+    const Case cases[] = {{tomorrow, 12, true}, {tomorrow, 13, false},
+                          {tomorrow, 0, true},  {now - TimeSpan::FromMinutes(1), 0, false},
+                          {now, 0, false},      {std::nullopt, 0, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(LocalNotifications::AnnouncesStart({Ids::StreakEvent, c.start, c.requiredLevel}, 10, now),
+                  c.announced)
+            << c.requiredLevel;
+    }
+}
+
 class LocalNotificationsTest : public PublisherTest {
 protected:
     void SetUp() override {
         PublisherTest::SetUp();
+        m_sources = LocalNotifications::GameSources();
         StartSdk();
         ASSERT_NE(LocalNotifications::Instance(), nullptr);
         GetEngine().SetPaused(false);
         LocalNotifications::Instance()->CancelAllNotifications();
+    }
+    void TearDown() override {
+        LocalNotifications::GameSources() = m_sources;
+        PublisherTest::TearDown();
     }
     void Background() {
         GetEngine().SetPaused(true);
@@ -64,6 +92,9 @@ protected:
         GetEngine().SetPaused(false);
         RunFrames(1);
     }
+
+private:
+    LocalNotifications::Sources m_sources;
 };
 
 TEST_F(LocalNotificationsTest, TwoHeartsShortRemindsAtTheRefillAndComingBackCancelsAll) {
@@ -107,6 +138,60 @@ TEST_F(LocalNotificationsTest, AMissingTextSendsNothingAndADueOneFires) {
     ASSERT_FALSE(tray.Fired().empty());
     EXPECT_EQ(tray.Fired().back().text, "second");
     EXPECT_TRUE(tray.Scheduled().empty());
+}
+
+TEST_F(LocalNotificationsTest, TheChallengeEndingAndTheEventStartsAreAnnouncedAtTheirTimes) {
+    Record().highestLevelCompletedIndex = 10;
+    std::optional<TimeSpan> challengeLeft = TimeSpan::FromHours(3);
+    const DateTime now = Clock::UtcNow();
+    auto& sources = LocalNotifications::GameSources();
+    sources.challengeRemaining = [&] { return challengeLeft; };
+    sources.upcomingEvents = [now] {
+        using U = LocalNotifications::UpcomingStart;
+        return std::vector<U>{{Ids::StreakEvent, now + TimeSpan::FromDays(5), 12},
+                              {Ids::LevelChallenge, now + TimeSpan::FromDays(2), 13},
+                              {Ids::Castle, now + TimeSpan::FromHours(5), 5},
+                              {Ids::Castle, now + TimeSpan::FromHours(9), 5},
+                              {Ids::BerryHill, now - TimeSpan::FromHours(1), 5}};
+    };
+    Background();
+    EXPECT_EQ(MinutesUntil(111), 60);
+    EXPECT_EQ(MinutesUntil(124), 5 * 24 * 60);
+    EXPECT_EQ(MinutesUntil(125), std::nullopt) << "two levels more than the player can reach";
+    EXPECT_EQ(MinutesUntil(126), 9 * 60) << "the later of one kind stays";
+    EXPECT_EQ(MinutesUntil(127), std::nullopt) << "already begun";
+    Foreground();
+    EXPECT_TRUE(Platform::Notifications().Scheduled().empty());
+
+    // Ending within two hours, or no challenge at all: nothing for it, the rest as before.
+    for (const auto left : {std::optional(TimeSpan::FromMinutes(90)), std::optional<TimeSpan>{}}) {
+        challengeLeft = left;
+        Background();
+        EXPECT_EQ(MinutesUntil(111), std::nullopt);
+        EXPECT_EQ(MinutesUntil(124), 5 * 24 * 60);
+        Foreground();
+    }
+}
+
+TEST_F(LocalNotificationsTest, TheRequestReminderNeedsTheTutorialAndACoolDownToCome) {
+    std::optional<DateTime> cooldownEnd = Clock::UtcNow() + TimeSpan::FromHours(1);
+    LocalNotifications::GameSources().requestCooldownEnd = [&](DateTimeOffset, int) { return cooldownEnd; };
+    struct Case {
+        bool tutorialShown;
+        std::optional<DateTime> cooldownEnd;
+        std::optional<int> minutes;
+    };
+    const Case cases[] = {{true, Clock::UtcNow() + TimeSpan::FromHours(1), 30},
+                          {false, Clock::UtcNow() + TimeSpan::FromHours(1), std::nullopt},
+                          {true, Clock::UtcNow() - TimeSpan::FromMinutes(1), std::nullopt},
+                          {true, std::nullopt, std::nullopt}};
+    for (const Case& c : cases) {
+        Record().blimkRequestFTUEShown = c.tutorialShown;
+        cooldownEnd = c.cooldownEnd;
+        LocalNotifications::Instance()->ScheduleRequestReminder();
+        EXPECT_EQ(MinutesUntil(113), c.minutes) << c.tutorialShown;
+        LocalNotifications::Instance()->CancelAllNotifications();
+    }
 }
 
 } // namespace

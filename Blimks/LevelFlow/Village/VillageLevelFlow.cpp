@@ -1,6 +1,8 @@
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
 #include "Blimks/Minimap/MinimapLevelPopups.h"
 
+#include "Blimks/Accounts/FacebookLoginFlowController.h"
+#include "Blimks/Accounts/SocialConnect.h"
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/Hud/ObjectiveHuds.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
@@ -366,6 +368,7 @@ void VillageLevelFlow::OpenNoHeartsPopup() {
     const auto forget = [this, popup, offersVideo] {
         popup->ConfirmEvent.RemoveAll(this);
         popup->CancelEvent.RemoveAll(this);
+        popup->FacebookButtonClickedEvent.RemoveAll(this);
         popup->prettyHeartTimerDelegate = {};
         if (offersVideo) {
             RewardedVideoAttachment& video = VillagePopupParts::SharedVideoAttachment();
@@ -397,7 +400,7 @@ void VillageLevelFlow::OpenNoHeartsPopup() {
         Popups().ClosePopup(popup);
         OpenLosePopup();
     });
-    // TODO(publisher): the social-connect button: sign in, and after a successful sign-in close and reload the scene.
+    popup->FacebookButtonClickedEvent.Add(this, [this, popup] { SignInFromPopup(*this, m_loginFlow, popup); });
     popup->prettyHeartTimerDelegate = [self = Ref(this)] {
         const auto time = self ? self->Controller().GetHeartService()->TimeUntilNextHeart() : std::nullopt;
         return time ? TimeSpanExtensions::ToPrettyString(*time) : std::string("MAX");

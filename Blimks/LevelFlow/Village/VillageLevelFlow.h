@@ -11,6 +11,7 @@ namespace Vektal {
 
 class BlimkSecondChancePopup;
 class CoinStoreFlowController;
+class FacebookLoginFlowController;
 class BlimksLosePopup;
 class MissionTallyPopup;
 class RewardSequencePopup;
@@ -76,6 +77,7 @@ private:
 
     BoosterHelper m_boosterHelper;
     std::shared_ptr<CoinStoreFlowController> m_coinStore;
+    std::shared_ptr<FacebookLoginFlowController> m_loginFlow;
     Ref<BlimkSecondChancePopup> m_secondChancePopup;
     Ref<BlimksLosePopup> m_losePopup;
     Ref<MissionTallyPopup> m_tallyPopup;

@@ -23,6 +23,7 @@
 #include "publisher/Sdk/HalvexInitializer.h"
 #include "publisher/Sdk/HalvexLog.h"
 #include "publisher/Sdk/HalvexUtility.h"
+#include "publisher/Transactional/TransactionalManager.h"
 
 namespace Vektal {
 
@@ -31,6 +32,7 @@ void RegisterPublisher(Registry& registry) {
     registry.Add<HalvexInitializer, HalvexLog, HalvexLogSettings, HalvexUtility, CoroutineRunner>();
     registry.Add<Analytics, Advertising, AdService, IAM, Deeplinks, UserLevelStats, ABDebugDisplay>();
     registry.Add<AdManager, AnalyticsManager, EngineAnalyticsManager, LocalNotifications>();
+    registry.Add<TransactionalManager>();
     registry.Add<DataCollection, EventStore, SweepsEntrySender, ConsentManager>();
     registry.Add<AdConsentPopup, AdvertisementConsentPopup, AgeGatedElement, IAMBlocker>();
     registry

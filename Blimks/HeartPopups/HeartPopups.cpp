@@ -5,7 +5,11 @@
 #include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
+#include "engine/UI/Widgets/Button.h"
+#include "platform/Platform.h"
+#include "platform/Social/ISocialNetwork.h"
 #include "publisher/Privacy/AgeCompliance.h"
+#include "publisher/Transactional/TransactionalManager.h"
 #include "services/Constants/ConstantKeys.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Hearts/HeartService.h"
@@ -29,7 +33,34 @@ void SetActive(Button* button, bool active) {
     }
 }
 
+/// Shown to a player signed in to the social network, who has friends to ask.
+void ShowAskFriends(Button* button, bool wanted = true) {
+    SetActive(button, wanted && Platform::SocialNetwork().IsLoggedIn());
+    if (button != nullptr) {
+        button->SetInteractable(true);
+    }
+}
+
+/// Asks every friend for hearts, once for each time the popup opens.
+void AskFriends(Button* button) {
+    TransactionalManager* pushes = TransactionalManager::instance;
+    if (pushes == nullptr || button == nullptr || !button->IsInteractable()) {
+        return;
+    }
+    pushes->AskFriendsForHearts();
+    button->SetInteractable(false);
+}
+
 } // namespace
+
+void NoHeartsPopup::HandleHeartRequestClickEvent() {
+    AskFriends(m_heartRequestButton);
+}
+
+void BuyHeartRefillPopup::DispatchRequestEvent() {
+    AskFriends(m_requestButton);
+    RequestEvent.Invoke();
+}
 
 void NoHeartsPopup::Describe(Fields<NoHeartsPopup>& fields) {
     fields.Base<ConfirmCancelPopup>();
@@ -47,10 +78,12 @@ void NoHeartsPopup::Describe(Fields<NoHeartsPopup>& fields) {
 void NoHeartsPopup::OnEnable() {
     ConfirmCancelPopup::OnEnable();
     Listen(m_facebookButton, &NoHeartsPopup::HandleFacebookButtonClick);
+    Listen(m_heartRequestButton, &NoHeartsPopup::HandleHeartRequestClickEvent);
 }
 
 void NoHeartsPopup::OnDisable() {
     StopListening(m_facebookButton, &NoHeartsPopup::HandleFacebookButtonClick);
+    StopListening(m_heartRequestButton, &NoHeartsPopup::HandleHeartRequestClickEvent);
     ConfirmCancelPopup::OnDisable();
 }
 
@@ -60,7 +93,7 @@ void NoHeartsPopup::FillWithSampleData() {
 
 void NoHeartsPopup::OnIntroStart() {
     ShowConnected(EarnedFacebookIncent || CoppaCompliance::IsMinor(), m_regularObject, m_neverConnectedObject);
-    SetActive(m_heartRequestButton, false);
+    ShowAskFriends(m_heartRequestButton);
     ShowCoins(m_playerCoinsText);
     if (m_refillPriceText) {
         m_refillPriceText->SetText(Localization::ConvertInt(GameConstants::GetInt(ConstantKeys::RefillHeartsCost)));
@@ -120,7 +153,7 @@ void BuyHeartRefillPopup::OnIntroStart() {
     if (m_requestButton && m_acceptButton && m_sendButton) {
         const bool heartsWaiting = *MailboxPopup::HeartsInMailbox >= 1;
         SetActive(m_acceptButton, heartsWaiting);
-        SetActive(m_requestButton, !heartsWaiting);
+        ShowAskFriends(m_requestButton, !heartsWaiting);
         SetActive(m_sendButton, true);
     }
     ShowCoins(m_playerCoinsText);

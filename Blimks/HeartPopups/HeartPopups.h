@@ -26,7 +26,7 @@ public:
     void HandleRegularBuyButtonClick() { OnConfirmClicked(); }
     void HandleFacebookButtonClick() { FacebookButtonClickedEvent.Invoke(); }
     /// Its button is hidden at every showing.
-    void HandleHeartRequestClickEvent() {}
+    void HandleHeartRequestClickEvent();
 
     /// Where a watch-a-video button goes.
     [[nodiscard]] Node* AttachPoint() const { return m_attachPoint; }
@@ -65,7 +65,7 @@ public:
     void UpdatePopupData(int heartsRefillCost, bool earnedFacebookIncent);
 
     void DispatchConfirmEvent() { OnConfirmClicked(); }
-    void DispatchRequestEvent() { RequestEvent.Invoke(); }
+    void DispatchRequestEvent();
     void DispatchSendEvent() { SendEvent.Invoke(); }
     void DispatchAcceptEvent() { AcceptEvent.Invoke(); }
     void HandleFacebookButtonClick() { FacebookButtonClickedEvent.Invoke(); }

@@ -136,7 +136,8 @@ void BlimksGameplayHud::SetupSuperMeter() const {
     const int requiredLevel = BoosterDatabase::Instance()->GetRequiredLevelToComplete(BoosterType::SuperFillInLevel);
     m_superMeter->SetColor(super.SuperColor());
     m_superMeter->requiredLevelToBeatToUnlock = requiredLevel;
-    m_superMeter->GetNode()->SetActive(requiredLevel < Player().CurrentPlayerLevel && super.SupersAreEnabled());
+    m_superMeter->GetNode()->SetActive(requiredLevel < BlimksActualGame::FurthestLevelNumber() &&
+                                       super.SupersAreEnabled());
 }
 
 void BlimksGameplayHud::Bind() {
@@ -463,7 +464,7 @@ void BlimksGameplayHud::OnAddBubbleDone() {
 void BlimksGameplayHud::ShowMoreBubbleInGameBooster() const {
     const ConfigData& config = ConfigData::Current();
     if (m_moreBubblesInGameButton && config.GetInt("MoreBubblesInGameIsEnabled") != 0 &&
-        Player().CurrentPlayerLevel - 1 >= config.GetInt("MoreBubblesInGameLevelUnlock") &&
+        BlimksActualGame::FurthestLevelNumber() - 1 >= config.GetInt("MoreBubblesInGameLevelUnlock") &&
         BlimkShooter()->GetBubbleQueue()->BubbleCount() <= config.GetInt("MoreBubblesInGameBubblesLeftToActivate")) {
         m_moreBubblesInGameButton->Unlock(config.GetInt("MoreBubblesInGameQuantity"));
     }

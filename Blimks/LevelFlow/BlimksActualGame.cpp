@@ -399,6 +399,15 @@ void BlimksActualGame::PlayLevel(int levelIndex) const {
     Configuration::PlayLevel(m_gameplaySceneName);
 }
 
+int BlimksActualGame::FurthestLevelNumber() {
+    const BlimksActualGame* game = Current();
+    if (game != nullptr && game->m_isVillageLevel) {
+        // The index of the highest level won, so the level after it is two further on.
+        return BlimksSaveService::Record().highestLevelCompletedIndex + 2;
+    }
+    return PlayerDataManager::Instance()->CurrentPlayerLevel;
+}
+
 void BlimksActualGame::OnNextLevelButtonClicked() {
     const int levelNumber = PlayerDataManager::Instance()->CurrentPlayerLevel;
     if (levelNumber > MaxPlayableLevel::MaxLevelNumber) {

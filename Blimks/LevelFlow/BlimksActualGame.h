@@ -76,6 +76,10 @@ public:
     /// A video on the village's pre-level or lose popup has given one.
     void HandleRandomBoosterAwarded(BoosterType type) const;
     [[nodiscard]] bool IsVillageLevel() const { return m_isVillageLevel; }
+    /// The furthest level that the player may play in the hub of the level being played (the map's, with none), counted
+    /// from 1. What a level offers (the super meter, the boosters) unlocks by it: a village level is reached by the
+    /// village's own line of levels, wherever the map's stands.
+    [[nodiscard]] static int FurthestLevelNumber();
     /// The seasonal event's progress when the level started (0 without a running event), and whether its goal was
     /// reached then: what the level-end popup counts from.
     [[nodiscard]] int SeasonalProgressBeforeLevel() const { return m_seasonalProgressBeforeLevel; }

@@ -1,5 +1,7 @@
 #include "Blimks/Mail/SendLivesPopup.h"
 
+#include "publisher/Transactional/TransactionalManager.h"
+
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
@@ -153,8 +155,9 @@ void SendLivesPopup::HandleSendLivesButtonClick() {
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->PlaySoundEffect(m_sendSound);
     }
-    // TODO(publisher): TransactionalManager::instance->SendNotifications(HeartSent, m_sendHeartsToFriendsList, the
-    // player's name), when there is a push manager.
+    if (TransactionalManager* pushes = TransactionalManager::instance) {
+        pushes->SendNotifications(TransactionalManager::NotificationType::HeartSent, m_sendHeartsToFriendsList);
+    }
 }
 
 } // namespace Vektal

@@ -1,9 +1,14 @@
 #include "platform/Peers/PublisherPeers.h"
 
+#include "engine/Core/Engine.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Storage/Settings.h"
+#include "engine/Util/Clock.h"
 #include "engine/Util/Crypto.h"
 #include "engine/Util/Json.h"
 #include "engine/Util/Strings.h"
+
+#include <fstream>
 
 namespace Vektal {
 namespace {
@@ -36,6 +41,21 @@ Json RequiredList(const PeerRequest& request, std::string_view name) {
         throw Refusal(HttpStatus::BadRequest, "Missing list: " + std::string(name));
     }
     return list;
+}
+
+/// The pushes taken in this run.
+PerRun<std::vector<PushPeer::Delivered>> s_pushes;
+
+/// One of the keys that the settings give the game.
+bool IsPushKey(const std::string& key) {
+    for (const std::string_view name :
+         {"sentHeartAndroid", "sentHeartIos", "passedFriendAndroid", "passedFriendIos", "newBlimkAndroid",
+          "newBlimkIos", "requestHeart", "lteStarted", "newFriendPlaying"}) {
+        if (key == Settings::GetString(fmt::format("keys.push.{}", name))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -112,6 +132,14 @@ HttpResponse ConsentPeer::Handle(const PeerRequest& request) {
     return JsonAnswer({{"Id", subjects[0].Text(0)}, {"Purposes", ParseJson(subjects[0].Text(1)).value()}});
 }
 
+std::filesystem::path PushPeer::LogFile() {
+    return Engine::Options().logFolder / "pushes.log";
+}
+
+const std::vector<PushPeer::Delivered>& PushPeer::Received() {
+    return *s_pushes;
+}
+
 HttpResponse PushPeer::Handle(const PeerRequest& request) {
     if (!request.Is("POST", "")) {
         throw Refusal::NoSuchAddress();
@@ -122,6 +150,16 @@ HttpResponse PushPeer::Handle(const PeerRequest& request) {
             throw Refusal(HttpStatus::BadRequest, "Missing field: " + name);
         }
     }
+    Delivered push{*FindField(form, "push_key"), *FindField(form, "user"), *FindField(form, "message")};
+    if (!IsPushKey(push.key)) {
+        throw Refusal(HttpStatus::Forbidden, "Unknown push key");
+    }
+    const auto file = LogFile();
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    std::ofstream(file, std::ios::app) << Clock::UtcNow().ToString() << " to " << push.user << " \"" << push.message
+                                       << "\"\n";
+    s_pushes->push_back(std::move(push));
     return JsonAnswer(Json::object());
 }
 

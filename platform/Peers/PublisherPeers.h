@@ -35,9 +35,20 @@ private:
     std::string m_preferencesPath;
 };
 
-/// The live-ops service's push endpoint. It checks the form, and has no device to deliver to.
+/// The live-ops service's push endpoint. It checks the form and the push key, and has no device to deliver to: each
+/// push it takes is written to "pushes.log" in the log folder and kept for the run.
 class PushPeer : public IPeer {
 public:
+    struct Delivered {
+        std::string key;
+        std::string user;
+        std::string message;
+    };
+
+    static std::filesystem::path LogFile();
+    /// Those taken in this run, oldest first.
+    static const std::vector<Delivered>& Received();
+
     HttpResponse Handle(const PeerRequest& request) override;
 };
 

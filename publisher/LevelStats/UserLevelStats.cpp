@@ -1,5 +1,7 @@
 #include "publisher/LevelStats/UserLevelStats.h"
 
+#include "publisher/Transactional/TransactionalManager.h"
+
 #include "BubbleShooterFramework/Shooter/BubbleShooter.h"
 #include "engine/Core/PerRun.h"
 #include "engine/Core/Time.h"
@@ -146,7 +148,9 @@ void UserLevelStats::FinishTracking(LevelOutcome outcome, bool retried) {
     stats.isBruskLevel = false;
     stats.isMinimapLevel = false;
 
-    // TODO(publisher): after a win, ask TransactionalManager for the passed-friend push.
+    if (outcome == LevelOutcome::WON && TransactionalManager::instance != nullptr) {
+        TransactionalManager::instance->SendNotifications(TransactionalManager::NotificationType::PassedFriend);
+    }
     if (outcome != LevelOutcome::WON) {
         Preferences::SetInt(AttemptsKey, attempts + 1);
     }

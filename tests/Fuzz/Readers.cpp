@@ -2,6 +2,7 @@
 #include "tests/Fuzz/ReadersOfEvents.h"
 #include "tests/Fuzz/ReadersOfLevels.h"
 #include "tests/Fuzz/ReadersOfMessages.h"
+#include "tests/Fuzz/ReadersOfTables.h"
 #include "tests/Fuzz/ReadersOfTutorials.h"
 #include "tests/Fuzz/ReadersOfVillage.h"
 
@@ -258,32 +259,36 @@ void ReadPlayerStoreAnswer(std::string_view bytes) {
 } // namespace
 
 const std::vector<OutsideReader>& OutsideReaders() {
-    static const std::vector<OutsideReader> readers{
-        {"level", LevelSamples, ReadLevel},
-        LevelTextReader(),
-        LevelPlayReader(),
-        PricesReader(),
-        LocationConfigReader(),
-        PlacementsReader(),
-        FriendRecordReader(),
-        TutorialTableReader(),
-        SeasonalEventsReader(),
-        ChooseOneEventReader(),
-        DeeplinkReader(),
-        {"player-file", PlayerFileSamples, ReadPlayerFile},
-        {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },
-         ReadCollectionRecord},
-        {"remote-constants", [] { return ContentFiles("live-ops/resources"); }, ReadRemoteConstants},
-        {"csv", [] { return Samples{"Key,English\r\nA,\"x, \"\"y\"\"\nz\"\n"}; },
-         [](std::string_view bytes) { Csv::Parse(bytes); }},
-        {"requests", RequestSamples, ReadRequest},
-        {"table-of-contents", TocSamples, ReadToc},
-        {"player-store-answers", PlayerStoreAnswerSamples, ReadPlayerStoreAnswer},
-        {"http-requests", HttpSamples, ReadHttpRequest},
-        {"settings", SettingsSamples, ReadSettings},
-        {"backup-export", [] { return Samples{"\"a\",\"b\"\na\n\nc,\n"}; },
-         [](std::string_view bytes) { BackupExport().Read(bytes); }},
-    };
+    static const std::vector<OutsideReader> readers = [] {
+        std::vector<OutsideReader> all{
+            {"level", LevelSamples, ReadLevel},
+            LevelTextReader(),
+            LevelPlayReader(),
+            PricesReader(),
+            LocationConfigReader(),
+            PlacementsReader(),
+            FriendRecordReader(),
+            TutorialTableReader(),
+            SeasonalEventsReader(),
+            ChooseOneEventReader(),
+            DeeplinkReader(),
+            {"player-file", PlayerFileSamples, ReadPlayerFile},
+            {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },
+             ReadCollectionRecord},
+            {"remote-constants", [] { return ContentFiles("live-ops/resources"); }, ReadRemoteConstants},
+            {"csv", [] { return Samples{"Key,English\r\nA,\"x, \"\"y\"\"\nz\"\n"}; },
+             [](std::string_view bytes) { Csv::Parse(bytes); }},
+            {"requests", RequestSamples, ReadRequest},
+            {"table-of-contents", TocSamples, ReadToc},
+            {"player-store-answers", PlayerStoreAnswerSamples, ReadPlayerStoreAnswer},
+            {"http-requests", HttpSamples, ReadHttpRequest},
+            {"settings", SettingsSamples, ReadSettings},
+            {"backup-export", [] { return Samples{"\"a\",\"b\"\na\n\nc,\n"}; },
+             [](std::string_view bytes) { BackupExport().Read(bytes); }},
+        };
+        std::ranges::move(TableReaders(), std::back_inserter(all));
+        return all;
+    }();
     return readers;
 }
 

@@ -13,7 +13,9 @@ TEST_F(OutsideBytes, CutShortOrOnceFoundByAFuzzerDoNoHarm) {
     AllowError("");
     for (const OutsideReader& reader : OutsideReaders()) {
         SCOPED_TRACE(reader.name);
-        for (const std::string& sample : reader.samples()) {
+        const auto samples = reader.samples();
+        EXPECT_FALSE(samples.empty() || samples.front().empty()) << "a fuzzer would start from nothing";
+        for (const std::string& sample : samples) {
             for (std::size_t cut = 0; cut <= cuts; ++cut) {
                 EXPECT_NO_THROW(reader.read(std::string_view(sample).substr(0, sample.size() * cut / cuts)));
             }

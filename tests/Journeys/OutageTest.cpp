@@ -114,6 +114,119 @@ expect stored.BlimkHouseBlueDecor 0
 expect price.VillageWellDecor 400
 )";
 
+/// The village itself, from its title: entering it, the daily gift's chest, a streak event, the friends leaderboard,
+/// the events calendar, the store and a level, each from the start of an outage and from its middle. What a feature
+/// cannot do it says ("No connection"), and it is done once the service is back.
+constexpr std::string_view VillageHubScript = R"(
+# From the very first start: the village opens, and the day's gift is given, with the streak event's popup if one runs.
+BREAK
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 13
+set record.coinShopFTUEPopupShown true
+clock 1440
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+either DailyGiftCalendar7Popup StreakEventPopup
+if-popup StreakEventPopup tap StreakEventPopup/Panel/Close
+wait-until popup DailyGiftCalendar7Popup
+wait 1.5
+tap "Collect"
+wait-until popup RewardSequencePopup
+tap Tap
+wait 4
+if-popup StreakEventPopup tap StreakEventPopup/Panel/Close
+village-idle
+expect record.coins 1027
+# The friends, the events and the store either open or say that they cannot, and each closes again.
+tap SafeArea/Left/Leaderboard
+either LeaderboardPopup FbNoInternetPopup
+if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+village-idle
+tap Left/Events
+either EventsCalendarPopup FbNoInternetPopup
+if-popup EventsCalendarPopup tap EventsCalendarPopup/Panel/Close
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+village-idle
+tap Coins/Plus
+either CoinStoreV2Popup FbNoInternetPopup
+if-popup CoinStoreV2Popup tap CoinStoreV2Popup/Panel/Close
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+village-idle
+# A level from the village is won and kept.
+tap Bottom/Play
+wait-until popup LevelInfoPopup
+tap Panel/Play
+wait-scene BlimksGameplay
+wait-turn
+include JOURNEYS/Steps/WinBackToTheVillage.journey
+wait-until popup NewBoosterPopup
+tap "Great!"
+village-idle
+expect record.level 14
+expect record.coins 1057
+# Once the service is back nothing is lost, and what could not be done can be: the friends, a coin pack.
+MEND
+restart
+wait-for Pulse/Play
+expect record.level 14
+set record.level 16
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+wait-until popup NewBoosterPopup
+tap "Great!"
+village-idle
+expect record.coins 1057
+tap SafeArea/Left/Leaderboard
+wait-until popup LeaderboardPopup
+tap LeaderboardPopup/Panel/Close
+village-idle
+tap Coins/Plus
+wait-until popup CoinStoreV2Popup
+wait-for "$2.99"
+tap "$2.99"
+wait-for "Test purchase: no money is charged"
+tap "Buy"
+wait-until popup PurchaseCompletePopup
+expect record.coins 4357
+tap PurchaseCompletePopup/Panel/Ok
+village-idle
+tap Bottom/Play
+wait-until popup LevelInfoPopup
+tap Panel/Play
+wait-scene BlimksGameplay
+expect collection.levelIndex 17
+wait-turn
+# In the middle of a level, with a spell in the background.
+BREAK
+shoot 90
+background
+foreground
+include JOURNEYS/Steps/WinBackToTheVillage.journey
+village-idle
+expect record.level 17
+expect record.coins 4387
+# Over a restart while it is out, and again once it is back.
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.level 17
+expect record.coins 4387
+MEND
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.level 17
+expect record.coins 4387
+)";
+
 std::vector<std::string> ServiceNames() {
     const auto& services = EnumTableOf(Service{}).Names();
     std::vector<std::string> names(services.begin(), services.end());
@@ -147,6 +260,10 @@ TEST_P(Outage, CostsThePlayerNothing) {
 
 TEST_P(Outage, CostsTheVillageNothing) {
     Play(VillageScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsTheVillagesFlowsNothing) {
+    Play(VillageHubScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

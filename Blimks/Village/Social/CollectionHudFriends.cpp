@@ -23,6 +23,8 @@
 #include "platform/Social/ISocialNetwork.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Privacy/AgeCompliance.h"
+#include "publisher/Transactional/SocialFriends.h"
+#include "publisher/Transactional/TransactionalManager.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
 #include "services/Hearts/HeartService.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
@@ -39,19 +41,20 @@ constexpr int HighestFriendLevelWithoutBundles = 98;
 
 PerRun<Inbox> s_inbox;
 
-/// The signed-in player's friends who play; none when the network fails or the player is signed out.
-Task<std::vector<SocialFriend>> LoadSocialFriends() {
-    ISocialNetwork& social = Platform::SocialNetwork();
-    // Shared, since the answer may come after the asker has gone.
-    const auto friends = std::make_shared<std::optional<std::vector<SocialFriend>>>();
-    social.LoadFriends([friends](bool ok, std::vector<SocialFriend> list) {
-        *friends = ok ? std::move(list) : std::vector<SocialFriend>{};
-    });
-    while (!*friends) {
-        social.DeliverPending();
-        co_await NextFrame();
+/// The heart push to the friend with that player id, whose record gives their social id.
+Task<> TellFriendOfHeart(std::string playerId) {
+    BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
+    if (playerId.empty() || cloud == nullptr) {
+        co_return;
     }
-    co_return std::move(**friends);
+    const LoadPlayerResult answer = co_await cloud->LoadPlayerById(playerId);
+    TransactionalManager* pushes = TransactionalManager::instance;
+    if (pushes == nullptr || !answer.playerData || answer.playerData->facebookId.empty()) {
+        Log::Info("No heart push: the friend's record gives no social id");
+        co_return;
+    }
+    pushes->SendNotifications(TransactionalManager::NotificationType::HeartSent,
+                              std::vector<std::string>{answer.playerData->facebookId});
 }
 
 IPopupService& Popups() {
@@ -125,8 +128,9 @@ void CollectionHudFriends::StartSocialLogin(IPopup* popup) {
 }
 
 void CollectionHudFriends::HandleLoginSuccess() {
-    // TODO(publisher): TransactionalManager::instance->SendNotifications(NewFriendPlaying), with no recipients and no
-    // text.
+    if (TransactionalManager* pushes = TransactionalManager::instance) {
+        pushes->SendNotifications(TransactionalManager::NotificationType::NewFriendPlaying);
+    }
 }
 
 // The mailbox
@@ -225,7 +229,9 @@ Task<> CollectionHudFriends::SendLifeBack(Ref<MailboxPopup> popup, Ref<MailItem>
     BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
     const bool sent =
         cloud != nullptr && co_await cloud->AnswerInboxMessage(BlimksSaveService::Record().playerId, mailId, true);
-    // TODO(publisher): also the HeartSent push to the friend through TransactionalManager.
+    if (sent) {
+        TellFriendOfHeart(mailItem ? mailItem->friendUserId : std::string());
+    }
     if (!popup) {
         co_return;
     }

@@ -5,7 +5,10 @@
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
+#include "platform/Platform.h"
+#include "platform/Social/ISocialNetwork.h"
 #include "publisher/Accounts/AppleSignInService.h"
+#include "publisher/Transactional/TransactionalManager.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
 
 namespace Vektal {
@@ -166,11 +169,28 @@ void BlimksLeaderboardUserInfoPopup::Init(LeaderboardUserInfoData data) {
 void BlimksLeaderboardUserInfoPopup::OnIntroStart() {
     ClosePopup::OnIntroStart();
     Listen(m_homeButton, &BlimksLeaderboardUserInfoPopup::OnHomeClicked);
-    // TODO(publisher): the heart button sends the friend a life through TransactionalManager (HeartSent).
+    Listen(m_heartButton, &BlimksLeaderboardUserInfoPopup::OnHeartClicked);
+    if (m_heartButton) {
+        // The player's own row has no one to send to.
+        m_heartButton->SetInteractable(!m_playerData.facebookId.empty() &&
+                                       m_playerData.facebookId != Platform::SocialNetwork().FacebookId());
+    }
+}
+
+void BlimksLeaderboardUserInfoPopup::OnHeartClicked() {
+    TransactionalManager* pushes = TransactionalManager::instance;
+    if (pushes == nullptr || !m_heartButton->IsInteractable()) {
+        return;
+    }
+    pushes->SendNotifications(TransactionalManager::NotificationType::HeartSent,
+                              std::vector<std::string>{m_playerData.facebookId});
+    // One heart a visit.
+    m_heartButton->SetInteractable(false);
 }
 
 void BlimksLeaderboardUserInfoPopup::OnOutroStart() {
     StopListening(m_homeButton, &BlimksLeaderboardUserInfoPopup::OnHomeClicked);
+    StopListening(m_heartButton, &BlimksLeaderboardUserInfoPopup::OnHeartClicked);
     ClosePopup::OnOutroStart();
 }
 

@@ -105,6 +105,7 @@ protected:
 
 private:
     void OnHomeClicked() { OpenCollectionFriendsEvent.Invoke(m_playerData); }
+    void OnHeartClicked();
 
     Ref<Text> m_userName;
     Ref<Text> m_userRank;

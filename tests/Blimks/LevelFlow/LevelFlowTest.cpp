@@ -1,7 +1,10 @@
+#include "Blimks/Boosters/BoosterButton.h"
 #include "Blimks/Boss/BossAnimationController.h"
 #include "Blimks/Boss/BossBubbleShooter.h"
 #include "Blimks/Hud/BlimksGameplayHud.h"
+#include "Blimks/Hud/BlimksSuperMeterHud.h"
 #include "Blimks/Hud/BoosterOffer.h"
+#include "Blimks/Hud/InGameBoosterHud.h"
 #include "Blimks/LevelDressing/GameMusicAudioClips.h"
 #include "Blimks/LevelDressing/LocationBackgroundSetter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
@@ -213,6 +216,27 @@ TEST_F(LevelFlowTest, EachHubsWinAdvancesOnlyItsOwnLine) {
     Restart();
     Boot("EmptyScene");
     EXPECT_EQ(BlimksSaveService::Record().highestLevelCompletedIndex, 0);
+}
+
+// What a level offers unlocks by the line of levels of its own hub, so that a player who only plays the village has
+// the super and the boosters that its levels and their tutorials count on.
+TEST_F(LevelFlowTest, TheSuperMeterAndTheBoostersUnlockByTheLineOfTheLevelsHub) {
+    const auto offered = [] {
+        const bool meter = Scenes::FindComponent<BlimksSuperMeterHud>(true)->GetNode()->IsActiveInHierarchy();
+        const bool booster =
+            !Scenes::FindComponent<InGameBoosterHud>()->GetButton(BoosterType::RainbowBubble)->IsLocked();
+        return std::pair(meter, booster);
+    };
+    // Level 26 has a super; the map's line stands at level 1 throughout.
+    constexpr int LevelIndex = 25;
+    BlimksSaveService::Record().highestLevelCompletedIndex = LevelIndex - 1;
+    Play(LevelIndex, "BlimksGameplay");
+    EXPECT_EQ(offered(), std::pair(true, true));
+    Play(LevelIndex);
+    EXPECT_EQ(offered(), std::pair(false, false));
+    BlimksSaveService::Record().highestLevelCompletedIndex = 0;
+    Play(1, "BlimksGameplay");
+    EXPECT_EQ(offered(), std::pair(false, false));
 }
 
 TEST_F(LevelFlowTest, APracticeLevelWritesNoProgressAndCanBePlayedAgain) {

@@ -15,6 +15,8 @@
 #include "engine/UI/Widgets/Toggle.h"
 #include "engine/Util/Clock.h"
 #include "engine/Util/Strings.h"
+#include "platform/Platform.h"
+#include "platform/Social/StandInSocialNetwork.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/Hearts/HeartService.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
@@ -267,20 +269,27 @@ TEST_F(VillageSocialTest, OneRowForAFriendsGiftsButEachAskHasItsOwn) {
     EXPECT_EQ(type, Inbox::MessageType::heartRequest);
 }
 
-TEST_F(VillageSocialTest, TheRefillPopupOffersTheMailboxOnlyWhileGiftsWaitWhenItCanAskFriends) {
-    // The game's popup has no request button yet; this one has all three.
-    auto* popup =
-        Instantiate<BuyHeartRefillPopup>(Prefab::Load("Popups/BuyHeartRefillWithRequest"), Popups().AttachPoint());
+TEST_F(VillageSocialTest, TheRefillPopupOffersTheMailboxWhileGiftsWaitAndOtherwiseAsksFriendsWhenSignedIn) {
+    auto* popup = Instantiate<BuyHeartRefillPopup>(Prefab::Load("Popups/BuyHeartRefillPopup"), Popups().AttachPoint());
     ASSERT_TRUE(popup);
-    for (const int waiting : {2, 0}) {
-        *MailboxPopup::HeartsInMailbox = waiting;
-        popup->SetIsOn(true);
-        RunSeconds(1);
-        EXPECT_EQ(popup->GetNode()->Find("Panel/Mailbox")->IsActiveSelf(), waiting > 0);
-        EXPECT_EQ(popup->GetNode()->Find("Panel/Request")->IsActiveSelf(), waiting == 0);
-        EXPECT_TRUE(popup->GetNode()->Find("Panel/Send")->IsActiveSelf());
-        popup->SetIsOn(false);
-        RunSeconds(1);
+    auto& network = dynamic_cast<StandInSocialNetwork&>(Platform::SocialNetwork());
+    for (const bool signedIn : {false, true}) {
+        if (signedIn) {
+            network.SetAnswer("ok");
+            network.Login({}, [](const SocialLoginResult&) {});
+            network.DeliverPending();
+            ASSERT_TRUE(network.IsLoggedIn());
+        }
+        for (const int waiting : {2, 0}) {
+            *MailboxPopup::HeartsInMailbox = waiting;
+            popup->SetIsOn(true);
+            RunSeconds(1);
+            EXPECT_EQ(popup->GetNode()->Find("Panel/Mailbox")->IsActiveSelf(), waiting > 0);
+            EXPECT_EQ(popup->GetNode()->Find("Panel/Ask")->IsActiveSelf(), waiting == 0 && signedIn);
+            EXPECT_TRUE(popup->GetNode()->Find("Panel/Send")->IsActiveSelf());
+            popup->SetIsOn(false);
+            RunSeconds(1);
+        }
     }
 }
 

@@ -5,6 +5,9 @@
 namespace Vektal {
 namespace {
 
+/// Of the level that loads next, if `SeedNextLevel` asked for one.
+Subscription pendingSeed;
+
 /// Far more than any level allows: shots that keep being refused must not make a script run for ever.
 constexpr int MostMoves = 1000;
 
@@ -54,5 +57,14 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
 
 void AutoplayWithSeed(Driver& driver, std::uint64_t seed) {
     Play(driver, std::nullopt, Bot::Aim::Win, seed);
+}
+
+void SeedNextLevel(std::uint64_t seed) {
+    BubbleShooter::LevelLoadingEvent.Remove(pendingSeed);
+    // The shooter has just seeded the game from the clock when it announces the level; this comes after.
+    pendingSeed = BubbleShooter::LevelLoadingEvent.Add([seed](BubbleShooter* /*shooter*/, const ILevelData* /*level*/) {
+        Random::Seed(seed);
+        BubbleShooter::LevelLoadingEvent.Remove(pendingSeed);
+    });
 }
 } // namespace Vektal

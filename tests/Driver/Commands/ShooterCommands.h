@@ -16,5 +16,8 @@ void WaitForTurn(Driver& driver);
 void ShootWithPointer(Driver& driver, float degrees);
 /// The bot plays to the level's end and tries to win, aiming with errors drawn from `seed`.
 void AutoplayWithSeed(Driver& driver, std::uint64_t seed);
+/// The next level that loads draws all its randomness from `seed` rather than from the clock, as blimks-levels plays
+/// it: with the bot's seed the same, the play is the one that the level tool measured for that seed.
+void SeedNextLevel(std::uint64_t seed);
 
 } // namespace Vektal

@@ -209,6 +209,8 @@ void PassVillageLevel(Driver& driver, const Words&) {
         driver.Run("tap Panel/GiveUp");
         driver.Run("wait-until popup BlimksLosePopup");
         driver.Run(fmt::format("clock {}", BreakMinutes));
+        // A new stream for each attempt, as `pass` does.
+        SeedNextLevel(seed + static_cast<std::uint64_t>(attempt));
         driver.Run("tap Panel/Retry");
         driver.Run("wait-scene BlimksGameplay");
     }

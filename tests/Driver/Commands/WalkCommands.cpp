@@ -56,8 +56,9 @@ void PassLevel(Driver& driver, const Words& words) {
     if (words.Count() > 0) {
         EnterLevel(driver, words);
     }
-    // The game seeds a level from the clock's milliseconds, and an attempt that goes as the last one did takes as long,
-    // so on the driver's steady clock the game's seeds can come round again; the bot aims otherwise each time instead.
+    // The game seeds a level from the clock's milliseconds, which on the driver's steady clock of whole frames take few
+    // values and come round again as attempts take alike long; so each attempt after the first is seeded as the level
+    // tool seeds a play, from the bot's seed for it, and a loss is never played again.
     const std::uint64_t seed = driver.NextOptions().seed.value_or(0);
     for (int attempt = 1;; ++attempt) {
         AutoplayWithSeed(driver, seed + static_cast<std::uint64_t>(attempt) - 1);
@@ -69,6 +70,7 @@ void PassLevel(Driver& driver, const Words& words) {
         if (attempt == MostAttempts) {
             throw DriverError(fmt::format("the bot lost {} times", attempt));
         }
+        SeedNextLevel(seed + static_cast<std::uint64_t>(attempt));
         Retry(driver);
     }
     ReturnToMap(driver);

@@ -227,6 +227,77 @@ expect record.level 17
 expect record.coins 4387
 )";
 
+/// A quest of Tovik's collected through its chest, from the start of an outage and from its middle (between the tap on
+/// Collect and the chest): it is paid once, it goes, and what it paid is kept over restarts while the service is out
+/// and after it is back.
+constexpr std::string_view QuestScript = R"(
+BREAK
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 22
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+wait-until popup NewBoosterPopup
+tap "Great!"
+village-idle
+set quests.active beatLevel_hard,popRedBubble_easy,useSuper_easy
+set quests.progress 12
+expect quests.completed 1
+expect record.coins 1000
+clock 60
+tap Collection
+wait 1
+tap Missions
+wait 1.5
+tap "Collect"
+wait-until popup RewardSequencePopup
+tap Tap
+wait-until popup none
+expect quests.count 2
+expect-within record.coins 1101 1150
+tap Drawer/Close
+village-idle
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect quests.count 2
+expect-within record.coins 1101 1150
+set record.coins 1000
+
+MEND
+set quests.active beatLevel_hard,popRedBubble_easy,useSuper_easy
+set quests.progress 12
+tap Collection
+wait 1
+tap Missions
+wait 1.5
+tap "Collect"
+BREAK
+wait-until popup RewardSequencePopup
+tap Tap
+wait-until popup none
+expect quests.count 2
+expect-within record.coins 1101 1150
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect quests.count 2
+expect-within record.coins 1101 1150
+MEND
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect quests.count 2
+expect-within record.coins 1101 1150
+)";
+
 std::vector<std::string> ServiceNames() {
     const auto& services = EnumTableOf(Service{}).Names();
     std::vector<std::string> names(services.begin(), services.end());
@@ -264,6 +335,10 @@ TEST_P(Outage, CostsTheVillageNothing) {
 
 TEST_P(Outage, CostsTheVillagesFlowsNothing) {
     Play(VillageHubScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsAQuestNothing) {
+    Play(QuestScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

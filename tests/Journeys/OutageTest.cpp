@@ -298,6 +298,121 @@ expect quests.count 2
 expect-within record.coins 1101 1150
 )";
 
+/// The village's events. From the start of an outage (after a first start that read the events' tables): a seasonal
+/// goal reached brings its chest once, and the event is over; the minimap event won does the same (MINIMAP_OUT), or,
+/// where it cannot run while the service is out, waits and does so once it is back (MINIMAP_BACK). From the middle of
+/// an outage: a choose-one run, broken between two boxes, takes what it found, once. What they paid is kept over
+/// restarts while the service is out and after it is back.
+constexpr std::string_view EventsScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 8
+set record.startingMoney given
+wait 4
+expect minimap.event TrailOfTheMoth
+BREAK
+restart
+wait-for Pulse/Play
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.coins 0
+expect record.berries 0
+set seasonal.event winter-festival
+set seasonal.progress 100
+scene Collection
+wait-until popup RewardSequencePopup
+expect event.reward-chest Jeweled
+tap Tap
+wait-until popup SeasonalEventCompletedPopup
+tap SeasonalEventCompletedPopup/Panel/Ok
+village-idle
+expect seasonal.id none
+expect record.due 0
+expect-within record.berries 1 1000
+MINIMAP_OUT
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect seasonal.id none
+expect record.due 0
+expect-within record.berries 1 2000
+
+MEND
+restart
+wait-until constants loaded
+wait-until event.downloaded.ChooseOneEvent.json yes
+set record.coins 1000
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+MINIMAP_BACK
+expect record.placements 3
+expect minimap.played TrailOfTheMoth
+expect choose-one.on yes
+tap Right/Prank
+wait-until popup ChooseOneEventRulePopupTHEME
+set choose-one.bombs 0
+set choose-one.prizes CoinsSingle 50
+tap Panel/Free
+wait-until popup ChooseOneEventPopupTHEME
+wait-until choose-one.ready yes
+tap Box0
+wait-until choose-one.roll 1
+wait-until choose-one.ready yes
+BREAK
+tap Box1
+wait-until choose-one.roll 2
+wait-until choose-one.ready yes
+expect choose-one.collected CoinsSingle 100
+tap Panel/Buttons/Playing/Stop
+wait 0.6
+tap Panel/Buttons/Stopping/Claim
+wait-until popup RewardSequencePopup
+expect record.coins 1000
+tap Tap
+wait-until popup none
+expect record.coins 1100
+expect choose-one.state InActive
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.coins 1100
+expect choose-one.state InActive
+MEND
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.coins 1100
+expect record.placements 3
+expect minimap.played TrailOfTheMoth
+expect seasonal.id none
+)";
+
+/// The minimap event won, its prize paid in the village, and the event over.
+constexpr std::string_view MinimapWon = R"(expect minimap.event TrailOfTheMoth
+set minimap.progress 10
+scene Collection
+wait-until popup RewardSequencePopup
+village-idle
+expect minimap.played TrailOfTheMoth
+expect record.due 0
+expect record.placements 3)";
+
+/// The minimap event needs the server's time and the live-ops constants (its cohort): while either is out it is not
+/// offered, and nothing of it is lost.
+bool MinimapWaits(const std::string& service, const std::string& mode) {
+    return ((service == "Time" || service == "network") && mode != "Slow") || (service == "LiveOps" && mode == "Garbage");
+}
+
 std::vector<std::string> ServiceNames() {
     const auto& services = EnumTableOf(Service{}).Names();
     std::vector<std::string> names(services.begin(), services.end());
@@ -339,6 +454,15 @@ TEST_P(Outage, CostsTheVillagesFlowsNothing) {
 
 TEST_P(Outage, CostsAQuestNothing) {
     Play(QuestScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsTheEventsNothing) {
+    const auto& [service, mode] = GetParam();
+    const bool waits = MinimapWaits(service, mode);
+    const std::string script =
+        Strings::Replace(Strings::Replace(EventsScript, "MINIMAP_OUT", waits ? "expect minimap.event none" : MinimapWon),
+                         "MINIMAP_BACK", waits ? MinimapWon : "");
+    Play(script, service, mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

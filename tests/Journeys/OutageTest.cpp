@@ -397,6 +397,88 @@ expect minimap.played TrailOfTheMoth
 expect seasonal.id none
 )";
 
+/// A coin pack of the village's store, paid and then cut off from its goods: from the middle of an outage (the service
+/// breaks while the purchase waits for the store's answer) and from its start (a purchase paid and not yet handed over
+/// when the game stopped). Nothing is lost and nothing doubled while the service is out; once it is back, each
+/// purchase is granted once ($2.99 is 3,300 coins) and confirmed.
+constexpr std::string_view PurchaseScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 8
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+wait-until store.enabled yes
+set record.coins 1000
+store-answer pending
+tap Coins/Plus
+wait-until popup CoinStoreV2Popup
+wait-for "$2.99"
+tap "$2.99"
+BREAK
+wait 91
+wait-until popup PurchaseFailPopup
+expect record.coins 1000
+tap PurchaseFailPopup/Panel/Ok
+wait-until popup none
+wait 12
+expect record.coins 1000
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect-within record.coins 1000 4300
+MEND
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.coins 4300
+expect store.pending 0
+expect store.leftovers 0
+
+wait-until store.enabled yes
+store-answer pending
+tap Coins/Plus
+wait-until popup CoinStoreV2Popup
+wait-for "$2.99"
+tap "$2.99"
+wait 1
+expect store.pending 1
+expect record.coins 4300
+BREAK
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect-within record.coins 4300 7600
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect-within record.coins 4300 7600
+MEND
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.coins 7600
+expect store.pending 0
+expect store.leftovers 0
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.coins 7600
+)";
+
 /// The minimap event won, its prize paid in the village, and the event over.
 constexpr std::string_view MinimapWon = R"(expect minimap.event TrailOfTheMoth
 set minimap.progress 10
@@ -463,6 +545,10 @@ TEST_P(Outage, CostsTheEventsNothing) {
         Strings::Replace(Strings::Replace(EventsScript, "MINIMAP_OUT", waits ? "expect minimap.event none" : MinimapWon),
                          "MINIMAP_BACK", waits ? MinimapWon : "");
     Play(script, service, mode);
+}
+
+TEST_P(Outage, CostsAPurchaseNothing) {
+    Play(PurchaseScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

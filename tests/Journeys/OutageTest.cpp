@@ -479,6 +479,65 @@ village-idle
 expect record.coins 7600
 )";
 
+/// The collection record's copy in the cloud, from the start of an outage (coins booked while the cloud cannot be
+/// reached) and from its middle (the service breaks while a sync is under way): the record on the device keeps every
+/// coin over restarts, and once the service is back the cloud copy catches up, so that a device wiped afterwards gets
+/// it all back from the cloud.
+constexpr std::string_view CloudSyncScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+wait-until record.syncing off
+set tutorial-step 28
+set record.level 8
+set record.startingMoney given
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+BREAK
+set record.coins 2000
+wait 5
+restart
+wait-for Pulse/Play
+expect record.coins 2000
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.coins 2000
+MEND
+restart
+wait-for Pulse/Play
+wait-until record.syncing off
+wipe-record
+restart
+wait-for Pulse/Play
+wait-until record.syncing off
+expect record.coins 2000
+expect record.level 8
+
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+set record.coins 3000
+BREAK
+wait 5
+expect record.coins 3000
+restart
+wait-for Pulse/Play
+expect record.coins 3000
+MEND
+restart
+wait-for Pulse/Play
+wait-until record.syncing off
+wipe-record
+restart
+wait-for Pulse/Play
+wait-until record.syncing off
+expect record.coins 3000
+expect record.level 8
+)";
+
 /// The minimap event won, its prize paid in the village, and the event over.
 constexpr std::string_view MinimapWon = R"(expect minimap.event TrailOfTheMoth
 set minimap.progress 10
@@ -549,6 +608,10 @@ TEST_P(Outage, CostsTheEventsNothing) {
 
 TEST_P(Outage, CostsAPurchaseNothing) {
     Play(PurchaseScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsTheCloudCopyNothing) {
+    Play(CloudSyncScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

@@ -538,6 +538,84 @@ expect record.coins 3000
 expect record.level 8
 )";
 
+/// Signing in. From the start of an outage: the device's account from the title, whose link pays its coins once
+/// (LINK_COINS: with the live-ops constants out their amount is not known, and nothing is paid or counted as paid).
+/// From its middle: the social network from the friends leaderboard, the service breaking while the sign-in and its
+/// sync are under way. The player ends signed in and the village goes on. A sign-in whose sync broke offers no coins
+/// then; the next sign-in once the service is back does. The link's coins are paid exactly once.
+constexpr std::string_view SignInScript = R"(
+BREAK
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 4
+set record.startingMoney given
+set record.coins 200
+platform-account login
+wait-until platform-account.state Connected
+wait-until platform-account.flow ended
+either FacebookLoginRewardPopup none
+if-popup FacebookLoginRewardPopup tap FacebookLoginRewardPopup/Panel/Ok
+wait 3
+expect record.coins LINK_COINS
+expect platform-account.signed-in yes
+restart
+wait-for Pulse/Play
+expect platform-account.signed-in yes
+expect record.coins LINK_COINS
+MEND
+restart
+wait-for Pulse/Play
+expect platform-account.signed-in yes
+expect record.coins LINK_COINS
+
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+tap SafeArea/Left/Leaderboard
+wait-until popup LeaderboardPopup
+social ok
+tap LeaderboardPopup/Panel/NoFriends/Connect
+BREAK
+wait 40
+expect social.signed-in yes
+either FacebookLoginRewardPopup LeaderboardPopup none
+if-popup FacebookLoginRewardPopup tap FacebookLoginRewardPopup/Panel/Ok
+wait 2
+if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
+village-idle
+expect-within record.coins LINK_COINS 700
+expect record.level 4
+MEND
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+social logout
+social ok
+tap SafeArea/Left/Leaderboard
+wait-until popup LeaderboardPopup
+tap LeaderboardPopup/Panel/NoFriends/Connect
+wait 10
+either FacebookLoginRewardPopup LeaderboardPopup none
+if-popup FacebookLoginRewardPopup tap FacebookLoginRewardPopup/Panel/Ok
+wait 2
+if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
+village-idle
+expect social.signed-in yes
+expect record.coins 700
+expect record.level 4
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+social-sign-in
+wait 10
+expect popup none
+expect record.coins 700
+)";
 /// The minimap event won, its prize paid in the village, and the event over.
 constexpr std::string_view MinimapWon = R"(expect minimap.event TrailOfTheMoth
 set minimap.progress 10
@@ -612,6 +690,12 @@ TEST_P(Outage, CostsAPurchaseNothing) {
 
 TEST_P(Outage, CostsTheCloudCopyNothing) {
     Play(CloudSyncScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsASignInNothing) {
+    const auto& [service, mode] = GetParam();
+    const bool rewardKnown = !((service == "LiveOps" || service == "network") && mode != "Slow");
+    Play(Strings::Replace(SignInScript, "LINK_COINS", rewardKnown ? "700" : "200"), service, mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

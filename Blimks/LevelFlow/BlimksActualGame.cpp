@@ -447,7 +447,9 @@ void BlimksActualGame::GoToNextLevel() {
     Configuration::PlayLevel(Scenes::ActiveName());
 }
 
+// Whichever way the level is left, the boosters chosen for it are spent: the next level chooses its own.
 void BlimksActualGame::GoToWorldMap() {
+    BoosterHelper::Finish();
     if (m_bubbleShooter) {
         m_bubbleShooter->GetBubbleLauncher()->SetShootingEnabled(false);
     }
@@ -460,6 +462,7 @@ void BlimksActualGame::GoToWorldMap() {
 }
 
 void BlimksActualGame::GoToCollectionScene() {
+    BoosterHelper::Finish();
     InputLocker::Reset();
     UserLevelStats::Current().retryAmount = 0;
     StartRoutine(LevelReports::CheckSpecialSalesOnLiveOps());

@@ -164,7 +164,7 @@ void CoinStoreFlowController::OnPurchaseFailed(const std::string& iapId, const s
         popups->OpenAndGoToFrontOfQueue(fail);
     }
     CloseStore();
-    Analytics::Store_Event(StoreEffectorEnum::FAIL, iapId, GameConstants::GetCoinQuantityForIap(iapId), {});
+    Analytics::Store_Event(StoreEffectorEnum::FAIL, iapId, Analytics::GetCoinsForIAP(iapId), {});
 }
 
 void CoinStoreFlowController::OnFailPopupClosed() {

@@ -4,6 +4,8 @@
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Store/PurchaseGrant.h"
+#include "Blimks/Store/Sales/CollectionSpecialSale.h"
+#include "Blimks/Store/Sales/SpecialSale.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Time.h"
@@ -12,9 +14,24 @@
 #include "publisher/Messages/Deeplinks.h"
 #include "publisher/Purchasing/BasePurchaseServiceInitializer.h"
 #include "publisher/Purchasing/PurchaseService.h"
+#include "services/Record/IdLists.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
+
+namespace {
+
+/// The sale on offer that sells this product, if any.
+std::optional<SpecialSaleData> SaleSelling(const BlimksPlayerData& record, const std::string& productId) {
+    for (const SpecialSaleData& sale : record.GetAllSpecialSales()) {
+        if (!IdLists::Has(record.boughtSpecialSales, sale.offerId) && SpecialSaleViews::ProductId(sale) == productId) {
+            return sale;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void FulfillUnfulfilledAction::OnEnter() {
     m_started = Time::Now();
@@ -66,7 +83,10 @@ void FulfillUnfulfilledAction::Next() {
             m_products.pop_front();
             continue;
         }
-        m_reward = Halvex::Analytics::GetRewardDataForIAP(product.id);
+        // A sale's purchase gives what the sale gives, as it would have where it was bought, and buys the sale.
+        m_sale = saves != nullptr ? SaleSelling(saves->Record(), product.id) : std::nullopt;
+        m_reward = m_sale ? CollectionSpecialSale::Reward(*m_sale, CollectionSpecialSale::Summary(*m_sale))
+                          : Halvex::Analytics::GetRewardDataForIAP(product.id);
         IPopupService* popups = NewPopupService::Instance();
         auto* popup = popups != nullptr ? popups->GetPopup<RewardSequencePopup>(RewardSequencePopup::Key) : nullptr;
         if (m_reward.boosters.empty() || popup == nullptr || saves == nullptr) {
@@ -97,18 +117,25 @@ void FulfillUnfulfilledAction::OnChestDone() {
     const Product product = m_products.front();
     m_products.pop_front();
     const RewardData reward = m_reward;
-    PurchaseGrant::GrantAndFulfil(
+    const std::optional<SpecialSaleData> sale = std::exchange(m_sale, std::nullopt);
+    const PurchaseGrant::Result granted = PurchaseGrant::GrantAndFulfil(
         product,
-        [&reward](BlimksPlayerData& /*record*/) {
+        [&reward, &sale](BlimksPlayerData& record) {
             if (RewardSystemService* rewards = RewardSystemService::Instance()) {
                 rewards->UpdateRewardDataInInventory(reward, RewardSequenceType::IAP);
             }
             RewardActions::StoreUnlockedItems(reward);
+            if (sale) {
+                record.BuySpecialSale(sale->offerId);
+            }
         },
         [product] {
             PurchaseService::Instance().FulfillUnfulfilled(product);
             Deeplinks::ClearRewardAmount(product.id);
         });
+    if (sale && granted != PurchaseGrant::Result::NotSaved) {
+        SpecialSaleViews::BoughtInPlace.Invoke(sale->offerId);
+    }
     InputLocker::Reset();
     Next();
 }

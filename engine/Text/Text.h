@@ -44,6 +44,9 @@ public:
     /// `width` is in pixels at the full size, and at most a fifth of that.
     void SetOutline(float width, Color color);
     void SetOutlineColor(Color color) { m_outlineColor = color; }
+    /// In pixels at the full size; 0 for none.
+    [[nodiscard]] float Outline() const { return m_outline; }
+    [[nodiscard]] Color OutlineColor() const { return m_outlineColor; }
     void SetShadow(Vec2 offset, Color color);
     /// From the top of each line to its bottom; it multiplies the colour.
     void SetGradient(Gradient gradient) { m_gradient = std::move(gradient); }

@@ -196,6 +196,10 @@ void Analytics::Iap_Event(const Product& product) {
     }
 }
 
+int Analytics::GetCoinsForIAP(Text productId) {
+    return CoinsIn(GetRewardDataForIAP(productId));
+}
+
 RewardData Analytics::GetRewardDataForIAP(Text productId) {
     // What a message saved for the product comes first. It is read and kept: the grant comes later and may be cut
     // short, and Deeplinks::ClearRewardAmount forgets it once the goods are in.

@@ -55,6 +55,8 @@ public:
     static void Iap_Event(const Product& product);
     /// What the product gives. Asking changes nothing.
     [[nodiscard]] static RewardData GetRewardDataForIAP(Text productId);
+    /// The coins that a product gives, as `GetRewardDataForIAP` finds them: a coin pack's, a bundle's or a sale's.
+    [[nodiscard]] static int GetCoinsForIAP(Text productId);
     static void AdView_Event(AdEventType triggerType, AdLocation adLocation, Text rewardType = {}, Text error = {});
 
     // Friends

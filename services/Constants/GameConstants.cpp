@@ -170,8 +170,11 @@ std::shared_ptr<StoreItemData> GameConstants::GetStoreItemDataInfo(std::string_v
     }
     const ShortStoreLayout& layout = Tables().StoreItemLayout;
     for (const auto& item : Tables().StoreItemDataInfos) {
+        // A limited bundle shows in the place of the bundle that it replaces.
         const bool isShown = std::ranges::count(layout.longBundleIds, item->id) > 0 ||
-                             std::ranges::count(layout.longCoinIds, item->id) > 0;
+                             std::ranges::count(layout.longCoinIds, item->id) > 0 ||
+                             (!item->replaceBundlePackId.empty() &&
+                              std::ranges::count(layout.longBundleIds, item->replaceBundlePackId) > 0);
         if (isShown && item->skuSuffix == *suffix) {
             return item;
         }

@@ -26,7 +26,7 @@ TEST(Driver, ActsAsAPlayerWould) {
     EXPECT_EQ(Drive("tap \"Press me\" # by its text\nexpect-visible OpenLamp\n"
                     "tap Canvas/Covered\nexpect-hidden CoveredLamp\n"
                     "restart\nexpect-hidden OpenLamp\ntap 540,660\ntree OpenLamp\nprint scene"),
-              "Canvas/OpenLamp 490,310 100x100\nscene DriverTargets\n");
+              "Canvas/OpenLamp 490,310 100x100 hit\nscene DriverTargets\n");
 }
 
 TEST(Driver, FailsWithTheLineOfTheScript) {

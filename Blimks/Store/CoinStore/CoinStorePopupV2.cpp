@@ -385,15 +385,15 @@ void CoinStorePopupV2::HandlePurchaseResult(const std::string& sku, const std::o
     if (success && product) {
         RecordPurchase(*product, sku);
     }
+    // A hidden store has no frames: an answer that comes meanwhile is granted now, not when the store opens again,
+    // and the purchase service is free for the next purchase.
+    if (!IsActiveAndEnabled()) {
+        ProcessPurchaseResult();
+    }
 }
 
 void CoinStorePopupV2::RecordPurchase(const Product& product, const std::string& sku) {
-    int rewardAmount = 0;
-    for (const BoosterTouple& entry : Analytics::GetRewardDataForIAP(product.id).boosters) {
-        if (entry.booster == BoosterType::CoinsSingle) {
-            rewardAmount += entry.quantity;
-        }
-    }
+    const int rewardAmount = Analytics::GetCoinsForIAP(product.id);
     if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
         saves->GetPlayerData().iapPurchaseHistory.push_back(
             {Clock::UtcNow(), product.id, static_cast<float>(product.localizedPrice), rewardAmount});

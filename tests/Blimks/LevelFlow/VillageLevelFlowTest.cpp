@@ -272,6 +272,27 @@ TEST_F(VillageLevelFlowTest, AChosenBoosterLeavesTheRecordOnceAsTheLevelStarts) 
     EXPECT_TRUE(BoosterHelper::LevelConfigHasStartingBooster(BoosterType::SuperFill));
 }
 
+TEST_F(VillageLevelFlowTest, ALevelLeftByAnyWaySpendsItsChosenBoosterOnlyOnce) {
+    // The minimap's quit warning and each fallback for a missing popup leave straight through the controller.
+    for (const bool toTheVillage : {false, true}) {
+        Record().boosterInventory.Add(BoosterType::SuperFill,
+                                      2 - Record().boosterInventory.GetQuantity(BoosterType::SuperFill));
+        BoosterHelper::ClearPrelevelBoosters();
+        BoosterHelper::LevelConfigSetStartingBoosterUse(BoosterType::SuperFill, true);
+        Play(21);
+        ASSERT_EQ(Record().boosterInventory.GetQuantity(BoosterType::SuperFill), 1);
+        if (toTheVillage) {
+            Controller().GoToCollectionScene();
+        } else {
+            Controller().GoToWorldMap();
+        }
+        EXPECT_FALSE(BoosterHelper::LevelConfigHasStartingBooster(BoosterType::SuperFill)) << toTheVillage;
+        ASSERT_TRUE(RunUntil([] { return !LoadingScreen::IsLoading(); }));
+        Play(21);
+        EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::SuperFill), 1) << toTheVillage;
+    }
+}
+
 /// The picker on the village's pre-level popup, in the village scene's popup service.
 class BoosterPickerTest : public UiTest {
 protected:

@@ -479,6 +479,20 @@ TEST_F(CoinStoreTest, APaidPurchaseIsGrantedSavedAndConfirmedOnceAndASecondTapWa
     EXPECT_FALSE(store.isInTransaction());
 }
 
+TEST_F(CoinStoreTest, AnAnswerThatComesWhileTheStoreIsHiddenIsGrantedAtOnce) {
+    Sell(Item(DataType::COIN_PACK, "Pack", 3300));
+    Layout().shortCoinIds = {"Pack"};
+    auto& store = OpenStore();
+    const int before = BlimkInventory::GetCoinCount();
+    store.HandleCoinStoreButtonClick(&ButtonOf(*store.shortView(), "Pack"));
+    NewPopupService::Instance()->ClosePopup(&store);
+    ASSERT_TRUE(RunUntil([&] { return !store.IsActiveAndEnabled(); }));
+    m_purchases.Answer(true);
+    EXPECT_EQ(BlimkInventory::GetCoinCount(), before + 3300);
+    EXPECT_EQ(m_purchases.confirmed, 1);
+    EXPECT_FALSE(store.isInTransaction());
+}
+
 TEST_F(CoinStoreTest, AFailedOrEmptyAnswerGrantsNothingAndLeavesTheStoreUsable) {
     Sell(Item(DataType::COIN_PACK, "Pack", 3300));
     Layout().shortCoinIds = {"Pack"};

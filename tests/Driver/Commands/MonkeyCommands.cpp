@@ -24,6 +24,7 @@ public:
             m_driver.Restart();
         }
         CheckBalances();
+        CheckWayOut();
     }
 
 private:
@@ -34,6 +35,9 @@ private:
     static constexpr int LongestPauseFrames = 24;
     static constexpr double StuckSeconds = 60;
     static constexpr int FramesBetweenLooks = 30;
+    /// A popup that stays in front for this many steps, through hundreds of taps on what it offers and its back
+    /// key, has no way out.
+    static constexpr int StuckSteps = 3000;
     static const std::array<Habit, 6> Habits;
 
     static std::vector<Vec2> Pressables() {
@@ -107,8 +111,24 @@ private:
         }
     }
 
+    void CheckWayOut() {
+        const auto& readings = Vocabulary::Get().readings;
+        if (!m_driver.HasBooted() || !readings.contains("popup")) {
+            return;
+        }
+        std::string screen = fmt::format("{} under {}", readings.at("popup")(""), Scenes::ActiveName());
+        if (screen != m_screen) {
+            m_screen = std::move(screen);
+            m_stepsOnScreen = 0;
+        } else if (!m_screen.starts_with("none ") && ++m_stepsOnScreen > StuckSteps) {
+            throw DriverError(fmt::format("the game is stuck: the popup {} stayed for {} steps", m_screen, StuckSteps));
+        }
+    }
+
     Driver& m_driver;
     RandomSource m_random;
+    std::string m_screen;
+    int m_stepsOnScreen = 0;
 };
 
 const std::array<Monkey::Habit, 6> Monkey::Habits{{{45, &Monkey::TapWidget},

@@ -26,6 +26,10 @@ void PrintTree(Driver& driver, const Words& words) {
         const Vec2 size = rect.Size() / Screen::Scale();
         const Node* node = item.renderer->GetNode();
         std::string extra = node->GetComponent<Selectable>() != nullptr ? " tap" : "";
+        if (const auto* graphic = dynamic_cast<const Graphic*>(item.renderer);
+            graphic != nullptr && graphic->IsRaycastTarget()) {
+            extra += " hit";
+        }
         if (const auto* text = dynamic_cast<const Text*>(item.renderer)) {
             // The size that best fit chose, as it shows on the reference screen.
             const float localHeight = node->LocalRect().Size().y;

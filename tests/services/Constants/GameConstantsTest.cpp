@@ -154,14 +154,18 @@ TEST_F(Constants, FindProductsByTheirIds) {
         "STORE_ITEM_BUNDLE_PACK1_2.03": {"sku": "b1", "blimkId": "A , B", "blimkId2": "C", "blimkId4": "D",
             "decorationId": "Acorn(2), Tulip (0)", "unlimitedhearts": "24", "NPCUnlock": "1", "SuperFill": "x", "VerticalZap": "-2"},
         "STORE_ITEM_BUNDLE_PACK3_2.03": {"sku": "b3"},
-        "STORE_ITEM_LTO_BUNDLE_PACK1": {"sku": "lto", "endDate": "2027-02-01T08:00:00Z"}})json");
+        "STORE_ITEM_LTO_BUNDLE_PACK1": {"sku": "lto", "endDate": "2027-02-01T08:00:00Z"},
+        "STORE_ITEM_LTO_BUNDLE_PACK2": {"sku": "lto2", "replacesBundlePack": "STORE_ITEM_BUNDLE_PACK1"}})json");
 
     EXPECT_EQ(GameConstants::GetCoinQuantityForIap(Product("CoinPack2")), 3300);
     EXPECT_EQ(GameConstants::GetCoinQuantityForIap("coinpack2"), 3300);
     EXPECT_EQ(GameConstants::GetCoinQuantityForIap("COINPACK2"), 0);
     EXPECT_EQ(GameConstants::GetStoreItemDataInfo(Product("lto")), nullptr);
     EXPECT_EQ(GameConstants::GetStoreItemDataInfo(Product("b3")), nullptr);
-    EXPECT_EQ(Logged("Unable to find store item data for b3. Known: b1, lto"), 1);
+    EXPECT_EQ(Logged("Unable to find store item data for b3. Known: b1, lto, lto2"), 1);
+    // A limited bundle in the place of one that shows is found: its purchase must know what it gives.
+    ASSERT_NE(GameConstants::GetStoreItemDataInfo(Product("lto2")), nullptr);
+    EXPECT_EQ(GameConstants::GetStoreItemDataInfo(Product("lto2"))->id, "STORE_ITEM_LTO_BUNDLE_PACK2");
     EXPECT_EQ(GameConstants::Tables().StoreItemDataInfos.at(1)->limitedTimeOfferEndTime.WallTime(),
               DateTime(2027, 2, 1));
 

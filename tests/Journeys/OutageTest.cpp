@@ -626,10 +626,12 @@ expect minimap.played TrailOfTheMoth
 expect record.due 0
 expect record.placements 3)";
 
-/// The minimap event needs the server's time and the live-ops constants (its cohort): while either is out it is not
-/// offered, and nothing of it is lost.
+/// The minimap event needs the server's time, and live-ops constants that are loaded (a garbled answer leaves them
+/// unloaded, where one that does not come leaves the built-in ones): without them it is not offered, and nothing of
+/// it is lost.
 bool MinimapWaits(const std::string& service, const std::string& mode) {
-    return ((service == "Time" || service == "network") && mode != "Slow") || (service == "LiveOps" && mode == "Garbage");
+    return ((service == "Time" || service == "network") && mode != "Slow") ||
+           (service == "LiveOps" && mode == "Garbage");
 }
 
 std::vector<std::string> ServiceNames() {
@@ -678,9 +680,9 @@ TEST_P(Outage, CostsAQuestNothing) {
 TEST_P(Outage, CostsTheEventsNothing) {
     const auto& [service, mode] = GetParam();
     const bool waits = MinimapWaits(service, mode);
-    const std::string script =
-        Strings::Replace(Strings::Replace(EventsScript, "MINIMAP_OUT", waits ? "expect minimap.event none" : MinimapWon),
-                         "MINIMAP_BACK", waits ? MinimapWon : "");
+    const std::string script = Strings::Replace(
+        Strings::Replace(EventsScript, "MINIMAP_OUT", waits ? "expect minimap.event none" : MinimapWon), "MINIMAP_BACK",
+        waits ? MinimapWon : "");
     Play(script, service, mode);
 }
 

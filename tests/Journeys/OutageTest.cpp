@@ -210,19 +210,11 @@ village-idle
 expect record.level 17
 expect record.coins 4387
 # Over a restart while it is out, and again once it is back.
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.level 17
 expect record.coins 4387
 MEND
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.level 17
 expect record.coins 4387
 )";
@@ -258,11 +250,7 @@ expect quests.count 2
 expect-within record.coins 1101 1150
 tap Drawer/Close
 village-idle
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect quests.count 2
 expect-within record.coins 1101 1150
 set record.coins 1000
@@ -281,19 +269,11 @@ tap Tap
 wait-until popup none
 expect quests.count 2
 expect-within record.coins 1101 1150
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect quests.count 2
 expect-within record.coins 1101 1150
 MEND
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect quests.count 2
 expect-within record.coins 1101 1150
 )";
@@ -332,11 +312,7 @@ expect seasonal.id none
 expect record.due 0
 expect-within record.berries 1 1000
 MINIMAP_OUT
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect seasonal.id none
 expect record.due 0
 expect-within record.berries 1 2000
@@ -378,19 +354,11 @@ tap Tap
 wait-until popup none
 expect record.coins 1100
 expect choose-one.state InActive
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.coins 1100
 expect choose-one.state InActive
 MEND
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.coins 1100
 expect record.placements 3
 expect minimap.played TrailOfTheMoth
@@ -424,18 +392,10 @@ tap PurchaseFailPopup/Panel/Ok
 wait-until popup none
 wait 12
 expect record.coins 1000
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect-within record.coins 1000 4300
 MEND
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.coins 4300
 expect store.pending 0
 expect store.leftovers 0
@@ -450,32 +410,16 @@ wait 1
 expect store.pending 1
 expect record.coins 4300
 BREAK
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect-within record.coins 4300 7600
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect-within record.coins 4300 7600
 MEND
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.coins 7600
 expect store.pending 0
 expect store.leftovers 0
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.coins 7600
 )";
 
@@ -587,11 +531,7 @@ village-idle
 expect-within record.coins LINK_COINS 700
 expect record.level 4
 MEND
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 social logout
 social ok
 tap SafeArea/Left/Leaderboard
@@ -606,11 +546,7 @@ village-idle
 expect social.signed-in yes
 expect record.coins 700
 expect record.level 4
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 social-sign-in
 wait 10
 expect popup none

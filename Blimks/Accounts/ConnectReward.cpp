@@ -19,11 +19,12 @@ void Confirm(PurchaseSuccessPopup* popup) {
     popup->CloseEvent.RemoveAll(popup);
     *s_open = nullptr;
     BlimksSaveService* saves = BlimksSaveService::Instance();
-    // Earned before the coins are booked, so that a second tap cannot grant twice.
-    if (saves != nullptr && !saves->GetPlayerData().earnedFacebookIncent) {
+    const int coins = GameConstants::GetInt(ConstantKeys::FacebookConnectReward);
+    // Earned before the coins are booked, so that a second tap cannot grant twice; a reward that is not known (the
+    // live-ops constants have not come) is not earned, and waits for a later sign-in.
+    if (saves != nullptr && !saves->GetPlayerData().earnedFacebookIncent && coins > 0) {
         saves->GetPlayerData().earnedFacebookIncent = true;
-        BlimkInventory::AddCoins(GameConstants::GetInt(ConstantKeys::FacebookConnectReward),
-                                 CoinEffector::GIFTFBCONNECT);
+        BlimkInventory::AddCoins(coins, CoinEffector::GIFTFBCONNECT);
         saves->Save(true);
     }
     if (IPopupService* popups = NewPopupService::Instance()) {
@@ -36,7 +37,8 @@ void Confirm(PurchaseSuccessPopup* popup) {
 void ConnectReward::Offer() {
     BlimksSaveService* saves = BlimksSaveService::Instance();
     IPopupService* popups = NewPopupService::Instance();
-    if (saves == nullptr || popups == nullptr || saves->GetPlayerData().earnedFacebookIncent) {
+    const int coins = GameConstants::GetInt(ConstantKeys::FacebookConnectReward);
+    if (saves == nullptr || popups == nullptr || saves->GetPlayerData().earnedFacebookIncent || coins <= 0) {
         return;
     }
     auto* popup = popups->GetPopup<PurchaseSuccessPopup>("FacebookLoginRewardPopup");
@@ -45,7 +47,7 @@ void ConnectReward::Offer() {
     }
     popup->CloseEvent.RemoveAll(popup);
     popup->CloseEvent.Add(popup, [popup] { Confirm(popup); });
-    popup->SetQuantity(GameConstants::GetInt(ConstantKeys::FacebookConnectReward));
+    popup->SetQuantity(coins);
     *s_open = popup;
     popups->OpenAndGoToFrontOfQueue(popup);
 }

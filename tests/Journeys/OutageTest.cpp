@@ -210,22 +210,365 @@ village-idle
 expect record.level 17
 expect record.coins 4387
 # Over a restart while it is out, and again once it is back.
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.level 17
 expect record.coins 4387
 MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.level 17
+expect record.coins 4387
+)";
+
+/// A quest of Tovik's collected through its chest, from the start of an outage and from its middle (between the tap on
+/// Collect and the chest): it is paid once, it goes, and what it paid is kept over restarts while the service is out
+/// and after it is back.
+constexpr std::string_view QuestScript = R"(
+BREAK
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 22
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+wait-until popup NewBoosterPopup
+tap "Great!"
+village-idle
+set quests.active beatLevel_hard,popRedBubble_easy,useSuper_easy
+set quests.progress 12
+expect quests.completed 1
+expect record.coins 1000
+clock 60
+tap Collection
+wait 1
+tap Missions
+wait 1.5
+tap "Collect"
+wait-until popup RewardSequencePopup
+tap Tap
+wait-until popup none
+expect quests.count 2
+expect-within record.coins 1101 1150
+tap Drawer/Close
+village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect quests.count 2
+expect-within record.coins 1101 1150
+set record.coins 1000
+
+MEND
+set quests.active beatLevel_hard,popRedBubble_easy,useSuper_easy
+set quests.progress 12
+tap Collection
+wait 1
+tap Missions
+wait 1.5
+tap "Collect"
+BREAK
+wait-until popup RewardSequencePopup
+tap Tap
+wait-until popup none
+expect quests.count 2
+expect-within record.coins 1101 1150
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect quests.count 2
+expect-within record.coins 1101 1150
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect quests.count 2
+expect-within record.coins 1101 1150
+)";
+
+/// The village's events. From the start of an outage (after a first start that read the events' tables): a seasonal
+/// goal reached brings its chest once, and the event is over; the minimap event won does the same (MINIMAP_OUT), or,
+/// where it cannot run while the service is out, waits and does so once it is back (MINIMAP_BACK). From the middle of
+/// an outage: a choose-one run, broken between two boxes, takes what it found, once. What they paid is kept over
+/// restarts while the service is out and after it is back.
+constexpr std::string_view EventsScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 8
+set record.startingMoney given
+wait 4
+expect minimap.event TrailOfTheMoth
+BREAK
 restart
+wait-for Pulse/Play
 tap Pulse/Play
 wait-scene Collection
 wait-gone "Loading..."
 village-idle
-expect record.level 17
-expect record.coins 4387
+expect record.coins 0
+expect record.berries 0
+set seasonal.event winter-festival
+set seasonal.progress 100
+scene Collection
+wait-until popup RewardSequencePopup
+expect event.reward-chest Jeweled
+tap Tap
+wait-until popup SeasonalEventCompletedPopup
+tap SeasonalEventCompletedPopup/Panel/Ok
+village-idle
+expect seasonal.id none
+expect record.due 0
+expect-within record.berries 1 1000
+MINIMAP_OUT
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect seasonal.id none
+expect record.due 0
+expect-within record.berries 1 2000
+
+MEND
+restart
+wait-until constants loaded
+wait-until event.downloaded.ChooseOneEvent.json yes
+set record.coins 1000
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+MINIMAP_BACK
+expect record.placements 3
+expect minimap.played TrailOfTheMoth
+expect choose-one.on yes
+tap Right/Prank
+wait-until popup ChooseOneEventRulePopupTHEME
+set choose-one.bombs 0
+set choose-one.prizes CoinsSingle 50
+tap Panel/Free
+wait-until popup ChooseOneEventPopupTHEME
+wait-until choose-one.ready yes
+tap Box0
+wait-until choose-one.roll 1
+wait-until choose-one.ready yes
+BREAK
+tap Box1
+wait-until choose-one.roll 2
+wait-until choose-one.ready yes
+expect choose-one.collected CoinsSingle 100
+tap Panel/Buttons/Playing/Stop
+wait 0.6
+tap Panel/Buttons/Stopping/Claim
+wait-until popup RewardSequencePopup
+expect record.coins 1000
+tap Tap
+wait-until popup none
+expect record.coins 1100
+expect choose-one.state InActive
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.coins 1100
+expect choose-one.state InActive
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.coins 1100
+expect record.placements 3
+expect minimap.played TrailOfTheMoth
+expect seasonal.id none
 )";
+
+/// A coin pack of the village's store, paid and then cut off from its goods: from the middle of an outage (the service
+/// breaks while the purchase waits for the store's answer) and from its start (a purchase paid and not yet handed over
+/// when the game stopped). Nothing is lost and nothing doubled while the service is out; once it is back, each
+/// purchase is granted once ($2.99 is 3,300 coins) and confirmed.
+constexpr std::string_view PurchaseScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 8
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+wait-until store.enabled yes
+set record.coins 1000
+store-answer pending
+tap Coins/Plus
+wait-until popup CoinStoreV2Popup
+wait-for "$2.99"
+tap "$2.99"
+BREAK
+wait 91
+wait-until popup PurchaseFailPopup
+expect record.coins 1000
+tap PurchaseFailPopup/Panel/Ok
+wait-until popup none
+wait 12
+expect record.coins 1000
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect-within record.coins 1000 4300
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.coins 4300
+expect store.pending 0
+expect store.leftovers 0
+
+wait-until store.enabled yes
+store-answer pending
+tap Coins/Plus
+wait-until popup CoinStoreV2Popup
+wait-for "$2.99"
+tap "$2.99"
+wait 1
+expect store.pending 1
+expect record.coins 4300
+BREAK
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect-within record.coins 4300 7600
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect-within record.coins 4300 7600
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.coins 7600
+expect store.pending 0
+expect store.leftovers 0
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.coins 7600
+)";
+
+/// The collection record's copy in the cloud, from the start of an outage (coins booked while the cloud cannot be
+/// reached) and from its middle (the service breaks while a sync is under way): the record on the device keeps every
+/// coin over restarts, and once the service is back the cloud copy catches up, so that a device wiped afterwards gets
+/// it all back from the cloud.
+constexpr std::string_view CloudSyncScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+wait-until record.syncing off
+set tutorial-step 28
+set record.level 8
+set record.startingMoney given
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+BREAK
+set record.coins 2000
+wait 5
+restart
+wait-for Pulse/Play
+expect record.coins 2000
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.coins 2000
+MEND
+restart
+wait-for Pulse/Play
+wait-until record.syncing off
+wipe-record
+restart
+wait-for Pulse/Play
+wait-until record.syncing off
+expect record.coins 2000
+expect record.level 8
+
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+set record.coins 3000
+BREAK
+wait 5
+expect record.coins 3000
+restart
+wait-for Pulse/Play
+expect record.coins 3000
+MEND
+restart
+wait-for Pulse/Play
+wait-until record.syncing off
+wipe-record
+restart
+wait-for Pulse/Play
+wait-until record.syncing off
+expect record.coins 3000
+expect record.level 8
+)";
+
+/// Signing in. From the start of an outage: the device's account from the title, whose link pays its coins once
+/// (LINK_COINS: with the live-ops constants out their amount is not known, and nothing is paid or counted as paid).
+/// From its middle: the social network from the friends leaderboard, the service breaking while the sign-in and its
+/// sync are under way. The player ends signed in and the village goes on. A sign-in whose sync broke offers no coins
+/// then; the next sign-in once the service is back does. The link's coins are paid exactly once.
+constexpr std::string_view SignInScript = R"(
+BREAK
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 4
+set record.startingMoney given
+set record.coins 200
+platform-account login
+wait-until platform-account.state Connected
+wait-until platform-account.flow ended
+either FacebookLoginRewardPopup none
+if-popup FacebookLoginRewardPopup tap FacebookLoginRewardPopup/Panel/Ok
+wait 3
+expect record.coins LINK_COINS
+expect platform-account.signed-in yes
+restart
+wait-for Pulse/Play
+expect platform-account.signed-in yes
+expect record.coins LINK_COINS
+MEND
+restart
+wait-for Pulse/Play
+expect platform-account.signed-in yes
+expect record.coins LINK_COINS
+
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+tap SafeArea/Left/Leaderboard
+wait-until popup LeaderboardPopup
+social ok
+tap LeaderboardPopup/Panel/NoFriends/Connect
+BREAK
+wait 40
+expect social.signed-in yes
+either FacebookLoginRewardPopup LeaderboardPopup none
+if-popup FacebookLoginRewardPopup tap FacebookLoginRewardPopup/Panel/Ok
+wait 2
+if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
+village-idle
+expect-within record.coins LINK_COINS 700
+expect record.level 4
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+social logout
+social ok
+tap SafeArea/Left/Leaderboard
+wait-until popup LeaderboardPopup
+tap LeaderboardPopup/Panel/NoFriends/Connect
+wait 10
+either FacebookLoginRewardPopup LeaderboardPopup none
+if-popup FacebookLoginRewardPopup tap FacebookLoginRewardPopup/Panel/Ok
+wait 2
+if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
+village-idle
+expect social.signed-in yes
+expect record.coins 700
+expect record.level 4
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+social-sign-in
+wait 10
+expect popup none
+expect record.coins 700
+)";
+/// The minimap event won, its prize paid in the village, and the event over.
+constexpr std::string_view MinimapWon = R"(expect minimap.event TrailOfTheMoth
+set minimap.progress 10
+scene Collection
+wait-until popup RewardSequencePopup
+village-idle
+expect minimap.played TrailOfTheMoth
+expect record.due 0
+expect record.placements 3)";
+
+/// The minimap event needs the server's time, and live-ops constants that are loaded (a garbled answer leaves them
+/// unloaded, where one that does not come leaves the built-in ones): without them it is not offered, and nothing of
+/// it is lost.
+bool MinimapWaits(const std::string& service, const std::string& mode) {
+    return ((service == "Time" || service == "network") && mode != "Slow") ||
+           (service == "LiveOps" && mode == "Garbage");
+}
 
 std::vector<std::string> ServiceNames() {
     const auto& services = EnumTableOf(Service{}).Names();
@@ -264,6 +607,33 @@ TEST_P(Outage, CostsTheVillageNothing) {
 
 TEST_P(Outage, CostsTheVillagesFlowsNothing) {
     Play(VillageHubScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsAQuestNothing) {
+    Play(QuestScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsTheEventsNothing) {
+    const auto& [service, mode] = GetParam();
+    const bool waits = MinimapWaits(service, mode);
+    const std::string script = Strings::Replace(
+        Strings::Replace(EventsScript, "MINIMAP_OUT", waits ? "expect minimap.event none" : MinimapWon), "MINIMAP_BACK",
+        waits ? MinimapWon : "");
+    Play(script, service, mode);
+}
+
+TEST_P(Outage, CostsAPurchaseNothing) {
+    Play(PurchaseScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsTheCloudCopyNothing) {
+    Play(CloudSyncScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsASignInNothing) {
+    const auto& [service, mode] = GetParam();
+    const bool rewardKnown = !((service == "LiveOps" || service == "network") && mode != "Slow");
+    Play(Strings::Replace(SignInScript, "LINK_COINS", rewardKnown ? "700" : "200"), service, mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

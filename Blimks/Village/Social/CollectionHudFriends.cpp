@@ -308,6 +308,7 @@ Task<> CollectionHudFriends::FillLeaderboard(Ref<BlimksLeaderboardPopup> popup) 
     std::vector<Row> rows{{social.FacebookId(), social.PlayerName(),
                            std::make_shared<const BlimksPlayerData>(BlimksSaveService::Record()), true}};
     std::vector<LoadPlayerResult> answers;
+    bool someUnreachable = false;
     for (const SocialFriend& friendOnline : friends) {
         LoadPlayerResult answer = co_await cloud->LoadPlayerById(friendOnline.facebookId, true, false);
         if (answer.playerData) {
@@ -316,8 +317,10 @@ Task<> CollectionHudFriends::FillLeaderboard(Ref<BlimksLeaderboardPopup> popup) 
             rows.push_back({friendOnline.facebookId, friendOnline.name,
                             std::make_shared<const BlimksPlayerData>(*answer.playerData), false});
             answers.push_back(std::move(answer));
-        } else {
-            Log::Warning("The friends leaderboard has no record of a friend to show");
+        } else if (!answer.notFound) {
+            // The store was out or said nothing readable: the player is told, not shown a board without them.
+            someUnreachable = true;
+            Log::Warning("The friends leaderboard could not load a friend's record");
         }
     }
     if (!popup || !popup->GetNode()->IsActiveInHierarchy()) {
@@ -336,7 +339,7 @@ Task<> CollectionHudFriends::FillLeaderboard(Ref<BlimksLeaderboardPopup> popup) 
     for (const LoadPlayerResult& answer : answers) {
         popup->HandlePlayerLoadedById(answer);
     }
-    popup->ShowFriends();
+    popup->ShowFriends(someUnreachable);
 }
 
 void CollectionHudFriends::CloseLeaderboardPopup() {

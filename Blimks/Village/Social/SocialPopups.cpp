@@ -58,6 +58,7 @@ void BlimksLeaderboardPopup::Describe(Fields<BlimksLeaderboardPopup>& fields) {
     fields.Add("m_leaderboardPlayerInfoArea", &BlimksLeaderboardPopup::m_leaderboardPlayerInfoArea);
     fields.Add("m_leaderboardItem", &BlimksLeaderboardPopup::m_leaderboardItem);
     fields.Add("m_messageText", &BlimksLeaderboardPopup::m_messageText);
+    fields.Add("m_noteText", &BlimksLeaderboardPopup::m_noteText);
     fields.Add("m_facebookButton", &BlimksLeaderboardPopup::m_facebookButton);
 }
 
@@ -92,6 +93,9 @@ void BlimksLeaderboardPopup::Reset() {
     }
     m_leaderboardItems.clear();
     m_friendsWithScoresDict.clear();
+    if (m_noteText) {
+        m_noteText->GetNode()->SetActive(false);
+    }
 }
 
 void BlimksLeaderboardPopup::CreateOrUpdateLeaderboardItem(const std::string& fbId, int playerLevel, int playerRank,
@@ -139,9 +143,15 @@ void BlimksLeaderboardPopup::ReorderLeaderboardItems() {
     }
 }
 
-void BlimksLeaderboardPopup::ShowFriends() {
+void BlimksLeaderboardPopup::ShowFriends(bool someUnreachable) {
     ReorderLeaderboardItems();
     m_leaderboardNoFriends->SetActive(m_leaderboardItems.empty());
+    if (m_noteText) {
+        m_noteText->GetNode()->SetActive(someUnreachable);
+        if (someUnreachable) {
+            m_noteText->SetText(Localization::GetText("FriendsLeaderboard_Offline"));
+        }
+    }
 }
 
 LeaderboardItem* BlimksLeaderboardPopup::Item(const std::string& fbId) const {

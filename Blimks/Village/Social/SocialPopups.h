@@ -57,8 +57,9 @@ public:
     /// The answer to a friend's record asked of the cloud player store.
     void HandlePlayerLoadedById(const LoadPlayerResult& result);
     void ReorderLeaderboardItems();
-    /// The rows in place of the word to play with friends.
-    void ShowFriends();
+    /// The rows in place of the word to play with friends. `someUnreachable`: a friend's record could not be had
+    /// (the store was out or answered nothing readable), and a note under the rows says so.
+    void ShowFriends(bool someUnreachable = false);
     /// The row of that friend; null without one.
     [[nodiscard]] LeaderboardItem* Item(const std::string& fbId) const;
 
@@ -76,6 +77,7 @@ private:
     Ref<Node> m_leaderboardPlayerInfoArea;
     Prefab m_leaderboardItem;
     Ref<Text> m_messageText;
+    Ref<Text> m_noteText;
     Ref<Button> m_facebookButton;
 
     Ref<BlimksDynamoDB> m_dynamoDB;

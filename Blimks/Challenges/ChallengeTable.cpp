@@ -2,6 +2,7 @@
 
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Util/CurrentBundleVersion.h"
+#include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
 #include "engine/Core/Log.h"
 #include "engine/Util/Clock.h"
 #include "engine/Util/JsonRecord.h"
@@ -114,16 +115,7 @@ std::optional<DateTime> ParseTableTime(std::string_view text) {
 }
 
 std::string RemainingText(std::optional<TimeSpan> remaining) {
-    if (!remaining || remaining->TotalSeconds() <= 0) {
-        return "00:00:00";
-    }
-    const int days = remaining->Days();
-    const int hours = remaining->Hours();
-    if (days >= 1 && hours >= 1) {
-        return fmt::format("{}{} {:02}{}", days, Localization::GetText("DaysAbbreviation"), hours,
-                           Localization::GetText("HoursAbbreviation"));
-    }
-    return fmt::format("{:02}:{:02}:{:02}", days * 24 + hours, remaining->Minutes(), remaining->Seconds());
+    return remaining ? TimeSpanExtensions::ToCountdownString(*remaining) : "00:00:00";
 }
 
 } // namespace ChallengeTimes

@@ -112,8 +112,8 @@ namespace ChallengeTimes {
 /// "MM-dd-yyyy HH:mm:ss" is UTC as written; "MM/dd/yyyy HH:mm:ss" and any other readable form are device-local.
 std::optional<DateTime> ParseTableTime(std::string_view text);
 
-/// "1d 03h" with at least a whole day and hour left, else the total hours, minutes and seconds, "48:00:05";
-/// "00:00:00" when nothing (or nothing known) remains.
+/// The shared countdown (`TimeSpanExtensions::ToCountdownString`): "1d 03h" with at least a whole day and hour left,
+/// else "48:00:05"; "00:00:00" when nothing (or nothing known) remains.
 std::string RemainingText(std::optional<TimeSpan> remaining);
 
 } // namespace ChallengeTimes

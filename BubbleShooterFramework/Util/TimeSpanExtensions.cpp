@@ -2,6 +2,8 @@
 
 #include "BubbleShooterFramework/Localization/Localization.h"
 
+#include <fmt/format.h>
+
 namespace Vektal::TimeSpanExtensions {
 
 namespace {
@@ -48,6 +50,18 @@ std::string HoursToPrettyString(TimeSpan span) {
 std::string ToColonSeparatedString(TimeSpan span) {
     const std::int64_t hours = span.Ticks() / TimeSpan::TicksPerHour;
     return fmt::format("{}{:02}:{:02}", hours != 0 ? fmt::format("{}:", hours) : "", span.Minutes(), span.Seconds());
+}
+
+std::string ToCountdownString(TimeSpan span) {
+    if (span <= TimeSpan()) {
+        return "00:00:00";
+    }
+    const std::int64_t seconds = span.Ticks() / TimeSpan::TicksPerSecond;
+    if (span.Days() >= 1 && span.Hours() >= 1) {
+        return fmt::format("{}{} {:02}{}", span.Days(), Localization::GetText("DaysAbbreviation"), span.Hours(),
+                           Localization::GetText("HoursAbbreviation"));
+    }
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 } // namespace Vektal::TimeSpanExtensions

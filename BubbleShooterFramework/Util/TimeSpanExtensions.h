@@ -14,5 +14,8 @@ std::string DaysToPrettyString(TimeSpan span);
 std::string HoursToPrettyString(TimeSpan span);
 /// "05:03", or "76:05:00" from an hour up.
 std::string ToColonSeparatedString(TimeSpan span);
+/// The countdown of timed offers, events and challenges: "4d 11h" with at least a whole day and a whole hour left,
+/// else all the hours, minutes and seconds, "48:00:05"; "00:00:00" once nothing remains.
+std::string ToCountdownString(TimeSpan span);
 
 } // namespace Vektal::TimeSpanExtensions

@@ -1,6 +1,7 @@
 #include "model/Events/EventTime.h"
 
 #include "BubbleShooterFramework/Network/ServerTime.h"
+#include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
 #include "engine/Util/Clock.h"
 #include "engine/Util/Strings.h"
 
@@ -63,11 +64,7 @@ std::optional<TimeSpan> Remaining(DateTime end, DateTime now) {
 }
 
 std::string CountdownText(std::optional<TimeSpan> span) {
-    if (!span || *span <= TimeSpan()) {
-        return "00:00:00";
-    }
-    const std::int64_t seconds = span->Ticks() / TimeSpan::TicksPerSecond;
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return span ? TimeSpanExtensions::ToCountdownString(*span) : "00:00:00";
 }
 
 bool IsValidDateTime(std::optional<DateTime> start, std::optional<DateTime> end, int maxDays) {

@@ -28,7 +28,7 @@ namespace EventTime {
 /// From `now` to `end`; none when that is zero or less.
 [[nodiscard]] std::optional<TimeSpan> Remaining(DateTime end, DateTime now);
 
-/// "HH:MM:SS" with all the hours (days times 24 and more), each part at least two digits; "00:00:00" without a span.
+/// The shared countdown, "4d 11h" or "HH:MM:SS" (`TimeSpanExtensions::ToCountdownString`); "00:00:00" without a span.
 [[nodiscard]] std::string CountdownText(std::optional<TimeSpan> span);
 
 /// The calendar's window test: both dates are there, the device's local now is not after `end`, and now plus `maxDays`

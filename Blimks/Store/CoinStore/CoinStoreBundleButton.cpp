@@ -4,6 +4,7 @@
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
+#include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
 #include "engine/Core/Log.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
@@ -568,8 +569,7 @@ void CoinStoreButtonBundleV2::ValidateData(bool forceActive) {
 // The limited-time bundle
 
 std::string CountdownText(TimeSpan remaining) {
-    const auto totalSeconds = std::max<int64_t>(0, static_cast<int64_t>(remaining.TotalSeconds()));
-    return fmt::format("{:02}:{:02}:{:02}", totalSeconds / 3600, (totalSeconds / 60) % 60, totalSeconds % 60);
+    return TimeSpanExtensions::ToCountdownString(remaining);
 }
 
 void CoinStoreButtonBundleLTO::Describe(Fields<CoinStoreButtonBundleLTO>& fields) {

@@ -194,7 +194,7 @@ private:
     RoutineHandle m_tick;
 };
 
-/// "26:03:04": the whole hours, then minutes and seconds.
+/// The shared countdown: "1d 02h" from a day and an hour on, else "23:03:04".
 [[nodiscard]] std::string CountdownText(TimeSpan remaining);
 
 } // namespace Vektal

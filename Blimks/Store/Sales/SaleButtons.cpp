@@ -8,6 +8,7 @@
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Waits.h"
 #include "engine/Data/Fields.h"
@@ -44,9 +45,12 @@ int HighestLevel() {
     return saves != nullptr ? saves->GetPlayerData().highestLevelCompletedIndex : -1;
 }
 
-/// Hours only when there is at least one: "26:03:04", "04:00".
+/// Hours only when there is at least one: "23:03:04", "04:00"; from a day on the shared countdown, "1d 02h".
 std::string ColonSeparated(TimeSpan left) {
     const auto seconds = std::max<int64_t>(0, static_cast<int64_t>(left.TotalSeconds()));
+    if (seconds >= 24 * 3600) {
+        return TimeSpanExtensions::ToCountdownString(left);
+    }
     return seconds >= 3600 ? fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60)
                            : fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }

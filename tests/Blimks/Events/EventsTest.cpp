@@ -60,8 +60,9 @@ TEST(EventTime, TableDatesAreTheDevicesWallClockWhereverItIs) {
     EXPECT_FALSE(EventTime::ParseTableDate("next tuesday"));
 }
 
-TEST(EventTime, CountdownsCountAllTheHours) {
-    EXPECT_EQ(EventTime::CountdownText(TimeSpan::FromHours(49) + TimeSpan::FromSeconds(65)), "49:01:05");
+TEST(EventTime, CountdownsShortenFromADayAndAnHour) {
+    EXPECT_EQ(EventTime::CountdownText(TimeSpan::FromHours(49) + TimeSpan::FromSeconds(65)), "2d 01h");
+    EXPECT_EQ(EventTime::CountdownText(TimeSpan::FromHours(23) + TimeSpan::FromSeconds(65)), "23:01:05");
     EXPECT_EQ(EventTime::CountdownText(TimeSpan::FromSeconds(9)), "00:00:09");
     EXPECT_EQ(EventTime::CountdownText(TimeSpan::FromSeconds(-3)), "00:00:00");
     EXPECT_EQ(EventTime::CountdownText(std::nullopt), "00:00:00");

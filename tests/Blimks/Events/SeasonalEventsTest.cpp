@@ -216,7 +216,7 @@ TEST_F(SeasonalEvents, TheCalendarSeesAWeekAheadButNotNineDays) {
     EXPECT_EQ(SeasonalEventManager::GetNextSeasonalEventInDays(8).ID, "seven");
     Use({{"A", {Event("nine", EventMissionType::WinLevels, 3, 9 * 24)}}});
     EXPECT_EQ(SeasonalEventManager::GetNextSeasonalEventInDays(8).ID, "");
-    EXPECT_EQ(EventTime::CountdownText(TimeSpan::FromSeconds(((2 * 24 + 3) * 60 + 4) * 60 + 5)), "51:04:05");
+    EXPECT_EQ(EventTime::CountdownText(TimeSpan::FromSeconds(((2 * 24 + 3) * 60 + 4) * 60 + 5)), "2d 03h");
 }
 
 TEST_F(SeasonalEvents, ADamagedDownloadLeavesNoEventAndAGoodOneIsDated) {

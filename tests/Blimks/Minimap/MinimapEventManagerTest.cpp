@@ -270,8 +270,8 @@ TEST_F(MinimapEventHUDTest, ASecondListenerToPlayIsAFaultThatIsLoggedAndStillHea
     popup->PlayEvent.RemoveAll(owner);
 }
 
-TEST(MinimapCountdown, CountsAllTheHours) {
-    EXPECT_EQ(MinimapCountdownText(TimeSpan::FromHours(30) + TimeSpan::FromSeconds(65)), "30:01:05");
+TEST(MinimapCountdown, ShortensFromADayAndAnHour) {
+    EXPECT_EQ(MinimapCountdownText(TimeSpan::FromHours(30) + TimeSpan::FromSeconds(65)), "1d 06h");
     EXPECT_EQ(MinimapCountdownText(TimeSpan::FromSeconds(-3)), "00:00:00");
 }
 

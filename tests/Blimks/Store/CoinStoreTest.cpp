@@ -78,7 +78,7 @@ TEST(CoinStoreLayoutTest, ALimitedBundleWithoutASlotComesAfterEverySlot) {
     EXPECT_LT(LtoOrderKey(*Limited("A", 2, StoreItemData::NoSlot)),
               LtoOrderKey(*Limited("B", StoreItemData::NoSlot, 0)));
     EXPECT_LT(LtoOrderKey(*Limited("A", 1, 5)), LtoOrderKey(*Limited("B", 2, 0)));
-    EXPECT_EQ(CountdownText(TimeSpan::FromDays(1) + TimeSpan(2, 3, 4)), "26:03:04");
+    EXPECT_EQ(CountdownText(TimeSpan::FromDays(1) + TimeSpan(2, 3, 4)), "1d 02h");
 }
 
 TEST(RetryOfferTest, TakesFourteenOfTheBundleLayouts) {

@@ -1,3 +1,4 @@
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Util/ActionExtensions.h"
 #include "BubbleShooterFramework/Util/CancellationTokenHelper.h"
 #include "BubbleShooterFramework/Util/DateTimeOffsetExtensions.h"
@@ -85,6 +86,21 @@ TEST_F(HelpersTest, Callbacks) {
     EXPECT_FALSE(helper.CancellationToken().stop_requested());
     helper.Dispose();
     EXPECT_ANY_THROW(std::ignore = helper.CancellationToken());
+}
+
+TEST_F(HelpersTest, CountdownsOverADayShortenToDaysAndHours) {
+    const std::vector<std::tuple<TimeSpan, std::string, std::string>> cases{
+        {TimeSpan(107, 59, 56), "English", "4d 11h"},  {TimeSpan(299, 59, 57), "English", "12d 11h"},
+        {TimeSpan(299, 59, 57), "German", "12T 11h"},  {TimeSpan(25, 0, 0), "French", "1j 01h"},
+        {TimeSpan(25, 0, 0), "Italian", "1g 01h"},     {TimeSpan(25, 0, 0), "Dutch", "1d 01u"},
+        {TimeSpan(23, 59, 59), "English", "23:59:59"}, {TimeSpan(24, 5, 0), "English", "24:05:00"},
+        {TimeSpan(48, 0, 3), "English", "48:00:03"},   {TimeSpan(0, 0, 9), "English", "00:00:09"},
+        {TimeSpan(0, 0, 0), "English", "00:00:00"},    {-TimeSpan(0, 0, 3), "English", "00:00:00"}};
+    for (const auto& [span, language, text] : cases) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(TimeSpanExtensions::ToCountdownString(span), text) << language << " " << span.TotalSeconds();
+    }
+    Localization::SetLanguage("English");
 }
 
 TEST_F(HelpersTest, TimesAreWrittenInTwoUnits) {

@@ -1,8 +1,11 @@
+#include "engine/Render/Image.h"
 #include "engine/Render/Rendering.h"
 #include "engine/Render/Screen.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "engine/Render/VisibleSet.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Pointer/HitArea.h"
+#include "engine/UI/Widgets/Selectable.h"
 #include "tests/Driver/Driver.h"
 
 #include <algorithm>
@@ -26,6 +29,48 @@ float Luminance(const Color& color) {
 /// A shade at least this opaque hides what is under it.
 constexpr float CoveringAlpha = 0.3f;
 
+/// The sprite of a picture, or none for a renderer that draws no sprite.
+const Sprite* SpriteOf(const Renderer& renderer) {
+    if (const auto* image = dynamic_cast<const Image*>(&renderer)) {
+        return &image->GetSprite();
+    }
+    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {
+        return &sprite->GetSprite();
+    }
+    return nullptr;
+}
+
+/// Whether the picture is part of a widget that takes no input now, which draws it grey as its own disabled look.
+bool OfDisabledWidget(const Node* node) {
+    for (; node != nullptr; node = node->Parent()) {
+        if (const auto* widget = node->GetComponent<Selectable>()) {
+            return !widget->IsInteractable();
+        }
+    }
+    return false;
+}
+
+/// Each visible picture, so that a state shown by its tint or by drawing it grey can be checked for its mark: `grey`,
+/// `disabled` (grey as a widget that takes no input) or `normal`.
+void PrintPictures(Driver& driver, const std::vector<VisibleItem>& drawn) {
+    for (const VisibleItem& item : drawn) {
+        const Sprite* sprite = SpriteOf(*item.renderer);
+        if (sprite == nullptr || !item.IsShowing() || sprite->Id().empty() ||
+            item.renderer->GetColor().a * item.alpha < 0.1f) {
+            continue;
+        }
+        const Rect rect = item.ScreenRect().Intersection(Screen::Bounds());
+        const Vec2 topLeft = Screen::ToReference({rect.min.x, rect.max.y});
+        const Vec2 size = rect.Size() / Screen::Scale();
+        driver.Output() << fmt::format("picture {} {:.0f},{:.0f} {:.0f}x{:.0f} {} tint={} {}\n",
+                                       item.renderer->GetNode()->Path(), topLeft.x, topLeft.y, size.x, size.y,
+                                       sprite->Id(), Hex(item.renderer->GetColor()),
+                                       item.renderer->GetMaterial() != Material::Grey ? "normal"
+                                       : OfDisabledWidget(item.renderer->GetNode())   ? "disabled"
+                                                                                      : "grey");
+    }
+}
+
 void PrintBackdrops(Driver& driver, const Words& words) {
     driver.Game();
     driver.Output() << fmt::format("screen {}\n", words.Count() > 0 ? words.Text(0) : "");
@@ -43,6 +88,7 @@ void PrintBackdrops(Driver& driver, const Words& words) {
         text->SetEnabled(true);
     }
     const std::vector<VisibleItem>& drawn = visible.Collect();
+    PrintPictures(driver, drawn);
     for (auto at = drawn.begin(); at != drawn.end(); ++at) {
         const VisibleItem& item = *at;
         const auto* text = dynamic_cast<const Text*>(item.renderer);

@@ -6,7 +6,8 @@ file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content ${share}/content SYMBOLIC)
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests ${share}/tests SYMBOLIC)
 
 foreach(weight Black ExtraBold)
-  find_file(font_${weight} Mplus2-${weight}.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/mplus REQUIRED)
+  find_file(font_${weight} Mplus2-${weight}.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/mplus
+            NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   configure_file(${font_${weight}} ${share}/Built/Fonts/Mplus2-${weight}.otf COPYONLY)
 endforeach()
 

@@ -176,9 +176,6 @@ void SaveProgressPopup::Start() {
 void SaveProgressPopup::OnEnable() {
     if (facebookButton) {
         facebookButton->ClickEvent.Add(this, &SaveProgressPopup::OnFacebookButtonClicked);
-        // A linked account needs no second link.
-        facebookButton->GetNode()->SetActive(BlimksSaveService::Instance() == nullptr ||
-                                             BlimksSaveService::Record().facebookId.empty());
     }
     StartRoutine(ShowAppleButton());
 }

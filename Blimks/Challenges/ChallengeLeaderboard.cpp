@@ -17,8 +17,6 @@
 #include "engine/Text/Text.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 #include "engine/UI/Widgets/Button.h"
-#include "platform/Platform.h"
-#include "platform/Social/ISocialNetwork.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
@@ -393,8 +391,8 @@ void ChallengeLeaderboardPopup::OnIntroStart() {
 void ChallengeLeaderboardPopup::OnIntroEnd() {
     ClosePopup::OnIntroEnd();
     if (m_nonFBStuff) {
-        // A linked player has nothing to connect.
-        m_nonFBStuff->SetActive(!CoppaCompliance::IsMinor() && !Platform::SocialNetwork().IsLoggedIn());
+        // Offered to everyone old enough, linked or not: a linked player may sign in again (the reward is paid once).
+        m_nonFBStuff->SetActive(!CoppaCompliance::IsMinor());
     }
     if (m_currentPlayerId.empty() && m_standings) {
         return;

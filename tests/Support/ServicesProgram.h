@@ -8,13 +8,18 @@
 
 #include <csignal>
 
+// What runs a program of this build where the machine cannot, as qemu runs those built for another processor.
+#ifndef BLIMKS_EMULATOR
+#define BLIMKS_EMULATOR ""
+#endif
+
 namespace Vektal {
 
 /// A running blimks-services, stopped with this object.
 class ServicesProgram {
 public:
     ServicesProgram(const std::filesystem::path& data, const std::string& arguments)
-        : m_output(popen(fmt::format("echo $$; exec '{}' --data '{}' {}",
+        : m_output(popen(fmt::format("echo $$; exec {} '{}' --data '{}' {}", BLIMKS_EMULATOR,
                                      (Resources::ShareFolder() / "../bin/blimks-services").string(), data.string(),
                                      arguments)
                              .c_str(),

@@ -1,8 +1,12 @@
 #include "BubbleShooterFramework/Audio/AudioManager.h"
+#include "platform/Platform.h"
 #include "publisher/Ads/AdAudience.h"
+#include "publisher/Ads/AdFreeManager.h"
 #include "publisher/Ads/Advertising.h"
 #include "publisher/MapHub/AdManager.h"
+#include "publisher/Purchasing/PurchaseService.h"
 #include "services/CloudServices/ConfigData.h"
+#include "services/Constants/ConstantKeys.h"
 #include "services/Constants/GameConstants.h"
 #include "tests/publisher/PublisherTest.h"
 
@@ -108,6 +112,46 @@ TEST_F(VillageAdsTest, ABannerStaysUntilItIsDestroyedAndPurchasesAddUpTheirGrace
     Advertising::UpdateInterstitialGracePeriod(product);
     EXPECT_GT(grace, TimeSpan::Zero());
     EXPECT_EQ(Record().interstitialGracePeriodEndDate - Clock::UtcNow(), grace + grace);
+}
+
+TEST_F(VillageAdsTest, TheAdFreeRuleAnswersForEveryStoreAndStopsAdsOnceItsPriceIsSpent) {
+    const std::string adFree = "com.halvexmedia.blimksfernhollow.adfree";
+    StandIns::WriteContent("store/AdFree.json", R"({"com.halvexmedia.blimksfernhollow.adfree": {"price": 9.99}})");
+    StartWith("{}");
+    const AdFreeManager& rule = AdFreeManager::GetInstance();
+    auto& sku = GameConstants::Tables().strings[ConstantKeys::AdFreeLifetimePurchaseSku];
+
+    // No product list yet: nothing to compare with, and nothing is counted.
+    PurchaseService::ResetInstance(Platform::Store());
+    sku = "adfree";
+    EXPECT_FALSE(rule.IsAdShown());
+    EXPECT_EQ(rule.GetFreePriceLimit(), "");
+    rule.AddToLifetimePoints(adFree);
+    EXPECT_EQ(Record().adFreePointsAccumulated, 0);
+
+    PurchaseService::Instance().InitService({adFree, ""}, false, {}, nullptr);
+    RunSeconds(1);
+    ASSERT_TRUE(PurchaseService::Instance().PurchaseEnabled());
+    // A store that does not sell the product leaves no price to reach: ads go on, and no price is shown.
+    sku = "unsold";
+    EXPECT_TRUE(rule.IsAdShown());
+    EXPECT_EQ(rule.GetFreePriceLimit(), std::nullopt);
+    rule.AddToLifetimePoints("com.halvexmedia.blimksfernhollow.unsold");
+    EXPECT_EQ(Record().adFreePointsAccumulated, 0);
+    // No product named at all.
+    sku = "";
+    EXPECT_FALSE(rule.IsAdShown());
+    EXPECT_EQ(rule.GetFreePriceLimit(), "");
+
+    // Ads stop once the spending reaches the price, not before.
+    sku = "adfree";
+    EXPECT_EQ(rule.GetFreePriceLimit(), "$9.99");
+    Record().adFreePointsAccumulated = 9.98F;
+    EXPECT_TRUE(rule.IsAdShown());
+    Record().adFreePointsAccumulated = 0;
+    rule.AddToLifetimePoints(adFree);
+    EXPECT_FLOAT_EQ(Record().adFreePointsAccumulated, 9.99F);
+    EXPECT_FALSE(rule.IsAdShown());
 }
 
 class MapAdsTest : public PublisherTest {

@@ -138,8 +138,10 @@ void CollectionHudManager::OnEnable() {
     CollectBlimkBerries::OnBerriesButtonClick.Add(this, &CollectionHudManager::OpenShop);
     CollectBlimkBerriesShop::OnBerriesFXEnd.Add(this, &CollectionHudManager::OnBerriesFxEnd);
     // (The fly-ins' CoinFloatUpdate is heard for each fly-in, in CollectionHudPlay.cpp.)
-    ChooseOneEventRulePopup::OnOpenShopClicked.Add(this, &CollectionHudManager::HandleCoinShopRequested);
-    ChooseOneEventPopup::OnOpenShopClicked.Add(this, &CollectionHudManager::HandleCoinShopRequested);
+    // The prank event's own store buttons open the store whatever the input locker holds: the event's screens stand
+    // in front of the village, and a player who cannot pay for a roll is sent there.
+    ChooseOneEventRulePopup::OnOpenShopClicked.Add(this, &CollectionHudManager::OpenShop);
+    ChooseOneEventPopup::OnOpenShopClicked.Add(this, &CollectionHudManager::OpenShop);
     ChooseOneEventRulePopup::OnPlayEventClicked.Add(this, [] { ChooseOneEventScreens::OpenEventPopup(); });
     EventsCalendarUiElement::OnChooseOneClicked.Add(this, &CollectionHudManager::OpenChooseOneEvent);
     // The event's switch may come with the remote constants, after the village has opened.

@@ -1,3 +1,4 @@
+#include "Blimks/Events/ChooseOne/ChooseOneEventPopups.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
@@ -162,6 +163,28 @@ TEST_F(CollectionSceneTest, TheBerryBushLeadsToTheStoreWhichComesBackAfterAHarve
     EXPECT_EQ(ActivePopup(), "none") << "the berries fly first";
     RunSeconds(1.5);
     EXPECT_TRUE(storeFlowAnswered()) << ActivePopup();
+}
+
+TEST_F(CollectionSceneTest, ThePrankEventsStoreButtonsOpenTheStoreWhileTheHudsAreHeld) {
+    Start(4);
+    // Here no store service is up, so the coin store's flow answers with its no-internet notice.
+    const auto storeOpened = [this] {
+        RunSeconds(1);
+        const bool opened = ActivePopup() == "FbNoInternetPopup";
+        if (opened) {
+            NewPopupService::Instance()->ClosePopup(NewPopupService::Instance()->ActivePopup());
+            RunSeconds(1);
+        }
+        return opened;
+    };
+    InputLocker::SetAllowedInputs(~InputLocker::Inputs::OTHER);
+    Hud().HandleCoinShopRequested();
+    EXPECT_FALSE(storeOpened()) << "the HUD's store button waits for the input";
+    ChooseOneEventRulePopup::OnOpenShopClicked.Invoke();
+    EXPECT_TRUE(storeOpened()) << "the rule popup's";
+    ChooseOneEventPopup::OnOpenShopClicked.Invoke();
+    EXPECT_TRUE(storeOpened()) << "the event popup's";
+    InputLocker::Reset();
 }
 
 TEST_F(CollectionSceneTest, NothingStartsWhileSomethingHoldsThePlayer) {

@@ -298,7 +298,8 @@ Routine FtueBlimkDecorationRequestFtueAnimatorPopup::LoadGraphics(std::string bl
         const auto request = m_collectionNpcAnimationLoader->GetAnimInstanceAsync(
             blimkNpcId, blimk != nullptr ? blimk->modelData : ModelData(), m_blimkContainer);
         co_await request->Loaded();
-        if (CollectNpcAnimController* figure = request->Anim()) {
+        // Taken from the request, which would destroy it as this routine ends; the outro destroys it.
+        if (CollectNpcAnimController* figure = request->Take()) {
             m_collectionNpcAnimController = figure;
             figure->GetNode()->SetLayerRecursively(GetNode()->Layer());
             figure->SetSortingLayer("Foreground");

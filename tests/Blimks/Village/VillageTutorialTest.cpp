@@ -1,8 +1,10 @@
+#include "Blimks/Characters/CollectNpcAnimController.h"
 #include "Blimks/Quests/VillageUnlockActions.h"
 #include "Blimks/Tutorial/Village/TutorialBeat.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 #include "Blimks/Village/Collection/CollectionController.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
+#include "Blimks/Village/TutorialPopups/VillageTutorialPopups.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Popups/PopupConfig.h"
@@ -228,6 +230,25 @@ TEST_F(VillageTutorialTest, AVillageLeftMidBeatShowsTheBeatAgainAndItsInputIsOpe
     EXPECT_EQ(FirstShown(), "RescueBruskFTUE_Dialog");
     EXPECT_TRUE(TapThrough());
     EXPECT_TRUE(InputLocker::AllInputAllowed());
+}
+
+TEST_F(VillageTutorialTest, TheFirstRequestShowsTheCharacterWhoAsksBesideWhatItWants) {
+    Start(2, Unset(&BlimksPlayerData::blimkRequestFTUEShown));
+    ASSERT_EQ(FirstShown(), "FtueBlimkDecorationRequestPopup");
+    auto* popup = NewPopupService::Instance()
+                      ->ActivePopup()
+                      ->GameObject()
+                      ->GetComponent<FtueBlimkDecorationRequestFtueAnimatorPopup>();
+    ASSERT_NE(popup, nullptr);
+    const auto asker = [popup] {
+        Node* figure = popup->GetNode()->Find("Asker/Figure");
+        const auto* anim = figure != nullptr ? figure->GetComponentInChildren<CollectNpcAnimController>() : nullptr;
+        return anim != nullptr && anim->GetNode()->IsActiveInHierarchy();
+    };
+    ASSERT_TRUE(RunUntil(asker, 5));
+    // Still there once its load is long over, for as long as the dialogue is told.
+    RunSeconds(1);
+    EXPECT_TRUE(asker());
 }
 
 } // namespace

@@ -723,18 +723,22 @@ void PlacematNpcView::ShowRequestDecorInventory() {
 void PlacematNpcView::AwardDecorationRequestRewards(const std::string& requestedDecorationId,
                                                     const std::string& requestingNpcUniqueId) {
     BlimksRequestService* requests = BlimksRequestService::Instance();
-    // A request is paid once: what has been paid is no longer in the record.
-    if (requests == nullptr || !requests->HasBlimkDecorRequest(requestingNpcUniqueId)) {
+    if (requests == nullptr) {
         return;
     }
-    if (const DecorationData* decoration = Decoration(requestedDecorationId)) {
-        const Vec2 from = m_requestGraphicContainer ? m_requestGraphicContainer->Position() : GetNode()->Position();
-        BlimkInventory::AddCoins(decoration->coinRewardValue, CoinEffector::BLIMKREQUESTFILLED, {}, true, from);
+    // A request is paid once: what has been paid is no longer in the record. One that the bubble over its decoration
+    // in another location has paid meanwhile pays nothing here, but the character lets go of it all the same, or it
+    // would stand for good with a fulfilled bubble that opens nothing.
+    if (requests->HasBlimkDecorRequest(requestingNpcUniqueId)) {
+        if (const DecorationData* decoration = Decoration(requestedDecorationId)) {
+            const Vec2 from = m_requestGraphicContainer ? m_requestGraphicContainer->Position() : GetNode()->Position();
+            BlimkInventory::AddCoins(decoration->coinRewardValue, CoinEffector::BLIMKREQUESTFILLED, {}, true, from);
+        }
+        Halvex::Analytics::BlimkRequest_Event(BlimkRequestStateEnum::REWARDED, requestingNpcUniqueId,
+                                              requestedDecorationId);
+        requests->RemoveBlimkDecorRequest(requestingNpcUniqueId);
+        QuestEventBus::Publish(QuestType::blimkRequest, 1);
     }
-    Halvex::Analytics::BlimkRequest_Event(BlimkRequestStateEnum::REWARDED, requestingNpcUniqueId,
-                                          requestedDecorationId);
-    requests->RemoveBlimkDecorRequest(requestingNpcUniqueId);
-    QuestEventBus::Publish(QuestType::blimkRequest, 1);
     if (m_placematViewModel && m_placematViewModel->GetUniqueNpc(requestingNpcUniqueId) != nullptr) {
         if (IPlacematNpcViewModel* viewModel = ViewModel()) {
             viewModel->SetDecorationRequest({});

@@ -4,6 +4,7 @@
 #include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
 #include "Blimks/Village/PlacematView/PlacematView.h"
+#include "BubbleShooterFramework/Input/InputLocker.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Render/Screen.h"
 #include "services/Saves/BlimkInventory.h"
@@ -164,6 +165,32 @@ TEST_F(PlacematViews, ADecorationBoughtHereForARequestElsewherePaysAfterItsBubbl
     // Shown again, it pays nothing more.
     Shown().SetLocationId(Meadow);
     RunSeconds(PlacematNpcView::OffscreenRewardDelay + 0.1);
+    EXPECT_EQ(BlimkInventory::GetCoinCount(), coins + 20);
+}
+
+TEST_F(PlacematViews, ARequesterShownWhileItsBubbleElsewherePaysLetsGoOfTheRequestAndWalksOn) {
+    Place("B02", {5, 5}, "bare");
+    Requests().AddBlimkDecorRequest("B02", "Lamp", "bare");
+    Record().placematPositions.npcs.emplace_back(NpcPlacematData::NewDecorationId("Lamp"), "Lamp", Meadow, int2(12, 6),
+                                                 true);
+    const int coins = BlimkInventory::GetCoinCount();
+    Shown();
+    RunFrames(2);
+    ASSERT_TRUE(Requests().HasFulfilledBlimkDecorRequest("B02"));
+    // The requester's location shows while input is held, as behind a location change's fade: it cannot go to the
+    // decoration before the bubble over it pays.
+    InputLocker::SetAllowedInputs(InputLocker::Inputs::NONE);
+    Shown().SetLocationId("bare");
+    RunFrames(2);
+    IPlacematNpcViewModel& requester = Item("B02");
+    ASSERT_TRUE(requester.DecorationRequestComplete());
+    RunSeconds(PlacematNpcView::OffscreenRewardDelay + 0.1);
+    ASSERT_EQ(BlimkInventory::GetCoinCount(), coins + 20);
+    InputLocker::Reset();
+    RunSeconds(0.5);
+    EXPECT_FALSE(requester.HasDecorationRequest());
+    EXPECT_FALSE(requester.DecorationRequestComplete());
+    ASSERT_TRUE(RunUntil([&] { return requester.IsWalking(); }, 15)) << "it walks about again";
     EXPECT_EQ(BlimkInventory::GetCoinCount(), coins + 20);
 }
 

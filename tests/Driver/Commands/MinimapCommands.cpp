@@ -11,7 +11,8 @@ namespace {
 
 /// What `minimap.NAME` reads: the current `event` (or `none`), its `state` (`coming-soon`, `running` or `none`), the
 /// `progress` and `outcome` of the record, the `popups` shown (`ftue`, `time-out` with commas, or `none`), the `played`
-/// events with commas, the `prize` picture (its sprite, or `hidden`), the `node.N` state of a level on the map screen, and whether its play button is `ready`.
+/// events with commas, the `prize` picture (its sprite, or `hidden`), the `node.N` state of a level on the map screen,
+/// and whether its play button is `ready`.
 std::string ReadMinimap(const std::string& name) {
     MinimapEventManager* manager = MinimapEventManager::Instance();
     const MinimapEventData* event = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
@@ -50,8 +51,7 @@ std::string ReadMinimap(const std::string& name) {
     }
     if (name == "prize" && map != nullptr && map->SelectedTemplate() != nullptr) {
         const Image* picture = map->SelectedTemplate()->PrizePicture();
-        return picture == nullptr || !picture->GetNode()->IsActiveInHierarchy() ? "hidden"
-                                                                               : picture->GetSprite().Id();
+        return picture == nullptr || !picture->GetNode()->IsActiveInHierarchy() ? "hidden" : picture->GetSprite().Id();
     }
     if (name.starts_with("node.") && map != nullptr && map->SelectedTemplate() != nullptr) {
         return std::to_string(map->SelectedTemplate()->NodeState(Words::Parse(name.substr(5)).Integer(0)));

@@ -318,7 +318,7 @@ void ChallengeLeaderboardPopup::FillWithSampleData() {
         m_objectiveText->SetText(Localization::GetText("AreaChallenge_PopBubbles"));
     }
     if (m_zoneText) {
-        m_zoneText->SetText(Localization::GetText("AreaZone_Jungle"));
+        m_zoneText->SetText(Localization::GetText("AreaZoneName_Jungle"));
     }
     if (m_timerText) {
         m_timerText->SetText("2" + Localization::GetText("DaysAbbreviation") + " 23" +

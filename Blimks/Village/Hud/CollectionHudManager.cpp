@@ -83,6 +83,7 @@ void CollectionHudManager::Describe(Fields<CollectionHudManager>& fields) {
     fields.Add("m_settingsButton", &CollectionHudManager::m_settingsButton);
     fields.Add("m_mapButton", &CollectionHudManager::m_mapButton);
     fields.Add("m_buttonDestinations", &CollectionHudManager::m_buttonDestinations);
+    fields.Add("m_coveredByDrawer", &CollectionHudManager::m_coveredByDrawer);
     fields.Method("HandleGameplayRequested",
                   static_cast<void (CollectionHudManager::*)()>(&CollectionHudManager::HandleGameplayRequested));
     fields.Method("HandleAllLevelsCompletedButtonPressed",
@@ -289,6 +290,29 @@ void CollectionHudManager::ShowButtonsWithDestinations() {
 void CollectionHudManager::Update() {
     if (Input::GetKeyUp(Key::Escape)) {
         OnBackButton();
+    }
+    UpdateCoveredByDrawer();
+}
+
+void CollectionHudManager::UpdateCoveredByDrawer() {
+    const CollectionPanesController* drawer = CollectionPanesController::Instance();
+    const bool covered = drawer != nullptr && drawer->IsPaneOpen();
+    if (covered == m_isCoveredByDrawer) {
+        return;
+    }
+    m_isCoveredByDrawer = covered;
+    // A group of its own on each, so that the buttons' own showing and hiding goes on underneath.
+    for (const Ref<Node>& node : m_coveredByDrawer) {
+        if (!node) {
+            continue;
+        }
+        auto* group = node->GetComponent<CanvasGroup>();
+        if (group == nullptr) {
+            group = node->AddComponent<CanvasGroup>();
+        }
+        group->SetAlpha(covered ? 0 : 1);
+        group->SetBlocksRaycasts(!covered);
+        group->SetInteractable(!covered);
     }
 }
 

@@ -153,6 +153,7 @@ private:
     void UnsubscribeFrom(AboutPopup& about);
     /// The play button or the all-levels button in its place; with only the play button, whether it takes taps.
     void ShowPlayButton(bool shown);
+    void UpdateCoveredByDrawer();
 
     // Set in the scene
     Ref<HeartService> m_heartService;
@@ -183,6 +184,10 @@ private:
     Ref<Button> m_settingsButton;
     Ref<Button> m_mapButton;
     std::vector<ButtonDestination> m_buttonDestinations;
+    /// What the open drawer would leave peeking out between and above its tabs: hidden, and untouchable, while it is
+    /// open. The counters and the columns' first buttons stand above it and stay.
+    std::vector<Ref<Node>> m_coveredByDrawer;
+    bool m_isCoveredByDrawer = false;
 
     // Working state
     Ref<CoinCountHud> m_coinCountHud;

@@ -3,6 +3,7 @@
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/UI/Widgets/InputField.h"
+#include "platform/StandIns/StandInScreen.h"
 #include "tests/Driver/Driver.h"
 #include "tools/PopupBrowser/PopupPlaygroundController.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 /// Long enough for what a popup brings in after its own entrance.
 constexpr double SettleSeconds = 2.5;
+/// The stand-in screen of a live-ops message.
+constexpr std::string_view InAppMessage = "InAppMessage";
 
 PopupPlaygroundController& OpenBrowser(Driver& driver) {
     if (!driver.HasBooted() || Scenes::ActiveName() != "PopupBrowser") {
@@ -67,6 +70,10 @@ void ShowAllPopups(Driver& driver, const Words& words) {
 }
 
 std::string TopPopup(const std::string& /*detail*/) {
+    // The live-ops service draws its messages over the whole game, popups and all.
+    if (StandInScreen::Find(InAppMessage) != nullptr) {
+        return std::string(InAppMessage);
+    }
     const NewPopupService* service = NewPopupService::Instance();
     if (const PopupConfig* config = service->GetPopupConfig(service->ActivePopup());
         config != nullptr && service->ActivePopup() != nullptr) {

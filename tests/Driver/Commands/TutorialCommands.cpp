@@ -1,3 +1,4 @@
+#include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Tutorial/CinematicDialogues.h"
 #include "Blimks/Tutorial/FtueManager.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
@@ -200,6 +201,8 @@ void PassVillageLevel(Driver& driver, const Words&) {
     for (int attempt = 1;; ++attempt) {
         AutoplayWithSeed(driver, seed + static_cast<std::uint64_t>(attempt) - 1);
         if (CurrentShooter().IsGameWon()) {
+            fmt::print(driver.Output(), "village level {} won at attempt {}\n",
+                       BlimksActualGame::Current()->LevelNumber(), attempt);
             break;
         }
         if (attempt == MostAttempts) {
@@ -214,8 +217,24 @@ void PassVillageLevel(Driver& driver, const Words&) {
         driver.Run("tap Panel/Retry");
         driver.Run("wait-scene BlimksGameplay");
     }
-    driver.WaitUntil([] { return Target::Find("RewardSequencePopup") || Target::Find("MissionTallyPopup"); },
-                     "the boss's chest or the tally");
+    // While a win streak runs, its step opens in the level first, and a live-ops message may stand in front of it.
+    for (;;) {
+        driver.WaitUntil(
+            [] {
+                return Target::Find("RewardSequencePopup") || Target::Find("MissionTallyPopup") ||
+                       Target::Find("StreakEventPopup") || Target::Find("InAppMessage");
+            },
+            "the boss's chest or the tally");
+        if (Target::Find("InAppMessage")) {
+            driver.Run("tap InAppMessage/Panel/Close");
+            driver.Run("wait-gone InAppMessage");
+        } else if (Target::Find("StreakEventPopup")) {
+            driver.Run("tap StreakEventPopup/Panel/Close");
+            driver.Run("wait-gone StreakEventPopup");
+        } else {
+            break;
+        }
+    }
     if (Target::Find("RewardSequencePopup")) {
         driver.Run("tap Tap");
     }

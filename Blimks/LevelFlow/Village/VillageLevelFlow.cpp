@@ -356,6 +356,10 @@ void VillageLevelFlow::OpenQuitConfirmationPopup() {
         didTriggerGameLossPopup = true;
         didJustQuit = true;
         Popups().ClosePopup(popup);
+        if (Controller().Kind() == LevelKind::Minimap) {
+            OpenMinimapLosePopup();
+            return;
+        }
         OpenLosePopup();
     });
     popup->CancelEvent.Add(this, [this, popup] {

@@ -23,8 +23,7 @@ void RegisterVillageTutorial(Registry& registry) {
                  OpenLocationsTabJournalForFTUEAction, LocationFTUEShownAction, CompleteLocationFTUEAction,
                  AreaCompleteFtueAction, BuyDecorationReminderFtueAction, ToviksQuestFTUEAction, PlayButtonFTUEAction,
                  ShowPlaceBlimkFtueAction, ShowStoreBlimkFtueAction, BlimkberryFTUEAction, BlimkberryHarvestFtueAction,
-                 UpdateBlimksFTUEAction,
-                 WardrobeUnlockFtueAction>();
+                 UpdateBlimksFTUEAction, WardrobeUnlockFtueAction>();
     registry.Add<LocationCarouselFTUEAction, StoreBlimkDecorFTUEAction, RewardedAdsFTUEAction,
                  RewardLocationDecorationAction, RewardEndLevelVideoAdAction, ProcessLowItemEventAction,
                  RewardDecorationLocationFTUEAction, ShowLocationIamSaleIfUnlocked, SetPlayerPrefInt>();

@@ -140,7 +140,8 @@ std::optional<Vec2> TutorialsTarget() {
         // at and closed.
         const PopupConfig* config = popups.GetPopupConfig(top);
         // The berry tutorial leads into the coin store, where its bush is picked.
-        if (config != nullptr && config->key == "CoinStoreV2Popup" && !BlimksSaveService::Record().blimkberryFTUEShown) {
+        if (config != nullptr && config->key == "CoinStoreV2Popup" &&
+            !BlimksSaveService::Record().blimkberryFTUEShown) {
             if (const auto bush = Target::Find("FreeBerries"); bush && bush->reachable) {
                 return bush->point;
             }

@@ -316,18 +316,24 @@ void EventsCalendarPopup::Init() {
     }
     if (const ChooseOneEventManager* chooseOne = ChooseOneEventManager::Instance();
         chooseOne != nullptr && chooseOne->GetCurrentEvent() != nullptr && ChooseOneEventManager::IsEnable()) {
-        EventCalendarData row;
-        row.type = EventType::ChooseOne;
+        EventCalendarData row = ChooseOneRow(chooseOne->GetCurrentEvent()->minLevel);
         row.backgroundSprite = SpriteOf(row.type);
-        row.startDate = Clock::Now().Date();
-        row.endDate = row.startDate.AddDays(1);
-        row.name = "ChooseOne";
-        row.showTimer = true;
-        row.isTopEvent = true;
-        row.minLevelToUnlock = chooseOne->GetCurrentEvent()->minLevel;
         rows.push_back(std::move(row));
     }
     activeEvents = Order(std::move(rows), Clock::UtcNow());
+}
+
+EventCalendarData EventsCalendarPopup::ChooseOneRow(int minLevel) {
+    EventCalendarData row;
+    row.type = EventType::ChooseOne;
+    const DateTime today = Clock::Today();
+    row.startDate = today.ToUniversalTime();
+    row.endDate = today.AddDays(1).ToUniversalTime();
+    row.name = "ChooseOne";
+    row.showTimer = true;
+    row.isTopEvent = true;
+    row.minLevelToUnlock = minLevel;
+    return row;
 }
 
 std::vector<EventCalendarData> EventsCalendarPopup::Order(std::vector<EventCalendarData> rows, DateTime utcNow) {

@@ -129,6 +129,9 @@ public:
     [[nodiscard]] static bool IsEventCompleted(const EventCalendarData& row);
     /// Top rows, running, completed, the rest, and the locked ones last, lowest level first.
     [[nodiscard]] static std::vector<EventCalendarData> Order(std::vector<EventCalendarData> rows, DateTime utcNow);
+    /// The choose-one event's row: today from the last local midnight to the next, held as moments of UTC like the
+    /// other rows, so that its play button and countdown follow the device's own day in any zone.
+    [[nodiscard]] static EventCalendarData ChooseOneRow(int minLevel);
 
 protected:
     void OnIntroStart() override;

@@ -216,7 +216,12 @@ RewardData RewardSystemService::GetRewardForChestType(int highestLevel, ChestTyp
         reward = GetRewardForBruskChest(4, 2);
         break;
     default:
-        reward = GetRewardForChestPool(highestLevel, GetPoolForChestType(chestType), chestType);
+        // A chest without a pool of its own gives its default, whatever rows a table may hold under -1.
+        if (const int pool = GetPoolForChestType(chestType); pool >= 0) {
+            reward = GetRewardForChestPool(highestLevel, pool, chestType);
+        } else {
+            reward = GetDefaultRewardForChestType(chestType);
+        }
         break;
     }
     RewardData copy = reward.Unrolled();
@@ -392,7 +397,7 @@ PossibleRewards RewardSystemService::GetPossibleRewardsForChestType(ChestType ch
     const int pool = GetPoolForChestType(chestType);
     std::vector<const RewardData*> rows;
     for (const RewardData& row : m_rewardDatabase->GetRewards(Cohort())) {
-        if (row.pool == pool) {
+        if (pool >= 0 && row.pool == pool) {
             rows.push_back(&row);
         }
     }

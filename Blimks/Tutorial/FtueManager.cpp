@@ -479,9 +479,11 @@ void FtueManager::OnBubbleThrown(IBubble* bubble) {
 }
 
 void FtueManager::OnBubbleCountChanged(int count, bool hasBeenLow) {
-    const int levelStart = s_saveService != nullptr ? s_saveService->GetPlayerData().highestLevelCompletedIndex + 2 : 0;
+    // The tutorial shows the offer of extra bubbles, so it comes where the HUD offers them: once the level's own hub
+    // has won the level of the threshold. It is shown once, and would be spent a level early on a screen without it.
+    const int highestWon = BlimksActualGame::FurthestLevelNumber() - 1;
     if (m_moreBubblesInGameFtue != nullptr && count == m_moreBubblesInGameBubbleThreshold &&
-        levelStart >= m_moreBubblesInGameLevelStart && m_moreBubblesInGameFtue->shownCount == 0) {
+        highestWon >= m_moreBubblesInGameLevelStart && m_moreBubblesInGameFtue->shownCount == 0) {
         ShowFtue(m_moreBubblesInGameFtue);
     } else if (m_lowBubblesFtue != nullptr && count == m_lowBubbleAmount && !hasBeenLow &&
                m_lowBubblesFtue->shownCount <= 3) {

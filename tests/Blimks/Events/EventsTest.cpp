@@ -403,5 +403,26 @@ TEST(EventsCalendar, TopRowsFirstLockedRowsLastByLevel) {
     EXPECT_EQ(EventsCalendarUiElement::TimeLeftText(TimeSpan::FromDays(2) + TimeSpan::FromSeconds(3)), "48:00:03");
 }
 
+class EventsCalendarClock : public EngineTest {};
+
+TEST_F(EventsCalendarClock, TheChooseOneRowRunsFromLocalMidnightToLocalMidnightInAnyZone) {
+    // 01:30 on the 2nd at three hours ahead of UTC, and 20:00 on the 1st at five behind: both early and late in the
+    // local day, the row runs now and counts down to the next local midnight.
+    const DateTime utcNow(2027, 5, 1, 22, 30, 0, DateTimeKind::Utc);
+    for (const auto [hoursAhead, leftHours] : {std::pair{3.0, 22.5}, {-5.0, 4.0}, {0.0, 1.5}}) {
+        Clock::SetZone(TimeSpan::FromHours(hoursAhead));
+        Clock::SetUtcNow(utcNow.AddHours(hoursAhead < 0 ? 2.5 : 0));
+        const DateTime now = Clock::UtcNow();
+        const EventCalendarData row = EventsCalendarPopup::ChooseOneRow(4);
+        EXPECT_LT(row.startDate, now) << hoursAhead;
+        EXPECT_GT(row.endDate, now) << hoursAhead;
+        EXPECT_EQ(row.endDate - now, TimeSpan::FromHours(leftHours)) << hoursAhead;
+        EXPECT_EQ(row.endDate - row.startDate, TimeSpan::FromDays(1)) << hoursAhead;
+        EXPECT_TRUE(row.isTopEvent && row.showTimer);
+        EXPECT_EQ(row.minLevelToUnlock, 4);
+    }
+    Clock::SetZone(TimeSpan());
+}
+
 } // namespace
 } // namespace Vektal

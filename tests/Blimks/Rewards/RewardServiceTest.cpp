@@ -12,7 +12,8 @@ namespace Vektal {
 namespace {
 
 /// The reward service over a small table of its own: pool 0 has rows of weight 1 and 3, pool 1 a row that needs
-/// `SuperFill` (level 7), pool 2 a row of weight 0, and pool 9 the rows whose ranges the tooltip shows.
+/// `SuperFill` (level 7), pool 2 a row of weight 0, pool 9 the rows whose ranges the tooltip shows, and -1 a row that
+/// no chest may give.
 class RewardService : public EngineTest {
 protected:
     RewardService() {
@@ -27,6 +28,7 @@ m_rewards:
   - { cohort: CONTROL, pool: 9, boosters: [{ booster: CoinsSingle, quantity: 10 }, { booster: SuperFill, quantity: 1 }, { booster: DragonFly, quantity: 2 }] }
   - { cohort: CONTROL, pool: 9, boosters: [{ booster: CoinsSingle, isQuantityRandom: true, minQuantity: 5, maxQuantity: 20 }] }
   - { cohort: OTHER, pool: 0, boosters: [{ booster: BlimkberrySingle, quantity: 99 }] }
+  - { cohort: CONTROL, pool: -1, boosters: [{ booster: CoinsSingle, quantity: 77 }] }
 )");
         RewardSystemService::CreateInstance(BlimksSaveService::Instance(), nullptr);
     }
@@ -68,8 +70,13 @@ TEST_F(RewardService, AnEmptyOrWeightlessPoolGivesTheChestsDefault) {
         }
     }
     EXPECT_FALSE(Service().GetWeightedRandomRewardFromPool(99, 2));
-    // A chest without a pool always gives its default.
-    EXPECT_EQ(Amount(Service().GetRewardForChestType(99, ChestType::LocationCompleted), BoosterType::CoinsSingle), 1);
+    // A chest without a pool always gives its default, and its tooltip says so, even beside a row under -1.
+    for (ChestType chest : {ChestType::None, ChestType::LocationCompleted, ChestType::AreaChallenge}) {
+        EXPECT_EQ(Amount(Service().GetRewardForChestType(99, chest), BoosterType::CoinsSingle), 1);
+        const PossibleRewards ranges = Service().GetPossibleRewardsForChestType(chest);
+        EXPECT_EQ(ranges.minCoins, 1);
+        EXPECT_EQ(ranges.maxCoins, 1);
+    }
 }
 
 TEST_F(RewardService, ARowIsDrawnOnlyOnceItsBoostersAreUnlocked) {
@@ -186,7 +193,7 @@ TEST_F(RewardService, ATableThatNamesWhatTheGameLacksIsRefused) {
     }
     EXPECT_EQ(Logged("names \"Nobody\", which is no item of the village"), 1);
     EXPECT_EQ(Logged("it holds no rows"), 1);
-    EXPECT_EQ(table.GetRewards("CONTROL").size(), 6U);
+    EXPECT_EQ(table.GetRewards("CONTROL").size(), 7U);
 
     // The table that the content network serves reads, and holds every kind of chest's pool.
     const auto served = Files::Read(Resources::ShareFolder() / "content/tables" / RewardDatabase::jsonFile);

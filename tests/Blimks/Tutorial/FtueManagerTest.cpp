@@ -209,6 +209,27 @@ TEST_F(FtueLevelTest, TheLowBubblesTutorialOpensOnlyWhereTheQueueFirstBecomesLow
     }
 }
 
+// The tutorial of the extra bubbles comes where the HUD offers them: once the village has won level 35. A level earlier
+// it would be spent, once and for all, on a screen without the offer.
+TEST_F(FtueLevelTest, TheMoreBubblesTutorialComesWhereTheHudOffersThem) {
+    struct Case {
+        int highestWonIndex;
+        bool opens;
+    };
+    for (const Case& c : {Case{33, false}, Case{34, true}}) {
+        Table(R"([{"name": "More", "levelNumber": -1, "openCondition": "MORE_BUBBLES_INGAME_SHOWN"}])");
+        Record().highestLevelCompletedIndex = c.highestWonIndex;
+        Play(21);
+        BubbleQueue& queue = *Shooter().GetBubbleQueue();
+        for (const int count : {11, 10}) {
+            queue.SetBubbleCount(count);
+        }
+        RunSeconds(1);
+        EXPECT_EQ(Shown() == "More", c.opens) << c.highestWonIndex;
+        RunSeconds(5);
+    }
+}
+
 TEST_F(FtueLevelTest, ATutorialGivesItsInLevelBoosterAndTheHudWaitsForItToBeShot) {
     Table(R"([{"name": "Rainbow", "levelNumber": 22, "openCondition": "TURN", "openConditionParam": "1",
                "addBooster": "RainbowBubble", "allowedInputs": ["RAINBOWINGAME"]}])");

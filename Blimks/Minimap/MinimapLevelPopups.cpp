@@ -72,13 +72,21 @@ void MinimapLoseProgressWarningPopup::OnIntroStart() {
 
 namespace MinimapLevelFlow {
 
-void OpenLosePopup(BlimksActualGame& game, const Object& owner) {
-    IPopupService* popups = NewPopupService::Instance();
-    auto* popup = popups != nullptr ? popups->GetPopup<BlimkMinimapLosePopup>("BlimkMinimapLosePopup") : nullptr;
+void RecordLoss() {
     if (MinimapEventManager* minimap = MinimapEventManager::Instance()) {
         minimap->RecordLevelLoss();
         BlimksSaveService::Instance()->Save(false);
     }
+}
+
+void OpenLosePopup(BlimksActualGame& game, const Object& owner) {
+    RecordLoss();
+    ShowLosePopup(game, owner);
+}
+
+void ShowLosePopup(BlimksActualGame& game, const Object& owner) {
+    IPopupService* popups = NewPopupService::Instance();
+    auto* popup = popups != nullptr ? popups->GetPopup<BlimkMinimapLosePopup>("BlimkMinimapLosePopup") : nullptr;
     if (popup == nullptr) {
         game.GoToWorldMap();
         return;

@@ -64,7 +64,11 @@ private:
 /// How a level of a minimap event ends, whichever hub's flow runs it.
 namespace MinimapLevelFlow {
 
-/// The lose popup of an event level, once its loss is recorded: replay, or back to the event's map.
+/// Counts the loss of an event level with the event, saved.
+void RecordLoss();
+/// The lose popup of an event level: replay, or back to the event's map. The loss is not recorded here.
+void ShowLosePopup(BlimksActualGame& game, const Object& owner);
+/// Records the loss and shows the lose popup.
 void OpenLosePopup(BlimksActualGame& game, const Object& owner);
 /// On a level of a roguelike event, the warning of how many levels are still to go: leaving records the loss and
 /// calls `quit`, staying calls `stay`. False, with nothing done, on any other level.

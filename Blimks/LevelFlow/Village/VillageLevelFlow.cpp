@@ -31,6 +31,7 @@
 #include "publisher/Ads/Advertising.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/LevelStats/UserLevelStats.h"
+#include "publisher/Messages/IAM.h"
 #include "services/Constants/ConstantKeys.h"
 #include "services/Constants/GameConstants.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -205,10 +206,18 @@ void VillageLevelFlow::OnSecondChancePopupCloseClicked() {
     TakeLossHeart(LifeEffector::LevelLost);
     didTriggerGameLossPopup = true;
     if (Controller().Kind() == LevelKind::Minimap) {
-        MinimapLevelFlow::OpenLosePopup(Controller(), *this);
+        OpenMinimapLosePopup();
         return;
     }
     OpenLosePopup();
+}
+
+void VillageLevelFlow::OpenMinimapLosePopup() {
+    MinimapLevelFlow::RecordLoss();
+    // A campaign may answer the loss first; the popup waits until it is gone.
+    Halvex::IAM::Request(didJustQuit ? "iam.game.levelQuit" : "iam.game.levelFail_retry",
+                         {{"levelNumber", std::to_string(Controller().LevelIndex() + 1)}},
+                         WhileAlive(this, [this](bool) { MinimapLevelFlow::ShowLosePopup(Controller(), *this); }));
 }
 
 void VillageLevelFlow::TakeLossHeart(LifeEffector effector) const {
@@ -347,6 +356,10 @@ void VillageLevelFlow::OpenQuitConfirmationPopup() {
         didTriggerGameLossPopup = true;
         didJustQuit = true;
         Popups().ClosePopup(popup);
+        if (Controller().Kind() == LevelKind::Minimap) {
+            OpenMinimapLosePopup();
+            return;
+        }
         OpenLosePopup();
     });
     popup->CancelEvent.Add(this, [this, popup] {

@@ -35,6 +35,7 @@ public:
     void OnSecondChancePopupCloseClicked();
 
     void OpenLosePopup();
+    void OpenMinimapLosePopup();
     void OpenQuitConfirmationPopup();
     void OpenNoHeartsPopup();
 

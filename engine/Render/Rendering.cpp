@@ -72,8 +72,8 @@ FrameStats Draw(const Camera* only, bool capture = false) {
     if (only == nullptr) {
         AddItems(items, nullptr);
     }
-    batcher.EndFrame();
     GpuDevice& device = pipeline->device;
+    batcher.EndFrame([&](const Texture& texture, const Rect& uv) { return device.IsOpaque(texture, uv); });
     // A picture of the screen shows all of it.
     device.SetPatient(waiting->patient && !capture);
     device.SetExact(capture);
@@ -111,6 +111,10 @@ Bitmap Capture(const Camera* only) {
     Draw(only, true);
     return pipeline->device.ReadPixels(only != nullptr ? only->PixelRect().Intersection(Screen::Bounds())
                                                        : Screen::Bounds());
+}
+
+void SetHidingUnseen(bool hiding) {
+    pipeline->batcher.SetHiding(hiding);
 }
 
 bool IsDrawing() {

@@ -26,6 +26,10 @@ FrameStats DrawOffscreen();
 /// The screen, or only what one camera shows. `Capture().Save("shot.png")` is a screenshot. It is always whole.
 [[nodiscard]] Bitmap Capture(const Camera* only = nullptr);
 
+/// Whether a frame leaves out what an opaque rectangle drawn later hides, which it does unless told otherwise. The
+/// picture is the same either way.
+void SetHidingUnseen(bool hiding);
+
 /// Whether frames are being drawn: one was in this engine frame or the one before. Without a window they may not be.
 [[nodiscard]] bool IsDrawing();
 

@@ -2,6 +2,8 @@
 
 #include "engine/Render/Texture.h"
 
+#include <bit>
+
 namespace Vektal {
 namespace {
 
@@ -21,6 +23,10 @@ bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
+bool HasArea(const Rect& rect) {
+    return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
+}
+
 } // namespace
 
 std::array<std::uint8_t, 4> Premultiplied(Color color) {
@@ -33,6 +39,8 @@ void Batcher::BeginFrame(Vec2 screenSize) {
     m_screenSize = screenSize;
     m_vertices.clear();
     m_shapeIndices.clear();
+    m_shapes.clear();
+    m_indices.clear();
     m_shapeStart = 0;
     m_batchCount = 0;
 }
@@ -72,20 +80,15 @@ void Batcher::Flush() {
     for (const BatchVertex& vertex : std::span(m_vertices).subspan(m_shapeStart)) {
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     }
-    bounds = bounds.Intersection({Vec2(0), m_screenSize});
-    if (const Rect seen = bounds.Intersection(m_shapeClip); seen.Size().x > 0 && seen.Size().y > 0) {
-        const Cells cells = CellsUnder(seen);
-        Batch& batch = BatchFor(bounds, cells);
-        if (IsGlyphs(m_shapeTexture)) {
-            batch.glyphs = m_shapeTexture;
-        } else if (m_shapeTexture != nullptr) {
-            batch.picture = m_shapeTexture;
-            batch.finestStep = glm::min(batch.finestStep, ShapeFinestStep());
-        }
-        batch.indices.insert(batch.indices.end(), m_shapeIndices.begin(), m_shapeIndices.end());
-        for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
-            batch.covered[row] |= cells.columns;
-        }
+    if (HasArea(bounds.Intersection({Vec2(0), m_screenSize}).Intersection(m_shapeClip))) {
+        m_shapes.push_back({.texture = m_shapeTexture,
+                            .clip = m_shapeClip,
+                            .bounds = bounds,
+                            .firstVertex = m_shapeStart,
+                            .vertexCount = m_vertices.size() - m_shapeStart,
+                            .firstIndex = m_indices.size(),
+                            .indexCount = m_shapeIndices.size()});
+        m_indices.insert(m_indices.end(), m_shapeIndices.begin(), m_shapeIndices.end());
         m_shapeStart = m_vertices.size();
     } else {
         m_vertices.resize(m_shapeStart);
@@ -93,12 +96,205 @@ void Batcher::Flush() {
     m_shapeIndices.clear();
 }
 
-Vec2 Batcher::ShapeFinestStep() const {
+void Batcher::EndFrame(const OpaqueTest& opaque) {
+    Flush();
+    if (m_hiding) {
+        Hide(opaque);
+    }
+    for (const Shape& shape : m_shapes) {
+        if (!shape.hidden) {
+            Place(shape);
+        }
+    }
+}
+
+std::optional<Batcher::Upright> Batcher::AsUpright(const Shape& shape, std::size_t quad) const {
+    constexpr std::size_t corners = 4;
+    constexpr std::size_t indices = 6;
+    if (shape.vertexCount != shape.indexCount / indices * corners || (quad + 1) * indices > shape.indexCount) {
+        return std::nullopt;
+    }
+    const std::size_t firstVertex = shape.firstVertex + quad * corners;
+    const std::size_t firstIndex = shape.firstIndex + quad * indices;
+    const auto vertices = std::span(m_vertices).subspan(firstVertex, corners);
+    Rect rect{vertices[0].position, vertices[0].position};
+    for (const BatchVertex& vertex : vertices) {
+        rect = {glm::min(rect.min, vertex.position), glm::max(rect.max, vertex.position)};
+    }
+    if (!HasArea(rect)) {
+        return std::nullopt;
+    }
+    // Each vertex at a corner of its own, numbered by whether it is on the right and whether it is on top.
+    std::array<const BatchVertex*, 4> at{};
+    for (const BatchVertex& vertex : vertices) {
+        const bool right = vertex.position.x == rect.max.x;
+        const bool top = vertex.position.y == rect.max.y;
+        if ((!right && vertex.position.x != rect.min.x) || (!top && vertex.position.y != rect.min.y)) {
+            return std::nullopt;
+        }
+        const BatchVertex*& corner = at[(right ? 1 : 0) + (top ? 2 : 0)];
+        if (corner != nullptr || vertex.color != vertices[0].color || vertex.shading != vertices[0].shading) {
+            return std::nullopt;
+        }
+        corner = &vertex;
+    }
+    // Two triangles that each leave out one corner fill the rectangle when those corners are opposite.
+    std::array<int, 2> leftOut{};
+    for (std::size_t triangle = 0; triangle < 2; ++triangle) {
+        int seen = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::size_t vertex = m_indices[firstIndex + triangle * 3 + i] - firstVertex;
+            if (vertex >= corners) {
+                return std::nullopt;
+            }
+            seen |= 1 << static_cast<int>(std::ranges::find(at, &vertices[vertex]) - at.begin());
+        }
+        if (std::popcount(static_cast<unsigned>(seen)) != 3) {
+            return std::nullopt;
+        }
+        leftOut[triangle] = std::countr_zero(static_cast<unsigned>(~seen & 0xF));
+    }
+    if ((leftOut[0] ^ leftOut[1]) != 3) {
+        return std::nullopt;
+    }
+    Upright upright{.rect = rect,
+                    .uv = at[0]->uv,
+                    .uvAlongX = at[1]->uv - at[0]->uv,
+                    .uvAlongY = at[2]->uv - at[0]->uv,
+                    .shading = at[0]->shading,
+                    .color = at[0]->color};
+    // The texture coordinates must change evenly across it, or cutting it would change what it shows.
+    const Vec2 far = upright.uv + upright.uvAlongX + upright.uvAlongY;
+    if (glm::any(glm::greaterThan(glm::abs(far - at[3]->uv), Vec2(1e-6f)))) {
+        return std::nullopt;
+    }
+    return upright;
+}
+
+void Batcher::CutAround(Shape& shape, const Upright& upright, const Rect& cover) {
+    const Rect& rect = upright.rect;
+    const Rect inner = rect.Intersection(cover);
+    const std::array<Rect, 4> parts{
+        Rect{rect.min, {rect.max.x, inner.min.y}},
+        Rect{{rect.min.x, inner.max.y}, rect.max},
+        Rect{{rect.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+        Rect{{inner.max.x, inner.min.y}, {rect.max.x, inner.max.y}},
+    };
+    const auto vertex = [&](Vec2 position) {
+        const Vec2 along = (position - rect.min) / rect.Size();
+        return BatchVertex{position, upright.uv + upright.uvAlongX * along.x + upright.uvAlongY * along.y,
+                           upright.shading, upright.color};
+    };
+    shape.firstIndex = m_indices.size();
+    shape.indexCount = 0;
+    shape.bounds = {rect.max, rect.min};
+    for (const Rect& part : parts) {
+        if (!HasArea(part.Intersection(shape.clip))) {
+            continue;
+        }
+        const auto first = static_cast<std::uint32_t>(m_vertices.size());
+        for (const Vec2 corner : {part.min, Vec2(part.max.x, part.min.y), part.max, Vec2(part.min.x, part.max.y)}) {
+            m_vertices.push_back(vertex(corner));
+        }
+        for (const std::uint32_t index : {0U, 1U, 2U, 0U, 2U, 3U}) {
+            m_indices.push_back(first + index);
+        }
+        shape.indexCount += 6;
+        shape.bounds = {glm::min(shape.bounds.min, part.min), glm::max(shape.bounds.max, part.max)};
+    }
+    shape.hidden = shape.indexCount == 0;
+}
+
+void Batcher::Hide(const OpaqueTest& opaque) {
+    // What a frame has to cover before cutting a shape pays for its extra triangles.
+    constexpr float LeastCut = 64 * 64;
+    // Edges are rounded to whole pixels by the scissor and by the rules of which pixels a triangle fills.
+    constexpr float EdgeSlack = 1;
+    constexpr std::size_t MostCovers = 8;
+    const auto area = [](const Rect& rect) { return HasArea(rect) ? rect.Size().x * rect.Size().y : 0.0f; };
+    // The opaque part of a quad on the screen, if all of it is opaque.
+    const auto coverOf = [&](const Shape& shape, const Upright& upright) -> std::optional<Rect> {
+        if (upright.color[3] != std::numeric_limits<std::uint8_t>::max()) {
+            return std::nullopt;
+        }
+        if (shape.texture != nullptr) {
+            const Vec2 far = upright.uv + upright.uvAlongX + upright.uvAlongY;
+            if (!opaque || shape.texture->repeats ||
+                !opaque(*shape.texture, {glm::min(upright.uv, far), glm::max(upright.uv, far)})) {
+                return std::nullopt;
+            }
+        }
+        const Rect seen = upright.rect.Intersection(shape.clip);
+        const Rect cover{seen.min + EdgeSlack, seen.max - EdgeSlack};
+        return HasArea(cover) ? std::optional(cover) : std::nullopt;
+    };
+    const auto addCover = [&](const Rect& cover) {
+        if (m_covers.size() < MostCovers) {
+            m_covers.push_back(cover);
+        } else if (const auto least = std::ranges::min_element(m_covers, {}, area); area(*least) < area(cover)) {
+            *least = cover;
+        }
+    };
+    m_covers.clear();
+    for (std::size_t i = m_shapes.size(); i-- > 0;) {
+        Shape& shape = m_shapes[i];
+        const Rect seen = shape.bounds.Intersection(shape.clip).Intersection({Vec2(0), m_screenSize});
+        if (std::ranges::any_of(m_covers, [&](const Rect& cover) { return Encloses(cover, seen); })) {
+            shape.hidden = true;
+            continue;
+        }
+        if (IsGlyphs(shape.texture) || area(seen) < LeastCut) {
+            continue;
+        }
+        // A picture of one quad is cut around the cover that hides most of it.
+        if (const std::optional<Upright> whole = shape.indexCount == 6 ? AsUpright(shape, 0) : std::nullopt) {
+            const auto most = std::ranges::max_element(
+                m_covers, {}, [&](const Rect& cover) { return area(seen.Intersection(cover)); });
+            const std::optional<Rect> cover = coverOf(shape, *whole);
+            if (most != m_covers.end() && area(seen.Intersection(*most)) >= LeastCut) {
+                CutAround(shape, *whole, *most);
+            }
+            if (cover) {
+                addCover(*cover);
+            }
+            continue;
+        }
+        // Of a picture of several, as a framed panel is, each quad may hide what is under it.
+        for (std::size_t quad = 0; quad * 6 < shape.indexCount; ++quad) {
+            const std::optional<Upright> upright = AsUpright(shape, quad);
+            if (!upright) {
+                break;
+            }
+            if (const std::optional<Rect> cover = coverOf(shape, *upright); cover && area(*cover) >= LeastCut) {
+                addCover(*cover);
+            }
+        }
+    }
+}
+
+void Batcher::Place(const Shape& shape) {
+    const auto indices = std::span(m_indices).subspan(shape.firstIndex, shape.indexCount);
+    const Rect bounds = shape.bounds.Intersection({Vec2(0), m_screenSize});
+    const Cells cells = CellsUnder(bounds.Intersection(shape.clip));
+    Batch& batch = BatchFor(shape, bounds, cells);
+    if (IsGlyphs(shape.texture)) {
+        batch.glyphs = shape.texture;
+    } else if (shape.texture != nullptr) {
+        batch.picture = shape.texture;
+        batch.finestStep = glm::min(batch.finestStep, FinestStep(indices));
+    }
+    batch.indices.insert(batch.indices.end(), indices.begin(), indices.end());
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+        batch.covered[row] |= cells.columns;
+    }
+}
+
+Vec2 Batcher::FinestStep(std::span<const std::uint32_t> indices) const {
     Vec2 finest{std::numeric_limits<float>::infinity()};
-    for (std::size_t first = 0; first + 2 < m_shapeIndices.size(); first += 3) {
-        const BatchVertex& a = m_vertices[m_shapeIndices[first]];
-        const BatchVertex& b = m_vertices[m_shapeIndices[first + 1]];
-        const BatchVertex& c = m_vertices[m_shapeIndices[first + 2]];
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const BatchVertex& a = m_vertices[indices[first]];
+        const BatchVertex& b = m_vertices[indices[first + 1]];
+        const BatchVertex& c = m_vertices[indices[first + 2]];
         const Vec2 side1 = b.position - a.position;
         const Vec2 side2 = c.position - a.position;
         const float area = side1.x * side2.y - side1.y * side2.x;
@@ -123,22 +319,22 @@ Batcher::Cells Batcher::CellsUnder(const Rect& rect) const {
     return {low.y, high.y, (~0ULL << low.x) & (~0ULL >> (last - high.x))};
 }
 
-bool Batcher::CanShare(const Batch& batch, const Rect& bounds) const {
-    if (m_shapeTexture == nullptr || IsGlyphs(m_shapeTexture)) {
-        return Holds(batch, m_shapeTexture);
+bool Batcher::CanShare(const Batch& batch, const Shape& shape, const Rect& bounds) const {
+    if (shape.texture == nullptr || IsGlyphs(shape.texture)) {
+        return Holds(batch, shape.texture);
     }
     const Vec2 share = bounds.Size() / m_screenSize;
     const bool fitsWithGlyphs = batch.glyphs == nullptr || share.x * share.y < SmallPicture;
-    return fitsWithGlyphs && (Holds(batch, m_shapeTexture) || (batch.picture == nullptr && batch.glyphs != nullptr));
+    return fitsWithGlyphs && (Holds(batch, shape.texture) || (batch.picture == nullptr && batch.glyphs != nullptr));
 }
 
-Batch& Batcher::BatchFor(const Rect& bounds, const Cells& cells) {
-    const bool unclipped = Encloses(m_shapeClip, bounds);
+Batch& Batcher::BatchFor(const Shape& shape, const Rect& bounds, const Cells& cells) {
+    const bool unclipped = Encloses(shape.clip, bounds);
     Batch* earliest = nullptr;
     for (std::size_t i = m_batchCount; i-- > 0;) {
         Batch& batch = m_batches[i];
-        const bool sameClip = batch.scissor == m_shapeClip || (unclipped && Encloses(batch.scissor, bounds));
-        if (sameClip && CanShare(batch, bounds) && (earliest == nullptr || Holds(batch, m_shapeTexture))) {
+        const bool sameClip = batch.scissor == shape.clip || (unclipped && Encloses(batch.scissor, bounds));
+        if (sameClip && CanShare(batch, shape, bounds) && (earliest == nullptr || Holds(batch, shape.texture))) {
             earliest = &batch;
         }
         const auto rows = std::span(batch.covered).subspan(cells.firstRow, cells.lastRow - cells.firstRow + 1);
@@ -154,7 +350,7 @@ Batch& Batcher::BatchFor(const Rect& bounds, const Cells& cells) {
     }
     Batch& batch = m_batches[m_batchCount++];
     batch.picture = batch.glyphs = nullptr;
-    batch.scissor = m_shapeClip;
+    batch.scissor = shape.clip;
     batch.finestStep = Vec2(std::numeric_limits<float>::infinity());
     batch.indices.clear();
     batch.covered.fill(0);

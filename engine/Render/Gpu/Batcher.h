@@ -3,6 +3,8 @@
 #include "engine/Core/Math.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,15 +43,27 @@ struct Batch {
 /// Gathers a frame's triangles into few draw calls. A shape joins an earlier batch with its texture when nothing drawn
 /// in between overlaps it, which leaves the picture as it would be in strict order; failing that, a small picture
 /// shares a batch with glyphs. It keeps its memory between frames.
+///
+/// Without a GPU every pixel filled costs, so what a later opaque rectangle hides is left out first: a shape wholly
+/// under one is dropped, and a plain rectangle or a picture stretched upright over one, as a scene's ground or the
+/// dimmer behind a popup, is cut to the parts around it. The picture stays as it would be.
 class Batcher {
 public:
+    /// Whether a texture is opaque over the whole of that part of it, in texture coordinates, and in what around it a
+    /// filtered texel may take in.
+    using OpaqueTest = std::function<bool(const Texture&, const Rect& uv)>;
+
     void BeginFrame(Vec2 screenSize);
     /// What is added from here on moves between batches as one, as long as the texture stays the same.
     void BeginShape(const Rect& clip);
     /// The caller fills in the vertices before the next call.
     std::span<BatchVertex> Add(const Texture* texture, std::size_t vertexCount, std::span<const std::uint16_t> indices);
     void AddPlainRect(const Rect& rect, Color color);
-    void EndFrame() { Flush(); }
+    /// Leaves out what is hidden, where pictures are opaque as `opaque` says (without it only plain colour hides),
+    /// and makes the batches.
+    void EndFrame(const OpaqueTest& opaque = {});
+    /// Whether `EndFrame` leaves out what is hidden; it does unless told otherwise.
+    void SetHiding(bool hiding) { m_hiding = hiding; }
 
     [[nodiscard]] std::span<const BatchVertex> Vertices() const { return m_vertices; }
     [[nodiscard]] std::span<const Batch> Batches() const { return std::span(m_batches).first(m_batchCount); }
@@ -60,12 +74,42 @@ private:
         int lastRow = 0;
         std::uint64_t columns = 0;
     };
+    /// What one renderer's run of one texture added, as it waits for the end of the frame.
+    struct Shape {
+        const Texture* texture = nullptr;
+        Rect clip;
+        /// On the screen, before the clip.
+        Rect bounds;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        /// In `m_indices`.
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        bool hidden = false;
+    };
+    /// A shape that is one upright rectangle of one colour, with its texture coordinates at its corners.
+    struct Upright {
+        Rect rect;
+        /// At `rect.min`, and their change along x and y over the whole of it.
+        Vec2 uv;
+        Vec2 uvAlongX;
+        Vec2 uvAlongY;
+        Vec2 shading;
+        std::array<std::uint8_t, 4> color;
+    };
 
     void Flush();
+    void Hide(const OpaqueTest& opaque);
+    /// The shape's quad of that number, if it is upright and of one colour: a shape of quads alone numbers them
+    /// in the order they were added.
+    [[nodiscard]] std::optional<Upright> AsUpright(const Shape& shape, std::size_t quad) const;
+    /// Replaces the shape's triangles by those of the parts of it around `cover`.
+    void CutAround(Shape& shape, const Upright& upright, const Rect& cover);
+    void Place(const Shape& shape);
     [[nodiscard]] Cells CellsUnder(const Rect& rect) const;
-    [[nodiscard]] Vec2 ShapeFinestStep() const;
-    [[nodiscard]] bool CanShare(const Batch& batch, const Rect& bounds) const;
-    Batch& BatchFor(const Rect& bounds, const Cells& cells);
+    [[nodiscard]] Vec2 FinestStep(std::span<const std::uint32_t> indices) const;
+    [[nodiscard]] bool CanShare(const Batch& batch, const Shape& shape, const Rect& bounds) const;
+    Batch& BatchFor(const Shape& shape, const Rect& bounds, const Cells& cells);
 
     Vec2 m_screenSize{1};
     std::vector<BatchVertex> m_vertices;
@@ -77,6 +121,11 @@ private:
     Rect m_shapeClip;
     std::size_t m_shapeStart = 0;
     std::vector<std::uint32_t> m_shapeIndices;
+    std::vector<Shape> m_shapes;
+    std::vector<std::uint32_t> m_indices;
+    /// The opaque rectangles found so far as `Hide` goes from front to back.
+    std::vector<Rect> m_covers;
+    bool m_hiding = true;
 };
 
 } // namespace Vektal

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] bool IsResident(const Texture* texture) const { return m_textures.IsResident(texture); }
     /// See `GpuTextures::KeepIfResident`.
     bool KeepIfResident(const Texture* texture) { return m_textures.KeepIfResident(texture); }
+    /// See `GpuTextures::IsOpaque`.
+    bool IsOpaque(const Texture& texture, const Rect& uv) { return m_textures.IsOpaque(texture, uv); }
     /// See `GpuTextures::Prefetch`.
     std::size_t Prefetch(std::span<const Texture* const> pages, float texelsPerPixel) {
         return m_textures.Prefetch(pages, texelsPerPixel);

@@ -36,8 +36,9 @@ constexpr std::size_t PatientUploadBytesPerFrame = std::size_t{24} << 20;
 /// A picture as it goes to the GPU: premultiplied, and with its smaller levels made here rather than by the driver,
 /// which on a software renderer would do it on the main thread, page after page. Any thread may make one.
 GpuTextures::Levels Prepared(Bitmap bitmap) {
-    bitmap.Premultiply();
     GpuTextures::Levels levels;
+    levels.opaque = GpuTextures::OpaqueCells::Of(bitmap);
+    bitmap.Premultiply();
     levels.reserve(LastMipLevel + 1);
     levels.push_back(std::move(bitmap));
     while (static_cast<int>(levels.size()) <= LastMipLevel) {
@@ -83,6 +84,48 @@ GpuTextures::Levels LevelsOr1Pixel(Load load) {
 }
 
 } // namespace
+
+GpuTextures::OpaqueCells GpuTextures::OpaqueCells::Of(const Bitmap& bitmap) {
+    OpaqueCells cells{.size = {bitmap.width, bitmap.height},
+                      .cells = (glm::ivec2(bitmap.width, bitmap.height) + Side - 1) / Side};
+    cells.opaque.assign(static_cast<std::size_t>(cells.cells.x) * cells.cells.y, true);
+    if (bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height * Bitmap::Channels) {
+        cells.opaque.assign(cells.opaque.size(), false);
+        return cells;
+    }
+    const std::uint8_t* alpha = bitmap.pixels.data() + Bitmap::Channels - 1;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y / Side) * cells.cells.x;
+        for (int x = 0; x < bitmap.width; ++x, alpha += Bitmap::Channels) {
+            if (*alpha != std::numeric_limits<std::uint8_t>::max()) {
+                cells.opaque[row + x / Side] = false;
+            }
+        }
+    }
+    return cells;
+}
+
+bool GpuTextures::OpaqueCells::Cover(const Rect& uv) const {
+    // A texel of the smallest level, filtered, takes in texels of the full size this far on either side; past the
+    // picture's edge it takes its edge.
+    constexpr float Reach = 2 * (1 << LastMipLevel);
+    if (opaque.empty()) {
+        return false;
+    }
+    const Vec2 size(this->size);
+    const glm::ivec2 low =
+        glm::clamp(glm::ivec2(glm::floor((uv.min * size - Reach) / float(Side))), glm::ivec2(0), cells - 1);
+    const glm::ivec2 high =
+        glm::clamp(glm::ivec2(glm::floor((uv.max * size + Reach) / float(Side))), glm::ivec2(0), cells - 1);
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            if (!opaque[static_cast<std::size_t>(y) * cells.x + x]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 GpuTextures::GpuTextures() {
     // The C library would otherwise raise its threshold for giving a block a mapping of its own to the size of the
@@ -217,6 +260,15 @@ bool GpuTextures::KeepIfResident(const Texture* texture) {
     return true;
 }
 
+bool GpuTextures::IsOpaque(const Texture& texture, const Rect& uv) {
+    const auto found = m_entries.find(&texture);
+    if (found == m_entries.end() || found->second.revision != texture.revision || !found->second.opaque.Cover(uv)) {
+        return false;
+    }
+    found->second.lastUsed = m_frame;
+    return true;
+}
+
 bool GpuTextures::IsDrawable(const Texture* texture) const {
     return !m_patient || !IsPage(*texture) || IsResident(texture);
 }
@@ -297,6 +349,7 @@ void GpuTextures::Stage(const TextureUse& page, std::future<Levels>& decoding) {
     staged.levels.erase(staged.levels.begin(), staged.levels.begin() + leftOut);
     staged.entry.source = page.texture->weak_from_this();
     staged.entry.revision = page.texture->revision;
+    staged.entry.opaque = std::move(staged.levels.opaque);
     glGenTextures(1, &staged.entry.name);
     glBindTexture(GL_TEXTURE_2D, staged.entry.name);
     SetLevels(*page.texture, staged.levels.size());
@@ -357,6 +410,7 @@ void GpuTextures::Upload(Entry& entry, const TextureUse& use) {
                      field.pixels.data());
         entry.bytes = field.pixels.size();
         entry.whole = true;
+        entry.opaque = {};
         return;
     }
     UploadPicture(entry, use, LevelsOr1Pixel([&] { return Prepared(texture.Load()); }));
@@ -374,6 +428,7 @@ void GpuTextures::UploadPicture(Entry& entry, const TextureUse& use, const Level
     // the GPU chooses among what is left just as among the whole.
     const auto rest = std::span(levels).subspan(LevelsLeftOut(entry, use, levels));
     SetLevels(*use.texture, rest.size());
+    entry.opaque = levels.opaque;
     entry.bytes = 0;
     for (std::size_t level = 0; level < rest.size(); ++level) {
         const Bitmap& bitmap = rest[level];

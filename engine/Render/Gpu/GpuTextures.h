@@ -32,8 +32,23 @@ public:
     GpuTextures& operator=(const GpuTextures&) = delete;
     ~GpuTextures();
 
-    /// A picture's levels, the first whole and each after it half the size of the one before.
-    using Levels = std::vector<Bitmap>;
+    /// Which cells of a picture, in squares of `Side` texels of its full size, have no pixel that is not opaque.
+    struct OpaqueCells {
+        static constexpr int Side = 8;
+
+        /// Reads the alpha of the picture before it is premultiplied.
+        [[nodiscard]] static OpaqueCells Of(const Bitmap& bitmap);
+        /// Whether every texel in that part, in texture coordinates, is opaque.
+        [[nodiscard]] bool Cover(const Rect& uv) const;
+
+        glm::ivec2 size{0};
+        glm::ivec2 cells{0};
+        std::vector<bool> opaque;
+    };
+    /// A picture's levels, the first whole and each after it half the size of the one before, and where it is opaque.
+    struct Levels : std::vector<Bitmap> {
+        OpaqueCells opaque;
+    };
 
     /// Frees what can go.
     void BeginFrame();
@@ -53,6 +68,9 @@ public:
     [[nodiscard]] bool IsResident(const Texture* texture) const;
     /// Whether it is on the GPU; if so it is not idle this frame, since a later one will draw it.
     bool KeepIfResident(const Texture* texture);
+    /// Whether it is on the GPU and opaque over that part of it, in texture coordinates, and wherever a texel drawn
+    /// from that part reaches; if so it is not idle this frame. False for one that is not there yet.
+    bool IsOpaque(const Texture& texture, const Rect& uv);
     /// Whether a frame can draw with it now: it is on the GPU, at least in part. Always so unless patient.
     [[nodiscard]] bool IsDrawable(const Texture* texture) const;
     /// Begins to decode those of `pages` that are not on the GPU, and uploads them a few rows a frame, as they would
@@ -78,6 +96,7 @@ private:
         Vec2 size{0};
         /// Whether the full-size level is on the GPU.
         bool whole = false;
+        OpaqueCells opaque;
     };
 
     [[nodiscard]] bool IsDue(const TextureUse& use) const;

@@ -132,6 +132,57 @@ children:
     EXPECT_EQ(Rendering::DrawOffscreen().drawCalls, 3);
 }
 
+TEST_F(RenderingTest, WhatAnOpaqueRectangleHidesIsLeftOutWithThePictureUnchanged) {
+    // Over a ground of two colours: pictures, some of them under the panel and some at its edge, a dimmer, the panel,
+    // and something on the panel.
+    Node* root = Build(R"(
+Canvas: {}
+children:
+  Ground: { anchor: stretch, Image: {} }
+  Under: { children: { A: { at: [-100, 300], size: 80, Image: { color: "#ff0000" } }, B: { at: [100, -300], size: 80, Image: {} }, C: { at: [0, 0], size: [160, 40], Image: { color: "#00ff0080" } } } }
+  Edge: { at: [300, 0], size: 120, Image: { color: "#ffff00" } }
+  Dimmer: { anchor: stretch, Image: { color: "#00000080" } }
+  Panel: { size: [600, 1200], CanvasGroup: {}, Image: {} }
+  Label: { size: [200, 60], Image: { color: "#0000ff" } }
+)");
+    const Sprite flag = Flag();
+    root->Find("Ground")->GetComponent<Image>()->SetSprite(flag);
+    root->Find("Under/B")->GetComponent<Image>()->SetSprite(flag.Region({0, 3}, {1, 1}));
+    const Sprite opaque = Sprite::FromBitmap(Bitmap{2, 1, {200, 180, 40, 255, 20, 90, 160, 255}});
+    const Sprite holed = Sprite::FromBitmap(Bitmap{2, 1, {200, 180, 40, 255, 20, 90, 160, 0}});
+    auto* panel = root->Find("Panel")->GetComponent<Image>();
+    struct Case {
+        std::string_view what;
+        Sprite sprite;
+        Color color;
+        float groupAlpha;
+        bool hides;
+    };
+    const std::vector<Case> cases{{"plain", {}, Color::White(), 1, true},
+                                  {"an opaque picture", opaque, Color::White(), 1, true},
+                                  {"plain, half seen", {}, Color{1, 1, 1, 0.5f}, 1, false},
+                                  {"a picture with a clear pixel", holed, Color::White(), 1, false},
+                                  {"under a group half seen", {}, Color::White(), 0.5f, false}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        panel->SetSprite(each.sprite);
+        panel->SetColor(each.color);
+        root->Find("Panel")->GetComponent<CanvasGroup>()->SetAlpha(each.groupAlpha);
+        // Opacity is known of pictures on the GPU.
+        Rendering::DrawOffscreen();
+        Rendering::SetHidingUnseen(false);
+        const Bitmap whole = Rendering::Capture();
+        const int allTriangles = Rendering::DrawOffscreen().triangles;
+        Rendering::SetHidingUnseen(true);
+        const Bitmap hidden = Rendering::Capture();
+        const int triangles = Rendering::DrawOffscreen().triangles;
+        EXPECT_TRUE(hidden.pixels == whole.pixels);
+        // Under an opaque panel the three pictures go, and the ground and the dimmer each gain the three quads that cut
+        // them into four.
+        EXPECT_EQ(triangles, each.hides ? allTriangles - 3 * 2 + 2 * 3 * 2 : allTriangles);
+    }
+}
+
 TEST_F(RenderingTest, LabelledBubblesTakeTwoDrawCalls) {
     Build("Camera: {}");
     for (int i = 0; i < 20; ++i) {

@@ -20,6 +20,9 @@ public:
     /// Hides it at once and ends any transition, without events.
     virtual void ResetPopup() = 0;
     [[nodiscard]] virtual std::string ToString() const = 0;
+    /// Makes, while it is still inactive, the parts that it would otherwise make only once it is shown, so that their
+    /// pictures are on the GPU before its first frame. A popup whose parts all stand in its prefab makes nothing.
+    virtual void MakeParts() {}
 
     [[nodiscard]] bool IsTransitioning() const { return IsTransitioningIn() || IsTransitioningOut(); }
     [[nodiscard]] bool IsGameObjectActive() const { return GameObject()->IsActiveSelf(); }

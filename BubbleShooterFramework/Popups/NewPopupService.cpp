@@ -277,7 +277,8 @@ Routine NewPopupService::Show(Ref<IPopup> popup) {
         co_return;
     }
     // Its first opening waits, with the scene still in sight, until its pictures are on the GPU, so that no frame of
-    // its opening waits for them.
+    // its opening waits for them. The parts that it makes of itself are made first, so that their pictures count.
+    popup->MakeParts();
     co_await AwaitPicturesOf(popup->GameObject(), MostFramesForPictures);
     if (!popup) {
         co_return;

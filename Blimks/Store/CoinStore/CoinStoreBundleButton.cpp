@@ -83,12 +83,18 @@ Node* InstantiateBundleLayout(const Prefab& content, Node* parent, std::string_v
     const int pictured = counts.find("npc") != std::string::npos ? counts.front() - '0' : 0;
     const std::size_t res = counts.find("res");
     const int resources = res != std::string::npos ? counts.at(res - 1) - '0' : 0;
-    return Instantiate(content, parent, [&](Node& made) {
+    Node* made = Instantiate(content, parent, [&](Node& made) {
         made.SetName(counts);
         if (auto* builder = made.GetComponent<CoinStoreBundleLayoutBuilder>()) {
             builder->SetCounts(pictured, resources);
         }
     });
+    // Under a store that is not yet shown it would wake only on its first frame, too late for its pictures to be
+    // loaded before that frame.
+    if (auto* builder = made != nullptr ? made->GetComponent<CoinStoreBundleLayoutBuilder>() : nullptr) {
+        builder->Build();
+    }
+    return made;
 }
 
 // One picture
@@ -420,10 +426,15 @@ std::vector<CoinStoreBundleLayoutBuilder::Cell> CoinStoreBundleLayoutBuilder::Re
 }
 
 void CoinStoreBundleLayoutBuilder::Awake() {
+    Build();
+}
+
+void CoinStoreBundleLayoutBuilder::Build() {
     auto* content = GetComponent<CoinStoreButtonBundleContent>();
-    if (content == nullptr) {
+    if (content == nullptr || m_built) {
         return;
     }
+    m_built = true;
     GetNode()->SetSize(m_size);
     const bool both = m_pictured > 0 && m_resources > 0;
     const float picturedWidth = both ? m_size.x * m_picturedShare : m_size.x;

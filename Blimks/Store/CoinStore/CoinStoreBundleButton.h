@@ -110,7 +110,9 @@ public:
     static void Describe(Fields<CoinStoreBundleLayoutBuilder>& fields);
 
     void Awake() override;
-    /// Before it wakes.
+    /// Makes the slots of its counts, once; it wakes with them made if they are not made before.
+    void Build();
+    /// Before it builds.
     void SetCounts(int pictured, int resources) {
         m_pictured = pictured;
         m_resources = resources;
@@ -125,6 +127,7 @@ public:
     [[nodiscard]] static std::vector<Cell> ResourceCells(int count, Vec2 area);
 
 private:
+    bool m_built = false;
     int m_pictured = 0;
     int m_resources = 0;
     Prefab m_picturedSlot;

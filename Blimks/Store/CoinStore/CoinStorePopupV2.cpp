@@ -189,6 +189,10 @@ void CoinStorePopupV2::Setup() {
             m_freeCoins->Init();
         }
     }
+    MakeParts();
+}
+
+void CoinStorePopupV2::MakeParts() {
     if (m_shopItemsSetup) {
         return;
     }

@@ -56,6 +56,9 @@ public:
     void SetShowBundleId(std::string bundleId) override { m_showBundleId = std::move(bundleId); }
 
     void Setup();
+    /// Makes both views' buttons, once for each stock of goods, so that the long view's pictures come in with the
+    /// short view's.
+    void MakeParts() override;
     void RefreshContents();
     /// Appends the items on offer that `sourceArray` names, in its order.
     void FindValidItems(const std::vector<std::string>& sourceArray, std::vector<std::shared_ptr<StoreItemData>>& out);

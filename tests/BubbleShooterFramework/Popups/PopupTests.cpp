@@ -17,10 +17,19 @@ constexpr Vec2 Middle{540, 960};
 
 class HoppingPopup : public TweenerPopup {};
 
+/// Notes each time it is asked for its parts, and whether it was in sight then.
+class PartMakingPopup : public TweenerPopup {
+public:
+    void MakeParts() override { made += IsGameObjectActive() ? "parts-in-sight " : "parts "; }
+    std::string made;
+};
+
 class PopupTest : public UiTest {
 protected:
     PopupTest() {
         Register<HoppingPopup>();
+        Register<PartMakingPopup>();
+        Resources::AddText("Parts.prefab.yaml", "{PartMakingPopup: {movementTarget: Panel}, children: {Panel: {}}}");
         Resources::AddText("Scenes/Porch.scene.yaml", "children: {}");
         Resources::AddText("Tap.prefab.yaml", "{base: UI/Dialog, TapToClosePopup: {m_confirmButton: Panel/Close}}");
         Resources::AddText("Hop.prefab.yaml", "{HoppingPopup: {movementTarget: Panel}, children: {Panel: {}}}");
@@ -28,7 +37,8 @@ protected:
 type: PopupList
 popups:
   - {Key: Tap, ResourcePath: Tap, DestroyOnHide: true, Cache: true, CacheOnScenes: [Porch]}
-  - {Key: Hop, ResourcePath: Hop, HideDim: true})");
+  - {Key: Hop, ResourcePath: Hop, HideDim: true}
+  - {Key: Parts, ResourcePath: Parts})");
         NewPopupService::CreateInstance();
         m_service = NewPopupService::Instance();
         m_exit = Watch(m_service->GetPopup<ConfirmCancelPopup>("ExitPopup"), "exit");
@@ -190,6 +200,18 @@ TEST_F(PopupTest, APopupThatIsDestroyedInItsIntroDoesNotHoldUpTheOthers) {
     Destroy(m_exit->GetNode());
     Open(m_offline);
     EXPECT_EQ(TakeLog(), "+offline ");
+}
+
+TEST_F(PopupTest, APopupMakesItsPartsOutOfSightBeforeEachOpeningSoTheirPicturesAreWaitedFor) {
+    auto* popup = dynamic_cast<PartMakingPopup*>(m_service->GetPopup("Parts"));
+    ASSERT_NE(popup, nullptr);
+    popup->IntroStartEvent.Add([popup](IPopup* /*popup*/) { popup->made += "intro "; });
+    for (int opening = 0; opening < 2; ++opening) {
+        Open(popup);
+        m_service->ClosePopup(popup);
+        Settle();
+    }
+    EXPECT_EQ(popup->made, "parts intro parts intro ");
 }
 
 TEST_F(PopupTest, ATweenedPopupHopsAndTurningItRoundCompletesItsIntro) {

@@ -5,6 +5,8 @@
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Village/Costumes/CostumesManager.h"
+#include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Social/CollectionHudHearts.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
@@ -22,6 +24,8 @@
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
+#include "model/Village/BlimkDatabase.h"
+#include "model/Village/BlimkThumbnailIconDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "services/Hearts/HeartService.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -162,6 +166,9 @@ void MinimapPrefab::Describe(Fields<MinimapPrefab>& fields) {
     fields.Add("rewardButtonPrefab", &MinimapPrefab::rewardButtonPrefab);
     fields.Add("rewardPrizePanelPrefab", &MinimapPrefab::rewardPrizePanelPrefab);
     fields.Add("decorationImage", &MinimapPrefab::decorationImage);
+    fields.Add("blimkReward", &MinimapPrefab::blimkReward);
+    fields.Add("decorationReward", &MinimapPrefab::decorationReward);
+    fields.Add("costumeReward", &MinimapPrefab::costumeReward);
     fields.Add("m_avatarAnimator", &MinimapPrefab::m_avatarAnimator);
     fields.Add("m_bgAnimator", &MinimapPrefab::m_bgAnimator);
     fields.Add("m_bossAnimator", &MinimapPrefab::m_bossAnimator);
@@ -177,7 +184,7 @@ void MinimapPrefab::Init(const MinimapEventData* currentEvent, MinimapViewModel*
     m_model = model;
     RemoveOldNodes();
     MakeNodes();
-    ShowFinalReward();
+    StartRoutine(ShowFinalReward());
     SetAvatarImage();
 }
 
@@ -243,11 +250,62 @@ void MinimapPrefab::MakeNodes() {
     }
 }
 
-void MinimapPrefab::ShowFinalReward() {
-    if (!decorationImage) {
+void MinimapPrefab::ShowRewardMarker(const Ref<Node>& shown) {
+    // The markers are switched only where the template has both the character's and the decoration's.
+    if (!blimkReward || !decorationReward) {
         return;
     }
-    decorationImage->GetNode()->SetActive(m_eventData != nullptr && m_eventData->showReward);
+    for (const Ref<Node>* marker : {&blimkReward, &decorationReward, &costumeReward}) {
+        if (*marker) {
+            (*marker)->SetActive(marker->Get() == shown.Get());
+        }
+    }
+}
+
+Routine MinimapPrefab::ShowFinalReward() {
+    if (decorationImage) {
+        decorationImage->GetNode()->SetActive(m_eventData != nullptr && m_eventData->showReward);
+    }
+    if (m_eventData == nullptr || !m_eventData->rewardPool || m_eventData->rewardPool->empty()) {
+        co_return;
+    }
+    // Copied: the table may be replaced while a thumbnail loads.
+    const std::vector<std::string> pool = *m_eventData->rewardPool;
+    const bool showReward = m_eventData->showReward;
+    Sprite picture;
+    for (const std::string& id : pool) {
+        const CostumesManager* costumes = CostumesManager::Instance();
+        if (costumes != nullptr && costumes->GetCostumeData(id) != nullptr) {
+            picture = costumes->GetCostumeThumbnail(id);
+            ShowRewardMarker(costumeReward);
+            if (picture) {
+                break;
+            }
+            continue;
+        }
+        const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+        if (catalogue == nullptr || catalogue->TryGetBasePlaceableData(id) == nullptr) {
+            continue;
+        }
+        const NpcType kind = catalogue->GetNpcType(id);
+        if (kind == NpcType::BLIMK) {
+            const BlimkThumbnailIconDatabase* thumbnails = BlimkThumbnailIconDatabase::Instance();
+            picture = thumbnails != nullptr ? thumbnails->GetSprite(id) : Sprite();
+            ShowRewardMarker(blimkReward);
+        } else if (kind == NpcType::DECORATION) {
+            picture = co_await CollectionNpcGraphicLoader::GetDecorationThumbnailSprite(id);
+            ShowRewardMarker(decorationReward);
+        }
+        if (picture) {
+            break;
+        }
+    }
+    if (decorationImage && showReward) {
+        decorationImage->GetNode()->SetActive(true);
+        if (picture) {
+            decorationImage->SetSprite(picture);
+        }
+    }
 }
 
 void MinimapPrefab::SetAvatarImage() {

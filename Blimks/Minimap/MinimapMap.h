@@ -87,6 +87,8 @@ public:
     /// The node of level `levelNumber`, or null.
     [[nodiscard]] Node* NodeOf(int levelNumber) const;
     [[nodiscard]] int NodeState(int levelNumber) const;
+    /// The picture of the final reward.
+    [[nodiscard]] const Image* PrizePicture() const { return decorationImage.Get(); }
 
 private:
     struct AvatarImage {
@@ -97,7 +99,8 @@ private:
 
     void RemoveOldNodes();
     void MakeNodes();
-    void ShowFinalReward();
+    Routine ShowFinalReward();
+    void ShowRewardMarker(const Ref<Node>& shown);
     void SetAvatarImage();
 
     std::vector<Ref<Node>> m_buttonPivots;
@@ -105,6 +108,10 @@ private:
     Prefab rewardButtonPrefab;
     Prefab rewardPrizePanelPrefab;
     Ref<Image> decorationImage;
+    /// Which kind the final reward is: a character, a decoration or a costume.
+    Ref<Node> blimkReward;
+    Ref<Node> decorationReward;
+    Ref<Node> costumeReward;
     Ref<Animator> m_avatarAnimator;
     Ref<Animator> m_bgAnimator;
     Ref<VorraskMinimapNpcSpineAnimationController> m_bossAnimator;

@@ -1,6 +1,7 @@
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Minimap/MinimapMap.h"
 #include "engine/Core/Scenes.h"
+#include "engine/Render/Image.h"
 #include "engine/Util/Strings.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/Driver.h"
@@ -10,7 +11,8 @@ namespace {
 
 /// What `minimap.NAME` reads: the current `event` (or `none`), its `state` (`coming-soon`, `running` or `none`), the
 /// `progress` and `outcome` of the record, the `popups` shown (`ftue`, `time-out` with commas, or `none`), the `played`
-/// events with commas, the `node.N` state of a level on the map screen, and whether its play button is `ready`.
+/// events with commas, the `prize` picture (its sprite, or `hidden`), the `node.N` state of a level on the map screen,
+/// and whether its play button is `ready`.
 std::string ReadMinimap(const std::string& name) {
     MinimapEventManager* manager = MinimapEventManager::Instance();
     const MinimapEventData* event = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
@@ -46,6 +48,10 @@ std::string ReadMinimap(const std::string& name) {
     }
     if (name == "ready") {
         return map != nullptr && map->ButtonAnimationsDone() ? "yes" : "no";
+    }
+    if (name == "prize" && map != nullptr && map->SelectedTemplate() != nullptr) {
+        const Image* picture = map->SelectedTemplate()->PrizePicture();
+        return picture == nullptr || !picture->GetNode()->IsActiveInHierarchy() ? "hidden" : picture->GetSprite().Id();
     }
     if (name.starts_with("node.") && map != nullptr && map->SelectedTemplate() != nullptr) {
         return std::to_string(map->SelectedTemplate()->NodeState(Words::Parse(name.substr(5)).Integer(0)));

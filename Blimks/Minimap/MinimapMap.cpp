@@ -6,8 +6,8 @@
 #include "Blimks/Rewards/RewardChestTooltip.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
-#include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
+#include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Social/CollectionHudHearts.h"
@@ -61,8 +61,9 @@ DateTime ServerNow() {
 // A berry checkpoint
 
 CheckpointBerries CheckpointBerries::Of(const MinimapRewardCheckpointData* checkpoint) {
-    return {.least = checkpoint != nullptr && checkpoint->minAmount >= 0 ? checkpoint->minAmount : BerryBush::MinReward(),
-            .bound = checkpoint != nullptr && checkpoint->maxAmount >= 0 ? checkpoint->maxAmount : BerryBush::MaxReward()};
+    return {
+        .least = checkpoint != nullptr && checkpoint->minAmount >= 0 ? checkpoint->minAmount : BerryBush::MinReward(),
+        .bound = checkpoint != nullptr && checkpoint->maxAmount >= 0 ? checkpoint->maxAmount : BerryBush::MaxReward()};
 }
 
 int CheckpointBerries::Draw() const {
@@ -555,9 +556,9 @@ void MinimapViewModel::PayCheckpoint(const MinimapRewardCheckpointData& checkpoi
     if (checkpoint.rewardId == MinimapRewardCheckpointData::BLIMKBERRY_REWARD) {
         // The checkpoint's berries are a harvest of the bush, picked in its popup.
         IPopupService* popups = NewPopupService::Instance();
-        auto* popup =
-            popups != nullptr ? popups->GetPopup<BlimkberryHarvestSequencePopup>("BlimkberryHarvestSequencePopup")
-                              : nullptr;
+        auto* popup = popups != nullptr
+                          ? popups->GetPopup<BlimkberryHarvestSequencePopup>("BlimkberryHarvestSequencePopup")
+                          : nullptr;
         if (popup == nullptr) {
             PayBerries();
             return;

@@ -43,7 +43,7 @@ inline void MarkVillageTutorialsSeen(BlimksPlayerData& record, bool seen = true)
     for (bool BlimksPlayerData::* flag :
          {&BlimksPlayerData::shopFTUEPopupShown, &BlimksPlayerData::placementStorageFTUEShown,
           &BlimksPlayerData::carouselFTUEShown, &BlimksPlayerData::rewardedAdsFTUEShown,
-          &BlimksPlayerData::hasSeenQuestFtue}) {
+          &BlimksPlayerData::hasSeenQuestFtue, &BlimksPlayerData::blimkberryFTUEShown}) {
         record.*flag = seen;
     }
     Preferences::SetInt(UpdateBlimksFTUEAction::DeviceKey, seen ? 1 : 0);

@@ -1,10 +1,13 @@
 #include "Blimks/Tutorial/Village/OtherFtues.h"
 
 #include "Blimks/Quests/QuestManager.h"
+#include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
+#include "Blimks/Village/TutorialPopups/VillageTutorialPopups.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/IPopupService.h"
@@ -201,12 +204,112 @@ void ShowCardFtueAction::Closed() {
 
 // The berry bush
 
+bool BlimkberryFTUEAction::IsDue(const BlimksPlayerData& record) {
+    return !record.blimkberryFTUEShown && record.highestLevelCompletedIndex + 1 > 0;
+}
+
 void BlimkberryFTUEAction::OnEnter() {
-    const BlimksPlayerData& record = Record();
-    if (!record.blimkberryFTUEShown && record.highestLevelCompletedIndex + 1 > 0) {
+    if (IsDue(Record())) {
         SetNoFtue(false);
     }
     Finish();
+}
+
+void BlimkberryHarvestFtueAction::OnEnter() {
+    m_harvested = false;
+    m_running = false;
+    CollectBlimkBerries* bush = CollectBlimkberryButton();
+    IPopupService* popups = popupService();
+    auto* overlay = popups != nullptr ? popups->GetPopup<FtueBlimkberryHarvestAnimatorPopup>(PopupKey) : nullptr;
+    // The bush shows from the third level on; a beat before this one may have sent the player into a level.
+    if (!BlimkberryFTUEAction::IsDue(Record()) ||
+        Record().highestLevelCompletedIndex + 2 < CollectBlimkBerries::FirstLevelNumber || bush == nullptr ||
+        !bush->GetNode()->IsActiveInHierarchy() || overlay == nullptr || LoadingScreen::IsLoading()) {
+        Finish();
+        return;
+    }
+    m_running = true;
+    TrackTutorialEvent("cinematic_Start", FtueBlimkberryHarvestAnimatorPopup::CinematicId);
+    overlay->DoneAction.RemoveAll(this);
+    overlay->DoneAction.Add(this, [this] { DialogueDone(); });
+    popups->OpenAndCloseOthers(overlay);
+    Run(PointAtBush());
+}
+
+Routine BlimkberryHarvestFtueAction::PointAtBush() {
+    // The bush's place in its column depends on the buttons above it: the dialogue's hand goes where the bush's own
+    // tutorial points, once both have been laid out.
+    co_await NextFrame();
+    CollectBlimkBerries* bush = CollectBlimkberryButton();
+    auto* overlay = popupService()->GetPopup<FtueBlimkberryHarvestAnimatorPopup>(PopupKey);
+    Node* hand = overlay != nullptr ? overlay->GetNode()->Find("Hand") : nullptr;
+    const Node* mark = bush != nullptr ? bush->GetNode()->Find("Scrim/Ftue/Hand") : nullptr;
+    if (hand != nullptr && mark != nullptr) {
+        hand->SetPosition(mark->Position());
+        hand->SetRotation(mark->Rotation());
+    }
+}
+
+void BlimkberryHarvestFtueAction::DialogueDone() {
+    IPopupService* popups = popupService();
+    if (auto* overlay = popups->GetPopup<FtueBlimkberryHarvestAnimatorPopup>(PopupKey)) {
+        overlay->DoneAction.RemoveAll(this);
+        popups->ClosePopup(overlay);
+    }
+    CollectBlimkBerries* bush = CollectBlimkberryButton();
+    if (bush == nullptr) {
+        End();
+        return;
+    }
+    // Under the scrim only the bush answers; its tap is the one input that the locker lets through.
+    *CollectionHudHider::IsForceActive = true;
+    InputLocker::SetAllowedInputs(InputLocker::Inputs::PLAY_LEVEL);
+    CollectBlimkBerries::OnBerriesButtonClick.RemoveAll(this);
+    CollectBlimkBerries::OnBerriesButtonClick.Add(this, [this] { BushTapped(); });
+    bush->ShowFTUE();
+}
+
+void BlimkberryHarvestFtueAction::BushTapped() {
+    CollectBlimkBerries::OnBerriesButtonClick.RemoveAll(this);
+    UnlockInput();
+    CollectBlimkBerriesShop::OnBerriesFXEnd.RemoveAll(this);
+    CollectBlimkBerriesShop::OnBerriesFXEnd.Add(this, [this] { m_harvested = true; });
+    Run(FinishWhenStoreLeft());
+}
+
+Routine BlimkberryHarvestFtueAction::FinishWhenStoreLeft() {
+    // The store opens on the tap; the harvest, or the store closed without one, ends the beat.
+    IPopupService* popups = popupService();
+    for (int frame = 0; !m_harvested; ++frame) {
+        co_await NextFrame();
+        if (frame > 10 && popups->ActivePopup() == nullptr && !popups->IsTransitioning()) {
+            break;
+        }
+    }
+    End();
+}
+
+void BlimkberryHarvestFtueAction::End() {
+    if (!m_running) {
+        return;
+    }
+    m_running = false;
+    CollectBlimkBerries::OnBerriesButtonClick.RemoveAll(this);
+    CollectBlimkBerriesShop::OnBerriesFXEnd.RemoveAll(this);
+    *CollectionHudHider::IsForceActive = false;
+    UnlockInput();
+    TrackTutorialEvent("cinematic_Finish", FtueBlimkberryHarvestAnimatorPopup::CinematicId);
+    Finish();
+}
+
+void BlimkberryHarvestFtueAction::OnExit() {
+    // The scene may end the graph mid-way: the static events must not outlive the beat.
+    CollectBlimkBerries::OnBerriesButtonClick.RemoveAll(this);
+    CollectBlimkBerriesShop::OnBerriesFXEnd.RemoveAll(this);
+    if (m_running) {
+        m_running = false;
+        UnlockInput();
+    }
 }
 
 // The older players' characters

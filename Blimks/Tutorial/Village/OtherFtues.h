@@ -89,7 +89,32 @@ protected:
 /// Clears the graph's "NoFTUE" while the berry bush's tutorial is still to come.
 class BlimkberryFTUEAction : public TutorialBeat {
 public:
+    /// Until the first harvest, once a level has been won.
+    [[nodiscard]] static bool IsDue(const BlimksPlayerData& record);
+
     void OnEnter() override;
+};
+
+/// The berry bush's tutorial, once the bush shows on the village and until the first harvest: its dialogue over the
+/// village, then the screen dimmed round the bush, whose tap opens the coin store, where the berries are picked. Only
+/// the bush may be played meanwhile. It finishes on the harvest, or when the player leaves the store without one, in
+/// which case it comes again at the next visit: the harvest is what records it.
+class BlimkberryHarvestFtueAction : public TutorialBeat {
+public:
+    static constexpr std::string_view PopupKey = "FtueBlimkberryHarvestPopup";
+
+    void OnEnter() override;
+    void OnExit() override;
+
+private:
+    Routine PointAtBush();
+    void DialogueDone();
+    void BushTapped();
+    Routine FinishWhenStoreLeft();
+    void End();
+
+    bool m_harvested = false;
+    bool m_running = false;
 };
 
 /// Once on each device: the rescued characters that an older record lacks come to "gymLocation".

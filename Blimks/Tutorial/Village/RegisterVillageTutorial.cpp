@@ -22,8 +22,8 @@ void RegisterVillageTutorial(Registry& registry) {
                  RescueLevelFtueAction, VorraskLevelFtueAction, DefeatVorraskFtueAction, IsLocationFTUEShownAction,
                  OpenLocationsTabJournalForFTUEAction, LocationFTUEShownAction, CompleteLocationFTUEAction,
                  AreaCompleteFtueAction, BuyDecorationReminderFtueAction, ToviksQuestFTUEAction, PlayButtonFTUEAction,
-                 ShowPlaceBlimkFtueAction, ShowStoreBlimkFtueAction, BlimkberryFTUEAction, UpdateBlimksFTUEAction,
-                 WardrobeUnlockFtueAction>();
+                 ShowPlaceBlimkFtueAction, ShowStoreBlimkFtueAction, BlimkberryFTUEAction, BlimkberryHarvestFtueAction,
+                 UpdateBlimksFTUEAction, WardrobeUnlockFtueAction>();
     registry.Add<LocationCarouselFTUEAction, StoreBlimkDecorFTUEAction, RewardedAdsFTUEAction,
                  RewardLocationDecorationAction, RewardEndLevelVideoAdAction, ProcessLowItemEventAction,
                  RewardDecorationLocationFTUEAction, ShowLocationIamSaleIfUnlocked, SetPlayerPrefInt>();

@@ -1,6 +1,7 @@
 #include "Blimks/Characters/CollectNpcAnimController.h"
 #include "Blimks/Quests/VillageUnlockActions.h"
 #include "Blimks/Tutorial/Village/TutorialBeat.h"
+#include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 #include "Blimks/Village/Collection/CollectionController.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
@@ -196,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "DecorationBlimkPlacementStoreFTUE", ""},
         BeatCase{"NoWardrobeBeforeForty", 37, Without("warFTUE"), "none", ""},
         BeatCase{"Wardrobe", 38, Without("warFTUE"), "WardrobeFTUE_Dialog", "warFTUE"},
+        BeatCase{"Berry", 1, Unset(&BlimksPlayerData::blimkberryFTUEShown), "FtueBlimkberryHarvestPopup", ""},
+        BeatCase{"BerryOnlyUntilTheFirstHarvest", 12, {}, "none", ""},
         BeatCase{"NoCarouselAt97", 97, Unset(&BlimksPlayerData::carouselFTUEShown), "none", ""},
         BeatCase{"Carousel", 98, Unset(&BlimksPlayerData::carouselFTUEShown), "LocationCarouselFTUEDialogue", ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -249,6 +252,54 @@ TEST_F(VillageTutorialTest, TheFirstRequestShowsTheCharacterWhoAsksBesideWhatItW
     // Still there once its load is long over, for as long as the dialogue is told.
     RunSeconds(1);
     EXPECT_TRUE(asker());
+}
+
+TEST_F(VillageTutorialTest, TheBerryBeatWaitsForTheBushAndTheTutorialStillDueLeavesTheVideoCoinsWaiting) {
+    // After the first level the tutorial is due, but the bush shows only from the third: nothing opens.
+    Start(0, Unset(&BlimksPlayerData::blimkberryFTUEShown));
+    EXPECT_EQ(FirstShown(), "none");
+    EXPECT_FALSE(*Graph().FindVariable<bool>(TutorialBeat::NoFtueVariable));
+    EXPECT_TRUE(InputLocker::AllInputAllowed());
+}
+
+TEST_F(VillageTutorialTest, TheBerryBeatLetsOnlyTheBushAnswerAndComesAgainWhenTheStoreIsLeftWithoutAHarvest) {
+    Start(3, Unset(&BlimksPlayerData::blimkberryFTUEShown));
+    ASSERT_EQ(FirstShown(), "FtueBlimkberryHarvestPopup");
+    auto* bush = Scenes::FindComponent<CollectBlimkBerries>();
+    ASSERT_NE(bush, nullptr);
+    Node* scrim = bush->GetNode()->Find("Scrim");
+    const auto dialogue = [] {
+        for (CinematicPopup* popup : Scenes::FindComponents<CinematicPopup>()) {
+            if (popup->GetNode()->IsActiveInHierarchy() && popup->Cinematic() != nullptr) {
+                return popup;
+            }
+        }
+        return static_cast<CinematicPopup*>(nullptr);
+    };
+    for (int tap = 0; tap < 10 && !scrim->IsActiveInHierarchy(); ++tap) {
+        RunSeconds(1);
+        if (CinematicPopup* popup = dialogue()) {
+            Tap(popup->GetNode());
+        }
+    }
+    ASSERT_TRUE(RunUntil([scrim] { return scrim->IsActiveInHierarchy(); }, 5));
+    EXPECT_EQ(InFront(), "none");
+    EXPECT_EQ(InputLocker::AllowedInputs(), InputLocker::Inputs::PLAY_LEVEL);
+    EXPECT_EQ(Graph().ActiveStateName(), "Tutorial");
+
+    Tap(scrim->Find("Ftue"));
+    // The coin store, or here, offline, its notice that it cannot open.
+    ASSERT_TRUE(RunUntil([] { return InFront() == "CoinStoreV2Popup" || InFront() == "FbNoInternetPopup"; }, 10));
+    EXPECT_FALSE(scrim->IsActiveInHierarchy());
+    EXPECT_TRUE(InputLocker::AllInputAllowed());
+    // Closed without picking the bush: the beat lets the flow go on, and nothing is recorded.
+    NewPopupService::Instance()->CloseAllPopups();
+    ASSERT_TRUE(RunUntil([] { return PastTheBeats(); }, 10)) << Graph().ActiveStateName();
+    EXPECT_TRUE(InputLocker::AllInputAllowed());
+    EXPECT_FALSE(BlimksSaveService::Record().blimkberryFTUEShown);
+
+    Await(Scenes::Load("Collection"));
+    EXPECT_EQ(FirstShown(), "FtueBlimkberryHarvestPopup");
 }
 
 } // namespace

@@ -139,7 +139,15 @@ std::optional<Vec2> TutorialsTarget() {
         // A tutorial's own popup is followed by its button; any other (a store that it opened, a notice) is looked
         // at and closed.
         const PopupConfig* config = popups.GetPopupConfig(top);
-        const bool tutorials = config == nullptr || config->key.find("Ftue") != std::string::npos;
+        // The berry tutorial leads into the coin store, where its bush is picked.
+        if (config != nullptr && config->key == "CoinStoreV2Popup" &&
+            !BlimksSaveService::Record().blimkberryFTUEShown) {
+            if (const auto bush = Target::Find("FreeBerries"); bush && bush->reachable) {
+                return bush->point;
+            }
+        }
+        const bool tutorials = config == nullptr || config->key.find("Ftue") != std::string::npos ||
+                               config->key == "BlimkberryHarvestSequencePopup";
         if (const auto close = config != nullptr ? Target::Find(config->key + "/Panel/Close") : std::nullopt;
             !tutorials && close && close->reachable) {
             return close->point;
@@ -150,7 +158,8 @@ std::optional<Vec2> TutorialsTarget() {
     }
     for (const Selectable* widget : Reachable(nullptr)) {
         const std::string path = widget->GetNode()->Path();
-        if (path.find("Tutorial") != std::string::npos || path.find("Fake") != std::string::npos) {
+        if (path.find("Tutorial") != std::string::npos || path.find("Fake") != std::string::npos ||
+            path.find("Scrim/Ftue") != std::string::npos) {
             return EventSystem::ScreenCenterOf(*widget->GetNode());
         }
     }

@@ -3,12 +3,15 @@
 #include "Blimks/Characters/VorraskMinimapNpcSpineAnimationController.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Rewards/RewardChestTooltip.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Social/CollectionHudHearts.h"
+#include "Blimks/Village/TutorialPopups/VillageTutorialPopups.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
@@ -24,6 +27,7 @@
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
+#include "engine/Util/Random.h"
 #include "model/Village/BlimkDatabase.h"
 #include "model/Village/BlimkThumbnailIconDatabase.h"
 #include "publisher/Analytics/Analytics.h"
@@ -53,6 +57,18 @@ DateTime ServerNow() {
 }
 
 } // namespace
+
+// A berry checkpoint
+
+CheckpointBerries CheckpointBerries::Of(const MinimapRewardCheckpointData* checkpoint) {
+    return {
+        .least = checkpoint != nullptr && checkpoint->minAmount >= 0 ? checkpoint->minAmount : BerryBush::MinReward(),
+        .bound = checkpoint != nullptr && checkpoint->maxAmount >= 0 ? checkpoint->maxAmount : BerryBush::MaxReward()};
+}
+
+int CheckpointBerries::Draw() const {
+    return bound > least ? Random::Range(least, bound) : least;
+}
 
 // The model
 
@@ -162,6 +178,7 @@ void MinimapPrefab::AvatarImage::Describe(Fields<AvatarImage>& fields) {
 
 void MinimapPrefab::Describe(Fields<MinimapPrefab>& fields) {
     fields.Add("m_buttonPivots", &MinimapPrefab::m_buttonPivots);
+    fields.Add("prizePanelPositions", &MinimapPrefab::prizePanelPositions);
     fields.Add("normalButtonPrefab", &MinimapPrefab::normalButtonPrefab);
     fields.Add("rewardButtonPrefab", &MinimapPrefab::rewardButtonPrefab);
     fields.Add("rewardPrizePanelPrefab", &MinimapPrefab::rewardPrizePanelPrefab);
@@ -241,12 +258,37 @@ void MinimapPrefab::MakeNodes() {
         if (!isCheckpoint || button == nullptr || button->PrizePanelPivot() == nullptr || progress >= levelNumber) {
             continue;
         }
+        if (index < prizePanelPositions.size()) {
+            button->PrizePanelPivot()->SetLocalPosition(prizePanelPositions[index]);
+        }
         Node* panel = Instantiate(rewardPrizePanelPrefab, button->PrizePanelPivot());
         if (panel != nullptr) {
+            FillPrizePanel(*panel, levelNumber);
             const bool shown = showButtonPrizePanel(levelNumber);
             prizePanelShowed = prizePanelShowed || shown;
             panel->SetActive(shown);
         }
+    }
+}
+
+void MinimapPrefab::FillPrizePanel(Node& panel, int levelNumber) const {
+    auto* tooltip = panel.GetComponent<RewardChestTooltip>();
+    const auto& checkpoints = *m_eventData->rewardCheckpoints;
+    const auto checkpoint = std::ranges::find(checkpoints, levelNumber, &MinimapRewardCheckpointData::levelIndex);
+    if (tooltip == nullptr || checkpoint == checkpoints.end()) {
+        return;
+    }
+    if (checkpoint->rewardId == MinimapRewardCheckpointData::BLIMKBERRY_REWARD) {
+        const CheckpointBerries berries = CheckpointBerries::Of(&*checkpoint);
+        tooltip->SetContent(0, 0, 0, 0, 0, 0, false, berries.least, berries.Most(), false);
+        return;
+    }
+    if (const RewardSystemService* rewards = RewardSystemService::Instance()) {
+        const PossibleRewards possible =
+            rewards->GetPossibleRewardsForChestType(ChestTypeUtils::GetChestTypeByString(checkpoint->rewardId));
+        tooltip->SetContent(possible.minCoins, possible.maxCoins, possible.minUnlimitedHearts,
+                            possible.maxUnlimitedHearts, possible.minAnyBooster, possible.maxAnyBooster,
+                            possible.hasNpc, possible.minBlimkberries, possible.maxBlimkberries, false);
     }
 }
 
@@ -443,6 +485,9 @@ void MinimapViewModel::OnDestroy() {
     if (m_rewardPopup) {
         m_rewardPopup->DoneEvent.RemoveAll(this);
     }
+    if (m_sequencePopup) {
+        m_sequencePopup->DoneAction.RemoveAll(this);
+    }
 }
 
 Routine MinimapViewModel::Arrive() {
@@ -508,17 +553,30 @@ void MinimapViewModel::TriggerButtonAnimations(bool levelWinOutcome) {
 }
 
 void MinimapViewModel::PayCheckpoint(const MinimapRewardCheckpointData& checkpoint) {
-    const BlimksPlayerData& record = BlimksSaveService::Record();
-    ChestType chest = ChestType::None;
     if (checkpoint.rewardId == MinimapRewardCheckpointData::BLIMKBERRY_REWARD) {
-        const int low = std::max(checkpoint.minAmount, 0);
-        const int high = std::max(checkpoint.maxAmount - 1, low);
-        m_checkpointReward = RewardData{.boosters = {BoosterTouple(BoosterType::BlimkberrySingle, true, low, high)}};
-    } else {
-        chest = ChestTypeUtils::GetChestTypeByString(checkpoint.rewardId);
-        m_checkpointReward =
-            RewardSystemService::Instance()->GetRewardForChestType(record.highestLevelCompletedIndex, chest);
+        // The checkpoint's berries are a harvest of the bush, picked in its popup.
+        IPopupService* popups = NewPopupService::Instance();
+        auto* popup = popups != nullptr
+                          ? popups->GetPopup<BlimkberryHarvestSequencePopup>("BlimkberryHarvestSequencePopup")
+                          : nullptr;
+        if (popup == nullptr) {
+            PayBerries();
+            return;
+        }
+        m_sequencePopup = popup;
+        popup->DoneAction.RemoveAll(this);
+        popup->DoneAction.Add(this, [this, popups] {
+            m_sequencePopup->DoneAction.RemoveAll(this);
+            popups->ClosePopup(m_sequencePopup.Get());
+            m_sequencePopup = nullptr;
+            PayBerries();
+        });
+        popups->OpenAndGoToFrontOfQueue(popup);
+        return;
     }
+    const ChestType chest = ChestTypeUtils::GetChestTypeByString(checkpoint.rewardId);
+    m_checkpointReward = RewardSystemService::Instance()->GetRewardForChestType(
+        BlimksSaveService::Record().highestLevelCompletedIndex, chest);
     m_rewardPopup = RewardSequencePopup::Open(m_checkpointReward, RewardSequenceType::MINIMAP, chest, false);
     if (!m_rewardPopup) {
         // Without the popup the reward is still the player's.
@@ -535,6 +593,15 @@ void MinimapViewModel::PayCheckpoint(const MinimapRewardCheckpointData& checkpoi
         m_model->Save(true);
         m_buttonAnimationsDone = true;
     });
+}
+
+void MinimapViewModel::PayBerries() {
+    const MinimapRewardCheckpointData* checkpoint =
+        Manager()->GetRewardCheckpointByLevelNumber(m_model->LevelNumberCompleted());
+    if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
+        BerryBush::Harvest(*saves, CheckpointBerries::Of(checkpoint).Draw());
+    }
+    m_buttonAnimationsDone = true;
 }
 
 Routine MinimapViewModel::OpenPrizePopupLater() {

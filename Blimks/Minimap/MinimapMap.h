@@ -14,12 +14,26 @@ class Animator;
 class CollectionHudHearts;
 class HeartService;
 class BlimksSaveService;
+class BlimkberryHarvestSequencePopup;
 class Button;
 class Image;
 class MinimapViewModel;
 class RewardSequencePopup;
 class Text;
 class VorraskMinimapNpcSpineAnimationController;
+
+/// The berries of a checkpoint: from `least` up to, but not including, `bound`; `least` when the bound is not above it.
+struct CheckpointBerries {
+    /// A bound that the checkpoint leaves negative, as one without amounts does, is the bush's; so are both without a
+    /// checkpoint.
+    [[nodiscard]] static CheckpointBerries Of(const MinimapRewardCheckpointData* checkpoint);
+    [[nodiscard]] int Draw() const;
+    /// The bound, as the prize panel states the range.
+    [[nodiscard]] int Most() const { return std::max(least, bound); }
+
+    int least = 0;
+    int bound = 0;
+};
 
 /// The event's state as the map screen sees it: fields of the live collection record.
 class BlimksMinimapModel {
@@ -99,11 +113,16 @@ private:
 
     void RemoveOldNodes();
     void MakeNodes();
+    /// What the checkpoint of that level may give.
+    void FillPrizePanel(Node& panel, int levelNumber) const;
     Routine ShowFinalReward();
     void ShowRewardMarker(const Ref<Node>& shown);
     void SetAvatarImage();
 
     std::vector<Ref<Node>> m_buttonPivots;
+    /// Where a checkpoint's prize panel stands from its node, by level, clear of the path, the other nodes and the
+    /// avatar; a level without an entry keeps the node's own place.
+    std::vector<Vec2> prizePanelPositions;
     Prefab normalButtonPrefab;
     Prefab rewardButtonPrefab;
     Prefab rewardPrizePanelPrefab;
@@ -162,6 +181,7 @@ private:
     Routine AvatarStep();
     void TriggerButtonAnimations(bool levelWinOutcome);
     void PayCheckpoint(const MinimapRewardCheckpointData& checkpoint);
+    void PayBerries();
     Routine OpenPrizePopupLater();
     void OpenEndedPopup();
 
@@ -187,6 +207,7 @@ private:
     bool m_countdownRunning = false;
     RewardData m_checkpointReward;
     Ref<RewardSequencePopup> m_rewardPopup;
+    Ref<BlimkberryHarvestSequencePopup> m_sequencePopup;
 };
 
 } // namespace Vektal

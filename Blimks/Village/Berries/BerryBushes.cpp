@@ -52,6 +52,14 @@ std::string BerryBush::RangeText() {
     return fmt::format("{} - {}", MinReward(), MaxReward());
 }
 
+void BerryBush::Harvest(BlimksSaveService& saveService, int amount) {
+    BlimkInventory::AddBerries(amount, BerryEffector::BUSH, {}, true);
+    BlimksPlayerData& record = saveService.GetPlayerData();
+    record.blimkBerriesLastCollectedTime = DateTimeOffset(Clock::UtcNow());
+    record.blimkberryFTUEShown = true;
+    saveService.Save(false);
+}
+
 // The store's bush
 
 void CollectBlimkBerriesShop::Describe(Fields<CollectBlimkBerriesShop>& fields) {
@@ -169,12 +177,7 @@ void CollectBlimkBerriesShop::OnHarvestDone() {
         return;
     }
     // From the lowest up to, but not including, the bound: 50 to 99 under "50 - 100".
-    BlimkInventory::AddBerries(Random::Range(BerryBush::MinReward(), BerryBush::MaxReward()), BerryEffector::BUSH, {},
-                               true);
-    BlimksPlayerData& record = saveService->GetPlayerData();
-    record.blimkBerriesLastCollectedTime = DateTimeOffset(Clock::UtcNow());
-    record.blimkberryFTUEShown = true;
-    saveService->Save(false);
+    BerryBush::Harvest(*saveService, Random::Range(BerryBush::MinReward(), BerryBush::MaxReward()));
     CheckIfCollectAvailable();
     OnBerriesFXEnd.Invoke();
 }

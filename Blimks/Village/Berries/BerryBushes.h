@@ -13,6 +13,7 @@ class Button;
 class ConfirmPopup;
 class Text;
 class BlimksPlayerData;
+class BlimksSaveService;
 
 /// The rules that both berry bushes share: a harvest may be picked when the refresh time since the last one has
 /// passed, and it gives a random number of berries.
@@ -30,6 +31,8 @@ namespace BerryBush {
 [[nodiscard]] std::string CountdownText(TimeSpan timeLeft);
 /// "50 - 100": the range as the bush's label states it.
 [[nodiscard]] std::string RangeText();
+/// Books a harvest of `amount` berries, with their floaters, as picked now, and saves without a sync.
+void Harvest(BlimksSaveService& saveService, int amount);
 
 } // namespace BerryBush
 

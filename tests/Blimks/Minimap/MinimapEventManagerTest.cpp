@@ -1,10 +1,13 @@
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Minimap/BlimksMinimapEventHUD.h"
 #include "Blimks/Minimap/MinimapEventPopups.h"
+#include "Blimks/Minimap/MinimapMap.h"
+#include "Blimks/Rewards/RewardSystemService.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Data/Resources.h"
+#include "engine/Text/Text.h"
 #include "engine/Util/JsonRecord.h"
 #include "platform/LiveOps/UserResources.h"
 #include "services/Constants/GameConstants.h"
@@ -273,6 +276,81 @@ TEST_F(MinimapEventHUDTest, ASecondListenerToPlayIsAFaultThatIsLoggedAndStillHea
 TEST(MinimapCountdown, ShortensFromADayAndAnHour) {
     EXPECT_EQ(MinimapCountdownText(TimeSpan::FromHours(30) + TimeSpan::FromSeconds(65)), "1d 06h");
     EXPECT_EQ(MinimapCountdownText(TimeSpan::FromSeconds(-3)), "00:00:00");
+}
+
+TEST(CheckpointBerries, AreDrawnWithinTheCheckpointsBoundsOrTheBushs) {
+    GameConstants::OnSwrveResourcesUpdated(UserResources::FromJson(Json::object()));
+    const struct {
+        int minAmount;
+        int maxAmount;
+        int least;
+        int most;
+        int shownMost;
+    } cases[] = {
+        {20, 40, 20, 39, 40}, {-1, -1, 50, 99, 100}, // No amounts: the bush's harvest, never a negative one.
+        {30, 30, 30, 30, 30}, {40, 20, 40, 40, 40},  {0, 1, 0, 0, 1},
+    };
+    for (const auto& [minAmount, maxAmount, least, most, shownMost] : cases) {
+        const MinimapRewardCheckpointData checkpoint{5, "blimkberry", minAmount, maxAmount};
+        const CheckpointBerries berries = CheckpointBerries::Of(&checkpoint);
+        int lowest = std::numeric_limits<int>::max();
+        int highest = std::numeric_limits<int>::min();
+        for (int draw = 0; draw < 400; ++draw) {
+            const int amount = berries.Draw();
+            lowest = std::min(lowest, amount);
+            highest = std::max(highest, amount);
+        }
+        EXPECT_EQ(lowest, least) << minAmount << " " << maxAmount;
+        EXPECT_EQ(highest, most) << minAmount << " " << maxAmount;
+        EXPECT_EQ(berries.Most(), shownMost) << minAmount << " " << maxAmount;
+    }
+    EXPECT_EQ(CheckpointBerries::Of(nullptr).least, 50);
+    EXPECT_EQ(CheckpointBerries::Of(nullptr).bound, 100);
+}
+
+TEST_F(MinimapEventManagerTest, OnlyThePanelOfTheFirstCheckpointAheadShowsAndItListsWhatItGives) {
+    RewardSystemService::CreateInstance(BlimksSaveService::Instance(), nullptr);
+    MinimapEventData event = Event("panels", -1, 48, 8);
+    event.rewardCheckpoints = {{8, "Gold", 0, 0}, {3, "blimkberry", -1, -1}};
+    Start({event});
+    std::string yaml =
+        "MinimapPrefab:\n  rewardButtonPrefab: Minimap/RewardNode\n  normalButtonPrefab: Minimap/Node\n"
+        "  rewardPrizePanelPrefab: Minimap/PrizePanel\n  prizePanelPositions: [[0, 0], [0, 0], [40, -60]]\n"
+        "  m_buttonPivots: [A1, A2, A3, A4, A5, A6, A7, A8]\nchildren:\n";
+    for (int anchor = 1; anchor <= 8; ++anchor) {
+        yaml += fmt::format("  A{}: {{ at: [0, {}] }}\n", anchor, anchor * 200);
+    }
+    const auto panelOf = [](const MinimapPrefab& map, int level) -> Node* {
+        Node* node = map.NodeOf(level);
+        return node != nullptr ? node->Find("Prize/PrizePanel(Clone)") : nullptr;
+    };
+    const auto row = [](Node* panel, std::string_view name) {
+        Node* value = panel->Find(fmt::format("Bubble/{}/Value", name));
+        // A hidden panel still holds its rows.
+        return value->Parent()->IsActiveSelf() ? value->GetComponent<Text>()->GetText() : "hidden";
+    };
+
+    for (const int progress : {2, 3}) {
+        Record().activeMinimapEventProgress = progress;
+        auto* map = Build(yaml)->GetComponent<MinimapPrefab>();
+        map->Init(MinimapEventManager::Instance()->GetActiveOrUpcomingEvent(), nullptr);
+        Node* berries = panelOf(*map, 3);
+        Node* chest = panelOf(*map, 8);
+        ASSERT_NE(chest, nullptr);
+        EXPECT_EQ(panelOf(*map, 2), nullptr) << "a plain level has no panel";
+        EXPECT_EQ(chest->IsActiveSelf(), progress == 3) << progress;
+        EXPECT_EQ(row(chest, "Coins"), "x101-150");
+        EXPECT_EQ(row(chest, "Berries"), "x81-100");
+        if (progress == 2) {
+            ASSERT_NE(berries, nullptr);
+            EXPECT_TRUE(berries->IsActiveSelf());
+            EXPECT_EQ(berries->Parent()->LocalPosition(), Vec2(40, -60)) << "the template's place for level 3";
+            EXPECT_EQ(row(berries, "Berries"), "x50-100");
+            EXPECT_EQ(row(berries, "Coins"), "hidden");
+        } else {
+            EXPECT_EQ(berries, nullptr) << "a checkpoint passed has no panel";
+        }
+    }
 }
 
 } // namespace

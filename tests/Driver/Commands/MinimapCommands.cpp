@@ -60,7 +60,8 @@ std::string ReadMinimap(const std::string& name) {
 }
 
 /// `minimap.progress N` makes N levels of the current event won, with no outcome left to show; `minimap.played IDS`
-/// (with commas, or `none`) are the events that are over for the player, and none is active; `minimap.popups seen` (or
+/// (with commas, or `none`) are the events that are over for the player, and none is active; `minimap.type TYPE` shows
+/// the current event in that theme, until the table is read again; `minimap.popups seen` (or
 /// `unseen`) counts the first-time and last-hours popups of the event, or of the next one chosen, as shown.
 void SetMinimap(Driver& driver, const std::string& name, const std::string& value) {
     driver.Game();
@@ -72,6 +73,25 @@ void SetMinimap(Driver& driver, const std::string& name, const std::string& valu
         record.minimapEventsPlayed =
             value == "none" ? std::vector<std::string>{} : Strings::Split(value, ',', Strings::EmptyParts::Remove);
         record.activeMinimapEventId.clear();
+    } else if (name == "type") {
+        // The table again, with the current event in another theme, so that its map shows that theme's template.
+        MinimapEventManager* manager = MinimapEventManager::Instance();
+        const MinimapEventData* event = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
+        const std::optional<MinimapEventType> type = ParseEnum<MinimapEventType>(value);
+        if (event == nullptr || !type) {
+            throw DriverError(fmt::format("minimap.type cannot be set to '{}'", value));
+        }
+        MinimapEventCohort cohort;
+        cohort.name = manager->cohort();
+        for (const MinimapEventData* each : manager->GetAllMinimapEvents()) {
+            cohort.minimapEvents.push_back(*each);
+            if (each->ID == event->ID) {
+                cohort.minimapEvents.back().type = *type;
+            }
+        }
+        auto table = std::make_unique<MinimapEventDatabase>();
+        table->SetCohorts({std::move(cohort)});
+        manager->SetDatabase(std::move(table));
     } else if (name == "popups" && (value == "seen" || value == "unseen")) {
         record.activeMinimapEventFTUEPopupShown = value == "seen";
         record.activeMinimapEventTimeOutPopupShown = value == "seen";

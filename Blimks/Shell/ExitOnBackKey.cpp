@@ -7,12 +7,14 @@
 #include "engine/Data/Fields.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "engine/UI/Widgets/Button.h"
 #include "engine/UI/Widgets/Toggle.h"
 
 namespace Vektal {
 
 void ExitOnBackKey::Describe(Fields<ExitOnBackKey>& fields) {
     fields.Add("home", &ExitOnBackKey::m_home);
+    fields.Add("back", &ExitOnBackKey::m_back);
 }
 
 void ExitOnBackKey::Update() {
@@ -23,7 +25,9 @@ void ExitOnBackKey::Update() {
     if (popups.ActivePopup() != nullptr || popups.IsTransitioning() || NamedPopup::Top() != nullptr) {
         return;
     }
-    if (m_home && !m_home->IsOn()) {
+    if (m_back) {
+        m_back->Click();
+    } else if (m_home && !m_home->IsOn()) {
         m_home->SetIsOn(true);
     } else {
         OpenExitPopup();

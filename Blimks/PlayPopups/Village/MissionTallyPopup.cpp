@@ -86,8 +86,9 @@ void MissionTallyPopup::Init(int levelNumber, bool isMissionLevel, int streakLev
                              int shotsRemainingBerryBonus, bool isHighScore, bool isMinimapLevel, bool isBruskLevel,
                              int targetWinRate, bool adActive, std::string_view gameMode) {
     SetActive(m_hardLevelElement, targetWinRate < 21);
+    // A minimap event's and the endless challenge's levels count from 1 of their own, and are not the player's first.
+    const bool plain = levelNumber == 0 || isMinimapLevel || isBruskLevel;
     if (m_subHeaderText) {
-        const bool plain = levelNumber == 0 || isMinimapLevel || isBruskLevel;
         m_subHeaderText->SetText(plain ? Localization::GetText("Mission_LevelEnd_Header")
                                        : fmt::format("{} {}", Localization::GetText("Level"), levelNumber));
     }
@@ -107,7 +108,7 @@ void MissionTallyPopup::Init(int levelNumber, bool isMissionLevel, int streakLev
     m_isHighScore = isHighScore;
 
     if (m_goalText && !gameMode.empty()) {
-        if (levelNumber == 1) {
+        if (levelNumber == 1 && !plain) {
             m_goalText->SetId("Popup_Win_Goal_FTUE");
         } else if (gameMode == EnumName(GameMode::PopBubbles)) {
             m_goalText->SetId("Popup_Win_Goal_Bubble");

@@ -527,6 +527,13 @@ TEST_F(VillagePopupsTest, TheTallyNamesTheLevelAndCountsUpItsBerries) {
     EXPECT_EQ(TextAt(popup, "Panel/Level").PlainText(), "Level complete!") << "a minimap level has no number";
     EXPECT_EQ(TextAt(popup, "Panel/Goal").Id(), "Popup_Win_Goal_Droffle");
     EXPECT_FALSE(Find(popup, "Panel/Hard").IsActiveSelf());
+
+    // The first level of a minimap event or of the endless challenge is not the player's first level.
+    for (const auto [minimap, endless] : {std::pair{true, false}, std::pair{false, true}}) {
+        popup.Init(1, false, 0, 30, 0, false, minimap, endless, 50, false, "PopBubbles");
+        EXPECT_EQ(TextAt(popup, "Panel/Level").PlainText(), "Level complete!");
+        EXPECT_EQ(TextAt(popup, "Panel/Goal").Id(), "Popup_Win_Goal_Bubble");
+    }
 }
 
 } // namespace

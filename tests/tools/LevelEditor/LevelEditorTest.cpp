@@ -243,6 +243,46 @@ TEST_F(LevelEditorTest, SettingsReachTheFileAndDoNotLeakIntoTheNextLevel) {
     }
 }
 
+TEST_F(LevelEditorTest, SettingsThatDoNotReadKeepTheirValueAndTheSuperColourGoesRound) {
+    Open("super-color: R\nR G");
+    ILevelData& level = m_editor->GetLevelData();
+    EXPECT_EQ(level.gameMode, "PopBubbles");
+
+    const struct {
+        std::string_view field;
+        std::string text;
+        int winRate;
+        int freezeBalls;
+        int superBubbles;
+    } cases[] = {
+        {"Tuning/WinRate", "-5", 0, 0, 0},        {"Tuning/WinRate", "64", 64, 0, 0},
+        {"Tuning/WinRate", "most", 64, 0, 0},     {"Boss/FreezeBalls", "7", 64, 7, 0},
+        {"Boss/FreezeBalls", "seven", 64, 7, 0},  {"Boss/FreezeBalls", "70000", 64, 7, 0},
+        {"Tuning/SuperBubbles", "12", 64, 7, 12}, {"Tuning/SuperBubbles", "a dozen", 64, 7, -1},
+    };
+    for (const auto& edit : cases) {
+        const bool isTuning = edit.field.starts_with("Tuning");
+        Tap(Scenes::Find(isTuning ? "Tabs/Tuning" : "Tabs/Boss"));
+        Enter(edit.field, edit.text);
+        SCOPED_TRACE(edit.text);
+        EXPECT_EQ(level.TargetWinRate(), edit.winRate);
+        if (isTuning) {
+            EXPECT_EQ(Scenes::Find("Tuning/WinRate")->GetComponent<InputField>()->GetText(),
+                      std::to_string(edit.winRate));
+        }
+        EXPECT_EQ(level.blimksData.FreezeBallsRequired, edit.freezeBalls);
+        EXPECT_EQ(level.blimksData.SuperBubblesRequired, edit.superBubbles);
+    }
+
+    Tap(Scenes::Find("Tabs/Tuning"));
+    std::vector<std::string> colours;
+    for (int press = 0; press < 6; ++press) {
+        Tap(Scenes::Find("Tuning/SuperColor"));
+        colours.push_back(level.blimksData.SuperColor);
+    }
+    EXPECT_EQ(colours, (std::vector<std::string>{"teal", "yellow", "blue", "green", "purple", "red"}));
+}
+
 TEST_F(LevelEditorTest, ABossLevelShowsItsSegments) {
     const Node* lines = Scenes::Find("Segments");
     Open("mode: BossOnly\nR");

@@ -6,6 +6,7 @@
 #include "Blimks/Rewards/RewardChestTooltip.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
@@ -33,6 +34,10 @@
 #include "publisher/Analytics/Analytics.h"
 #include "services/Hearts/HeartService.h"
 #include "services/Saves/BlimksSaveService.h"
+
+#include <fmt/format.h>
+
+#include <utility>
 
 namespace Vektal {
 
@@ -521,6 +526,7 @@ Routine MinimapViewModel::AvatarStep() {
     }
     if (won) {
         selectedEvent->SetTriggerAvatarAnimator(nextTriggerAvatar);
+        OweCheckpoint(completed);
     } else if (m_currentEvent->isRoguelike) {
         Halvex::Analytics::Minimap_Event(MinimapEffector::SENT_BACK);
         selectedEvent->SetTriggerAvatarAnimator(fallbackTriggerAvatar);
@@ -552,15 +558,36 @@ void MinimapViewModel::TriggerButtonAnimations(bool levelWinOutcome) {
     m_buttonAnimationsDone = true;
 }
 
+void MinimapViewModel::OweCheckpoint(int levelNumber) {
+    // The won level's outcome is cleared in the same save as its checkpoint's prize is made the player's, so that a
+    // kill while the prize shows can neither lose it nor let the win pay it again.
+    const MinimapRewardCheckpointData* checkpoint = Manager()->GetRewardCheckpointByLevelNumber(levelNumber);
+    if (checkpoint == nullptr || checkpoint->rewardId.empty() || levelNumber == m_currentEvent->numberOfLevels()) {
+        return; // the last level's win leads to the event's own prize instead
+    }
+    if (checkpoint->rewardId == MinimapRewardCheckpointData::BLIMKBERRY_REWARD) {
+        // Berries are harvested as the prize is won; the bush's popup shows the harvest.
+        if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
+            BerryBush::Harvest(*saves, CheckpointBerries::Of(checkpoint).Draw());
+        }
+        return;
+    }
+    const ChestType chest = ChestTypeUtils::GetChestTypeByString(checkpoint->rewardId);
+    m_checkpointRewardId = RewardsDue::NewId(fmt::format("minimap-checkpoint:{}", levelNumber));
+    RewardsDue::Owe(m_checkpointRewardId,
+                    RewardSystemService::Instance()->GetRewardForChestType(
+                        BlimksSaveService::Record().highestLevelCompletedIndex, chest),
+                    RewardSequenceType::MINIMAP, chest);
+}
+
 void MinimapViewModel::PayCheckpoint(const MinimapRewardCheckpointData& checkpoint) {
     if (checkpoint.rewardId == MinimapRewardCheckpointData::BLIMKBERRY_REWARD) {
-        // The checkpoint's berries are a harvest of the bush, picked in its popup.
         IPopupService* popups = NewPopupService::Instance();
         auto* popup = popups != nullptr
                           ? popups->GetPopup<BlimkberryHarvestSequencePopup>("BlimkberryHarvestSequencePopup")
                           : nullptr;
         if (popup == nullptr) {
-            PayBerries();
+            m_buttonAnimationsDone = true;
             return;
         }
         m_sequencePopup = popup;
@@ -569,19 +596,15 @@ void MinimapViewModel::PayCheckpoint(const MinimapRewardCheckpointData& checkpoi
             m_sequencePopup->DoneAction.RemoveAll(this);
             popups->ClosePopup(m_sequencePopup.Get());
             m_sequencePopup = nullptr;
-            PayBerries();
+            m_buttonAnimationsDone = true;
         });
         popups->OpenAndGoToFrontOfQueue(popup);
         return;
     }
-    const ChestType chest = ChestTypeUtils::GetChestTypeByString(checkpoint.rewardId);
-    m_checkpointReward = RewardSystemService::Instance()->GetRewardForChestType(
-        BlimksSaveService::Record().highestLevelCompletedIndex, chest);
-    m_rewardPopup = RewardSequencePopup::Open(m_checkpointReward, RewardSequenceType::MINIMAP, chest, false);
+    m_rewardPopup = RewardsDue::Show(m_checkpointRewardId);
     if (!m_rewardPopup) {
         // Without the popup the reward is still the player's.
-        RewardSystemService::Instance()->UpdateRewardDataInInventory(m_checkpointReward, RewardSequenceType::MINIMAP);
-        m_model->Save(true);
+        RewardsDue::Pay(std::exchange(m_checkpointRewardId, {}));
         m_buttonAnimationsDone = true;
         return;
     }
@@ -589,19 +612,9 @@ void MinimapViewModel::PayCheckpoint(const MinimapRewardCheckpointData& checkpoi
         m_rewardPopup->DoneEvent.RemoveAll(this);
         NewPopupService::Instance()->ClosePopup(m_rewardPopup.Get());
         m_rewardPopup = nullptr;
-        RewardSystemService::Instance()->UpdateRewardDataInInventory(m_checkpointReward, RewardSequenceType::MINIMAP);
-        m_model->Save(true);
+        RewardsDue::Pay(std::exchange(m_checkpointRewardId, {}));
         m_buttonAnimationsDone = true;
     });
-}
-
-void MinimapViewModel::PayBerries() {
-    const MinimapRewardCheckpointData* checkpoint =
-        Manager()->GetRewardCheckpointByLevelNumber(m_model->LevelNumberCompleted());
-    if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
-        BerryBush::Harvest(*saves, CheckpointBerries::Of(checkpoint).Draw());
-    }
-    m_buttonAnimationsDone = true;
 }
 
 Routine MinimapViewModel::OpenPrizePopupLater() {

@@ -180,8 +180,9 @@ private:
     Routine Arrive();
     Routine AvatarStep();
     void TriggerButtonAnimations(bool levelWinOutcome);
+    /// Makes the prize of the checkpoint at `levelNumber` the player's, in the save that clears the level's win.
+    void OweCheckpoint(int levelNumber);
     void PayCheckpoint(const MinimapRewardCheckpointData& checkpoint);
-    void PayBerries();
     Routine OpenPrizePopupLater();
     void OpenEndedPopup();
 
@@ -205,7 +206,7 @@ private:
     bool m_eventEnded = false;
     bool m_buttonAnimationsDone = false;
     bool m_countdownRunning = false;
-    RewardData m_checkpointReward;
+    std::string m_checkpointRewardId;
     Ref<RewardSequencePopup> m_rewardPopup;
     Ref<BlimkberryHarvestSequencePopup> m_sequencePopup;
 };

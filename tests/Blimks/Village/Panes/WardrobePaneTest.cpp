@@ -32,6 +32,16 @@ protected:
     }
     [[nodiscard]] Node* Find(std::string_view path) const { return m_pane->GetNode()->Find(path); }
     [[nodiscard]] bool Shown(std::string_view path) const { return Find(path)->IsActiveSelf(); }
+    /// The list's cell of a costume, or none; the list is headed by the sale banner, which is no costume's.
+    [[nodiscard]] Node* Cell(std::string_view costumeId) const {
+        for (Node* cell : Find("List/Content")->Children()) {
+            if (const auto* costume = cell->GetComponent<WardrobeCostumeController>();
+                costume != nullptr && costume->CostumeId() == costumeId) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
     [[nodiscard]] WardrobePreviewController& Preview() const {
         return *Find("Stage")->GetComponent<WardrobePreviewController>();
     }
@@ -107,12 +117,7 @@ TEST_F(WardrobePane, OnlyACostumeOnOfferHasABuyButton) {
     m_pane->SelectCostume("Velvina_Royal");
     EXPECT_FALSE(Shown("Stage/Buy"));
     EXPECT_FALSE(Shown("Stage/Wear"));
-    Node* royal = nullptr;
-    for (Node* cell : Find("List/Content")->Children()) {
-        if (cell->GetComponent<WardrobeCostumeController>()->CostumeId() == "Velvina_Royal") {
-            royal = cell;
-        }
-    }
+    Node* royal = Cell("Velvina_Royal");
     ASSERT_NE(royal, nullptr);
     EXPECT_TRUE(royal->Find("Card/Lock")->IsActiveSelf());
     EXPECT_FALSE(royal->Find("Card/Buy")->IsActiveSelf());
@@ -131,12 +136,10 @@ TEST_F(WardrobePane, ACostumeWithoutAPriceIsNotGivenAway) {
     Preview().BuyButtonClicked();
     EXPECT_EQ(BlimkInventory::GetBlimkBerryCount(), 1000);
     EXPECT_FALSE(Costumes().IsCostumeEquipped("Velvina_Winter"));
-    for (Node* cell : Find("List/Content")->Children()) {
-        if (cell->GetComponent<WardrobeCostumeController>()->CostumeId() == "Velvina_Winter") {
-            EXPECT_TRUE(cell->Find("Card/Lock")->IsActiveSelf());
-            EXPECT_FALSE(cell->Find("Card/Buy")->IsActiveSelf());
-        }
-    }
+    Node* cell = Cell("Velvina_Winter");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->Find("Card/Lock")->IsActiveSelf());
+    EXPECT_FALSE(cell->Find("Card/Buy")->IsActiveSelf());
     winter.price = price;
 }
 

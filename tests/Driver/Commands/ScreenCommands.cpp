@@ -9,14 +9,56 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
+#include <ranges>
 
 namespace Vektal {
 namespace {
 
+Rect Merged(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// The widget that a touch on this picture reaches: the nearest above it, as the pointer goes.
+const Node* WidgetOf(const Node* node) {
+    for (; node != nullptr; node = node->Parent()) {
+        if (node->GetComponent<Selectable>() != nullptr) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+bool TakesTouch(const VisibleItem& item) {
+    const auto* graphic = dynamic_cast<const Graphic*>(item.renderer);
+    return graphic != nullptr && graphic->IsRaycastTarget() && item.takesPointer && item.blocksRaycasts &&
+           item.IsShowing();
+}
+
+/// What each widget on the screen takes a touch on: the box round every picture and text that takes the pointer and
+/// whose touch reaches that widget. The tree prints it and `expect-apart` checks it, so both measure alike.
+std::map<const Node*, Rect> TouchAreas(const std::vector<VisibleItem>& items) {
+    std::map<const Node*, Rect> areas;
+    for (const VisibleItem& item : items) {
+        const Node* widget = TakesTouch(item) ? WidgetOf(item.renderer->GetNode()) : nullptr;
+        if (widget == nullptr) {
+            continue;
+        }
+        const Rect rect = item.ScreenRect();
+        const auto [area, added] = areas.try_emplace(widget, rect);
+        if (!added) {
+            area->second = Merged(area->second, rect);
+        }
+    }
+    return areas;
+}
+
 void PrintTree(Driver& driver, const Words& words) {
     driver.Game();
     VisibleSet visible;
-    for (const VisibleItem& item : visible.Collect()) {
+    const std::vector<VisibleItem>& items = visible.Collect();
+    const std::map<const Node*, Rect> touches = TouchAreas(items);
+    for (const VisibleItem& item : items) {
         const std::string path = item.renderer->GetNode()->Path();
         if (!item.IsShowing() || (words.Count() > 0 && path.find(words.Text(0)) == std::string::npos)) {
             continue;
@@ -25,7 +67,14 @@ void PrintTree(Driver& driver, const Words& words) {
         const Vec2 topLeft = Screen::ToReference({rect.min.x, rect.max.y});
         const Vec2 size = rect.Size() / Screen::Scale();
         const Node* node = item.renderer->GetNode();
-        std::string extra = node->GetComponent<Selectable>() != nullptr ? " tap" : "";
+        std::string extra;
+        if (node->GetComponent<Selectable>() != nullptr) {
+            extra += " tap";
+            if (const auto touch = touches.find(node); touch != touches.end()) {
+                const Vec2 touchSize = touch->second.Size() / Screen::Scale();
+                extra += fmt::format(" touch={:.0f}x{:.0f}", touchSize.x, touchSize.y);
+            }
+        }
         if (const auto* graphic = dynamic_cast<const Graphic*>(item.renderer);
             graphic != nullptr && graphic->IsRaycastTarget()) {
             extra += " hit";
@@ -41,17 +90,11 @@ void PrintTree(Driver& driver, const Words& words) {
     }
 }
 
-/// A button with everything drawn on and round it (its name, badge and countdown), and the part that takes a touch.
+/// A button with everything drawn on and round it (its name, badge and countdown).
 struct Piece {
     const Node* node = nullptr;
     Rect drawn;
-    Rect touch;
-    bool touchable = false;
 };
-
-Rect Merged(const Rect& a, const Rect& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
 
 /// Each visible button under the roots is whole on the screen, takes a touch over 130 px both ways on the reference
 /// screen, and keeps clear of every other, with its texts inside their rectangles.
@@ -61,15 +104,16 @@ void ExpectApart(Driver& driver, const Words& words) {
     constexpr float Slack = 1;
     std::vector<Piece> pieces;
     std::vector<std::string> faults;
+    const auto under = [&](const std::string& path) {
+        return std::ranges::any_of(std::views::iota(std::size_t{0}, words.Count()),
+                                   [&](std::size_t i) { return path.find(words.Text(i)) != std::string::npos; });
+    };
     VisibleSet visible;
-    for (const VisibleItem& item : visible.Collect()) {
+    const std::vector<VisibleItem>& items = visible.Collect();
+    for (const VisibleItem& item : items) {
         const Node* node = item.renderer->GetNode();
         const std::string path = node->Path();
-        bool under = false;
-        for (std::size_t i = 0; i < words.Count(); ++i) {
-            under = under || path.find(words.Text(i)) != std::string::npos;
-        }
-        if (!item.IsShowing() || !under) {
+        if (!item.IsShowing() || !under(path)) {
             continue;
         }
         const Node* owner = nullptr;
@@ -91,27 +135,24 @@ void ExpectApart(Driver& driver, const Words& words) {
         }
         auto piece = std::ranges::find(pieces, owner, &Piece::node);
         if (piece == pieces.end()) {
-            pieces.push_back({owner, rect, rect, false});
+            pieces.push_back({owner, rect});
             piece = pieces.end() - 1;
         }
         piece->drawn = Merged(piece->drawn, rect);
-        if (const auto* graphic = dynamic_cast<const Graphic*>(item.renderer);
-            graphic != nullptr && graphic->IsRaycastTarget()) {
-            piece->touch = piece->touchable ? Merged(piece->touch, rect) : rect;
-            piece->touchable = true;
-        }
     }
     const Rect screen = Screen::Bounds();
     const float scale = Screen::Scale();
+    for (const auto& [widget, area] : TouchAreas(items)) {
+        const Vec2 touch = area.Size() / scale;
+        if (under(widget->Path()) && (touch.x < LeastTouch - Slack || touch.y < LeastTouch - Slack)) {
+            faults.push_back(fmt::format("{} takes a touch of only {:.0f}x{:.0f}", widget->Path(), touch.x, touch.y));
+        }
+    }
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         const std::string name = piece->node->Path();
         if (piece->drawn.min.x < -Slack || piece->drawn.min.y < -Slack || piece->drawn.max.x > screen.max.x + Slack ||
             piece->drawn.max.y > screen.max.y + Slack) {
             faults.push_back(name + " leaves the screen");
-        }
-        const Vec2 touch = piece->touch.Size() / scale;
-        if (piece->touchable && (touch.x < LeastTouch - Slack || touch.y < LeastTouch - Slack)) {
-            faults.push_back(fmt::format("{} takes a touch of only {:.0f}x{:.0f}", name, touch.x, touch.y));
         }
         for (auto other = pieces.begin(); other != piece; ++other) {
             const Vec2 shared = piece->drawn.Intersection(other->drawn).Size() / scale;

@@ -243,6 +243,7 @@ void MinimapPrefab::MakeNodes() {
     const std::vector<int> checkpoints = getRewardCheckpointsIndexes(m_eventData->rewardCheckpoints);
     m_buttonAnimators.resize(m_buttonPivots.size());
     const int progress = Manager() != nullptr ? Manager()->GetCurrentEventProgress() : 0;
+    std::vector<Node*> touches;
     for (std::size_t index = 0; index < m_buttonPivots.size(); ++index) {
         const int levelNumber = static_cast<int>(index) + 1;
         if (!m_buttonPivots[index]) {
@@ -260,6 +261,9 @@ void MinimapPrefab::MakeNodes() {
         }
         // A node past the last level stays on the map, but there is nothing to play there.
         node->SetActive(levelNumber <= m_eventData->numberOfLevels());
+        if (Node* touch = node->Find("Touch"); touch != nullptr && node->IsActiveSelf()) {
+            touches.push_back(touch);
+        }
         if (!isCheckpoint || button == nullptr || button->PrizePanelPivot() == nullptr || progress >= levelNumber) {
             continue;
         }
@@ -272,6 +276,30 @@ void MinimapPrefab::MakeNodes() {
             const bool shown = showButtonPrizePanel(levelNumber);
             prizePanelShowed = prizePanelShowed || shown;
             panel->SetActive(shown);
+        }
+    }
+    KeepTouchesApart(touches);
+}
+
+/// Where the touches of two levels would overlap (they stand close on the path), both give way along the direction
+/// in which the two lie further apart, to meet halfway: a tap between them opens the nearer.
+void MinimapPrefab::KeepTouchesApart(const std::vector<Node*>& touches) {
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        for (std::size_t j = i + 1; j < touches.size(); ++j) {
+            const Rect a = touches[i]->WorldRect();
+            const Rect b = touches[j]->WorldRect();
+            const Vec2 gap = glm::abs(a.Center() - b.Center());
+            const Vec2 reach = (a.Size() + b.Size()) / 2.0f;
+            if (gap.x >= reach.x || gap.y >= reach.y) {
+                continue;
+            }
+            const int axis = gap.x / reach.x > gap.y / reach.y ? 0 : 1;
+            for (Node* touch : {touches[i], touches[j]}) {
+                Vec2 size = touch->Size();
+                const float localPerWorld = size[axis] / touch->WorldRect().Size()[axis];
+                size[axis] = std::min(size[axis], gap[axis] * localPerWorld);
+                touch->SetSize(size);
+            }
         }
     }
 }

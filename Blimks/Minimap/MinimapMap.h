@@ -113,6 +113,7 @@ private:
 
     void RemoveOldNodes();
     void MakeNodes();
+    void KeepTouchesApart(const std::vector<Node*>& touches);
     /// What the checkpoint of that level may give.
     void FillPrizePanel(Node& panel, int levelNumber) const;
     Routine ShowFinalReward();

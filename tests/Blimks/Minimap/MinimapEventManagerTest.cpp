@@ -353,6 +353,40 @@ TEST_F(MinimapEventManagerTest, OnlyThePanelOfTheFirstCheckpointAheadShowsAndItL
     }
 }
 
+TEST_F(MinimapEventManagerTest, TheTouchesOfLevelsCloseOnThePathKeepApartAndMeetHalfway) {
+    RewardSystemService::CreateInstance(BlimksSaveService::Instance(), nullptr);
+    Start({Event("long", -1, 48, 12)});
+    // The map screen's path: levels 10 and 11 stand only 60 across and 112 up from each other.
+    const std::vector<Vec2> anchors{{-260, -600}, {0, -488},  {260, -376}, {120, -264}, {-160, -152}, {-300, -40},
+                                    {-40, 72},    {240, 184}, {60, 296},   {-200, 408}, {-260, 520},  {0, 632}};
+    std::string yaml = "MinimapPrefab:\n  rewardButtonPrefab: Minimap/RewardNode\n  normalButtonPrefab: Minimap/Node\n"
+                       "  rewardPrizePanelPrefab: Minimap/PrizePanel\n  m_buttonPivots: [";
+    std::string children = "children:\n";
+    for (std::size_t anchor = 0; anchor < anchors.size(); ++anchor) {
+        yaml += fmt::format("{}A{}", anchor == 0 ? "" : ", ", anchor + 1);
+        children += fmt::format("  A{}: {{ at: [{}, {}] }}\n", anchor + 1, anchors[anchor].x, anchors[anchor].y);
+    }
+    auto* map = Build(yaml + "]\n" + children)->GetComponent<MinimapPrefab>();
+    map->Init(MinimapEventManager::Instance()->GetActiveOrUpcomingEvent(), nullptr);
+    std::vector<Rect> touches;
+    for (int level = 1; level <= 12; ++level) {
+        const Node* touch = map->NodeOf(level)->Find("Touch");
+        const Vec2 size = touch->Size();
+        touches.push_back({anchors[level - 1] - size / 2.0f, anchors[level - 1] + size / 2.0f});
+        if (level == 10 || level == 11) {
+            EXPECT_EQ(size, Vec2(136, 112)) << "they meet halfway up: level " << level;
+        } else {
+            EXPECT_EQ(size, Vec2(136, 136)) << "level " << level;
+        }
+    }
+    for (std::size_t a = 0; a < touches.size(); ++a) {
+        for (std::size_t b = a + 1; b < touches.size(); ++b) {
+            const Vec2 shared = touches[a].Intersection(touches[b]).Size();
+            EXPECT_FALSE(shared.x > 0.5f && shared.y > 0.5f) << "levels " << a + 1 << " and " << b + 1;
+        }
+    }
+}
+
 } // namespace
 
 } // namespace Vektal

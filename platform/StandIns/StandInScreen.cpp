@@ -1,5 +1,6 @@
 #include "platform/StandIns/StandInScreen.h"
 
+#include "engine/Audio/SoundRequests.h"
 #include "engine/Core/PerRun.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
@@ -24,6 +25,7 @@ void StandInScreen::Describe(Fields<StandInScreen>& fields) {
     fields.Add("m_backdrop", &StandInScreen::m_backdrop);
     fields.Add("m_progress", &StandInScreen::m_progress);
     fields.Add("m_takesBackKey", &StandInScreen::m_takesBackKey);
+    fields.Add("m_showSound", &StandInScreen::m_showSound);
     fields.Method("Choose", &StandInScreen::Choose);
 }
 
@@ -34,6 +36,7 @@ StandInScreen* StandInScreen::Open(std::string_view name) {
     Close(Find(name));
     s_screens->Remove(name);
     s_screens->TryAdd(std::string(name), screen);
+    SoundRequests::Play(screen->m_showSound);
     return screen;
 }
 

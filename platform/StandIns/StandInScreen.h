@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Audio/AudioClip.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Task.h"
 #include "platform/LiveOps/InAppMessage.h"
@@ -47,6 +48,8 @@ private:
     Ref<Image> m_backdrop;
     Ref<Image> m_progress;
     bool m_takesBackKey = true;
+    /// Played as it opens, as a popup of the game's is.
+    AudioClip m_showSound;
     TaskSource<int> m_choice;
 };
 

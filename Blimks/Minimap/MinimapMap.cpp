@@ -148,6 +148,8 @@ void BlimksMinimapModel::LeaveMinimapScene() {
 
 void MinimapPrefabButton::Describe(Fields<MinimapPrefabButton>& fields) {
     fields.Add("rewardPrizePanelPivot", &MinimapPrefabButton::rewardPrizePanelPivot);
+    fields.Add("rewardPicture", &MinimapPrefabButton::rewardPicture);
+    fields.Add("berriesSprite", &MinimapPrefabButton::berriesSprite);
     fields.Add("levelNumberTexts", &MinimapPrefabButton::levelNumberTexts);
     fields.Add("button", &MinimapPrefabButton::m_button);
 }
@@ -165,6 +167,12 @@ void MinimapPrefabButton::Init(const MinimapEventData* /*currentEvent*/, Minimap
         if (text) {
             text->SetText(std::to_string(levelNumber));
         }
+    }
+}
+
+void MinimapPrefabButton::ShowReward(const MinimapRewardCheckpointData& checkpoint) {
+    if (rewardPicture && berriesSprite && checkpoint.rewardId == MinimapRewardCheckpointData::BLIMKBERRY_REWARD) {
+        rewardPicture->SetSprite(berriesSprite);
     }
 }
 
@@ -258,6 +266,13 @@ void MinimapPrefab::MakeNodes() {
         auto* button = node->GetComponent<MinimapPrefabButton>();
         if (button != nullptr) {
             button->Init(m_eventData, m_model, levelNumber);
+        }
+        if (button != nullptr && isCheckpoint) {
+            const auto& list = *m_eventData->rewardCheckpoints;
+            if (const auto checkpoint = std::ranges::find(list, levelNumber, &MinimapRewardCheckpointData::levelIndex);
+                checkpoint != list.end()) {
+                button->ShowReward(*checkpoint);
+            }
         }
         // A node past the last level stays on the map, but there is nothing to play there.
         node->SetActive(levelNumber <= m_eventData->numberOfLevels());

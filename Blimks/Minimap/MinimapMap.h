@@ -63,12 +63,17 @@ public:
     void Awake() override;
     void Init(const MinimapEventData* currentEvent, MinimapViewModel* model, int levelNumber);
     void OpenLevel();
+    /// A checkpoint's node shows what it gives: its chest, or berries for a berry checkpoint.
+    void ShowReward(const MinimapRewardCheckpointData& checkpoint);
 
     [[nodiscard]] Node* PrizePanelPivot() const { return rewardPrizePanelPivot; }
     [[nodiscard]] int LevelNumber() const { return m_levelNumber; }
 
 private:
     Ref<Node> rewardPrizePanelPivot;
+    /// The chest beside a checkpoint's node; it shows `berriesSprite` for a berry checkpoint.
+    Ref<Image> rewardPicture;
+    Sprite berriesSprite;
     std::vector<Ref<Text>> levelNumberTexts;
     Ref<Button> m_button;
     Ref<MinimapViewModel> m_model;

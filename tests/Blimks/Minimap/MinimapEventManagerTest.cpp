@@ -7,6 +7,7 @@
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Data/Resources.h"
+#include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "engine/Util/JsonRecord.h"
 #include "platform/LiveOps/UserResources.h"
@@ -338,6 +339,11 @@ TEST_F(MinimapEventManagerTest, OnlyThePanelOfTheFirstCheckpointAheadShowsAndItL
         Node* chest = panelOf(*map, 8);
         ASSERT_NE(chest, nullptr);
         EXPECT_EQ(panelOf(*map, 2), nullptr) << "a plain level has no panel";
+        const auto shownBeside = [&](int level) {
+            return map->NodeOf(level)->Find("Chest")->GetComponent<Image>()->GetSprite().Id();
+        };
+        EXPECT_EQ(shownBeside(3), "Icons/Chests/Berries") << "a berry checkpoint shows berries, not a chest";
+        EXPECT_EQ(shownBeside(8), "Icons/Chests/Gold");
         EXPECT_EQ(chest->IsActiveSelf(), progress == 3) << progress;
         EXPECT_EQ(row(chest, "Coins"), "x101-150");
         EXPECT_EQ(row(chest, "Berries"), "x81-100");

@@ -117,6 +117,21 @@ def chest(name, is_open):
     return parts["Inside"] + parts["Box"] + parts["ClaspOpen"]
 
 
+def berry_basket():
+    """A wicker basket heaped with berries: what a checkpoint that pays berries gives, drawn as its chests are."""
+    wicker = Tone("#f2c98a", "#d39a52", "#8f5a26")
+    body = polygon([(-104, 4), (104, 4), (88, 112), (-88, 112)], 14)
+    weave = (stroke("".join(f"M-110 {y}H110" for y in (34, 62, 90)), wicker.dark, 4, opacity=0.75)
+             + stroke("".join(f"M{x} 0L{x * 0.86:.1f} 120" for x in range(-75, 76, 30)), wicker.dark, 3,
+                      opacity=0.45))
+    handle = cord("M-84 6C-84-118 84-118 84 6", wicker, 14)
+    heap_of = ((-58, -18, 0.62, -18), (58, -20, 0.62, 16), (0, -40, 0.7, 4), (-26, -4, 0.6, -6), (30, -2, 0.6, 10))
+    berries = "".join(group(berry(), at=(x, y), scale=size, rotate=turn) for x, y, size, turn in heap_of)
+    return (contact_shadow(0, 118, 120, 16) + handle + berries
+            + solid(body, wicker, weave, shine(-54, 50, 20, 5, 0, 0.5), depth=9, width=6)
+            + solid(box(-112, -6, 224, 24, 11), wicker, depth=5) + glint(-70, -78, 16) + glint(78, -64, 12))
+
+
 def pictures():
     infinity = "M0 0C-14-22-38-17-38 0S-14 22 0 0S38-17 38 0S14 22 0 0Z"
     crack = polyline([(0, -34), (-12, -10), (10, 6), (-6, 28), (0, 58)])
@@ -147,6 +162,7 @@ def pictures():
         yield f"Icons/{name}", picture(160, 160, drawing, density=2)
     for name, drawing in coin_piles():
         yield f"Icons/Coins{name}", icon(drawing, size=240)
+    yield "Icons/Chests/Berries", icon(berry_basket(), size=290)
     for name in CHESTS:
         yield f"Icons/Chests/{name}", icon(chest(name, False), size=290)
         yield f"Icons/Chests/{name}Open", icon(chest(name, True), size=290)

@@ -7,6 +7,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "engine/UI/Pointer/EventSystem.h"
 #include "engine/UI/Widgets/Button.h"
 #include "engine/UI/Widgets/Toggle.h"
 
@@ -18,7 +19,9 @@ void ExitOnBackKey::Describe(Fields<ExitOnBackKey>& fields) {
 }
 
 void ExitOnBackKey::Update() {
-    if (!Input::GetKeyUp(Key::Escape) || LoadingScreen::IsLoading()) {
+    // While a screen holds the input to open (the map, as its avatar lands), what it shows then comes first: a
+    // question about quitting would stand over it.
+    if (!Input::GetKeyUp(Key::Escape) || LoadingScreen::IsLoading() || !EventSystem::IsEnabled()) {
         return;
     }
     const NewPopupService& popups = *NewPopupService::Instance();

@@ -239,6 +239,10 @@ void BlimksActualGame::HandleWinEventStart() {
     if (MinimapEventManager* minimap = MinimapEventManager::Instance();
         minimap != nullptr && m_kind == LevelKind::Minimap) {
         minimap->RecordLevelWin(LevelNumber());
+        // Saved at once, as every win is: a kill before the tally would lose the level won.
+        if (BlimksSaveService* saves = BlimksSaveService::Instance()) {
+            saves->Save(false);
+        }
     }
     if (m_kind != LevelKind::Regular) {
         return;

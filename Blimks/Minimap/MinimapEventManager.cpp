@@ -12,6 +12,7 @@
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Resources.h"
 #include "engine/Util/Clock.h"
+#include "engine/Util/Saturating.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "services/Constants/ConstantKeys.h"
@@ -420,6 +421,7 @@ void MinimapEventManager::ResetLevelWinStatus() {
 
 void MinimapEventManager::ResetMinimapLevelProgress() {
     if (BlimksPlayerData* record = Record()) {
+        AddSaturating(record->activeMinimapEventSendBacks, 1);
         record->activeMinimapEventProgress = 0;
         record->activeMinimapEventLastLevelOutcome.clear();
         record->activeMinimapLastLevelOutcomeDate = Now();
@@ -451,6 +453,7 @@ void MinimapEventManager::ClearActiveMinimapEvent() {
     record->activeMinimapEventStartTime = DateTimeOffset();
     record->activeMinimapEventLastLevelOutcome.clear();
     record->activeMinimapLastLevelOutcomeDate = Now();
+    record->activeMinimapEventSendBacks = 0;
     record->activeMinimapEventIntroAnimShown = false;
     record->activeMinimapEventRewardsGiven = false;
 }

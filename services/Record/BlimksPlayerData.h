@@ -215,6 +215,9 @@ public:
     /// "WIN", "LOSE" or empty.
     std::string activeMinimapEventLastLevelOutcome;
     DateTimeOffset activeMinimapLastLevelOutcomeDate;
+    /// How often the event has sent the player back to its first level. A copy of the record that has seen more of
+    /// that is further on than one that has won more levels before it.
+    int activeMinimapEventSendBacks = 0;
     bool activeMinimapEventIntroAnimShown = false;
     bool activeMinimapEventRewardsGiven = false;
     std::vector<std::string> minimapEventsPlayed;

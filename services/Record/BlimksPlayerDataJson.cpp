@@ -106,6 +106,7 @@ struct StoredLayout {
         visit("aMEST", record.activeMinimapEventStartTime);
         visit("aMELLO", record.activeMinimapEventLastLevelOutcome);
         visit("aMLLOD", record.activeMinimapLastLevelOutcomeDate);
+        visit("aMESB", record.activeMinimapEventSendBacks);
         visit("aMEIAS", record.activeMinimapEventIntroAnimShown);
         visit("aMERG", record.activeMinimapEventRewardsGiven);
         visit("mEP", record.minimapEventsPlayed);

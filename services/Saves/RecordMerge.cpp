@@ -5,10 +5,14 @@
 #include "services/Record/IdLists.h"
 #include "services/Saves/RecordRepair.h"
 
+#include <tuple>
+
 namespace Vektal {
 namespace {
 
 using R = BlimksPlayerData;
+/// The outcome of a minimap level won whose map has not shown the win yet.
+constexpr std::string_view MinimapWin = "WIN";
 
 /// The merged record begins as the local one, so a field without a rule keeps its local value.
 class Merger {
@@ -128,13 +132,27 @@ private:
             Earlier(&R::activeSeasonalEventPlayerStartTime);
         }
         if (Same(&R::activeMinimapEventId)) {
-            RemoteIf(!LocalLeads(&R::activeMinimapLastLevelOutcomeDate), &R::activeMinimapLastLevelOutcomeDate,
-                     &R::activeMinimapEventProgress, &R::activeMinimapEventLastLevelOutcome);
+            RemoteIf(!LocalFurtherOnTheMinimap(), &R::activeMinimapEventSendBacks, &R::activeMinimapEventProgress,
+                     &R::activeMinimapEventLastLevelOutcome, &R::activeMinimapLastLevelOutcomeDate);
             Either(&R::activeMinimapEventFTUEPopupShown, &R::activeMinimapEventIntroAnimShown,
                    &R::activeMinimapEventTimeOutPopupShown, &R::activeMinimapEventRewardsGiven);
         }
         Earlier(&R::activeMinimapEventStartTime);
         MergeStreak();
+    }
+
+    /// Of two copies of the same minimap event, the one further on: first the one sent back to the first level more
+    /// often, since a stale copy has not seen that loss yet; then the one with more levels won; then, of the same
+    /// levels won, the one whose last win the map has shown, for a win not yet shown pays its checkpoint when it is;
+    /// and only then the later outcome. By dates alone, a device whose clock is behind would lose the levels won since
+    /// to an older copy, or have a checkpoint paid again.
+    [[nodiscard]] bool LocalFurtherOnTheMinimap() const {
+        const auto place = [](const R& record) {
+            return std::tuple(record.activeMinimapEventSendBacks, record.activeMinimapEventProgress,
+                              record.activeMinimapEventLastLevelOutcome != MinimapWin,
+                              record.activeMinimapLastLevelOutcomeDate);
+        };
+        return place(m_local) > place(m_remote);
     }
 
     /// The streak event that is set goes, with the larger counters; but one whose end either side has shown is over

@@ -2,6 +2,7 @@
 #include "Blimks/Minimap/MinimapMap.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Render/Image.h"
+#include "engine/Util/Saturating.h"
 #include "engine/Util/Strings.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/Driver.h"
@@ -59,7 +60,8 @@ std::string ReadMinimap(const std::string& name) {
     throw DriverError(fmt::format("the minimap event has no reading '{}'", name));
 }
 
-/// `minimap.progress N` makes N levels of the current event won, with no outcome left to show; `minimap.played IDS`
+/// `minimap.progress N` makes N levels of the current event won, with no outcome left to show, and counts as a
+/// send-back to the first level, so that a sync keeps it over the cloud's copy; `minimap.played IDS`
 /// (with commas, or `none`) are the events that are over for the player, and none is active; `minimap.type TYPE` shows
 /// the current event in that theme, until the table is read again; `minimap.popups seen` (or
 /// `unseen`) counts the first-time and last-hours popups of the event, or of the next one chosen, as shown.
@@ -69,6 +71,7 @@ void SetMinimap(Driver& driver, const std::string& name, const std::string& valu
     if (name == "progress") {
         record.activeMinimapEventProgress = Words::Parse(value).Integer(0);
         record.activeMinimapEventLastLevelOutcome.clear();
+        AddSaturating(record.activeMinimapEventSendBacks, 1);
     } else if (name == "played") {
         record.minimapEventsPlayed =
             value == "none" ? std::vector<std::string>{} : Strings::Split(value, ',', Strings::EmptyParts::Remove);

@@ -49,8 +49,22 @@ TEST_F(RecordMergeTest, ConditionalRules) {
         {R"({"bIU":5,"bI":{"items":{"Aimline":4}}})", R"({"bIU":6,"bI":{"items":{}}})", R"({"bI":{"items":{}}})"},
         {R"({"aSE":"A","aSEP":1,"sEP":["x"],"aCId":"A","cP":1})",
          R"({"aSE":"B","aSEP":9,"sEP":["y"],"aCId":"B","cP":9})", R"({"aSE":"A","aSEP":1,"sEP":["x","y"],"cP":1})"},
-        {R"({"aMEP":1,"aMLLOD":"2027-01-02T00:00:00Z"})", R"({"aMEP":4,"aMLLOD":"2027-01-01T00:00:00Z"})",
-         R"({"aMEP":1})"},
+        // Of one minimap event, the copy further on wins with its outcome and date, whichever clock is ahead: a copy
+        // sent back to the first level is further on than one that won more before that loss, and of equal progress
+        // one whose map has shown the last win (and paid its checkpoint) is further on than one that has not; only
+        // then the later date decides.
+        {R"({"aMEP":1,"aMELLO":"WIN","aMLLOD":"2027-01-02T00:00:00Z"})",
+         R"({"aMEP":4,"aMELLO":"LOSE","aMLLOD":"2027-01-01T00:00:00Z"})",
+         R"({"aMEP":4,"aMELLO":"LOSE","aMLLOD":"2027-01-01T00:00:00+00:00"})"},
+        {R"({"aMEP":5,"aMELLO":"WIN","aMLLOD":"2027-01-01T00:00:00Z"})",
+         R"({"aMEP":2,"aMLLOD":"2027-01-03T00:00:00Z"})",
+         R"({"aMEP":5,"aMELLO":"WIN","aMLLOD":"2027-01-01T00:00:00+00:00"})"},
+        {R"({"aMESB":1,"aMEP":0,"aMLLOD":"2027-01-01T00:00:00Z"})",
+         R"({"aMEP":6,"aMELLO":"WIN","aMLLOD":"2027-01-05T00:00:00Z"})", R"({"aMESB":1,"aMEP":0,"aMELLO":""})"},
+        {R"({"aMEP":4,"aMLLOD":"2027-01-01T00:00:00Z"})",
+         R"({"aMEP":4,"aMELLO":"WIN","aMLLOD":"2027-01-02T00:00:00Z"})", R"({"aMEP":4,"aMELLO":""})"},
+        {R"({"aMEP":3,"aMELLO":"LOSE","aMLLOD":"2027-01-01T00:00:00Z"})",
+         R"({"aMEP":3,"aMLLOD":"2027-01-02T00:00:00Z"})", R"({"aMEP":3,"aMELLO":""})"},
         {R"({"rvCV":1,"rvVT":1})", R"({"rvCV":3,"rvVT":3})", R"({"rvCV":3,"rvVT":1})"},
         // A daily gift streak broken on this device stays broken: the day goes with the later gift.
         {R"({"dGS":0,"dGLTA":"2027-01-09T08:00:00+00:00"})", R"({"dGS":7,"dGLTA":"2027-01-07T08:00:00+00:00"})",

@@ -3,6 +3,7 @@
 #include "tests/Driver/Driver.h"
 
 #include <ostream>
+#include <ranges>
 
 namespace Vektal {
 namespace {
@@ -34,18 +35,25 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
         driver.Game();
         driver.Output() << "sounds " << TakeHeard() << '\n';
     };
+    // Each word is a sound, or several parted by "|" of which one will do, as the tracks that a level draws from.
     vocabulary.commands["expect-sounds"] = [](Driver& driver, const Words& words) {
-        std::vector<std::string> wanted;
+        std::vector<std::vector<std::string>> wanted;
         for (std::size_t i = 0; i < words.Count(); ++i) {
-            if (!AudioClip::Load(words.Text(i))) {
-                throw DriverError(fmt::format("there is no sound \"{}\"", words.Text(i)));
+            std::vector<std::string>& either = wanted.emplace_back();
+            for (const auto part : std::views::split(words.Text(i), '|')) {
+                const std::string id(part.begin(), part.end());
+                if (!AudioClip::Load(id)) {
+                    throw DriverError(fmt::format("there is no sound \"{}\"", id));
+                }
+                either.push_back(id);
             }
-            wanted.push_back(words.Text(i));
         }
         const bool all = driver.TryWaitUntil(
             [&] {
                 Listen();
-                return std::ranges::all_of(wanted, [](const std::string& id) { return heard.contains(id); });
+                return std::ranges::all_of(wanted, [](const std::vector<std::string>& either) {
+                    return std::ranges::any_of(either, [](const std::string& id) { return heard.contains(id); });
+                });
             },
             LongestSoundWait);
         const std::string was = TakeHeard();

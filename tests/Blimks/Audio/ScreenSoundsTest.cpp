@@ -15,8 +15,9 @@ using ScreenSounds = EngineTest;
 /// The developers' tool scenes, which are no part of either hub.
 bool IsTool(const std::string& file) {
     return file.starts_with("LevelEditor/") || file.starts_with("EventsEditor/") ||
-           std::ranges::any_of(std::array{"BlimksLevelEditor", "EventsEditor", "DriverTargets", "KitSheet"},
-                               [&](std::string_view scene) { return file == fmt::format("Scenes/{}.scene.yaml", scene); });
+           std::ranges::any_of(
+               std::array{"BlimksLevelEditor", "EventsEditor", "DriverTargets", "KitSheet"},
+               [&](std::string_view scene) { return file == fmt::format("Scenes/{}.scene.yaml", scene); });
 }
 
 /// Every scene and prefab of the game but the tools, as built from its file.
@@ -44,8 +45,8 @@ TEST_F(ScreenSounds, EveryButtonClicks) {
     ForEachFile([&](const std::string& file, Node& root) {
         ForEachNode(root, [&](Node& node) {
             const std::string path = node.Path();
-            const bool answered = std::ranges::any_of(
-                answeredByTheirAction, [&](std::string_view end) { return path.ends_with(end); });
+            const bool answered =
+                std::ranges::any_of(answeredByTheirAction, [&](std::string_view end) { return path.ends_with(end); });
             for (const Selectable* widget : node.GetComponents<Selectable>()) {
                 if (!widget->ClickSound() && !answered && dynamic_cast<const InputField*>(widget) == nullptr) {
                     ADD_FAILURE() << file << ": " << path << " makes no sound when pressed";
@@ -60,11 +61,13 @@ TEST_F(ScreenSounds, EveryPopupSoundsAsItComesAndGoes) {
     // their dialogue's first line. A tutorial card goes as what it points at is tapped, to that one's click.
     constexpr std::array ownSounds{"Chests/ChestPopup", "New_RewardSequencePopup", "StarChest_RewardPopup",
                                    "FtueBlimkDecorationRequestPopup", "FtueBlimkberryHarvestPopup"};
-    constexpr std::array leaveToTheirTap{"FtueOnePanelPopup", "FtuePrelevelPopup", "FtueSuperFillPopup", "TutorialStep"};
+    constexpr std::array leaveToTheirTap{"FtueOnePanelPopup", "FtuePrelevelPopup", "FtueSuperFillPopup",
+                                         "TutorialStep"};
     int popups = 0;
     for (const std::string& file : Resources::List("", ".prefab.yaml")) {
         const auto named = [&](const auto& names) {
-            return std::ranges::any_of(names, [&](std::string_view name) { return file.find(name) != std::string::npos; });
+            return std::ranges::any_of(names,
+                                       [&](std::string_view name) { return file.find(name) != std::string::npos; });
         };
         if (IsTool(file) || file == "Popups/Dim.prefab.yaml" || named(ownSounds)) {
             continue;

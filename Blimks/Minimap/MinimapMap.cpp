@@ -1,6 +1,7 @@
 #include "Blimks/Minimap/MinimapMap.h"
 
 #include "Blimks/Characters/VorraskMinimapNpcSpineAnimationController.h"
+#include "Blimks/LevelDressing/GameMusicAudioClips.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Rewards/RewardChestTooltip.h"
@@ -13,6 +14,7 @@
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Social/CollectionHudHearts.h"
 #include "Blimks/Village/TutorialPopups/VillageTutorialPopups.h"
+#include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
@@ -496,6 +498,7 @@ void MinimapViewModel::Describe(Fields<MinimapViewModel>& fields) {
     fields.Add("m_timerTextTopAlertColor", &MinimapViewModel::m_timerTextTopAlertColor);
     fields.Add("m_timerTextOutAlertColor", &MinimapViewModel::m_timerTextOutAlertColor);
     fields.Add("m_prizePopupDelay", &MinimapViewModel::m_prizePopupDelay);
+    fields.Add("m_defaultMusic", &MinimapViewModel::m_defaultMusic);
     fields.Method("LeaveMinimapScene", &MinimapViewModel::LeaveMinimapScene);
 }
 
@@ -505,6 +508,9 @@ void MinimapViewModel::LeaveMinimapScene() {
 
 void MinimapViewModel::Start() {
     m_model = std::make_unique<BlimksMinimapModel>(BlimksSaveService::Instance());
+    // Back from one of the event's levels the level's music would otherwise go on over the map.
+    GameMusicAudioClips::GetMusicForMinimapScene(WhileAlive(
+        this, [this](AudioClip clip) { AudioManager::Instance()->PlayBackgroundMusic(clip ? clip : m_defaultMusic); }));
     m_currentEvent = Manager() != nullptr ? Manager()->GetActiveOrUpcomingEvent() : nullptr;
     if (m_playButton) {
         m_playButton->ClickEvent.Add(this, &MinimapViewModel::HandlePlayButtonClicked);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Blimks/Minimap/MinimapEventData.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Core/Component.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Render/Sprite.h"
@@ -206,6 +207,8 @@ private:
     Color m_timerTextTopAlertColor;
     Color m_timerTextOutAlertColor;
     float m_prizePopupDelay = 1.5f;
+    /// Played when no downloaded music answers: the village's own, which goes on from the village.
+    AudioClip m_defaultMusic;
 
     std::unique_ptr<BlimksMinimapModel> m_model;
     const MinimapEventData* m_currentEvent = nullptr;

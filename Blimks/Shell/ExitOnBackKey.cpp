@@ -1,5 +1,6 @@
 #include "Blimks/Shell/ExitOnBackKey.h"
 
+#include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -31,6 +32,8 @@ void ExitOnBackKey::Update() {
     if (m_back) {
         m_back->Click();
     } else if (m_home && !m_home->IsOn()) {
+        // It sounds as a tap on the tab would.
+        AudioManager::Instance()->PlaySoundEffect(m_home->ClickSound());
         m_home->SetIsOn(true);
     } else {
         OpenExitPopup();

@@ -58,6 +58,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// What it plays as the popup comes in, and as it goes; empty for none.
+    [[nodiscard]] AudioClip OpeningSound() const { return m_introStartSfx ? m_introStartSfx : m_introEndSfx; }
+    [[nodiscard]] AudioClip ClosingSound() const { return m_outroStartSfx ? m_outroStartSfx : m_outroEndSfx; }
+
 protected:
     virtual void OnIntroStart(IPopup* popup);
     virtual void OnIntroEnd(IPopup* popup);

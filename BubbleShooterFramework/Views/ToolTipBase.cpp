@@ -1,5 +1,6 @@
 #include "BubbleShooterFramework/Views/ToolTipBase.h"
 
+#include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
 
@@ -10,6 +11,7 @@ void ToolTipBase::Describe(Fields<ToolTipBase>& fields) {
     fields.Add("lifetime", &ToolTipBase::m_lifetime);
     fields.Add("range", &ToolTipBase::m_range);
     fields.Add("useLocalSpace", &ToolTipBase::m_useLocalSpace);
+    fields.Add("openSound", &ToolTipBase::m_openSound);
     fields.Add("OnOpen", &ToolTipBase::OnOpen);
     fields.Method("Test", &ToolTipBase::Test);
 }
@@ -20,6 +22,7 @@ void ToolTipBase::OpenAt(Vec2 startPosition) {
     SetPosition(startPosition);
     m_ending = Time::Now() + m_lifetime;
     m_cycle = StartRoutine(Cycle());
+    AudioManager::Instance()->PlaySoundEffect(m_openSound);
     OnOpen.Invoke();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Audio/AudioClip.h"
 #include "engine/Render/Canvas.h"
 
 namespace Vektal {
@@ -38,6 +39,8 @@ private:
     float m_lifetime = 2;
     float m_range = 1;
     bool m_useLocalSpace = false;
+    /// Played at each opening; none if not set.
+    AudioClip m_openSound;
     RoutineHandle m_cycle;
     double m_ending = 0;
 };

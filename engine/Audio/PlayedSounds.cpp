@@ -9,6 +9,7 @@ namespace {
 
 struct Record {
     std::unordered_map<AudioClip, int> counts;
+    std::map<std::string, int> recent;
     AudioClip last;
 };
 
@@ -18,6 +19,7 @@ PerRun<Record> record;
 
 void Note(AudioClip clip) {
     ++record->counts[clip];
+    ++record->recent[clip.Id()];
     record->last = clip;
 }
 
@@ -31,6 +33,10 @@ int Count(std::string_view id) {
 
 AudioClip Last() {
     return record->last;
+}
+
+std::map<std::string, int> TakeRecent() {
+    return std::exchange(record->recent, {});
 }
 
 void Clear() {

@@ -414,6 +414,7 @@ void ChooseOneEventPopup::Describe(Fields<ChooseOneEventPopup>& fields) {
     fields.Add("claimingText", &ChooseOneEventPopup::claimingText);
     fields.Add("charactersAnimators", &ChooseOneEventPopup::charactersAnimators);
     fields.Add("buttonsAnimators", &ChooseOneEventPopup::buttonsAnimators);
+    fields.Add("m_backButtons", &ChooseOneEventPopup::m_backButtons);
     fields.Add("rewardTime", &ChooseOneEventPopup::rewardTime);
     fields.Add("characterChangeTime", &ChooseOneEventPopup::characterChangeTime);
     fields.Add("resetBoxTime", &ChooseOneEventPopup::resetBoxTime);
@@ -827,6 +828,18 @@ std::vector<RewardElementData> ChooseOneEventPopup::CollectedRewards() const {
         }
     }
     return collected;
+}
+
+void ChooseOneEventPopup::OnBackButton() {
+    if (!AcceptsInput()) {
+        return;
+    }
+    const auto shown = std::ranges::find_if(m_backButtons, [](const Ref<Button>& button) {
+        return button && button->GetNode()->IsActiveInHierarchy() && button->AcceptsInput();
+    });
+    if (shown != m_backButtons.end()) {
+        (*shown)->Click();
+    }
 }
 
 void ChooseOneEventPopup::GiveUpButton() {

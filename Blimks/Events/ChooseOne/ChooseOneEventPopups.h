@@ -204,6 +204,9 @@ public:
 protected:
     void OnIntroStart() override;
     void OnIntroEnd() override;
+    /// The back key presses the first of `m_backButtons` that shows and takes input: after a bomb giving up, while
+    /// asked whether to stop playing on, else stop, which asks. Closing the popup would lose the run.
+    void OnBackButton() override;
 
 private:
     Routine AfterSafeBox(RewardElementData reward);
@@ -232,6 +235,7 @@ private:
     Ref<Node> panelButtonContent;
     Ref<Node> claimButton;
     Ref<Node> continueButtonContent;
+    std::vector<Ref<Button>> m_backButtons;
     Ref<Node> watchVideoButton;
     Ref<Node> retryButton;
     Ref<Text> continueButtonPrice;

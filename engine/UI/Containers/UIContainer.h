@@ -34,6 +34,8 @@ public:
     /// From `Show` until `Hide`.
     [[nodiscard]] bool IsVisible() const;
     [[nodiscard]] bool IsInTransition() const { return m_tween.IsPlaying() || m_awaitingPictures; }
+    [[nodiscard]] AudioClip ShowSound() const { return m_showSound; }
+    [[nodiscard]] AudioClip HideSound() const { return m_hideSound; }
 
     /// When it begins to show, has shown, begins to hide and has hidden.
     Event<> ShowEvent;

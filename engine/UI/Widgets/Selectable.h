@@ -36,6 +36,8 @@ public:
     /// Whether it would answer a press now: enabled, interactable, and allowed by its groups.
     [[nodiscard]] bool AcceptsInput() const;
     [[nodiscard]] bool IsPressed() const { return m_pressed; }
+    /// What a click plays; empty for none.
+    [[nodiscard]] AudioClip ClickSound() const { return m_clickSound; }
 
     [[nodiscard]] const ColorSet& Colors() const { return m_colors; }
     void SetColors(const ColorSet& colors);

@@ -269,6 +269,25 @@ TEST_F(VillageSocialTest, OneRowForAFriendsGiftsButEachAskHasItsOwn) {
     EXPECT_EQ(type, Inbox::MessageType::heartRequest);
 }
 
+TEST_F(VillageSocialTest, TheMailboxAsksOnlyAPlayerWhoIsNotSignedInToConnect) {
+    auto& network = dynamic_cast<StandInSocialNetwork&>(Platform::SocialNetwork());
+    for (const bool signedIn : {false, true}) {
+        if (signedIn) {
+            network.SetAnswer("ok");
+            network.Login({}, [](const SocialLoginResult&) {});
+            network.DeliverPending();
+            ASSERT_TRUE(network.IsLoggedIn());
+        }
+        m_social->OpenMailboxPopup();
+        RunSeconds(1);
+        EXPECT_EQ(Mailbox().GetNode()->Find("Panel/NotConnected")->IsActiveInHierarchy(), !signedIn) << signedIn;
+        EXPECT_EQ(Mailbox().GetNode()->Find("Panel/NotConnected/Connect")->IsActiveInHierarchy(), !signedIn);
+        EXPECT_EQ(Mailbox().GetNode()->Find("Panel/Connected")->IsActiveSelf(), signedIn);
+        Tap(Mailbox().GetNode()->Find("Panel/Close"));
+        RunSeconds(1);
+    }
+}
+
 TEST_F(VillageSocialTest, TheRefillPopupOffersTheMailboxWhileGiftsWaitAndOtherwiseAsksFriendsWhenSignedIn) {
     auto* popup = Instantiate<BuyHeartRefillPopup>(Prefab::Load("Popups/BuyHeartRefillPopup"), Popups().AttachPoint());
     ASSERT_TRUE(popup);

@@ -251,7 +251,8 @@ TEST_F(LiveOpsTest, AMessageFollowsItsRulesAndIsAlwaysDismissed) {
 }
 
 TEST_F(LiveOpsTest, AMessageIsInTheDevicesLanguageWithEnglishForTheOthers) {
-    for (const auto& [locale, title, label] : {std::tuple{"fr_FR", "Bravo", "Merci"}, {"de_DE", "Well done", "Thanks"}}) {
+    for (const auto& [locale, title, label] :
+         {std::tuple{"fr_FR", "Bravo", "Merci"}, {"de_DE", "Well done", "Thanks"}}) {
         m_options.settings["device.locale"] = locale;
         Restart();
         StandIns::SetCampaigns(R"({"hello": {"trigger": "won", "pages": [{"title": {"en": "Well done", "fr": "Bravo"},

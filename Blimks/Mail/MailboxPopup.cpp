@@ -4,6 +4,8 @@
 #include "Blimks/Mail/MailItem.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "engine/Data/Fields.h"
+#include "platform/Platform.h"
+#include "platform/Social/ISocialNetwork.h"
 
 #include <set>
 
@@ -128,14 +130,15 @@ void MailboxPopup::ClearAllMessages() {
 
 void MailboxPopup::OnIntroStart() {
     ClosePopup::OnIntroStart();
-    // Nobody can be signed in to a social network yet, so every showing has the layout for one who is not.
-    m_notConnectedParent->SetActive(true);
+    // A player signed in to the social network is not asked to connect again.
+    const bool connected = Platform::SocialNetwork().IsLoggedIn();
+    m_notConnectedParent->SetActive(!connected);
     if (m_facebookButton) {
-        m_facebookButton->GetNode()->SetActive(true);
+        m_facebookButton->GetNode()->SetActive(!connected);
     }
-    m_connectedParent->SetActive(false);
+    m_connectedParent->SetActive(connected);
     m_hasConnectedBeforeParent->SetActive(false);
-    m_hasNotConnectedBeforeParent->SetActive(true);
+    m_hasNotConnectedBeforeParent->SetActive(!connected);
 }
 
 void MailboxPopup::OnOutroEnd() {

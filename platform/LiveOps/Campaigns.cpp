@@ -23,10 +23,38 @@ struct Views {
     }
 };
 
+/// The campaigns with each page's title and text and each button's label in the device's language, as the live-ops
+/// service serves them to a player: a text may be one for each language code.
+Json InDevicesLanguage(Json campaigns) {
+    const auto localize = [](Json& holder, const char* key) {
+        if (holder.is_object() && holder.contains(key) && holder[key].is_object()) {
+            holder[key] = StandInData::InDevicesLanguage(holder[key], "");
+        }
+    };
+    if (!campaigns.is_object()) {
+        return campaigns;
+    }
+    for (Json& campaign : campaigns) {
+        if (!campaign.is_object() || !campaign.contains("pages") || !campaign["pages"].is_array()) {
+            continue;
+        }
+        for (Json& page : campaign["pages"]) {
+            localize(page, "title");
+            localize(page, "text");
+            if (page.is_object() && page.contains("buttons") && page["buttons"].is_array()) {
+                for (Json& button : page["buttons"]) {
+                    localize(button, "label");
+                }
+            }
+        }
+    }
+    return campaigns;
+}
+
 } // namespace
 
 Campaigns::Campaigns(const Json& json) {
-    FromJson(json, m_campaigns);
+    FromJson(InDevicesLanguage(json), m_campaigns);
 }
 
 std::optional<InAppMessage> Campaigns::MessageFor(const std::string& event, const LiveOpsPayload& payload) const {

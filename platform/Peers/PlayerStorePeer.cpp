@@ -185,6 +185,28 @@ Json PlayerStorePeer::Rank(const Json& body) {
     return {{"playerRank", 0}, {"playerScore", 0}, {"totalCrowns", 0}};
 }
 
+namespace {
+
+/// Whether the challenge of that id, as the content network serves its table, counts popped bubbles. The others count
+/// wins, supers, rescues or bosses: a few a level.
+bool CountsBubbles(const ContentFolder& content, const std::string& challengeId) {
+    for (const char* table : {"AreaChallengeList.json", "ChallengeList.json"}) {
+        const auto json = ParseJson(content.ReadDownload(table).value_or(""));
+        if (!json) {
+            continue;
+        }
+        const Json& entries = Member(*json, "data");
+        for (const Json& entry : entries.is_array() ? entries : Json::array()) {
+            if (entry.is_object() && MemberOr(entry, "ID", "") == challengeId) {
+                return MemberOr(entry, "missionType", 0) == 0;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 Json PlayerStorePeer::Standings(const std::string& challengeId) {
     struct Contestant {
         std::string id;
@@ -193,9 +215,12 @@ Json PlayerStorePeer::Standings(const std::string& challengeId) {
         int64_t crowns;
     };
     std::vector<Contestant> contestants;
+    // The rivals' scores are bubbles; where a challenge counts something else, a rival has one for each level's worth.
+    constexpr int64_t BubblesALevel = 2000;
+    const int64_t scale = CountsBubbles(m_content, challengeId) ? 1 : BubblesALevel;
     const Json rivals = m_content.Joined("challenge-rivals");
     for (const auto& [id, rival] : rivals.items()) {
-        contestants.push_back({id, "", MemberOr(rival, "score", 0), MemberOr(rival, "crowns", 0)});
+        contestants.push_back({id, "", MemberOr<int64_t>(rival, "score", 0) / scale, MemberOr(rival, "crowns", 0)});
     }
     // A crown for each other challenge that the player has scored in.
     for (const Database::Row& row : m_database.Run(

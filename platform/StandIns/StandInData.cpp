@@ -2,6 +2,8 @@
 
 #include "engine/Core/PerRun.h"
 #include "engine/Storage/Files.h"
+#include "engine/System/Device.h"
+#include "engine/Util/JsonRecord.h"
 
 namespace Vektal::StandInData {
 namespace {
@@ -34,6 +36,13 @@ std::optional<std::string> Recall(const std::string& key) {
 
 void Remember(const std::string& key, const std::string& value) {
     Tables().Run("REPLACE INTO notes VALUES (?, ?)", {key, value});
+}
+
+std::string InDevicesLanguage(const Json& text, const std::string& fallback) {
+    if (!text.is_object()) {
+        return text.is_string() ? text.get<std::string>() : fallback;
+    }
+    return MemberOr(text, Device::Language(), MemberOr(text, "en", fallback));
 }
 
 } // namespace Vektal::StandInData

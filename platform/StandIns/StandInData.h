@@ -15,4 +15,8 @@ Database& Tables();
 std::optional<std::string> Recall(const std::string& key);
 void Remember(const std::string& key, const std::string& value);
 
+/// A text that a service serves in the device's language: one text, or an object with one for each language code, of
+/// which English stands in for a language that has none. The fallback when there is neither.
+std::string InDevicesLanguage(const Json& text, const std::string& fallback);
+
 } // namespace Vektal::StandInData

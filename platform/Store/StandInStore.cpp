@@ -54,14 +54,9 @@ std::string Receipt(const std::string& productId, const std::string& transaction
     return ToJsonText({{"Store", "StandIn"}, {"TransactionID", transactionId}, {"Payload", ToJsonText(payload)}});
 }
 
-/// A store names its products in the device's language: a listing's title is one text, or one for each language
-/// code, of which English stands in for a language that has none.
+/// A store names its products in the device's language.
 std::string LocalizedTitle(const Json& listing, const std::string& productId) {
-    const Json& title = Member(listing, "title");
-    if (!title.is_object()) {
-        return MemberOr(listing, "title", productId);
-    }
-    return MemberOr(title, Device::Language(), MemberOr(title, "en", productId));
+    return StandInData::InDevicesLanguage(Member(listing, "title"), productId);
 }
 
 /// Its tasks end with it, which is how a listener that has gone is never called.

@@ -250,6 +250,25 @@ TEST_F(LiveOpsTest, AMessageFollowsItsRulesAndIsAlwaysDismissed) {
     EXPECT_EQ(Trigger(), Heard{});
 }
 
+TEST_F(LiveOpsTest, AMessageIsInTheDevicesLanguageWithEnglishForTheOthers) {
+    for (const auto& [locale, title, label] :
+         {std::tuple{"fr_FR", "Bravo", "Merci"}, {"de_DE", "Well done", "Thanks"}}) {
+        m_options.settings["device.locale"] = locale;
+        Restart();
+        StandIns::SetCampaigns(R"({"hello": {"trigger": "won", "pages": [{"title": {"en": "Well done", "fr": "Bravo"},
+            "text": "Have some coins.", "buttons": [{"label": {"fr": "Merci", "en": "Thanks"}}]}]}})");
+        Start();
+        EXPECT_EQ(Trigger(), Heard{"showing"});
+        ASSERT_TRUE(m_listener->shown);
+        const MessagePage& page = m_listener->shown->pages.at(0);
+        EXPECT_EQ(page.title, title) << locale;
+        EXPECT_EQ(page.text, "Have some coins.");
+        EXPECT_EQ(page.buttons.at(0).label, label) << locale;
+        m_listener->shown->Dismiss();
+        EXPECT_EQ(News(), Heard{"dismissed"});
+    }
+}
+
 using EveryResourceOfTheServices = EngineTest;
 
 TEST_F(EveryResourceOfTheServices, IsWellFormed) {

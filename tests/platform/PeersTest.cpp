@@ -166,6 +166,16 @@ TEST_F(PeersTest, AChallengeRanksTheBestScoreAmongTheRivals) {
               R"({"playerRank":0,"playerScore":0,"totalCrowns":0})");
 }
 
+TEST_F(PeersTest, AChallengeThatCountsWinsGivesTheRivalsWinsNotBubbles) {
+    StandIns::WriteContent("challenge-rivals/Test.json", R"({"a": {"score": 90000}})");
+    StandIns::WriteContent("files/AreaChallengeList.json",
+                           R"({"data": [{"ID": "pop", "missionType": 0}, {"ID": "wins", "missionType": 2}]})");
+    for (const auto& [challenge, score] : {std::pair{"pop", 90000}, {"wins", 45}, {"unknown", 90000}}) {
+        const Json top = Ask(SignedRequest("GetChallengeTopNPlayers", challenge, {{"challengeid", challenge}}));
+        EXPECT_EQ(top["players"][0]["playerScore"], score) << challenge;
+    }
+}
+
 TEST_F(PeersTest, AGiftIsHandedOverOnce) {
     const std::string now = std::to_string(Clock::UtcNow().ToUnixSeconds());
     const std::string signature =

@@ -525,6 +525,7 @@ TEST_F(VillagePopupsTest, TheTallyNamesTheLevelAndCountsUpItsBerries) {
 
     popup.Init(12, false, 0, 30, 0, false, true, false, 50, false, "RescueBlimk");
     EXPECT_EQ(TextAt(popup, "Panel/Level").PlainText(), "Level complete!") << "a minimap level has no number";
+    EXPECT_NE(TextAt(popup, "Panel/Header/Title").PlainText(), "Level complete!") << "the title does not say it twice";
     EXPECT_EQ(TextAt(popup, "Panel/Goal").Id(), "Popup_Win_Goal_Droffle");
     EXPECT_FALSE(Find(popup, "Panel/Hard").IsActiveSelf());
 

@@ -78,6 +78,13 @@ Hud:
         RunSeconds(1);
     }
 
+    static void SignIn() {
+        auto& network = dynamic_cast<StandInSocialNetwork&>(Platform::SocialNetwork());
+        network.SetAnswer("ok");
+        network.Login({}, [](const SocialLoginResult&) {});
+        network.DeliverPending();
+        ASSERT_TRUE(network.IsLoggedIn());
+    }
     [[nodiscard]] Node* Badge() const { return m_social->GetNode()->Find("Badge"); }
     MailboxPopup& Mailbox() { return *Popups().GetPopup<MailboxPopup>("MailboxPopup"); }
     std::vector<std::string> MailRows() {
@@ -269,16 +276,27 @@ TEST_F(VillageSocialTest, OneRowForAFriendsGiftsButEachAskHasItsOwn) {
     EXPECT_EQ(type, Inbox::MessageType::heartRequest);
 }
 
+TEST_F(VillageSocialTest, TheMailboxAsksOnlyAPlayerWhoIsNotSignedInToConnect) {
+    for (const bool signedIn : {false, true}) {
+        if (signedIn) {
+            SignIn();
+        }
+        m_social->OpenMailboxPopup();
+        RunSeconds(1);
+        EXPECT_EQ(Mailbox().GetNode()->Find("Panel/NotConnected")->IsActiveInHierarchy(), !signedIn) << signedIn;
+        EXPECT_EQ(Mailbox().GetNode()->Find("Panel/NotConnected/Connect")->IsActiveInHierarchy(), !signedIn);
+        EXPECT_EQ(Mailbox().GetNode()->Find("Panel/Connected")->IsActiveSelf(), signedIn);
+        Tap(Mailbox().GetNode()->Find("Panel/Close"));
+        RunSeconds(1);
+    }
+}
+
 TEST_F(VillageSocialTest, TheRefillPopupOffersTheMailboxWhileGiftsWaitAndOtherwiseAsksFriendsWhenSignedIn) {
     auto* popup = Instantiate<BuyHeartRefillPopup>(Prefab::Load("Popups/BuyHeartRefillPopup"), Popups().AttachPoint());
     ASSERT_TRUE(popup);
-    auto& network = dynamic_cast<StandInSocialNetwork&>(Platform::SocialNetwork());
     for (const bool signedIn : {false, true}) {
         if (signedIn) {
-            network.SetAnswer("ok");
-            network.Login({}, [](const SocialLoginResult&) {});
-            network.DeliverPending();
-            ASSERT_TRUE(network.IsLoggedIn());
+            SignIn();
         }
         for (const int waiting : {2, 0}) {
             *MailboxPopup::HeartsInMailbox = waiting;

@@ -298,8 +298,9 @@ void MinimapPrefab::MakeNodes() {
     KeepTouchesApart(touches);
 }
 
-/// Where the touches of two levels would overlap (they stand close on the path), both give way along the direction
-/// in which the two lie further apart, to meet halfway: a tap between them opens the nearer.
+/// Where the touches of two levels would overlap (they stand close on the path), both step back from each other along
+/// the direction in which the two lie further apart, by half the overlap each, so that they meet halfway: a tap between
+/// them opens the nearer, and each keeps its whole size, never less than a finger needs.
 void MinimapPrefab::KeepTouchesApart(const std::vector<Node*>& touches) {
     for (std::size_t i = 0; i < touches.size(); ++i) {
         for (std::size_t j = i + 1; j < touches.size(); ++j) {
@@ -311,12 +312,10 @@ void MinimapPrefab::KeepTouchesApart(const std::vector<Node*>& touches) {
                 continue;
             }
             const int axis = gap.x / reach.x > gap.y / reach.y ? 0 : 1;
-            for (Node* touch : {touches[i], touches[j]}) {
-                Vec2 size = touch->Size();
-                const float localPerWorld = size[axis] / touch->WorldRect().Size()[axis];
-                size[axis] = std::min(size[axis], gap[axis] * localPerWorld);
-                touch->SetSize(size);
-            }
+            Vec2 away{0};
+            away[axis] = (reach[axis] - gap[axis]) / 2.0f * (a.Center()[axis] < b.Center()[axis] ? -1.0f : 1.0f);
+            touches[i]->Translate(away);
+            touches[j]->Translate(-away);
         }
     }
 }

@@ -359,7 +359,7 @@ TEST_F(MinimapEventManagerTest, OnlyThePanelOfTheFirstCheckpointAheadShowsAndItL
     }
 }
 
-TEST_F(MinimapEventManagerTest, TheTouchesOfLevelsCloseOnThePathKeepApartAndMeetHalfway) {
+TEST_F(MinimapEventManagerTest, TheTouchesOfLevelsCloseOnThePathKeepApartAndMeetHalfwayAtTheirWholeSize) {
     RewardSystemService::CreateInstance(BlimksSaveService::Instance(), nullptr);
     Start({Event("long", -1, 48, 12)});
     // The map screen's path: levels 10 and 11 stand only 60 across and 112 up from each other.
@@ -376,15 +376,17 @@ TEST_F(MinimapEventManagerTest, TheTouchesOfLevelsCloseOnThePathKeepApartAndMeet
     map->Init(MinimapEventManager::Instance()->GetActiveOrUpcomingEvent(), nullptr);
     std::vector<Rect> touches;
     for (int level = 1; level <= 12; ++level) {
-        const Node* touch = map->NodeOf(level)->Find("Touch");
-        const Vec2 size = touch->Size();
-        touches.push_back({anchors[level - 1] - size / 2.0f, anchors[level - 1] + size / 2.0f});
-        if (level == 10 || level == 11) {
-            EXPECT_EQ(size, Vec2(136, 112)) << "they meet halfway up: level " << level;
-        } else {
-            EXPECT_EQ(size, Vec2(136, 136)) << "level " << level;
-        }
+        const Rect touch = map->NodeOf(level)->Find("Touch")->WorldRect();
+        touches.push_back(touch);
+        // Every level keeps a touch that a finger can take, however close its neighbour stands.
+        EXPECT_EQ(touch.Size(), Vec2(136, 136)) << "level " << level;
+        EXPECT_TRUE(touch.Contains(map->NodeOf(level)->WorldRect().Center())) << "level " << level;
     }
+    // Levels 10 and 11 step back from each other to meet halfway up between them.
+    const float halfway = (map->NodeOf(10)->WorldRect().Center().y + map->NodeOf(11)->WorldRect().Center().y) / 2.0f;
+    EXPECT_FLOAT_EQ(touches[9].max.y, halfway);
+    EXPECT_FLOAT_EQ(touches[10].min.y, halfway);
+    EXPECT_FLOAT_EQ(touches[0].Center().y, map->NodeOf(1)->WorldRect().Center().y) << "a level with room stays put";
     for (std::size_t a = 0; a < touches.size(); ++a) {
         for (std::size_t b = a + 1; b < touches.size(); ++b) {
             const Vec2 shared = touches[a].Intersection(touches[b]).Size();

@@ -1,6 +1,7 @@
 #include "presenter/Offers/OfferManager.h"
 
 #include "engine/Core/Scenes.h"
+#include "engine/Render/PictureWaits.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/UI/Widgets/Button.h"
@@ -10,11 +11,15 @@
 #include "services/CloudServices/ConfigData.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 
+#include <array>
+
 namespace Vektal {
 
 namespace {
 
 constexpr TimeSpan TestDuration(0, 2, 30);
+/// A second at most, should a button's pictures be slow to come.
+constexpr int MostFramesForPictures = 60;
 
 /// The names under which the scene holds what belongs to one of the packs.
 struct OfferParts {
@@ -28,6 +33,13 @@ constexpr OfferParts NormalParts{"NormalOffer", "NormalOfferButton", "NormalOffe
 
 const OfferParts& PartsOf(const Offer& offer) {
     return offer.offerName == Offer::WelcomePack ? WelcomeParts : NormalParts;
+}
+
+/// How often each pack's parts have been hidden, so that a part still waiting to appear stays hidden.
+std::array<int, 2> hidings{};
+
+std::size_t PackOf(const OfferParts& parts) {
+    return &parts == &WelcomeParts ? 0 : 1;
 }
 
 /// Inactive ones too: the shop's page is off while the map shows.
@@ -45,8 +57,19 @@ std::vector<Node*> TaggedNodes(const OfferParts& parts) {
 }
 
 void Deactivate(const OfferParts& parts) {
+    ++hidings.at(PackOf(parts));
     for (Node* node : TaggedNodes(parts)) {
         node->SetActive(false);
+    }
+}
+
+/// A button that the map shows comes once its pictures are on the GPU, so that the frame in which it appears does not
+/// wait for them.
+Routine AppearOncePictured(Ref<Node> node, std::size_t pack) {
+    const int hidden = hidings.at(pack);
+    co_await AwaitPicturesOf(node, MostFramesForPictures);
+    if (node && hidings.at(pack) == hidden) {
+        node->SetActive(true);
     }
 }
 
@@ -164,7 +187,12 @@ void OfferManager::ShowOffer(const Offer& offer, bool& seenThisSession) {
     }
     const OfferParts& parts = PartsOf(offer);
     for (Node* node : TaggedNodes(parts)) {
-        node->SetActive(true);
+        // Those on a page that is off, as the shop's cards while the map shows, come with their page.
+        if (node->IsActiveSelf() || node->Parent() == nullptr || !node->Parent()->IsActiveInHierarchy()) {
+            node->SetActive(true);
+        } else {
+            StartRoutine(AppearOncePictured(node, PackOf(parts)));
+        }
         if (auto* item = node->GetComponent<PurchaseItem>()) {
             item->offerId = offer.id;
         }

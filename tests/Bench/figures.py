@@ -4,6 +4,7 @@ Where a goal is a multiple of a floor, the floor is measured in the same run, on
 argument is the folder that holds the release programs. Nothing here fails on a figure: timings are only reported.
 """
 
+import functools
 import os
 import re
 import shutil
@@ -79,11 +80,13 @@ class Bench:
         return [tuple(line.split(" ", 1)) for line in result.stdout.splitlines() if " " in line]
 
     def frames(self, profile, script, expect=None):
-        """The figures of each `frames` in the script, in order; `expect` is a key and value that it must print."""
+        """The figures of each `frames` in the script, in order; `expect` is a key and value that it must print, or a
+        list of them."""
         measured, current = [], {}
         printed = self.drive(profile, script)
-        if expect is not None and expect not in printed:
-            raise RuntimeError(f"the driver never printed {expect}, but {printed}")
+        for each in expect if isinstance(expect, list) else [expect] if expect is not None else []:
+            if each not in printed:
+                raise RuntimeError(f"the driver never printed {each}, but {printed}")
         for key, value in printed:
             if key in ("logic_ms", "logic_p99_ms", "logic_max_ms", "frame_ms", "frame_max_ms", "draw_calls",
                        "rss_mb"):
@@ -225,65 +228,141 @@ class Bench:
         self.report("Longest frame of a location change once it is black", max(each["frame_max_ms"] for each in black),
                     16, "ms", note=f"its logic at most {max(each['logic_max_ms'] for each in black):.3g} ms")
         self.report("Whole frame on software GL, a location fading in", max(each["frame_ms"] for each in fading),
-                    2 * self.sprite_floor_milliseconds(), "ms")
+                    2 * self.sprites, "ms")
 
-    def run(self):
-        self.report_village()
-        self.report_drawer()
-        self.report_placemat()
-        self.report_location_change()
-        returning = self.returning_player()
+    @functools.cached_property
+    def returning(self):
+        """A profile that has played a few levels and stands on the map."""
+        return self.returning_player()
 
-        floor = self.first_frame_seconds([PROGRAMS / "blimks-floor"])
-        game = self.first_frame_seconds([PROGRAMS / "blimks", "--profile", self.copy(returning, "launch"), "--size",
-                                         SIZE])
-        self.report("Launch to first frame", game, 3 * floor, "s", floor)
+    @functools.cached_property
+    def villager(self):
+        return self.returning_villager()
 
-        play_seconds, game_megabytes = self.window_session(self.copy(returning, "window"))
-        self.report("Launch to a working Play button, returning player", play_seconds, 1.5, "s")
+    @functools.cached_property
+    def sprites(self):
+        return self.sprite_floor_milliseconds()
 
-        level = self.busiest_level(self.copy(returning, "levels"))
-        in_level = self.frames(self.copy(returning, "level"), f"level {level}\nframes 300\n")[0]
+    @functools.cached_property
+    def map_frames(self):
+        """The map's own frames on a returning player: Play on the title, the map at rest and flung, and its
+        settings."""
         # A tap's own frames are measured, since what it sets off happens in the frame of its release.
         map_script = ("frames 90 Ready/Pulse/Play\nwait-map\nframes 120\n"
                       "drag 540,700 540,1500\nframes 120\nframes 30 SafeArea/Settings\nprint popup\n")
-        scene_change, resting_map, flung_map, popup = self.frames(self.copy(returning, "map"), map_script,
-                                                                  expect=("popup", "New_SettingsPopup"))
+        return self.frames(self.copy(self.returning, "map"), map_script, expect=("popup", "New_SettingsPopup"))
+
+    def groups(self):
+        """The figures by the name that `scripts/bench --figures` knows them by, in the order they are taken."""
+        return {
+            "village": self.report_village,
+            "drawer": self.report_drawer,
+            "placemat": self.report_placemat,
+            "locations": self.report_location_change,
+            "launch": self.report_launch,
+            "map": self.report_map,
+            "map-popups": self.report_map_popups,
+            "growth": lambda: self.report(f"Memory growth over {LEVELS_FOR_GROWTH} levels",
+                                          self.growth(self.copy(self.returning, "growth")), 5, "MB"),
+            "village-trip": lambda: self.report_village_trip(self.copy(self.villager, "village-trip")),
+            "village-growth": lambda: self.report(
+                f"Memory growth over {LEVELS_FOR_GROWTH} levels from the village",
+                self.village_growth(self.copy(self.villager, "village-growth")), 5, "MB"),
+            "hubs": lambda: self.report_village_hubs(self.copy(self.villager, "hubs")),
+            "store": lambda: self.report_store(self.copy(self.villager, "store")),
+            "round-trips": lambda: self.report(f"Memory growth over {ROUND_TRIPS} round trips through every scene",
+                                               self.round_trip_growth(self.copy(self.villager, "round-trips")), 5,
+                                               "MB"),
+            "ci": self.report_ci,
+        }
+
+    def run(self, only):
+        groups = self.groups()
+        if unknown := [name for name in only if name not in groups]:
+            raise SystemExit(f"no such figures: {' '.join(unknown)}; there are {' '.join(groups)}")
+        for name, report in groups.items():
+            if not only or name in only:
+                report()
+
+    def opening_by_itself(self, profile, before, name):
+        """The frames of a popup that the map opens by itself once it has come to rest, from the ten frames before the
+        one that made it to a second after: every frame is drawn from the title's Play on, as in a window, since one
+        that opens while the driver draws none would find its pictures loaded by the first frame measured."""
+        blocks, frames, after = 60, 10, 6
+        script = (f"{before}tap Ready/Pulse/Play\nwait-scene NewCollection\n" +
+                  f"frames {frames}\nprint popup\n" * blocks)
+        printed = self.drive(profile, script)
+        figures = [float(value) for key, value in printed if key in ("logic_max_ms", "frame_max_ms")]
+        popups = [value for key, value in printed if key == "popup"]
+        if name not in popups:
+            raise RuntimeError(f"{name} never opened, but {popups}")
+        first = popups.index(name)
+        if first + after >= blocks:
+            raise RuntimeError(f"{name} opened too late to be measured")
+        window = range(first, first + after + 1)
+        return {"logic_max_ms": max(figures[2 * block] for block in window),
+                "frame_max_ms": max(figures[2 * block + 1] for block in window)}
+
+    def report_launch(self):
+        """The launch in a real window, to its first frame and to a working Play button, and its memory on the map."""
+        floor = self.first_frame_seconds([PROGRAMS / "blimks-floor"])
+        game = self.first_frame_seconds([PROGRAMS / "blimks", "--profile", self.copy(self.returning, "launch"),
+                                         "--size", SIZE])
+        self.report("Launch to first frame", game, 3 * floor, "s", floor)
+        play_seconds, game_megabytes = self.window_session(self.copy(self.returning, "window"))
+        self.report("Launch to a working Play button, returning player", play_seconds, 1.5, "s")
+        window = self.bare_window_megabytes()
+        self.report("Memory over the bare window, on the map", game_megabytes - window, 150, "MB", window)
+
+    def report_map(self):
+        """A level and the map hub on a returning player: their frames, the fling, and the scene changes between
+        them."""
+        level = self.busiest_level(self.copy(self.returning, "levels"))
+        in_level = self.frames(self.copy(self.returning, "level"), f"level {level}\nframes 300\n")[0]
+        scene_change, resting_map, flung_map, popup = self.map_frames
         self.report(f"Logic in a frame at the 99th percentile, level {level}", in_level["logic_p99_ms"], 1, "ms")
         self.report("Logic in a frame at the 99th percentile, flung map", flung_map["logic_p99_ms"], 1, "ms")
-        sprites = self.sprite_floor_milliseconds()
+        sprites = self.sprites
         self.report(f"Whole frame at {SIZE} on software GL, level {level}", in_level["frame_ms"], 2 * sprites, "ms",
                     sprites)
         self.report("Whole frame on software GL, map", resting_map["frame_ms"], 2 * sprites, "ms", sprites)
         self.report("Draw calls in a level", in_level["draw_calls"], 30, "")
         self.report("Draw calls on the map", max(resting_map["draw_calls"], flung_map["draw_calls"]), 40, "")
         self.report_work("a scene change, title to map", scene_change, 100)
-        self.report_fling(self.copy(returning, "fling"))
+        self.report_fling(self.copy(self.returning, "fling"))
         self.report_work("a popup's first opening, settings", popup, 16)
-        self.report_level_trip(self.copy(returning, "trip"))
+        self.report_level_trip(self.copy(self.returning, "trip"))
 
-        window = self.bare_window_megabytes()
-        self.report("Memory over the bare window, on the map", game_megabytes - window, 150, "MB", window)
-        self.report(f"Memory growth over {LEVELS_FOR_GROWTH} levels", self.growth(self.copy(returning, "growth")), 5,
-                    "MB")
-        villager = self.returning_villager()
-        self.report_village_trip(self.copy(villager, "village-trip"))
-        self.report(f"Memory growth over {LEVELS_FOR_GROWTH} levels from the village",
-                    self.village_growth(self.copy(villager, "village-growth")), 5, "MB")
-        self.report_village_hubs(self.copy(villager, "hubs"), sprites, resting_map)
-        self.report_store(self.copy(villager, "store"), sprites)
-        self.report(f"Memory growth over {ROUND_TRIPS} round trips through every scene",
-                    self.round_trip_growth(self.copy(villager, "round-trips")), 5, "MB")
-        self.report_ci()
+    def report_map_popups(self):
+        """The first opening of each of the other popups that a player meets on the map hub, as each comes: the shop's
+        tab, the out-of-hearts popup that Play opens without hearts, the star chest that opens once the map comes to
+        rest with its bar full, and the welcome pack, which opens on the first visit from its level on. The level's
+        popup and the settings are in the map's figures, the retry's in `report_level_trip`."""
+        script = ("tap Ready/Pulse/Play\nwait-map\nwait 1\nframes 60 SafeArea/TabBar/ShopTab\n"
+                  "wait-for ShopPage/Safe/Content/Shop\ntap SafeArea/TabBar/MapTab\nwait 1\nset hearts 0\n"
+                  "tap Level10\nwait-for LevelInfoPopup\nwait 1\n"
+                  "frames 60 LevelInfoPopup/Panel/Actions/Play\nprint popup\n")
+        shop, no_hearts = self.frames(self.copy(self.returning, "map-popups"), script,
+                                      expect=("popup", "NewNoHeartsPopup"))
+        star_chest = self.opening_by_itself(self.copy(self.returning, "star-chest"), "set chest-stars 99\n",
+                                            "StarChest_RewardPopup")
+        welcome = self.opening_by_itself(self.copy(self.returning, "welcome-pack"), "set level 40\n",
+                                         "SpecialOffer_Popup")
+        self.report_work("a popup's first opening, the map's shop", shop, 16)
+        self.report_work("a popup's first opening, out of hearts", no_hearts, 16)
+        self.report_work("a popup's first opening, star chest", star_chest, 16)
+        self.report_work("a popup's first opening, welcome pack", welcome, 16)
 
     def report_whole_frame(self, what, measured, sprites):
         """A whole frame at rest beside the floor of two full-screen layers and 300 sprites, and its logic."""
         self.report(f"Whole frame on software GL, {what}", measured["frame_ms"], 1.25 * sprites, "ms", sprites)
         self.report(f"Logic in a frame at the 99th percentile, {what}", measured["logic_p99_ms"], 1, "ms")
 
-    def report_village_hubs(self, profile, sprites, resting_map):
+    def report_village_hubs(self, profile):
         """The village at rest and its scene changes to the other scenes: the map hub and back, the minimap event's map
         at rest, to its level, back from it, and back to the village."""
+        sprites = self.sprites
+        resting_map = self.map_frames[1]
         self.report("Whole frame on software GL, map, beside the floor", resting_map["frame_ms"], 1.25 * sprites, "ms",
                     sprites)
         script = ("scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene Collection\n"
@@ -305,7 +384,7 @@ class Bench:
         self.report_work("a scene change, minimap to level", minimap_to_level, 100)
         self.report_work("a scene change, level to minimap", level_to_minimap, 100)
 
-    def report_store(self, profile, sprites):
+    def report_store(self, profile):
         """The village's store: its first opening, the long view's opening, the long view at rest, and flung down
         through everything it offers and back."""
         flings = "".join(f"drag 540,{a} 540,{b}\nframes 90\n" for a, b in [(1500, 500)] * 4 + [(500, 1500)] * 4)
@@ -316,7 +395,7 @@ class Bench:
         store, long_view, resting, *flung = self.frames(profile, script, expect=("popup", "CoinStoreV2Popup"))
         self.report_work("a popup's first opening, store", store, 16)
         self.report_work("the store's long view opening", long_view, 16)
-        self.report_whole_frame("store's long view", resting, sprites)
+        self.report_whole_frame("store's long view", resting, self.sprites)
         self.report("Longest frame of the store's long view flung", max(each["frame_max_ms"] for each in flung), 16,
                     "ms", note=f"its logic at most {max(each['logic_max_ms'] for each in flung):.3g} ms")
 
@@ -421,7 +500,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         bench = Bench(Path(folder))
         try:
-            bench.run()
+            bench.run(sys.argv[2:])
         finally:
             bench.close()
 

@@ -68,6 +68,30 @@ public:
     void UpdateRewardDataInInventory(const RewardData& data, RewardSequenceType rewardSequenceType);
     /// `skuId` is the store's product id for the goods of a purchase, else empty.
     void UpdateInventory(const BoosterTouple& reward, RewardSequenceType type, std::string_view skuId = {});
+    /// Whether granting a tuple of this kind gives the village player something. The boosters that the village no
+    /// longer has (the aim line among them), the level's own super fill and `None` give nothing, so a table that
+    /// offers them as a prize would show what the player never gets.
+    [[nodiscard]] static constexpr bool Grants(BoosterType type) {
+        using enum BoosterType;
+        switch (type) {
+        case RainbowBubble:
+        case SuperFill:
+        case MoreBubbles:
+        case HorizontalZap:
+        case VerticalZap:
+        case ColorClear:
+        case DragonFly:
+        case CoinsSingle:
+        case BlimkberrySingle:
+        case UnlimitedHearts:
+        case ExtraHearts:
+        case NPCUnlock:
+        case NpcCostume:
+            return true;
+        default:
+            return false;
+        }
+    }
 
     /// The table in use.
     [[nodiscard]] RewardDatabase& Database() const { return *m_rewardDatabase; }

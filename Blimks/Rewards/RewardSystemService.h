@@ -4,6 +4,7 @@
 #include "model/Rewards/RewardData.h"
 #include "model/Rewards/RewardTypes.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Vektal {
@@ -74,13 +75,6 @@ public:
     [[nodiscard]] static constexpr bool Grants(BoosterType type) {
         using enum BoosterType;
         switch (type) {
-        case RainbowBubble:
-        case SuperFill:
-        case MoreBubbles:
-        case HorizontalZap:
-        case VerticalZap:
-        case ColorClear:
-        case DragonFly:
         case CoinsSingle:
         case BlimkberrySingle:
         case UnlimitedHearts:
@@ -89,8 +83,12 @@ public:
         case NpcCostume:
             return true;
         default:
-            return false;
+            return IsStocked(type);
         }
+    }
+    /// The boosters that the record keeps a stock of: the same seven that a rule-made chest picks from.
+    [[nodiscard]] static constexpr bool IsStocked(BoosterType type) {
+        return std::ranges::find(BoosterTypePool, type) != BoosterTypePool.end();
     }
 
     /// The table in use.

@@ -448,19 +448,14 @@ void RewardSystemService::UpdateInventory(const BoosterTouple& reward, RewardSeq
     const bool purchase = type == RewardSequenceType::IAP;
     const int amount = reward.GetRolledQuantity();
     const Causes causes = CausesOf(type);
+    if (IsStocked(reward.booster)) {
+        record.boosterInventory.Add(reward.booster, amount);
+        return;
+    }
     using enum BoosterType;
     switch (reward.booster) {
     case None:
         Log::Error("Unexpected BoosterType.None");
-        return;
-    case RainbowBubble:
-    case SuperFill:
-    case MoreBubbles:
-    case HorizontalZap:
-    case VerticalZap:
-    case ColorClear:
-    case DragonFly:
-        record.boosterInventory.Add(reward.booster, amount);
         return;
     case CoinsSingle:
         BlimkInventory::AddCoins(amount, causes.coins);

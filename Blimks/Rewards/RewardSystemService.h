@@ -4,6 +4,7 @@
 #include "model/Rewards/RewardData.h"
 #include "model/Rewards/RewardTypes.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Vektal {
@@ -68,6 +69,27 @@ public:
     void UpdateRewardDataInInventory(const RewardData& data, RewardSequenceType rewardSequenceType);
     /// `skuId` is the store's product id for the goods of a purchase, else empty.
     void UpdateInventory(const BoosterTouple& reward, RewardSequenceType type, std::string_view skuId = {});
+    /// Whether granting a tuple of this kind gives the village player something. The boosters that the village no
+    /// longer has (the aim line among them), the level's own super fill and `None` give nothing, so a table that
+    /// offers them as a prize would show what the player never gets.
+    [[nodiscard]] static constexpr bool Grants(BoosterType type) {
+        using enum BoosterType;
+        switch (type) {
+        case CoinsSingle:
+        case BlimkberrySingle:
+        case UnlimitedHearts:
+        case ExtraHearts:
+        case NPCUnlock:
+        case NpcCostume:
+            return true;
+        default:
+            return IsStocked(type);
+        }
+    }
+    /// The boosters that the record keeps a stock of: the same seven that a rule-made chest picks from.
+    [[nodiscard]] static constexpr bool IsStocked(BoosterType type) {
+        return std::ranges::find(BoosterTypePool, type) != BoosterTypePool.end();
+    }
 
     /// The table in use.
     [[nodiscard]] RewardDatabase& Database() const { return *m_rewardDatabase; }

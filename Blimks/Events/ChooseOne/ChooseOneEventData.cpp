@@ -1,5 +1,6 @@
 #include "Blimks/Events/ChooseOne/ChooseOneEventData.h"
 
+#include "Blimks/Rewards/RewardSystemService.h"
 #include "engine/Core/Log.h"
 #include "engine/Util/JsonRecord.h"
 #include "services/Encryption/Encryption.h"
@@ -26,8 +27,10 @@ bool IsKnownPrice(const ChooseOneEventRetryData& price) {
     return IsNamed(price.type) && price.cost >= 0 && price.cost <= MaxAmount;
 }
 
+/// A prize the reward service would refuse is shown in its box and then lost at the claim, so it is no prize.
 bool IsKnownReward(const RewardElementData& reward) {
-    return IsNamed(reward.type) && reward.amount >= 0 && reward.amount <= MaxAmount;
+    return IsNamed(reward.type) && RewardSystemService::Grants(reward.type) && reward.amount >= 0 &&
+           reward.amount <= MaxAmount;
 }
 
 bool IsWeight(int weight) {
@@ -66,7 +69,7 @@ std::string Fault(const ChooseOneEventData& data) {
     }
     for (const auto* table : {&data.commonRewardTable, &data.uncommonRewardTable, &data.rareRewardTable}) {
         if (!std::ranges::all_of(table->rewards, IsKnownReward)) {
-            return "an unknown reward type, or an amount below 0 or above a million";
+            return "a reward type that the village does not give, or an amount below 0 or above a million";
         }
     }
     return {};

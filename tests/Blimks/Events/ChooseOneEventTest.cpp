@@ -41,7 +41,7 @@ ChooseOneEventData Definition(int bombPercentage = 100) {
     event.stages = {first, second};
     event.tryCostList = {{RetryType::None, 0}, {RetryType::Coin, 300}, {RetryType::Berries, 20}};
     event.continueCostList = {{RetryType::Coin, 100}, {RetryType::Coin, 200}};
-    event.commonRewardTable.rewards = {{BoosterType::CoinsSingle, 50, {}}, {BoosterType::Aimline, 1, {}}};
+    event.commonRewardTable.rewards = {{BoosterType::CoinsSingle, 50, {}}, {BoosterType::VerticalZap, 1, {}}};
     event.uncommonRewardTable.rewards = {{BoosterType::HorizontalZap, 1, {}}};
     event.rareRewardTable.rewards = {{BoosterType::ColorClear, 2, {}}};
     return event;
@@ -79,6 +79,10 @@ TEST_F(ChooseOneEventDefinition, WhatCannotBePlayedIsRefused) {
         {"a negative price", [](ChooseOneEventData& e) { e.tryCostList[1].cost = -5; }},
         {"an unknown reward type",
          [](ChooseOneEventData& e) { e.rareRewardTable.rewards[0].type = static_cast<BoosterType>(99); }},
+        {"a prize the village does not give",
+         [](ChooseOneEventData& e) { e.commonRewardTable.rewards[1].type = BoosterType::Aimline; }},
+        {"a prize that is the level's own",
+         [](ChooseOneEventData& e) { e.uncommonRewardTable.rewards[0].type = BoosterType::SuperFillInLevel; }},
         {"a negative amount", [](ChooseOneEventData& e) { e.commonRewardTable.rewards[0].amount = -50; }},
         {"countless decoys", [](ChooseOneEventData& e) { e.stages[0].commonRewardsAmount = 1'000'000; }},
     };
@@ -165,7 +169,7 @@ TEST_F(ChooseOneRun, OrdinaryRollsDrawCommonRewardsAndTheSecondCharactersTheWeig
     for (int draw = 0; draw < 20; ++draw) {
         run->GenerateRoll(false);
         EXPECT_TRUE(run->rollReward == Reward(BoosterType::CoinsSingle, 150, {}) ||
-                    run->rollReward == Reward(BoosterType::Aimline, 3, {}));
+                    run->rollReward == Reward(BoosterType::VerticalZap, 3, {}));
         run->GenerateRoll(true);
         EXPECT_EQ(run->rollReward, Reward(BoosterType::ColorClear, 6, {})) << "a retry draws from the weighted tiers";
     }

@@ -1,5 +1,8 @@
+#include "Blimks/Events/ChooseOne/ChooseOneEventData.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "engine/Data/Resources.h"
 #include "engine/Storage/Files.h"
+#include "engine/Util/JsonRecord.h"
 #include "services/Catalogues/RewardDatabase.h"
 #include "services/Constants/ConstantTables.h"
 #include "services/Constants/GameConstants.h"
@@ -202,6 +205,55 @@ TEST_F(RewardService, ATableThatNamesWhatTheGameLacksIsRefused) {
     for (int pool : {0, 1, 2, 3, 4, 8, 1000, 1003, 2000, 2003, 3000, 3003}) {
         EXPECT_TRUE(Service().GetWeightedRandomRewardFromPool(499, pool)) << pool;
     }
+}
+
+// Every prize that a shipped table can give reaches the player: the chests of both reward tables (the built-in one
+// and the one the content network serves), every day of the daily gift and every box of the choose-one event.
+using ShippedRewards = EngineTest;
+
+TEST_F(ShippedRewards, EveryPrizeOfEveryTableIsGranted) {
+    BlimksSaveService::CreateInstance();
+    RewardSystemService::CreateInstance(BlimksSaveService::Instance(), nullptr);
+    RewardSystemService& service = *RewardSystemService::Instance();
+    std::vector<std::pair<std::string, BoosterTouple>> prizes;
+    const auto addRows = [&](const std::string& source) {
+        for (const RewardData& row : service.Database().GetRewards("CONTROL")) {
+            for (const BoosterTouple& tuple : row.boosters) {
+                prizes.emplace_back(source, tuple);
+            }
+        }
+    };
+    addRows("the built-in reward table");
+    const auto served = Files::Read(Resources::ShareFolder() / "content/tables" / RewardDatabase::jsonFile);
+    ASSERT_TRUE(served);
+    ASSERT_TRUE(service.Database().LoadFromJsonString(Encryption::Encrypt(*served)));
+    addRows("the served reward table");
+    for (int day = 0; day < 28; ++day) {
+        const auto gift = service.GetRewardForDailyCalendar(day);
+        ASSERT_TRUE(gift) << day;
+        for (const BoosterTouple& tuple : gift->boosters) {
+            prizes.emplace_back("daily gift day " + std::to_string(day + 1), tuple);
+        }
+    }
+    for (const char* file : {"Resources/ChooseOneEvents/ChooseOneEvent.json", "content/tables/ChooseOneEvent.json"}) {
+        // The reader refuses a definition with a prize the village does not give; read it whole to look at each.
+        const auto text = Files::Read(Resources::ShareFolder() / file);
+        ASSERT_TRUE(text) << file;
+        ChooseOneEventData event;
+        ASSERT_TRUE(JsonReader().Read(ParseJson(*text).value(), event)) << file;
+        for (const auto* table : {&event.commonRewardTable, &event.uncommonRewardTable, &event.rareRewardTable}) {
+            for (const RewardElementData& reward : table->rewards) {
+                prizes.emplace_back(file, BoosterTouple(reward.type, std::max(reward.amount, 1), reward.npcId));
+            }
+        }
+    }
+    ASSERT_GT(prizes.size(), 50U);
+    for (const auto& [source, tuple] : prizes) {
+        EXPECT_TRUE(RewardSystemService::Grants(tuple.booster)) << source << ": " << EnumName(tuple.booster);
+        service.UpdateInventory(tuple, RewardSequenceType::OTHER);
+    }
+    EXPECT_EQ(Logged("Did not recognize reward"), 0);
+    EXPECT_EQ(Logged("skipped"), 0);
 }
 
 } // namespace

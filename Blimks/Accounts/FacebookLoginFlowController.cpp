@@ -33,6 +33,7 @@ void FacebookLoginFlowController::StartFlow() {
             return;
         }
         flow->m_answered = true;
+        flow->AnsweredEvent.InvokeSafely(flow.get());
         if (result.success) {
             flow->OnFacebookLoginSuccess(result.facebookId);
         } else if (result.cancelled) {

@@ -35,9 +35,11 @@ void LocationCarouselFTUEAction::OnEnter() {
         Finish();
         return;
     }
-    TrackTutorialEvent("cinematic_Start", CinematicId);
-    InputLocker::SetAllowedInputs(InputLocker::Inputs::NONE);
-    Run(Play());
+    TakeFront([this] {
+        TrackTutorialEvent("cinematic_Start", CinematicId);
+        InputLocker::SetAllowedInputs(InputLocker::Inputs::NONE);
+        Run(Play());
+    });
 }
 
 Routine LocationCarouselFTUEAction::Play() {
@@ -77,9 +79,11 @@ void StoreBlimkDecorFTUEAction::OnEnter() {
         return;
     }
     SetNoFtue(false);
-    TrackTutorialEvent("cinematic_Start", CinematicId);
-    TrackTutorialEvent("cinematic_Step", CinematicId, 1);
-    Run(Play());
+    TakeFront([this] {
+        TrackTutorialEvent("cinematic_Start", CinematicId);
+        TrackTutorialEvent("cinematic_Step", CinematicId, 1);
+        Run(Play());
+    });
 }
 
 Routine StoreBlimkDecorFTUEAction::Play() {
@@ -129,19 +133,24 @@ void RewardedAdsFTUEAction::OnEnter() {
         Finish();
         return;
     }
-    DialogueStep(
-        "RewardedAdsFTUE_Dialog", "CinematicPopup",
+    // The button that it points at is on the village's HUD, which no drawer may cover.
+    TakeFront(
         [this] {
-            // The button points at itself, and marks its tutorial seen when it is pressed.
-            auto* button = hud() != nullptr ? hud()->GetComponent<RewardedAdFreeCoins>() : nullptr;
-            if (button == nullptr) {
-                Finish();
-                return;
-            }
-            RewardedAdFreeCoins::RewardedVideoFinished.Add(this, [this] { Finish(); });
-            button->ShowAdFTUE();
+            DialogueStep(
+                "RewardedAdsFTUE_Dialog", "CinematicPopup",
+                [this] {
+                    // The button points at itself, and marks its tutorial seen when it is pressed.
+                    auto* button = hud() != nullptr ? hud()->GetComponent<RewardedAdFreeCoins>() : nullptr;
+                    if (button == nullptr) {
+                        Finish();
+                        return;
+                    }
+                    RewardedAdFreeCoins::RewardedVideoFinished.Add(this, [this] { Finish(); });
+                    button->ShowAdFTUE();
+                },
+                false);
         },
-        false);
+        Over::TheVillage);
 }
 
 // A location's first visit
@@ -166,10 +175,15 @@ void RewardLocationDecorationAction::OnEnter() {
     }
     record.RewardedDecorationLocations.push_back(location->Id);
     SaveRecord();
+    TakeFront([this, cinematicId = location->CinematicId, name = Localization::GetText(location->NameLocalizationId)] {
+        Tell(cinematicId, name);
+    });
+}
+
+void RewardLocationDecorationAction::Tell(const std::string& cinematicId, const std::string& locationName) {
     const std::string decoration = m_placeDecorationId;
     DialogueStep(
-        location->CinematicId, "CinematicBottomPopup", [this] { Finish(); }, false,
-        std::vector<std::string>{Localization::GetText(location->NameLocalizationId)});
+        cinematicId, "CinematicBottomPopup", [this] { Finish(); }, false, std::vector<std::string>{locationName});
     if (CinematicPopup* popup = Dialogue(); popup != nullptr && !decoration.empty()) {
         popup->NextDialogueEvent.RemoveAll(this);
         popup->NextDialogueEvent.Add(this, [this, popup, decoration](int index) {

@@ -52,6 +52,8 @@ public:
     void OnEnter() override;
 
 private:
+    void Tell(const std::string& cinematicId, const std::string& locationName);
+
     std::string m_placeDecorationId;
 };
 

@@ -87,7 +87,9 @@ void BuyDecorationReminderFtueAction::OnEnter() {
         data = std::vector<std::string>{std::to_string(*left)};
     }
     // A missing dialogue goes straight on: DialogueStep opens nothing for it.
-    DialogueStep(row->dialogueId, row->popupKey, done, true, std::move(data));
+    TakeFront([this, row, done, data = std::move(data)]() mutable {
+        DialogueStep(row->dialogueId, row->popupKey, done, true, std::move(data));
+    });
 }
 
 Routine BuyDecorationReminderFtueAction::FinishSoon() {
@@ -110,9 +112,16 @@ void ToviksQuestFTUEAction::OnEnter() {
         Finish();
         return;
     }
-    m_confirmPopup->ConfirmEvent.RemoveAll(this);
-    m_confirmPopup->ConfirmEvent.Add(this, [this] { Confirmed(); });
-    popups->OpenAndGoToFrontOfQueue(m_confirmPopup.Get());
+    TakeFront([this] {
+        IPopupService* shown = popupService();
+        if (!m_confirmPopup || shown == nullptr) {
+            Finish();
+            return;
+        }
+        m_confirmPopup->ConfirmEvent.RemoveAll(this);
+        m_confirmPopup->ConfirmEvent.Add(this, [this] { Confirmed(); });
+        shown->OpenAndGoToFrontOfQueue(m_confirmPopup.Get());
+    });
 }
 
 void ToviksQuestFTUEAction::Confirmed() {
@@ -140,6 +149,10 @@ void PlayButtonFTUEAction::OnEnter() {
         Finish();
         return;
     }
+    TakeFront([this] { Nudge(); });
+}
+
+void PlayButtonFTUEAction::Nudge() {
     RecordMarker(Marker);
     SaveRecord();
     IPopupService* popups = popupService();
@@ -229,6 +242,17 @@ void BlimkberryHarvestFtueAction::OnEnter() {
         return;
     }
     m_running = true;
+    // Its hand and its scrim are on the bush: no drawer may cover it.
+    TakeFront([this] { Begin(); }, Over::TheVillage);
+}
+
+void BlimkberryHarvestFtueAction::Begin() {
+    IPopupService* popups = popupService();
+    auto* overlay = popups != nullptr ? popups->GetPopup<FtueBlimkberryHarvestAnimatorPopup>(PopupKey) : nullptr;
+    if (overlay == nullptr) {
+        End();
+        return;
+    }
     TrackTutorialEvent("cinematic_Start", FtueBlimkberryHarvestAnimatorPopup::CinematicId);
     overlay->DoneAction.RemoveAll(this);
     overlay->DoneAction.Add(this, [this] { DialogueDone(); });
@@ -278,11 +302,14 @@ void BlimkberryHarvestFtueAction::BushTapped() {
 }
 
 Routine BlimkberryHarvestFtueAction::FinishWhenStoreLeft() {
-    // The store opens on the tap; the harvest, or the store closed without one, ends the beat.
+    // The store opens on the tap, and comes back after the harvest: the beat ends once it is left, harvested or not,
+    // so that the next beat does not open in the moment between.
     IPopupService* popups = popupService();
-    for (int frame = 0; !m_harvested; ++frame) {
+    for (int frame = 0;; ++frame) {
         co_await NextFrame();
-        if (frame > 10 && popups->ActivePopup() == nullptr && !popups->IsTransitioning()) {
+        const CollectionHudManager* shown = hud();
+        const bool comingBack = m_harvested && shown != nullptr && shown->IsShopComingBack();
+        if (frame > 10 && !comingBack && popups->ActivePopup() == nullptr && !popups->IsTransitioning()) {
             break;
         }
     }
@@ -347,19 +374,21 @@ void WardrobeUnlockFtueAction::OnEnter() {
         Finish();
         return;
     }
-    DialogueStep("WardrobeFTUE_Dialog", "CinematicPopup", [this] {
-        CollectionPanesController* panes = PanesController();
-        HighlightStep(panes != nullptr ? panes->GetObjectOfFTUE_WardrobeTab() : nullptr,
-                      panes != nullptr ? panes->GetButtonOfFTUE_WardrobeTab() : nullptr, [this] {
-                          if (CollectionPanesController* shown = PanesController()) {
-                              shown->HandleWardrobeTabClick();
-                          }
-                          DialogueStep("WardrobeFTUE2_Dialog", "CinematicBottomPopup", [this] {
-                              RecordMarker(Marker);
-                              UnlockInput();
-                              Finish();
+    TakeFront([this] {
+        DialogueStep("WardrobeFTUE_Dialog", "CinematicPopup", [this] {
+            CollectionPanesController* panes = PanesController();
+            HighlightStep(panes != nullptr ? panes->GetObjectOfFTUE_WardrobeTab() : nullptr,
+                          panes != nullptr ? panes->GetButtonOfFTUE_WardrobeTab() : nullptr, [this] {
+                              if (CollectionPanesController* shown = PanesController()) {
+                                  shown->HandleWardrobeTabClick();
+                              }
+                              DialogueStep("WardrobeFTUE2_Dialog", "CinematicBottomPopup", [this] {
+                                  RecordMarker(Marker);
+                                  UnlockInput();
+                                  Finish();
+                              });
                           });
-                      });
+        });
     });
 }
 

@@ -56,6 +56,8 @@ public:
     void OnEnter() override;
 
 private:
+    /// The arrow and the nudge, with Play alone allowed.
+    void Nudge();
     /// Keeps the arrow in front of the popup that it points into, once that has opened.
     Routine RaiseArrow();
 
@@ -107,6 +109,7 @@ public:
     void OnExit() override;
 
 private:
+    void Begin();
     Routine PointAtBush();
     void DialogueDone();
     void BushTapped();

@@ -54,7 +54,8 @@ void ShopFTUEAction::OnEnter() {
         return;
     }
     SetNoFtue(false);
-    DialogueStep("PurchaseFTUEDialog_Velvina", "CinematicPopup", [this] { FirstDialogueDone(); });
+    TakeFront(
+        [this] { DialogueStep("PurchaseFTUEDialog_Velvina", "CinematicPopup", [this] { FirstDialogueDone(); }); });
 }
 
 void ShopFTUEAction::FirstDialogueDone() {
@@ -199,12 +200,22 @@ void BlimkRequestFTUEAction::OnEnter() {
     }
     SetNoFtue(false);
     TrackTutorialEvent("cinematic_Start", CinematicId);
-    placemat->FtueStopBlimkMovement(m_blimkId);
-    placemat->SetNpcRequestDecorationId(m_blimkId, m_requestDecorId);
-    if (DecorationsPaneView* pane = Pane()) {
-        pane->ClearForcedItemPurchase();
-    }
-    Run(AskForIt());
+    // The one who asks stands on the village, where the player must see it.
+    TakeFront(
+        [this] {
+            PlacematViewModel* shown = PlacematViewModelOf();
+            if (shown == nullptr) {
+                Finish();
+                return;
+            }
+            shown->FtueStopBlimkMovement(m_blimkId);
+            shown->SetNpcRequestDecorationId(m_blimkId, m_requestDecorId);
+            if (DecorationsPaneView* pane = Pane()) {
+                pane->ClearForcedItemPurchase();
+            }
+            Run(AskForIt());
+        },
+        Over::TheVillage);
 }
 
 Routine BlimkRequestFTUEAction::AskForIt() {

@@ -19,8 +19,10 @@ void RescueVelvinaFtueAction::OnEnter() {
         Finish();
         return;
     }
-    LockInput();
-    Run(Begin());
+    TakeFront([this] {
+        LockInput();
+        Run(Begin());
+    });
 }
 
 Routine RescueVelvinaFtueAction::Begin() {
@@ -59,7 +61,7 @@ void RescueBruskFtueAction::OnEnter() {
         Finish();
         return;
     }
-    Run(Begin(row));
+    TakeFront([this, row] { Run(Begin(row)); });
 }
 
 Routine RescueBruskFtueAction::Begin(const Row* row) {
@@ -82,10 +84,12 @@ void RescueLevelFtueAction::OnEnter() {
         Finish();
         return;
     }
-    DialogueStep("RescueLevelFTUE_Dialog", "CinematicPopup", [this] {
-        DialogueStep("RescueLevelFTUE_Dialog_2", "CinematicForcePlayPopup", [this] {
-            UnlockInput();
-            Run(End());
+    TakeFront([this] {
+        DialogueStep("RescueLevelFTUE_Dialog", "CinematicPopup", [this] {
+            DialogueStep("RescueLevelFTUE_Dialog_2", "CinematicForcePlayPopup", [this] {
+                UnlockInput();
+                Run(End());
+            });
         });
     });
 }
@@ -99,14 +103,16 @@ Routine RescueLevelFtueAction::End() {
 // The villain
 
 void VorraskLevelFtueAction::OnEnter() {
-    Finish();
-    if (Record().highestLevelCompletedIndex != LevelIndex || HasMarker(Marker)) {
-        return;
+    // The graph goes on at once, but the dialogue keeps the screen until it is told: the beats after it wait.
+    if (Record().highestLevelCompletedIndex == LevelIndex && !HasMarker(Marker)) {
+        TakeFront([this] {
+            DialogueStep("VorraskLevelFTUE_Dialog", "CinematicPopup", [] {
+                UnlockInput();
+                RecordMarker(Marker);
+            });
+        });
     }
-    DialogueStep("VorraskLevelFTUE_Dialog", "CinematicPopup", [] {
-        UnlockInput();
-        RecordMarker(Marker);
-    });
+    Finish();
 }
 
 void DefeatVorraskFtueAction::OnEnter() {
@@ -114,7 +120,7 @@ void DefeatVorraskFtueAction::OnEnter() {
         Finish();
         return;
     }
-    Run(Begin());
+    TakeFront([this] { Run(Begin()); });
 }
 
 Routine DefeatVorraskFtueAction::Begin() {

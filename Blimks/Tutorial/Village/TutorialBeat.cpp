@@ -6,15 +6,20 @@
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Waits.h"
 #include "engine/Graph/Graph.h"
 #include "engine/UI/Widgets/Button.h"
 #include "model/Village/CinematicDatabase.h"
+#include "publisher/Messages/IAM.h"
 #include "services/Record/IdLists.h"
 #include "services/Saves/BlimksSaveService.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Vektal {
@@ -57,6 +62,62 @@ void TutorialBeat::SetNoFtue(bool value) const {
     GetGraph().SetVariable<bool>(NoFtueVariable, value);
 }
 
+// The front
+
+bool TutorialBeat::HasFront() const {
+    if (m_waitingForFront || IsRunning()) {
+        return true;
+    }
+    // Finished for the graph while its dialogue is still told, or on its way in.
+    const CinematicPopup* told = m_popup.Get();
+    const IPopupService* popups = popupService();
+    return m_telling && told != nullptr &&
+           (told->GetNode()->IsActiveInHierarchy() || (popups != nullptr && popups->IsTransitioning()));
+}
+
+TutorialBeat* TutorialBeat::InFront() {
+    std::erase_if(s_queue, [](const Ref<TutorialBeat>& beat) { return !beat || !beat->HasFront(); });
+    return s_queue.empty() ? nullptr : s_queue.front().Get();
+}
+
+bool TutorialBeat::FrontIsFreeFor(Over over) const {
+    const IPopupService* popups = popupService();
+    if (InFront() != this || LoadingScreen::IsLoading() ||
+        Halvex::IAM::InAppMessageStatus() != Halvex::IAMState::IDLE ||
+        (popups != nullptr && (popups->ActivePopup() != nullptr || popups->IsTransitioning()))) {
+        return false;
+    }
+    CollectionPanesController* panes = over == Over::TheVillage ? PanesController() : nullptr;
+    if (panes == nullptr || panes->IsPaneShut()) {
+        return true;
+    }
+    if (panes->IsPaneOpen() && !panes->IsPaneTransitioning()) {
+        panes->ClosePane();
+    }
+    return false;
+}
+
+void TutorialBeat::TakeFront(Handler start, Over over) {
+    if (std::ranges::none_of(s_queue, [this](const Ref<TutorialBeat>& beat) { return beat == this; })) {
+        s_queue.emplace_back(this);
+    }
+    m_waitingForFront = true;
+    if (FrontIsFreeFor(over)) {
+        m_waitingForFront = false;
+        start();
+        return;
+    }
+    Run(WaitForFront(std::move(start), over));
+}
+
+Routine TutorialBeat::WaitForFront(Handler start, Over over) {
+    while (!FrontIsFreeFor(over)) {
+        co_await NextFrame();
+    }
+    m_waitingForFront = false;
+    start();
+}
+
 void TutorialBeat::DialogueStep(std::string_view dialogueId, std::string_view popupKey, Handler done, bool keepHud,
                                 std::optional<std::vector<std::string>> firstLineData) {
     // The popup is known only once it opens; its end closes it before the script goes on.
@@ -64,6 +125,7 @@ void TutorialBeat::DialogueStep(std::string_view dialogueId, std::string_view po
     CinematicPopup* popup = OpenCinematic(
         popupKey, dialogueId, this,
         [this, opened, keepHud, done] {
+            m_telling = false;
             if (keepHud) {
                 *CollectionHudHider::IsForceActive = true;
             }
@@ -79,6 +141,7 @@ void TutorialBeat::DialogueStep(std::string_view dialogueId, std::string_view po
     }
     *opened = popup;
     m_popup = popup;
+    m_telling = true;
 }
 
 void TutorialBeat::HighlightStep(Node* highlight, Button* button, Handler tapped) {

@@ -29,7 +29,19 @@ public:
     /// The graph's flag that no tutorial holds the screen.
     static constexpr std::string_view NoFtueVariable = "NoFTUE";
 
+    /// The beat that has the village's screen now, or null.
+    [[nodiscard]] static TutorialBeat* InFront();
+
 protected:
+    /// What a beat shows stands on the village itself, so a drawer left open must slide shut first.
+    enum class Over { Anything, TheVillage };
+    /// The screen is one beat's at a time. A beat whose gate holds asks for it here, and `start` runs once every beat
+    /// that asked before has let it go and no popup or message stands in front or is on its way: so a beat never
+    /// opens over another's dialogue, nor shuts it. Over the village, a drawer that an earlier beat left open is
+    /// closed first. When all of that holds already, `start` runs at once. The beat has the screen while it runs,
+    /// and after it has finished for as long as its dialogue is still told.
+    void TakeFront(Handler start, Over over = Over::Anything);
+
     [[nodiscard]] static BlimksPlayerData& Record();
     [[nodiscard]] static bool HasMarker(std::string_view marker);
     /// Appended as it stands: markers are tested for presence only.
@@ -57,7 +69,18 @@ protected:
     [[nodiscard]] CinematicPopup* Dialogue() const { return m_popup; }
 
 private:
+    [[nodiscard]] bool HasFront() const;
+    /// Free for this beat: it is the first that asked, nothing stands in front, and where it needs the village no
+    /// drawer covers it (a drawer at rest is asked to close).
+    [[nodiscard]] bool FrontIsFreeFor(Over over) const;
+    Routine WaitForFront(Handler start, Over over);
+
+    /// The beats that asked for the screen, in order; the first that still has it stands in front.
+    static inline std::vector<Ref<TutorialBeat>> s_queue;
     Ref<CinematicPopup> m_popup;
+    bool m_waitingForFront = false;
+    /// Its dialogue is on, until its end is told.
+    bool m_telling = false;
 };
 
 } // namespace Vektal

@@ -92,6 +92,8 @@ public:
     void OpenShop();
     /// After a harvest the store comes back, once its berries have had two seconds to fly.
     void OnBerriesFxEnd();
+    /// From a harvest until the store has come back.
+    [[nodiscard]] bool IsShopComingBack() const { return m_shopComingBack.IsRunning(); }
     void OpenEventsCalendar();
     void OpenDailyGiftPopUp();
     /// The choose-one event's button shows while the event is on; its tap opens the rule popup.
@@ -198,6 +200,7 @@ private:
     bool backButtonProcessing = false;
     Ref<ClosePopup> m_comingSoonPopup;
     Ref<ConfirmPopup> m_ftuePlayPopup;
+    RoutineHandle m_shopComingBack;
     Ref<ConfirmCancelPopup> m_exitPopup;
 };
 

@@ -37,7 +37,8 @@ void CollectionHudManager::OpenShop() {
 }
 
 void CollectionHudManager::OnBerriesFxEnd() {
-    StartRoutine(ReopenShopAfterHarvest());
+    m_shopComingBack.Stop();
+    m_shopComingBack = StartRoutine(ReopenShopAfterHarvest());
 }
 
 Routine CollectionHudManager::ReopenShopAfterHarvest() {

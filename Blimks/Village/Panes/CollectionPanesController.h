@@ -88,6 +88,8 @@ public:
     [[nodiscard]] bool IsPaneOpen() const { return m_isPaneOpen; }
     void SetIsPaneOpen(bool open) { m_isPaneOpen = open; }
     [[nodiscard]] bool IsPaneTransitioning() const;
+    /// Closed, and done sliding out.
+    [[nodiscard]] bool IsPaneShut() const { return !m_isPaneOpen && !m_closing.IsRunning(); }
     [[nodiscard]] bool IsDecorationTabUnlocked() const;
     [[nodiscard]] bool IsWardrobeTabUnlocked() const;
     [[nodiscard]] static int WardrobeUnlockLevel();

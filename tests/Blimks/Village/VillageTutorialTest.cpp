@@ -21,7 +21,9 @@
 #include "tests/Support/UiTest.h"
 #include "tests/Support/VillageTutorials.h"
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace Vektal {
 namespace {
@@ -201,6 +203,104 @@ INSTANTIATE_TEST_SUITE_P(
         BeatCase{"BerryOnlyUntilTheFirstHarvest", 12, {}, "none", ""},
         BeatCase{"NoCarouselAt97", 97, Unset(&BlimksPlayerData::carouselFTUEShown), "none", ""},
         BeatCase{"Carousel", 98, Unset(&BlimksPlayerData::carouselFTUEShown), "LocationCarouselFTUEDialogue", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Two beats due on the same visit: the one in front is told whole, and the next comes only after it.
+struct PairCase {
+    const char* name;
+    int highestLevelCompletedIndex;
+    Prepare prepare;
+    /// What the first beat opens.
+    const char* first;
+    /// The markers that the beats before the last record, once each.
+    std::vector<const char*> markers;
+    /// Where the second ends up waiting for the player: "bush" for the berry bush lit under its scrim, else the key
+    /// of the popup in front.
+    const char* last;
+};
+
+Prepare Both(Prepare first, Prepare second) {
+    return [first, second](BlimksPlayerData& record) {
+        first(record);
+        second(record);
+    };
+}
+
+class BeatPairTest : public VillageTutorialTest, public testing::WithParamInterface<PairCase> {};
+
+TEST_P(BeatPairTest, OneBeatStandsInFrontAndTheNextFollowsItWithNothingSwallowed) {
+    const PairCase& pair = GetParam();
+    Start(pair.highestLevelCompletedIndex, pair.prepare);
+    ASSERT_EQ(FirstShown(), pair.first);
+    Node* scrim = Scenes::FindComponent<CollectBlimkBerries>()->GetNode()->Find("Scrim");
+    const auto told = [] {
+        std::vector<CinematicPopup*> shown;
+        for (CinematicPopup* popup : Scenes::FindComponents<CinematicPopup>()) {
+            if (popup->GetNode()->IsActiveInHierarchy() && popup->Cinematic() != nullptr) {
+                shown.push_back(popup);
+            }
+        }
+        return shown;
+    };
+    const auto arrived = [&pair, scrim] {
+        return std::string_view(pair.last) == "bush" ? scrim->IsActiveInHierarchy() : InFront() == pair.last;
+    };
+    // As a player would: the highlighted tab, else the dialogue that is told.
+    for (int tap = 0; tap < 60 && !arrived(); ++tap) {
+        RunSeconds(0.5);
+        ASSERT_LE(told().size(), 1U) << "two dialogues at once";
+        const CollectionPanesController* panes = CollectionPanesController::Instance();
+        if (Node* tab = panes->GetObjectOfFTUEBlimkTab(); tab->IsActiveInHierarchy()) {
+            Tap(panes->GetButtonOfFTUEBlimkTab());
+        } else if (Node* wardrobe = panes->GetObjectOfFTUE_WardrobeTab(); wardrobe->IsActiveInHierarchy()) {
+            Tap(panes->GetButtonOfFTUE_WardrobeTab());
+        } else if (const auto shown = told(); !shown.empty() && !NewPopupService::Instance()->IsTransitioning()) {
+            Tap(shown.front()->GetNode());
+        }
+    }
+    ASSERT_TRUE(RunUntil(arrived, 5)) << "stuck on " << InFront() << " in " << Graph().ActiveStateName();
+    const auto& markers = BlimksSaveService::Record().completedFtues;
+    for (const char* marker : pair.markers) {
+        EXPECT_EQ(std::ranges::count(markers, std::string(marker)), 1) << marker;
+    }
+    if (std::string_view(pair.last) == "bush") {
+        // Nothing covers the bush that alone answers now: the drawer that a beat before left open has shut.
+        EXPECT_TRUE(CollectionPanesController::Instance()->IsPaneShut());
+        EXPECT_EQ(InputLocker::AllowedInputs(), InputLocker::Inputs::PLAY_LEVEL);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, BeatPairTest,
+    testing::Values(
+        // The villain's dialogue lets the flow go on at once; the berry tutorial waits for it to be told.
+        PairCase{"VillainThenBerry",
+                 8,
+                 Both(Without("lVFTUE"), Unset(&BlimksPlayerData::blimkberryFTUEShown)),
+                 "VorraskLevelFTUE_Dialog",
+                 {"lVFTUE"},
+                 "bush"},
+        // So does the first nudge to Play.
+        PairCase{"VillainThenNudgeToPlay",
+                 8,
+                 Both(Without("lVFTUE"), Without("blimks_initial_ftue_play_button")),
+                 "VorraskLevelFTUE_Dialog",
+                 {"lVFTUE"},
+                 "PressPlayFTUE"},
+        // The villain's defeat leaves the characters pane open over the bush.
+        PairCase{"RescueThenDefeatThenBerry",
+                 9,
+                 Both(Both(Without("bruFTUE"), Without("dVFTUE")), Unset(&BlimksPlayerData::blimkberryFTUEShown)),
+                 "RescueBruskFTUE_Dialog",
+                 {"bruFTUE", "dVFTUE"},
+                 "bush"},
+        // And the wardrobe's leaves the wardrobe open.
+        PairCase{"WardrobeThenBerry",
+                 38,
+                 Both(Without("warFTUE"), Unset(&BlimksPlayerData::blimkberryFTUEShown)),
+                 "WardrobeFTUE_Dialog",
+                 {"warFTUE"},
+                 "bush"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VillageTutorialTest, TheStorageBeatTakesTheScreenSoTheVideoCoinsWait) {

@@ -1,6 +1,7 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Tutorial/CinematicDialogues.h"
 #include "Blimks/Tutorial/FtueManager.h"
+#include "Blimks/Tutorial/Village/TutorialBeat.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 #include "Blimks/Village/Collection/CollectionController.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
@@ -177,7 +178,10 @@ void FollowTutorial(Driver& driver, const Words&) {
     constexpr int FramesBetweenTaps = 30;
     for (double waited = 0; !VillageWaitsForPlay() && !InALevel(); waited += FramesBetweenTaps * Driver::FrameSeconds) {
         if (waited > LongestSeconds) {
-            throw DriverError(fmt::format("the village's tutorial asks for nothing that can be tapped ({})",
+            const TutorialBeat* beat = TutorialBeat::InFront();
+            throw DriverError(fmt::format("the village's tutorial asks for nothing that can be tapped ({} in front, "
+                                          "popup {})",
+                                          beat != nullptr ? beat->ClassName() : "no beat",
                                           Vocabulary::Get().readings.at("popup")("")));
         }
         driver.Step(FramesBetweenTaps);

@@ -1,3 +1,4 @@
+#include "Blimks/Tutorial/Village/TutorialBeat.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "fmt/format.h"
 #include "services/Record/IdLists.h"
@@ -9,8 +10,13 @@ namespace Vektal {
 namespace {
 
 /// `tutorial.seen.MARKER`: whether the record holds that beat's marker (`yes` or `no`); `tutorial.input`: the input
-/// mask that the beats leave, `all` when nothing is locked.
+/// mask that the beats leave, `all` when nothing is locked; `tutorial.front`: the beat that has the village's screen,
+/// or `none`.
 std::string ReadTutorial(const std::string& name) {
+    if (name == "front") {
+        const TutorialBeat* beat = TutorialBeat::InFront();
+        return beat != nullptr ? beat->ClassName() : "none";
+    }
     if (name.starts_with("seen.")) {
         return IdLists::Has(BlimksSaveService::Record().completedFtues, name.substr(5)) ? "yes" : "no";
     }

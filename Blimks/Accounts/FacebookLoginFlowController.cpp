@@ -33,7 +33,6 @@ void FacebookLoginFlowController::StartFlow() {
             return;
         }
         flow->m_answered = true;
-        flow->AnsweredEvent.InvokeSafely(flow.get());
         if (result.success) {
             flow->OnFacebookLoginSuccess(result.facebookId);
         } else if (result.cancelled) {

@@ -34,9 +34,6 @@ public:
 
     std::vector<std::string> blimkDesiredPermissions{"public_profile", "email", "user_friends"};
     Event<FacebookLoginFlowController*> FinishEvent;
-    /// Raised once the network has answered the sign-in, however it answered, and before the record syncs; a sign-in
-    /// that never answers raises only `FinishEvent`.
-    Event<FacebookLoginFlowController*> AnsweredEvent;
 
 private:
     FacebookLoginFlowController() = default;

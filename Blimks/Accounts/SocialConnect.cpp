@@ -260,30 +260,18 @@ void SignInFromPopup(const Component& owner, std::shared_ptr<FacebookLoginFlowCo
     }
     flow = FacebookLoginFlowController::Create();
     const Ref<Node> popupNode(popup != nullptr ? popup->GameObject() : nullptr);
-    // The popup is locked only until the network answers the sign-in. The record's sync that follows a success can
-    // take a minute on a slow connection, and the popup takes its taps meanwhile: a second press on its connect button
-    // does nothing while the flow runs, and its close button lets the player go on.
-    const auto locked = std::make_shared<bool>(popup != nullptr);
-    const auto unlock = [popup, popupNode, locked] {
-        // The popup may have been closed and destroyed while the flow ran.
-        if (std::exchange(*locked, false) && popupNode) {
-            popup->SetInteractable(true);
-        }
-    };
     if (popup != nullptr) {
         popup->SetInteractable(false);
     }
     const Component* key = &owner;
-    flow->AnsweredEvent.Add(key, [key, unlock](FacebookLoginFlowController* answered) {
-        answered->AnsweredEvent.RemoveAll(key);
-        unlock();
-    });
     flow->FinishEvent.Add(
-        key, [key, popupNode, popup, unlock, onSuccess = std::move(onSuccess)](FacebookLoginFlowController* finished) {
+        key, [key, popup, popupNode, onSuccess = std::move(onSuccess)](FacebookLoginFlowController* finished) {
             finished->FinishEvent.RemoveAll(key);
-            finished->AnsweredEvent.RemoveAll(key);
-            unlock();
+            // The popup may have been closed and destroyed while the flow ran.
             IPopup* open = popupNode ? popup : nullptr;
+            if (open != nullptr) {
+                open->SetInteractable(true);
+            }
             if (!finished->IsFacebookLoginSuccessful()) {
                 return;
             }

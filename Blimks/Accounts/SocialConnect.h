@@ -15,8 +15,7 @@ class FacebookLoginFlowController;
 class IPopup;
 class Text;
 
-/// A popup's connect button: the popup takes no touch until the network answers the social sign-in that runs in
-/// `flow`, and takes them again while the record syncs after it. After a successful
+/// A popup's connect button: the popup takes no touch while the social sign-in runs in `flow`. After a successful
 /// sign-in `onSuccess` runs; unless it answers false, the popup (if it is still there) closes and the scene loads
 /// again. Nothing of it runs once `owner` is gone. A press while a sign-in runs does nothing.
 void SignInFromPopup(const Component& owner, std::shared_ptr<FacebookLoginFlowController>& flow, IPopup* popup,

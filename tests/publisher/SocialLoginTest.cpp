@@ -1,11 +1,7 @@
 #include "Blimks/Accounts/FacebookLoginFlowController.h"
-#include "Blimks/Accounts/SocialConnect.h"
-#include "BubbleShooterFramework/Popups/ClosePopup.h"
-#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Node.h"
 #include "platform/Platform.h"
 #include "platform/Social/StandInSocialNetwork.h"
-#include "platform/StandIns/ServiceSwitch.h"
 #include "tests/publisher/PublisherTest.h"
 
 namespace Vektal {
@@ -63,35 +59,6 @@ TEST_F(SocialLoginTest, ASignInLinksTheRecordAndReportsSuccessToItsCaller) {
     EXPECT_EQ(m_finished, std::vector<bool>{true});
     EXPECT_EQ(Record().facebookId, StandInSocialNetwork::PlayerId);
     EXPECT_FALSE(m_flow->IsActive());
-}
-
-TEST_F(SocialLoginTest, APopupIsLockedOnlyUntilTheSignInIsAnswered) {
-    AllowError("Social login failed");
-    Record().earnedFacebookIncent = true;
-    // Every call to the player store takes seconds: the sync after a sign-in runs for well over a minute.
-    ServiceSwitch::Set(Service::PlayerStore, ServiceMode::Slow);
-    NewPopupService& popups = *NewPopupService::Instance();
-    const Ref<ClosePopup> popup = popups.GetPopup<ClosePopup>("FbNoInternetPopup");
-    popups.OpenAndGoToFrontOfQueue(popup);
-    ASSERT_TRUE(RunUntil([&] { return !popups.IsTransitioning(); }, 10));
-    std::shared_ptr<FacebookLoginFlowController> flow;
-
-    Network().SetAnswer("silent");
-    SignInFromPopup(*popup, flow, popup);
-    RunSeconds(FacebookLoginFlowController::LoginTimeoutSeconds - 2);
-    EXPECT_FALSE(popup->IsInteractable()) << "while the sign-in is unanswered";
-    RunSeconds(4);
-    EXPECT_TRUE(popup->IsInteractable()) << "once it has timed out";
-
-    Network().SetAnswer("ok");
-    SignInFromPopup(*popup, flow, popup);
-    RunSeconds(1);
-    ASSERT_TRUE(flow->IsActive()) << "the record is still syncing";
-    EXPECT_TRUE(popup->IsInteractable());
-    int closes = 0;
-    popup->CloseEvent.Add([&] { ++closes; });
-    Tap(popup->GetNode()->Find("Panel/Ok"));
-    EXPECT_EQ(closes, 1);
 }
 
 } // namespace

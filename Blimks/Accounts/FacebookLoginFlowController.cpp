@@ -24,6 +24,7 @@ void FacebookLoginFlowController::StartFlow() {
     Halvex::HalvexLog::Log(nullptr, "[FacebookLoginFlowController] Starting the social login flow.");
     isActive = true;
     m_answered = false;
+    m_lostConnection = false;
     ++m_flowNumber;
     const int flowNumber = m_flowNumber;
     std::weak_ptr<FacebookLoginFlowController> weak = weak_from_this();
@@ -88,7 +89,19 @@ void FacebookLoginFlowController::OnFacebookLoginSuccess(const std::string& face
 }
 
 Routine FacebookLoginFlowController::SyncAndFinish(std::shared_ptr<FacebookLoginFlowController> flow) {
-    const SyncResult result = co_await BlimksSaveService::SyncWhenFree();
+    // A slow player store can keep the sync going for minutes, and another sync may be ahead of it; the flow does not
+    // wait for it so long. The account is linked and saved by now, so the record syncs later all the same.
+    const Task<SyncResult> sync = BlimksSaveService::SyncWhenFree();
+    for (double waited = 0; !sync.IsDone() && waited < SyncTimeoutSeconds; waited += 0.1) {
+        co_await RealSeconds(0.1);
+    }
+    if (!sync.Succeeded()) {
+        Halvex::HalvexLog::Warning(nullptr, "Syncing Failed. The player store did not answer in time.");
+        flow->m_lostConnection = true;
+        flow->EndFlow();
+        co_return;
+    }
+    const SyncResult result = sync.Result();
     flow->OnSyncPlayerDataResult(result.isSuccessful, result.message);
     // The reward popup ends the flow once it has been taken.
     co_await Until([] { return !ConnectReward::IsOpen(); });
@@ -100,6 +113,8 @@ void FacebookLoginFlowController::OnSyncPlayerDataResult(bool isSuccessful, cons
         // With or without a reason the flow ends: the player is signed in, and the record syncs again later.
         Halvex::HalvexLog::Warning(nullptr, errorMessage.empty() ? std::string("Syncing Failed.")
                                                                  : "Syncing Failed. " + errorMessage);
+        // Without a reason the store could not be reached; a reason tells of records that do not go together.
+        m_lostConnection = m_lostConnection || errorMessage.empty();
         return;
     }
     m_facebookLoginRewardAmount = GameConstants::GetInt(ConstantKeys::FacebookConnectReward);
@@ -112,6 +127,7 @@ void FacebookLoginFlowController::OnSyncPlayerDataResult(bool isSuccessful, cons
 void FacebookLoginFlowController::OnFacebookLoginFailed(const std::string& errorMessage) {
     Halvex::HalvexLog::Warning(nullptr, "[FacebookLoginFlowController] Social login failed: " + errorMessage);
     isFacebookLoginSuccessful = false;
+    m_lostConnection = true;
     EndFlow();
 }
 

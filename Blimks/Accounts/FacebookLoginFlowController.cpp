@@ -91,21 +91,30 @@ void FacebookLoginFlowController::OnFacebookLoginSuccess(const std::string& face
 Routine FacebookLoginFlowController::SyncAndFinish(std::shared_ptr<FacebookLoginFlowController> flow) {
     // A slow player store can keep the sync going for minutes, and another sync may be ahead of it; the flow does not
     // wait for it so long. The account is linked and saved by now, so the record syncs later all the same.
-    const Task<SyncResult> sync = BlimksSaveService::SyncWhenFree();
-    for (double waited = 0; !sync.IsDone() && waited < SyncTimeoutSeconds; waited += 0.1) {
-        co_await RealSeconds(0.1);
-    }
-    if (!sync.Succeeded()) {
+    const TaskSource<std::optional<SyncResult>> answer;
+    CoroutineRunner::Instance()->StartRoutine(Relay(BlimksSaveService::SyncWhenFree(), answer));
+    CoroutineRunner::Instance()->StartRoutine(GiveUpAfter(SyncTimeoutSeconds, answer));
+    const std::optional<SyncResult> synced = co_await answer.GetTask();
+    if (!synced) {
         Halvex::HalvexLog::Warning(nullptr, "Syncing Failed. The player store did not answer in time.");
         flow->m_lostConnection = true;
         flow->EndFlow();
         co_return;
     }
-    const SyncResult result = sync.Result();
+    const SyncResult& result = *synced;
     flow->OnSyncPlayerDataResult(result.isSuccessful, result.message);
     // The reward popup ends the flow once it has been taken.
     co_await Until([] { return !ConnectReward::IsOpen(); });
     flow->EndFlow();
+}
+
+Routine FacebookLoginFlowController::Relay(Task<SyncResult> sync, TaskSource<std::optional<SyncResult>> answer) {
+    answer.SetResult(std::optional<SyncResult>(co_await sync));
+}
+
+Routine FacebookLoginFlowController::GiveUpAfter(double seconds, TaskSource<std::optional<SyncResult>> answer) {
+    co_await RealSeconds(seconds);
+    answer.SetResult(std::optional<SyncResult>());
 }
 
 void FacebookLoginFlowController::OnSyncPlayerDataResult(bool isSuccessful, const std::string& errorMessage) {

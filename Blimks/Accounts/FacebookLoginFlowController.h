@@ -2,8 +2,11 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Core/Routine.h"
+#include "engine/Core/Task.h"
+#include "services/Saves/BlimksSaveService.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,9 @@ private:
     FacebookLoginFlowController() = default;
     static Routine Run(std::shared_ptr<FacebookLoginFlowController> flow);
     static Routine SyncAndFinish(std::shared_ptr<FacebookLoginFlowController> flow);
+    /// Hands the sync's result on; the first of these two to answer wins.
+    static Routine Relay(Task<SyncResult> sync, TaskSource<std::optional<SyncResult>> answer);
+    static Routine GiveUpAfter(double seconds, TaskSource<std::optional<SyncResult>> answer);
 
     int m_facebookLoginRewardAmount = 0;
     bool isActive = false;

@@ -49,6 +49,8 @@ void ConnectReward::Offer() {
     popup->CloseEvent.Add(popup, [popup] { Confirm(popup); });
     popup->SetQuantity(coins);
     *s_open = popup;
+    // It comes in front of the sign-in's wait, whose spinner would cover it.
+    popups->SetLoadingIndicatorVisible(false);
     popups->OpenAndGoToFrontOfQueue(popup);
 }
 

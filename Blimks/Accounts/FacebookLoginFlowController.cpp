@@ -24,6 +24,7 @@ void FacebookLoginFlowController::StartFlow() {
     Halvex::HalvexLog::Log(nullptr, "[FacebookLoginFlowController] Starting the social login flow.");
     isActive = true;
     m_answered = false;
+    m_lostConnection = false;
     ++m_flowNumber;
     const int flowNumber = m_flowNumber;
     std::weak_ptr<FacebookLoginFlowController> weak = weak_from_this();
@@ -88,11 +89,32 @@ void FacebookLoginFlowController::OnFacebookLoginSuccess(const std::string& face
 }
 
 Routine FacebookLoginFlowController::SyncAndFinish(std::shared_ptr<FacebookLoginFlowController> flow) {
-    const SyncResult result = co_await BlimksSaveService::SyncWhenFree();
+    // A slow player store can keep the sync going for minutes, and another sync may be ahead of it; the flow does not
+    // wait for it so long. The account is linked and saved by now, so the record syncs later all the same.
+    const TaskSource<std::optional<SyncResult>> answer;
+    CoroutineRunner::Instance()->StartRoutine(Relay(BlimksSaveService::SyncWhenFree(), answer));
+    CoroutineRunner::Instance()->StartRoutine(GiveUpAfter(SyncTimeoutSeconds, answer));
+    const std::optional<SyncResult> synced = co_await answer.GetTask();
+    if (!synced) {
+        Halvex::HalvexLog::Warning(nullptr, "Syncing Failed. The player store did not answer in time.");
+        flow->m_lostConnection = true;
+        flow->EndFlow();
+        co_return;
+    }
+    const SyncResult& result = *synced;
     flow->OnSyncPlayerDataResult(result.isSuccessful, result.message);
     // The reward popup ends the flow once it has been taken.
     co_await Until([] { return !ConnectReward::IsOpen(); });
     flow->EndFlow();
+}
+
+Routine FacebookLoginFlowController::Relay(Task<SyncResult> sync, TaskSource<std::optional<SyncResult>> answer) {
+    answer.SetResult(std::optional<SyncResult>(co_await sync));
+}
+
+Routine FacebookLoginFlowController::GiveUpAfter(double seconds, TaskSource<std::optional<SyncResult>> answer) {
+    co_await RealSeconds(seconds);
+    answer.SetResult(std::optional<SyncResult>());
 }
 
 void FacebookLoginFlowController::OnSyncPlayerDataResult(bool isSuccessful, const std::string& errorMessage) {
@@ -100,6 +122,8 @@ void FacebookLoginFlowController::OnSyncPlayerDataResult(bool isSuccessful, cons
         // With or without a reason the flow ends: the player is signed in, and the record syncs again later.
         Halvex::HalvexLog::Warning(nullptr, errorMessage.empty() ? std::string("Syncing Failed.")
                                                                  : "Syncing Failed. " + errorMessage);
+        // Without a reason the store could not be reached; a reason tells of records that do not go together.
+        m_lostConnection = m_lostConnection || errorMessage.empty();
         return;
     }
     m_facebookLoginRewardAmount = GameConstants::GetInt(ConstantKeys::FacebookConnectReward);
@@ -112,6 +136,7 @@ void FacebookLoginFlowController::OnSyncPlayerDataResult(bool isSuccessful, cons
 void FacebookLoginFlowController::OnFacebookLoginFailed(const std::string& errorMessage) {
     Halvex::HalvexLog::Warning(nullptr, "[FacebookLoginFlowController] Social login failed: " + errorMessage);
     isFacebookLoginSuccessful = false;
+    m_lostConnection = true;
     EndFlow();
 }
 

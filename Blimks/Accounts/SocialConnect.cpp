@@ -5,6 +5,7 @@
 #include "Blimks/Store/Sales/SaleButtons.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/IPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -263,14 +264,30 @@ void SignInFromPopup(const Component& owner, std::shared_ptr<FacebookLoginFlowCo
     if (popup != nullptr) {
         popup->SetInteractable(false);
     }
+    // The flow ends within its time limits, so the spinner and the lock never outlast them. The spinner goes also when
+    // `owner` has gone meanwhile.
+    if (IPopupService* popups = NewPopupService::Instance()) {
+        popups->SetLoadingIndicatorVisible(true);
+    }
+    flow->FinishEvent.Add([](FacebookLoginFlowController* /*finished*/) {
+        if (IPopupService* popups = NewPopupService::Instance()) {
+            popups->SetLoadingIndicatorVisible(false);
+        }
+    });
     const Component* key = &owner;
     flow->FinishEvent.Add(
         key, [key, popup, popupNode, onSuccess = std::move(onSuccess)](FacebookLoginFlowController* finished) {
             finished->FinishEvent.RemoveAll(key);
+            IPopupService* popups = NewPopupService::Instance();
             // The popup may have been closed and destroyed while the flow ran.
             IPopup* open = popupNode ? popup : nullptr;
             if (open != nullptr) {
                 open->SetInteractable(true);
+            }
+            if (finished->LostConnection()) {
+                // Signed in or not, the record has not come: the popup stays as it was for another try.
+                NetworkServiceErrorHandler::CallGenericNoInternetEvent();
+                return;
             }
             if (!finished->IsFacebookLoginSuccessful()) {
                 return;
@@ -278,10 +295,8 @@ void SignInFromPopup(const Component& owner, std::shared_ptr<FacebookLoginFlowCo
             if (onSuccess && !onSuccess()) {
                 return;
             }
-            if (open != nullptr) {
-                if (IPopupService* popups = NewPopupService::Instance()) {
-                    popups->ClosePopup(open);
-                }
+            if (open != nullptr && popups != nullptr) {
+                popups->ClosePopup(open);
             }
             LoadingScreen::LoadLevel(Scenes::ActiveName());
         });

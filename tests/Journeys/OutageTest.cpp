@@ -523,7 +523,9 @@ tap LeaderboardPopup/Panel/NoFriends/Connect
 BREAK
 wait 40
 expect social.signed-in yes
-either FacebookLoginRewardPopup LeaderboardPopup none
+either FacebookLoginRewardPopup LeaderboardPopup FbNoInternetPopup none
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+wait 2
 if-popup FacebookLoginRewardPopup tap FacebookLoginRewardPopup/Panel/Ok
 wait 2
 if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close

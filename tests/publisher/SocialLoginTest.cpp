@@ -1,7 +1,14 @@
 #include "Blimks/Accounts/FacebookLoginFlowController.h"
+#include "Blimks/Accounts/SocialConnect.h"
+#include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Node.h"
+#include "engine/Storage/Settings.h"
 #include "platform/Platform.h"
 #include "platform/Social/StandInSocialNetwork.h"
+#include "platform/StandIns/ServiceSwitch.h"
+#include "services/Saves/BlimksSaveService.h"
 #include "tests/publisher/PublisherTest.h"
 
 namespace Vektal {
@@ -59,6 +66,47 @@ TEST_F(SocialLoginTest, ASignInLinksTheRecordAndReportsSuccessToItsCaller) {
     EXPECT_EQ(m_finished, std::vector<bool>{true});
     EXPECT_EQ(Record().facebookId, StandInSocialNetwork::PlayerId);
     EXPECT_FALSE(m_flow->IsActive());
+}
+
+TEST_F(SocialLoginTest, APopupsSignInShowsTheSpinnerAndGivesThePopupBackInTimeWhenAServiceFails) {
+    AllowError("Social login failed");
+    AllowError("syncing player data failed");
+    Record().earnedFacebookIncent = true;
+    // A slow player store that never answers: the sync after the sign-in would hold the popup for good.
+    Settings::Override("standIns.slowSeconds", "1000");
+    struct Case {
+        const char* answer;
+        ServiceMode store;
+        bool notice;
+    };
+    NewPopupService& popups = *NewPopupService::Instance();
+    const Ref<ClosePopup> popup = popups.GetPopup<ClosePopup>("LeaderboardPopup");
+    ASSERT_TRUE(popup);
+    int notices = 0;
+    NetworkServiceErrorHandler::ConnectionLostEvent.Add(m_owner, [&] { ++notices; });
+    for (const Case& test : {Case{"ok", ServiceMode::Slow, true}, Case{"ok", ServiceMode::Down, true},
+                             Case{"fail", ServiceMode::Ok, true}, Case{"cancel", ServiceMode::Ok, false}}) {
+        const std::string name = std::string(test.answer) + "/" + std::to_string(static_cast<int>(test.store));
+        ServiceSwitch::Set(Service::PlayerStore, test.store);
+        popups.CloseAllPopups();
+        popups.OpenAndGoToFrontOfQueue(popup);
+        ASSERT_TRUE(RunUntil([&] { return !popups.IsTransitioning(); }, 10)) << name;
+        notices = 0;
+        std::shared_ptr<FacebookLoginFlowController> flow;
+        Network().SetAnswer(test.answer);
+        const Task<SyncResult> ahead = BlimksSaveService::Instance()->SyncPlayerData();
+        SignInFromPopup(*popup, flow, popup);
+        RunSeconds(0.5);
+        if (flow->IsActive()) {
+            EXPECT_FALSE(popup->IsInteractable()) << name;
+            EXPECT_TRUE(popups.LoadingIndicatorVisible()) << name;
+        }
+        RunSeconds(FacebookLoginFlowController::SyncTimeoutSeconds + 2);
+        EXPECT_FALSE(flow->IsActive()) << name;
+        EXPECT_TRUE(popup->IsInteractable()) << name;
+        EXPECT_FALSE(popups.LoadingIndicatorVisible()) << name;
+        EXPECT_EQ(notices, test.notice ? 1 : 0) << name;
+    }
 }
 
 } // namespace

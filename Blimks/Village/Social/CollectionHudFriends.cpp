@@ -31,6 +31,8 @@
 #include "services/PlayerCloud/BlimksDynamoDB.h"
 #include "services/Saves/BlimksSaveService.h"
 
+#include <memory>
+
 namespace Vektal {
 
 using Halvex::Analytics;
@@ -198,11 +200,21 @@ void CollectionHudFriends::OnMailboxItemAcceptClicked(MailItem* mailItem) {
 
 void CollectionHudFriends::OnMailboxItemSendClicked(MailItem* mailItem) {
     auto* popup = Popup<MailboxPopup>("MailboxPopup");
+    // The store's answer is bounded by its request's time-out; the spinner says why the mailbox waits.
     popup->SetInteractable(false);
+    if (IPopupService* popups = NewPopupService::Instance()) {
+        popups->SetLoadingIndicatorVisible(true);
+    }
     SendLifeBack(popup, mailItem);
 }
 
 Task<> CollectionHudFriends::SendLifeBack(Ref<MailboxPopup> popup, Ref<MailItem> mailItem) {
+    // Hidden however the send ends, also when the village goes before the answer comes.
+    auto spinner = std::unique_ptr<void, void (*)(void*)>(this, [](void*) {
+        if (IPopupService* popups = NewPopupService::Instance()) {
+            popups->SetLoadingIndicatorVisible(false);
+        }
+    });
     // The one recipient: the friend who asked.
     const std::string mailId = mailItem->mailId;
     BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
@@ -211,6 +223,7 @@ Task<> CollectionHudFriends::SendLifeBack(Ref<MailboxPopup> popup, Ref<MailItem>
     if (sent) {
         TellFriendOfHeart(mailItem ? mailItem->friendUserId : std::string());
     }
+    spinner.reset();
     if (!popup) {
         co_return;
     }

@@ -12,6 +12,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Graph/StateGraph.h"
 #include "engine/Storage/Preferences.h"
+#include "engine/UI/Pointer/EventSystem.h"
 #include "engine/UI/Widgets/Button.h"
 #include "model/Village/CinematicDatabase.h"
 #include "model/Village/CollectionLocationDatabase.h"
@@ -360,6 +361,38 @@ TEST_F(VillageTutorialTest, TheBerryBeatWaitsForTheBushAndTheTutorialStillDueLea
     EXPECT_EQ(FirstShown(), "none");
     EXPECT_FALSE(*Graph().FindVariable<bool>(TutorialBeat::NoFtueVariable));
     EXPECT_TRUE(InputLocker::AllInputAllowed());
+}
+
+TEST_F(VillageTutorialTest, ATapOnTheBerryDialogueIsItsNextLineAndNothingOnTheVillageBeneathTakesIt) {
+    // The dialogue leaves the village in sight without a dim, and a tap anywhere is its next line: a player who taps
+    // where Play or the settings lie beneath goes on through the dialogue to the bush, with no level's popup opened
+    // and no drawer over the bush.
+    Start(3, Unset(&BlimksPlayerData::blimkberryFTUEShown));
+    ASSERT_EQ(FirstShown(), "FtueBlimkberryHarvestPopup");
+    Node* scrim = Scenes::FindComponent<CollectBlimkBerries>()->GetNode()->Find("Scrim");
+    Node* play = Scenes::Find("SafeArea/Bottom/Play");
+    Node* settings = Scenes::Find("SafeArea/Left/Settings");
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(settings, nullptr);
+    const auto told = [] {
+        return std::ranges::any_of(Scenes::FindComponents<CinematicPopup>(), [](const CinematicPopup* popup) {
+            return popup->GetNode()->IsActiveInHierarchy() && popup->Cinematic() != nullptr;
+        });
+    };
+    ASSERT_TRUE(RunUntil(told, 5));
+    EXPECT_FALSE(EventSystem::IsReachable(*play));
+    EXPECT_FALSE(EventSystem::IsReachable(*settings));
+    for (int tap = 0; tap < 10 && !scrim->IsActiveInHierarchy(); ++tap) {
+        RunSeconds(1);
+        if (told()) {
+            Tap(tap % 2 == 0 ? play : settings);
+        }
+        const std::string shown = InFront();
+        ASSERT_TRUE(shown == "FtueBlimkberryHarvestPopup" || shown == "none") << shown << " opened under the dialogue";
+    }
+    ASSERT_TRUE(RunUntil([scrim] { return scrim->IsActiveInHierarchy(); }, 5));
+    EXPECT_TRUE(CollectionPanesController::Instance()->IsPaneShut());
+    EXPECT_EQ(InputLocker::AllowedInputs(), InputLocker::Inputs::PLAY_LEVEL);
 }
 
 TEST_F(VillageTutorialTest, TheBerryBeatLetsOnlyTheBushAnswerAndComesAgainWhenTheStoreIsLeftWithoutAHarvest) {

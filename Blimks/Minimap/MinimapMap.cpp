@@ -528,6 +528,8 @@ void MinimapViewModel::Start() {
         if (selectedEvent) {
             selectedEvent->GetNode()->SetActive(true);
             selectedEvent->Init(m_currentEvent, this);
+            // Its nodes, path and avatar come into sight only with its intro, once the cover has lifted.
+            StartRoutine(LoadingScreen::BringPicturesOf(selectedEvent->GetNode()));
         }
     }
     m_countdownRunning = m_currentEvent != nullptr;

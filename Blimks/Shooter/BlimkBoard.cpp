@@ -2,6 +2,7 @@
 
 #include "Blimks/Characters/BaseNpcAnimationController.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
@@ -86,6 +87,8 @@ Routine BlimkBoard::LoadSuperBlimkAnimFromResources(std::string animResourcePath
     m_blimkAnim->SetSkin(GetBlimkSkin(npcId, costumeId));
     m_blimkAnim->GetNode()->SetLocalPosition(Vec2(0));
     m_blimkAnim->GetNode()->SetLocalScale(1);
+    // The hero comes into sight only once the cover has lifted.
+    co_await LoadingScreen::BringPicturesOf(m_blimkAnim->GetNode());
 }
 
 std::string BlimkBoard::GetBlimkSkin(const std::string& npcId, const std::string& costumeId) {

@@ -63,6 +63,10 @@ void BaseGameInitializer::Start() {
     } else {
         InitializeGame(level);
     }
+    // The HUD slides into sight only once the cover has lifted.
+    if (m_hud) {
+        StartRoutine(LoadingScreen::BringPicturesOf(m_hud->GetNode()));
+    }
 }
 
 void BaseGameInitializer::ShowUnavailable(Node& panel) const {

@@ -2,6 +2,7 @@
 
 #include "BubbleShooterFramework/Loading/LoadingScreenLoader.h"
 #include "engine/Data/Prefab.h"
+#include "engine/Render/PictureWaits.h"
 
 namespace Vektal {
 
@@ -25,6 +26,10 @@ void LoadingScreen::LoadLevel(const std::string& sceneName) {
     if (LoadingScreenLoader* loader = Loader()) {
         loader->LoadLevel(sceneName);
     }
+}
+
+Routine LoadingScreen::BringPicturesOf(Ref<const Node> node) {
+    return AwaitPicturesOf(std::move(node), MostFramesForPictures);
 }
 
 bool LoadingScreen::IsLoading() {

@@ -11,8 +11,7 @@ namespace Vektal {
 
 namespace {
 constexpr const char* EmptyScene = "EmptyScene";
-/// The longest wait for the cover's pictures, and then for the new scene's behind it, should they be slow to come.
-constexpr int MostFramesForPictures = 180;
+constexpr int MostFramesForPictures = LoadingScreen::MostFramesForPictures;
 
 } // namespace
 

@@ -108,22 +108,17 @@ void CoinShopFtueManager::StepThree() {
     }
     m_coinStoreFlowController = std::make_shared<CoinStoreFlowController>(m_collectionsPanesController.Get());
     m_coinStoreFlowController->FinishEvent.Add(this, &CoinShopFtueManager::StepFour);
-    m_coinStoreFlowController->FailEvent.Add(this, &CoinShopFtueManager::OnStoreFailed);
+    m_coinStoreFlowController->FailEvent.Add(this, &CoinShopFtueManager::EndAfterStore);
     m_coinStoreFlowController->StartFlow(IconDatabase::Instance(), ViewLocation::Normal);
 }
 
 void CoinShopFtueManager::StepFour() {
     m_step = 4;
     Track("cinematic_Step", 4);
-    if (m_coinStoreFlowController) {
-        m_coinStoreFlowController->FinishEvent.RemoveAll(this);
-        m_coinStoreFlowController->FailEvent.RemoveAll(this);
-        m_coinStoreFlowController.reset();
-    }
-    FinishFTUE(true);
+    EndAfterStore();
 }
 
-void CoinShopFtueManager::OnStoreFailed() {
+void CoinShopFtueManager::EndAfterStore() {
     if (m_coinStoreFlowController) {
         m_coinStoreFlowController->FinishEvent.RemoveAll(this);
         m_coinStoreFlowController->FailEvent.RemoveAll(this);

@@ -39,7 +39,8 @@ private:
     void StepTwo();
     void StepThree();
     void StepFour();
-    void OnStoreFailed();
+    /// The store has closed, or could not open: either way the tutorial ends as shown.
+    void EndAfterStore();
     void Track(std::string_view event, int step = 0) const;
 
     Ref<Node> m_stepTwoRoot;

@@ -68,14 +68,12 @@ void BuyDecorationReminderFtueAction::OnEnter() {
             Run(FinishSoon());
             return;
         }
-        CollectionPanesController* panes = PanesController();
-        HighlightStep(panes != nullptr ? panes->GetObjectOfFTUEPurchase_DecorationTab() : nullptr,
-                      panes != nullptr ? panes->GetButtonOfFTUEPurchase_DecorationTab() : nullptr, [this, row] {
-                          *CollectionHudHider::IsForceActive = false;
-                          UnlockInput();
-                          RecordMarker(row->marker);
-                          Run(FinishSoon());
-                      });
+        HighlightTab(PaneTab::DECORATION, [this, row] {
+            *CollectionHudHider::IsForceActive = false;
+            UnlockInput();
+            RecordMarker(row->marker);
+            Run(FinishSoon());
+        });
     };
     std::optional<std::vector<std::string>> data;
     if (row->levelIndex == Rows[1].levelIndex) {
@@ -375,20 +373,12 @@ void WardrobeUnlockFtueAction::OnEnter() {
         return;
     }
     TakeFront([this] {
-        DialogueStep("WardrobeFTUE_Dialog", "CinematicPopup", [this] {
-            CollectionPanesController* panes = PanesController();
-            HighlightStep(panes != nullptr ? panes->GetObjectOfFTUE_WardrobeTab() : nullptr,
-                          panes != nullptr ? panes->GetButtonOfFTUE_WardrobeTab() : nullptr, [this] {
-                              if (CollectionPanesController* shown = PanesController()) {
-                                  shown->HandleWardrobeTabClick();
-                              }
-                              DialogueStep("WardrobeFTUE2_Dialog", "CinematicBottomPopup", [this] {
-                                  RecordMarker(Marker);
-                                  UnlockInput();
-                                  Finish();
-                              });
-                          });
-        });
+        TabTourStep({.dialogueId = "WardrobeFTUE_Dialog",
+                     .popupKey = "CinematicPopup",
+                     .tab = PaneTab::WARDROBE,
+                     .drawerDialogueId = "WardrobeFTUE2_Dialog",
+                     .drawerPopupKey = "CinematicBottomPopup",
+                     .marker = Marker});
     });
 }
 

@@ -77,7 +77,7 @@ void ShopFTUEAction::FirstDialogueDone() {
     panes->DecorationsPaneLoadedEvent.Add(this, [this] { PaneLoaded(); });
     pane->ClearForcedItemPurchase();
     pane->ForceItemPurchase(std::string(ForcedDecorationId), true);
-    HighlightStep(panes->GetObjectOfFTUEPurchase_DecorationTab(), panes->GetButtonOfFTUEPurchase_DecorationTab(), [] {
+    HighlightTab(PaneTab::DECORATION, [] {
         // The drawer opens the decorations pane on the same tap.
     });
     TrackTutorialEvent("cinematic_Start", CinematicId);

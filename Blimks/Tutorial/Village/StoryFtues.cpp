@@ -126,20 +126,12 @@ void DefeatVorraskFtueAction::OnEnter() {
 Routine DefeatVorraskFtueAction::Begin() {
     LockInput();
     co_await Seconds(0.1);
-    DialogueStep("DefeatVorrasqFTUE_Dialog", "CinematicPopup", [this] {
-        CollectionPanesController* panes = PanesController();
-        HighlightStep(panes != nullptr ? panes->GetObjectOfFTUEBlimkTab() : nullptr,
-                      panes != nullptr ? panes->GetButtonOfFTUEBlimkTab() : nullptr, [this] {
-                          if (CollectionPanesController* shown = PanesController()) {
-                              shown->HandleBlimksTabClick();
-                          }
-                          DialogueStep("BlimkBarFTUE_Dialog", "CinematicBlimkBarPopup", [this] {
-                              RecordMarker(Marker);
-                              UnlockInput();
-                              Finish();
-                          });
-                      });
-    });
+    TabTourStep({.dialogueId = "DefeatVorrasqFTUE_Dialog",
+                 .popupKey = "CinematicPopup",
+                 .tab = PaneTab::BLIMKS,
+                 .drawerDialogueId = "BlimkBarFTUE_Dialog",
+                 .drawerPopupKey = "CinematicBlimkBarPopup",
+                 .marker = Marker});
 }
 
 // The first location

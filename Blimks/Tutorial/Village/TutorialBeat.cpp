@@ -161,6 +161,77 @@ void TutorialBeat::HighlightStep(Node* highlight, Button* button, Handler tapped
     });
 }
 
+namespace {
+
+struct TabHighlight {
+    Node* highlight = nullptr;
+    Button* button = nullptr;
+};
+
+TabHighlight HighlightOf(const CollectionPanesController* panes, PaneTab tab) {
+    if (panes == nullptr) {
+        return {};
+    }
+    switch (tab) {
+    case PaneTab::BLIMKS:
+        return {panes->GetObjectOfFTUEBlimkTab(), panes->GetButtonOfFTUEBlimkTab()};
+    case PaneTab::DECORATION:
+        return {panes->GetObjectOfFTUEPurchase_DecorationTab(), panes->GetButtonOfFTUEPurchase_DecorationTab()};
+    case PaneTab::WARDROBE:
+        return {panes->GetObjectOfFTUE_WardrobeTab(), panes->GetButtonOfFTUE_WardrobeTab()};
+    case PaneTab::MISSION:
+    case PaneTab::LOCATION:
+    case PaneTab::NONE:
+        break;
+    }
+    return {};
+}
+
+/// As the tab's own button does, with the same refusals.
+void OpenTab(CollectionPanesController& panes, PaneTab tab) {
+    switch (tab) {
+    case PaneTab::MISSION:
+        panes.HandleMissionTabClick();
+        break;
+    case PaneTab::BLIMKS:
+        panes.HandleBlimksTabClick();
+        break;
+    case PaneTab::DECORATION:
+        panes.HandleDecorationsTabClick();
+        break;
+    case PaneTab::LOCATION:
+        panes.HandleLocationsTabClick();
+        break;
+    case PaneTab::WARDROBE:
+        panes.HandleWardrobeTabClick();
+        break;
+    case PaneTab::NONE:
+        break;
+    }
+}
+
+} // namespace
+
+void TutorialBeat::HighlightTab(PaneTab tab, Handler tapped) {
+    const TabHighlight shown = HighlightOf(PanesController(), tab);
+    HighlightStep(shown.highlight, shown.button, std::move(tapped));
+}
+
+void TutorialBeat::TabTourStep(TabTour tour) {
+    DialogueStep(tour.dialogueId, tour.popupKey, [this, tour] {
+        HighlightTab(tour.tab, [this, tour] {
+            if (CollectionPanesController* panes = PanesController()) {
+                OpenTab(*panes, tour.tab);
+            }
+            DialogueStep(tour.drawerDialogueId, tour.drawerPopupKey, [this, tour] {
+                RecordMarker(tour.marker);
+                UnlockInput();
+                Finish();
+            });
+        });
+    });
+}
+
 void TutorialBeat::StartNextLevel() {
     BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::levelIndexKey,
                                                 Record().highestLevelCompletedIndex + 1);

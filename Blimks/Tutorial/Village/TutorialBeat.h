@@ -13,6 +13,7 @@ class BlimksPlayerData;
 class Button;
 class CinematicPopup;
 struct CinematicData;
+enum class PaneTab;
 
 /// The village tutorial's analytics: a cinematic's start, a numbered step or its finish.
 void TrackTutorialEvent(std::string_view event, std::string_view cinematicId, std::optional<int> step = std::nullopt);
@@ -62,6 +63,22 @@ protected:
     /// Shows a copy of a drawer tab over the scrim; its tap hides it again and calls `tapped`. Without the highlight
     /// in the scene it calls `tapped` at once.
     void HighlightStep(Node* highlight, Button* button, Handler tapped);
+    /// `HighlightStep` on the copy of that drawer tab which the village keeps for its tutorials. Only the characters',
+    /// the decorations' and the wardrobe's tabs have one; any other tab, or a village without its drawer, calls
+    /// `tapped` at once.
+    void HighlightTab(PaneTab tab, Handler tapped);
+    /// A drawer tab shown to the player: a dialogue, then the tab highlighted until it is tapped, which opens its pane,
+    /// then a dialogue over the open drawer. After that the beat records its marker, gives the input back and
+    /// finishes. The names are the beat's constants, which outlive it.
+    struct TabTour {
+        std::string_view dialogueId;
+        std::string_view popupKey;
+        PaneTab tab;
+        std::string_view drawerDialogueId;
+        std::string_view drawerPopupKey;
+        std::string_view marker;
+    };
+    void TabTourStep(TabTour tour);
     /// Starts the level after the highest completed one.
     static void StartNextLevel();
     void Run(Routine routine) { StartRoutine(std::move(routine)); }

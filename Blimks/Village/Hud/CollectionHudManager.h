@@ -144,6 +144,8 @@ private:
     void CollectionPanesControllerOnOnLocationChange();
     /// Hides each button whose popup no feature has registered.
     void ShowButtonsWithDestinations();
+    /// Opens a popup of the HUD's own over any other; its close shuts it again.
+    void OpenOwnPopup(ClosePopup& popup);
     /// Unsubscribes the HUD from the popup and closes it.
     void CloseOwnPopup(IPopup* popup);
     Routine ProcessBackButton();

@@ -75,9 +75,7 @@ void CollectionHudManager::HandleGameplayRequested(bool checkAreaChallenges) {
     if (level > MaxPlayableLevel::MaxLevelNumber) {
         if (auto* popup = popups->GetPopup<ClosePopup>("ComingSoonPopup")) {
             m_comingSoonPopup = popup;
-            popup->CloseEvent.RemoveAll(this);
-            popup->CloseEvent.Add(this, [this, popup] { CloseOwnPopup(popup); });
-            popups->OpenAndCloseOthers(popup);
+            OpenOwnPopup(*popup);
         }
         return;
     }
@@ -189,14 +187,8 @@ void CollectionHudManager::HandleAllLevelsCompletedButtonPressed() {
     if (popup == nullptr) {
         return;
     }
-    popup->CloseEvent.RemoveAll(this);
-    popup->CloseEvent.Add(this, [this, popup] { CloseOwnPopup(popup); });
-    popups->OpenAndCloseOthers(popup);
-    Analytics::Custom_Event("uiInteraction",
-                            {{"UIAction", std::string("AllLevelsCompletedButton")},
-                             {"UIName", popup->GameObject()->Name()},
-                             {"UIType", std::string("popUp")},
-                             {"userLevel", int64_t{BlimksSaveService::Record().lastLevelCompleted + 1}}});
+    OpenOwnPopup(*popup);
+    ReportHudPopupOpened("AllLevelsCompletedButton", popup->GameObject()->Name());
 }
 
 void CollectionHudManager::HandleOpenUrl(const std::string& url) {
@@ -279,6 +271,12 @@ void CollectionHudManager::HideMissionCompleteHud() {
     if (m_missionCompleteHud) {
         m_missionCompleteHud->GetNode()->SetActive(false);
     }
+}
+
+void CollectionHudManager::OpenOwnPopup(ClosePopup& popup) {
+    popup.CloseEvent.RemoveAll(this);
+    popup.CloseEvent.Add(this, [this, shown = &popup] { CloseOwnPopup(shown); });
+    popupService()->OpenAndCloseOthers(&popup);
 }
 
 void CollectionHudManager::CloseOwnPopup(IPopup* popup) {

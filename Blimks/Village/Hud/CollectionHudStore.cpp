@@ -10,12 +10,9 @@
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/System/Application.h"
-#include "publisher/Analytics/Analytics.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
-
-using Halvex::Analytics;
 
 void CollectionHudManager::HandleCoinShopRequested() {
     if (InputLocker::IsLocked(InputLocker::Inputs::OTHER)) {
@@ -61,14 +58,8 @@ void CollectionHudManager::OpenEventsCalendar() {
             button->DisableIndicator();
         }
     }
-    popup->CloseEvent.RemoveAll(this);
-    popup->CloseEvent.Add(this, [this, popup] { CloseOwnPopup(popup); });
-    popups->OpenAndCloseOthers(popup);
-    Analytics::Custom_Event("uiInteraction",
-                            {{"UIAction", std::string("EventCalendarOpen")},
-                             {"UIName", popup->GameObject()->Name()},
-                             {"UIType", std::string("popUp")},
-                             {"userLevel", int64_t{BlimksSaveService::Record().lastLevelCompleted + 1}}});
+    OpenOwnPopup(*popup);
+    ReportHudPopupOpened("EventCalendarOpen", popup->GameObject()->Name());
 }
 
 void CollectionHudManager::CheckDailyGift() {

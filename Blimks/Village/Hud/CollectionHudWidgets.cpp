@@ -147,11 +147,7 @@ void CollectionShopButton::OpenShop() {
     }
     if (OnOpenShopSelected.HasHandlers()) {
         OnOpenShopSelected.Invoke();
-        Analytics::Custom_Event("uiInteraction",
-                                {{"UIAction", std::string("ShopButtonPressed")},
-                                 {"UIName", GetNode()->Name()},
-                                 {"UIType", std::string("popUp")},
-                                 {"userLevel", int64_t{BlimksSaveService::Record().lastLevelCompleted + 1}}});
+        ReportHudPopupOpened("ShopButtonPressed", GetNode()->Name());
     }
 }
 
@@ -311,6 +307,14 @@ ChestType ChestTypeUtils::GetChestTypeByString(std::string_view chestTypeStr) {
                                ChestType::Brusk2,  ChestType::Brusk3,  ChestType::BlimkInBubble};
     const auto found = std::ranges::find_if(Named, [&](ChestType type) { return EnumName(type) == chestTypeStr; });
     return found != Named.end() ? *found : ChestType::None;
+}
+
+void ReportHudPopupOpened(std::string_view action, std::string_view uiName) {
+    Analytics::Custom_Event("uiInteraction",
+                            {{"UIAction", std::string(action)},
+                             {"UIName", std::string(uiName)},
+                             {"UIType", std::string("popUp")},
+                             {"userLevel", int64_t{BlimksSaveService::Record().lastLevelCompleted + 1}}});
 }
 
 void CollectionLocationHelper::StartLocationSaleIfNoneRunning(const std::string& newLocationIdForSale,

@@ -176,6 +176,10 @@ namespace ChestTypeUtils {
 [[nodiscard]] ChestType GetChestTypeByString(std::string_view chestTypeStr);
 } // namespace ChestTypeUtils
 
+/// The analytics of a tap on the village's HUD that opens a popup: what was done, and the name of the button tapped
+/// or of the popup opened.
+void ReportHudPopupOpened(std::string_view action, std::string_view uiName);
+
 namespace CollectionLocationHelper {
 /// Starts the sale of a newly opened location for the hours that the constant "LOCATION_SALE_TIME" gives, unless a
 /// sale runs already. Does not save.

@@ -157,25 +157,31 @@ std::optional<DecorationRequestChoice> BlimksRequestService::ForceBlimkDecoratio
     if (record == nullptr) {
         return std::nullopt;
     }
-    const CollectionLocationDatabase* locations = CollectionLocationDatabase::Instance();
-    const std::string theme = locations != nullptr ? locations->GetThemeByLocationId(locationId) : std::string();
-    const std::string shownLocation = record->CurrentCollectionLocationId;
-    const auto blimkId = ForceBlimkRequestSelection(shownLocation, forceAllBlimks);
+    const auto blimkId = ForceBlimkRequestSelection(record->CurrentCollectionLocationId, forceAllBlimks);
     if (!blimkId) {
         Log::Error("No blimk is selected in force request... stopping request");
         return std::nullopt;
     }
-    const auto list = TryToMakeDecorationRequestList(*blimkId, locationId);
+    return RequestFirstDecoration(*blimkId, locationId);
+}
+
+std::optional<DecorationRequestChoice> BlimksRequestService::RequestFirstDecoration(const std::string& blimkId,
+                                                                                    const std::string& locationId) {
+    const BlimksPlayerData* record = Record();
+    if (record == nullptr) {
+        return std::nullopt;
+    }
+    const CollectionLocationDatabase* locations = CollectionLocationDatabase::Instance();
+    const std::string theme = locations != nullptr ? locations->GetThemeByLocationId(locationId) : std::string();
+    const auto list = TryToMakeDecorationRequestList(blimkId, locationId);
     const auto decorationId =
-        list ? TryGetDecorationRequestFromDecorationList(shownLocation, theme, *list) : std::nullopt;
+        list ? TryGetDecorationRequestFromDecorationList(record->CurrentCollectionLocationId, theme, *list)
+             : std::nullopt;
     if (!decorationId) {
         return std::nullopt;
     }
-    Report(BlimkRequestStateEnum::REQUESTED, *blimkId, *decorationId);
-    AddBlimkDecorRequest(*blimkId, *decorationId, locationId);
-    record->blimkLastRequestTime = UtcNow();
-    Save();
-    return DecorationRequestChoice{locationId, *blimkId, *decorationId};
+    ForceFTUEBlimkDecorationRequest(locationId, blimkId, *decorationId);
+    return DecorationRequestChoice{locationId, blimkId, *decorationId};
 }
 
 std::optional<std::string> BlimksRequestService::ForceBlimkRequestSelection(const std::string& currentLocationId,
@@ -398,19 +404,7 @@ std::optional<DecorationRequestChoice> BlimksRequestService::TryRunBlimkDecorati
     }
     const std::string shownLocation = record->CurrentCollectionLocationId;
     const auto blimkId = TryBlimkRequestSelection(shownLocation, !record->blimkRequestFTUEShown);
-    const auto list = blimkId ? TryToMakeDecorationRequestList(*blimkId, shownLocation) : std::nullopt;
-    const CollectionLocationDatabase* locations = CollectionLocationDatabase::Instance();
-    const std::string theme = locations != nullptr ? locations->GetThemeByLocationId(shownLocation) : std::string();
-    const auto decorationId =
-        list ? TryGetDecorationRequestFromDecorationList(shownLocation, theme, *list) : std::nullopt;
-    if (!decorationId) {
-        return std::nullopt;
-    }
-    Report(BlimkRequestStateEnum::REQUESTED, *blimkId, *decorationId);
-    AddBlimkDecorRequest(*blimkId, *decorationId, shownLocation);
-    record->blimkLastRequestTime = UtcNow();
-    Save();
-    return DecorationRequestChoice{shownLocation, *blimkId, *decorationId};
+    return blimkId ? RequestFirstDecoration(*blimkId, shownLocation) : std::nullopt;
 }
 
 std::optional<std::string> BlimksRequestService::TryBlimkRequestSelection(const std::string& currentLocationId,

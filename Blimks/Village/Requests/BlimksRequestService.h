@@ -96,6 +96,10 @@ private:
     [[nodiscard]] const BlimkDatabase* Catalogue() const;
     [[nodiscard]] int NextLevelNumber() const;
     void RemoveUnrequestableRequests();
+    /// The character's request in that location for the first decoration that it may ask for there, made at once as
+    /// the tutorial's is. None when there is no such decoration.
+    std::optional<DecorationRequestChoice> RequestFirstDecoration(const std::string& blimkId,
+                                                                  const std::string& locationId);
     /// Whether the record may hold one more request, as a tutorial's selection counts them.
     [[nodiscard]] bool AnotherRequestAllowed() const;
     [[nodiscard]] bool HasRoomForRequest(std::string_view locationId) const;

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace Vektal {
@@ -303,6 +304,65 @@ INSTANTIATE_TEST_SUITE_P(
                  {"warFTUE"},
                  "bush"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// A beat that shows the player a drawer tab: its dialogue, then that tab lit until it is tapped, then the drawer's
+/// own dialogue over the pane that the tab opened.
+struct TabTourCase {
+    const char* name;
+    int highestLevelCompletedIndex;
+    const char* marker;
+    const char* dialogue;
+    PaneTab tab;
+    const char* drawerDialogue;
+};
+
+class TabTourTest : public VillageTutorialTest, public testing::WithParamInterface<TabTourCase> {};
+
+TEST_P(TabTourTest, OnlyItsTabIsLitAndItsTapOpensThatPaneUnderTheDrawersDialogue) {
+    const TabTourCase& tour = GetParam();
+    Start(tour.highestLevelCompletedIndex, Without(tour.marker));
+    ASSERT_EQ(FirstShown(), tour.dialogue);
+    CollectionPanesController* panes = CollectionPanesController::Instance();
+    const std::vector<std::tuple<PaneTab, Node*, Button*>> highlights{
+        {PaneTab::DECORATION, panes->GetObjectOfFTUEPurchase_DecorationTab(),
+         panes->GetButtonOfFTUEPurchase_DecorationTab()},
+        {PaneTab::BLIMKS, panes->GetObjectOfFTUEBlimkTab(), panes->GetButtonOfFTUEBlimkTab()},
+        {PaneTab::WARDROBE, panes->GetObjectOfFTUE_WardrobeTab(), panes->GetButtonOfFTUE_WardrobeTab()}};
+    const auto lit = [&highlights] {
+        std::vector<PaneTab> tabs;
+        for (const auto& [tab, highlight, button] : highlights) {
+            if (highlight->IsActiveInHierarchy()) {
+                tabs.push_back(tab);
+            }
+        }
+        return tabs;
+    };
+    for (int tap = 0; tap < 20 && lit().empty(); ++tap) {
+        RunSeconds(0.5);
+        if (IPopup* top = NewPopupService::Instance()->ActivePopup();
+            top != nullptr && !NewPopupService::Instance()->IsTransitioning()) {
+            Tap(top->GameObject());
+        }
+    }
+    ASSERT_EQ(lit(), std::vector{tour.tab});
+    EXPECT_EQ(std::ranges::count(BlimksSaveService::Record().completedFtues, std::string(tour.marker)), 0);
+    RunSeconds(0.5); // the dialogue before it has gone
+    Tap(std::get<Button*>(*std::ranges::find(highlights, tour.tab, [](const auto& row) { return std::get<0>(row); })));
+    ASSERT_TRUE(RunUntil([&tour] { return InFront() == tour.drawerDialogue; }, 5)) << InFront();
+    EXPECT_TRUE(lit().empty());
+    EXPECT_TRUE(panes->IsPaneOpen());
+    EXPECT_EQ(panes->LastOpenedTab(), tour.tab);
+    ASSERT_TRUE(TapThrough()) << "stuck on " << InFront();
+    EXPECT_EQ(std::ranges::count(BlimksSaveService::Record().completedFtues, std::string(tour.marker)), 1);
+    EXPECT_TRUE(InputLocker::AllInputAllowed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tours, TabTourTest,
+                         testing::Values(TabTourCase{"VillainDefeated", 9, "dVFTUE", "DefeatVorrasqFTUE_Dialog",
+                                                     PaneTab::BLIMKS, "BlimkBarFTUE_Dialog"},
+                                         TabTourCase{"Wardrobe", 38, "warFTUE", "WardrobeFTUE_Dialog",
+                                                     PaneTab::WARDROBE, "WardrobeFTUE2_Dialog"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VillageTutorialTest, TheStorageBeatTakesTheScreenSoTheVideoCoinsWait) {
     Start(26, Unset(&BlimksPlayerData::placementStorageFTUEShown));

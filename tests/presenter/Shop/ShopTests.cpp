@@ -1,3 +1,4 @@
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Storage/Files.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
@@ -181,6 +182,18 @@ TEST_F(HubShop, TheNoAdsBundleGivesWayOnceBought) {
     EXPECT_EQ(page->ProcessPurchase(*page->GetProductById("noads")), PurchaseProcessingResult::Complete);
     EXPECT_EQ(m_player->NoAdsPeriod, 30);
     EXPECT_TRUE(!isShown("noads") && isShown("sproutpack"));
+}
+
+TEST_F(HubShop, APacksAmountIsItsPlainFigureInEveryLanguage) {
+    // Unlike the balances, which group their thousands as the language does ("14.000" in German).
+    for (const auto language : {Localization::Language::English, Localization::Language::German}) {
+        Localization::SetLanguage(language);
+        Node* packs = OpenShop().GetNode()->Find("Wares/Content/Packs");
+        ASSERT_NE(packs, nullptr);
+        EXPECT_EQ(packs->Find("Coins5/Coins/Amount")->GetComponent<Text>()->GetText(), "14000");
+        EXPECT_EQ(packs->Find("Coins6/Coins/Amount")->GetComponent<Text>()->GetText(), "30000");
+    }
+    Localization::SetLanguage(Localization::Language::English);
 }
 
 TEST_F(HubShop, BuiltRowsHoldTheLeadingPacksByPrice) {

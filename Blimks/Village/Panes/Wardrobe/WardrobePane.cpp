@@ -50,6 +50,16 @@ void Show(const Ref<Node>& node, bool shown) {
     }
 }
 
+/// The costume's price, beside the picture of the currency that it is paid in.
+void ShowPrice(const CostumeData& costume, Text* price, Image* priceImage, const Sprite& coin, const Sprite& berries) {
+    if (price != nullptr) {
+        price->SetText(Localization::ConvertInt(costume.price));
+    }
+    if (priceImage != nullptr) {
+        priceImage->SetSprite(costume.priceType == PriceType::Coin ? coin : berries);
+    }
+}
+
 void ReportCostume(std::string_view action, const CostumeData& costume) {
     Halvex::AnalyticsHooks::CostumeEvent("costumeEvent", action, costume.id, costume.npcId, costume.price);
 }
@@ -124,12 +134,7 @@ void WardrobeCostumeController::SetElement() {
     } else {
         Show(lockElement, false);
         Show(buyButton, true);
-        if (price) {
-            price->SetText(Localization::ConvertInt(costume->price));
-        }
-        if (priceImage) {
-            priceImage->SetSprite(costume->priceType == PriceType::Coin ? coinSprite : berriesSprite);
-        }
+        ShowPrice(*costume, price.Get(), priceImage.Get(), coinSprite, berriesSprite);
     }
     if (backGroundImage) {
         backGroundImage->SetSprite(normalSprite);
@@ -219,12 +224,7 @@ void WardrobePreviewController::SetElement(const std::string& costumeId) {
     }
     Show(buyButton, !Costumes()->IsCostumeLocked(costumeId) && HasPrice(*costume));
     Show(selectButton, false);
-    if (price) {
-        price->SetText(Localization::ConvertInt(costume->price));
-    }
-    if (priceImage) {
-        priceImage->SetSprite(costume->priceType == PriceType::Coin ? coinSprite : berriesSprite);
-    }
+    ShowPrice(*costume, price.Get(), priceImage.Get(), coinSprite, berriesSprite);
 }
 
 void WardrobePreviewController::SetBlimkSkin(const std::string& costumeId) {

@@ -86,6 +86,22 @@ TEST_F(BuiltInTextsTest, EachLanguageNamesAKnownCultureForNumbers) {
     }
 }
 
+// Where two tables name the same thing for the player, they give it the same name in every language: the events
+// calendar's row and the challenge's own notice and leaderboard.
+TEST_F(BuiltInTextsTest, OneThingHasOneNameInEveryLanguage) {
+    Localization::CreateInstance(nullptr);
+    const Csv::Row header = Header();
+    ASSERT_GE(header.size(), 3U);
+    const std::vector<std::pair<std::string, std::string>> sameNames{
+        {"EventsCalendar_AreaChallenge", "AreaChallenge_Title"}, {"AreaChallenge", "AreaChallenge_Title"}};
+    for (const std::string& language : std::span(header).subspan(1)) {
+        for (const auto& [one, other] : sameNames) {
+            EXPECT_EQ(Localization::GetText(one, language), Localization::GetText(other, language))
+                << one << " in " << language;
+        }
+    }
+}
+
 TEST_F(BuiltInTextsTest, FindsEachKindOfFault) {
     const Csv::Row header{"Key", "English", "French"};
     const std::vector<Csv::Row> table = Csv::Parse(R"(Key,English,French

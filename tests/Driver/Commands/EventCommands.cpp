@@ -72,7 +72,8 @@ std::string ReadEvent(const std::string& detail) {
             const auto* row = node ? node->GetComponent<EventsCalendarUiElement>() : nullptr;
             const Node* timer = node ? node->Find("Timer") : nullptr;
             if (row != nullptr && timer != nullptr && timer->IsActiveInHierarchy()) {
-                timers += (timers.empty() ? "" : ",") + row->eventData.id.value_or(std::string(EnumName(row->eventData.type)));
+                timers += (timers.empty() ? "" : ",") +
+                          row->eventData.id.value_or(std::string(EnumName(row->eventData.type)));
             }
         }
         return orNone(timers);

@@ -41,8 +41,8 @@ TEST_F(TextTest, ShrinksAWordRatherThanBreakIt) {
 TEST_F(TextTest, SaysWhenAWordIsBroken) {
     for (const auto& [source, split] : {std::pair("Welkomstpakket", true), std::pair("Pacote de boas-vindas", false),
                                         std::pair("Welcome pack", false)}) {
-        const Text& text = Make(fmt::format(
-            "{{ size: [200, 80], Text: {{ text: '{}', size: 40, wrap: true, minSize: 26 }} }}", source));
+        const Text& text = Make(
+            fmt::format("{{ size: [200, 80], Text: {{ text: '{}', size: 40, wrap: true, minSize: 26 }} }}", source));
         EXPECT_EQ(text.SplitsWord(), split) << source;
     }
 }

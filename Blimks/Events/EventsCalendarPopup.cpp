@@ -145,6 +145,11 @@ void EventsCalendarUiElement::RefreshTimer() {
         if (m_activeTimeElement) {
             m_activeTimeElement->SetActive(false);
         }
+        // Nothing runs here any more; the calendar lists what comes after it (the next day's choose-one, say).
+        if (m_playButton) {
+            m_playButton->GetNode()->SetActive(false);
+        }
+        OnTimeRanOut.Invoke();
         return;
     }
     m_timeLeftText->SetText(TimeLeftText(left));
@@ -371,6 +376,17 @@ void EventsCalendarPopup::ClearRows() {
 
 void EventsCalendarPopup::OnIntroStart() {
     ClosePopup::OnIntroStart();
+    ShowRows();
+    EventsCalendarUiElement::OnMinimapClicked.RemoveAll(this);
+    EventsCalendarUiElement::OnLevelEventClicked.RemoveAll(this);
+    EventsCalendarUiElement::OnTimeRanOut.RemoveAll(this);
+    EventsCalendarUiElement::OnMinimapClicked.Add(this, &EventsCalendarPopup::CloseOnEvent);
+    EventsCalendarUiElement::OnLevelEventClicked.Add(this, &EventsCalendarPopup::CloseOnEvent);
+    // A row whose time runs out while the calendar stays open, as over midnight, gives way to what follows it.
+    EventsCalendarUiElement::OnTimeRanOut.Add(this, &EventsCalendarPopup::ShowRows);
+}
+
+void EventsCalendarPopup::ShowRows() {
     ClearRows();
     Init();
     if (m_rowTemplate && m_rowParent) {
@@ -384,16 +400,13 @@ void EventsCalendarPopup::OnIntroStart() {
             m_rows.emplace_back(element->GetNode());
         }
     }
-    EventsCalendarUiElement::OnMinimapClicked.RemoveAll(this);
-    EventsCalendarUiElement::OnLevelEventClicked.RemoveAll(this);
-    EventsCalendarUiElement::OnMinimapClicked.Add(this, &EventsCalendarPopup::CloseOnEvent);
-    EventsCalendarUiElement::OnLevelEventClicked.Add(this, &EventsCalendarPopup::CloseOnEvent);
 }
 
 void EventsCalendarPopup::OnOutroEnd() {
     ClosePopup::OnOutroEnd();
     EventsCalendarUiElement::OnMinimapClicked.RemoveAll(this);
     EventsCalendarUiElement::OnLevelEventClicked.RemoveAll(this);
+    EventsCalendarUiElement::OnTimeRanOut.RemoveAll(this);
 }
 
 void EventsCalendarPopup::CloseOnEvent() {

@@ -75,6 +75,8 @@ public:
     static inline Event<> OnMinimapClicked;
     static inline Event<> OnChooseOneClicked;
     static inline Event<> OnAreaChallengeClicked;
+    /// A running row's countdown has reached zero.
+    static inline Event<> OnTimeRanOut;
 
     static void Describe(Fields<EventsCalendarUiElement>& fields);
 
@@ -122,6 +124,8 @@ public:
     /// Builds the row list.
     void Init();
     [[nodiscard]] const std::vector<EventCalendarData>& Rows() const { return activeEvents; }
+    /// The rows on the screen, in order.
+    [[nodiscard]] const std::vector<Ref<Node>>& RowNodes() const { return m_rows; }
     void FillWithSampleData() override {}
 
     [[nodiscard]] static bool IsValidDateTime(std::optional<DateTime> start, std::optional<DateTime> end, int maxDays);
@@ -144,6 +148,8 @@ private:
     /// One row for each kind of minimap event within the calendar's days, the first of each kind.
     void AddMinimapRows(std::vector<EventCalendarData>& rows) const;
     void ClearRows();
+    /// Asks the events for their rows again and shows them in place of the old ones.
+    void ShowRows();
     void CloseOnEvent();
 
     Prefab m_rowTemplate;

@@ -1,5 +1,7 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 
+#include "BubbleShooterFramework/Views/ToolTipService.h"
+
 #include "engine/Animation/Animator.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Camera.h"
@@ -237,6 +239,10 @@ Routine NewPopupService::Close(Ref<IPopup> popup, Stack stack) {
     }
     if (stack == Stack::Leave && m_popupStack.size() == 1 && ActivePopup() == popup) {
         DimFor(nullptr);
+    }
+    // A hint that the popup opened points at something that is going; it must not stay over the screen below.
+    if (ToolTipService* tips = ToolTipService::Instance(); tips != nullptr && stack == Stack::Leave) {
+        tips->HideAll();
     }
     if (popup->IsOn()) {
         co_await Turn(popup, false);

@@ -48,6 +48,14 @@ void ToolTipService::OpenOver(ToolTipBase* toolTip, const Node& node) const {
     toolTip->Open();
 }
 
+void ToolTipService::HideAll() {
+    for (auto& [key, target] : m_tips) {
+        if (target.actual) {
+            target.actual->Hide();
+        }
+    }
+}
+
 void ToolTipService::CleanToolTips(float oldest) {
     for (auto& [key, target] : m_tips) {
         if (target.actual && target.actual->LastUse() <= Time::Now() - oldest) {

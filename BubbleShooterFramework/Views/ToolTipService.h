@@ -35,6 +35,8 @@ public:
     /// At the place on the screen where `node` is drawn, whichever camera does that.
     void OpenOver(ToolTipBase* toolTip, const Node& node) const;
     static void Open(ToolTipBase* toolTip) { toolTip->Open(); }
+    /// Hides every tooltip that is showing, as when what it pointed at goes away.
+    void HideAll();
     /// Destroys the tooltips that ended at least `oldest` seconds ago.
     void CleanToolTips(float oldest);
 

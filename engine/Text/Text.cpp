@@ -158,6 +158,10 @@ int Text::LineCount() const {
     return Layout(UnitsPerPixel()).LineCount();
 }
 
+bool Text::SplitsWord() const {
+    return Layout(UnitsPerPixel()).SplitsWord();
+}
+
 Rect Text::LocalBounds(float unitsPerPixel) const {
     const Rect rect = GetNode()->LocalRect();
     return rect.Size().x > 0 && rect.Size().y > 0 ? rect : Scaled(Layout(unitsPerPixel).Bounds(), unitsPerPixel);

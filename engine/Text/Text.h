@@ -56,6 +56,8 @@ public:
     /// The size that best fit chose.
     [[nodiscard]] float FittedSize() const;
     [[nodiscard]] int LineCount() const;
+    /// Whether a word is broken across two lines, as when it is too long for the width even at the smallest size.
+    [[nodiscard]] bool SplitsWord() const;
     /// The id of the link at a world point.
     [[nodiscard]] std::optional<std::string> LinkAt(Vec2 worldPoint) const;
     /// Where the caret stands before byte `offset` of the text: a rectangle without width, in the node's space.

@@ -149,6 +149,7 @@ void TextLayout::Place(const Rect& area) {
                        area.max.y - slack.y * Fraction(m_style.verticalAlign));
     m_bounds = {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)};
     m_lineCount = static_cast<int>(wrapping.lines.size());
+    m_splitsWord = wrapping.splitsWord;
 
     float top = topLeft.y;
     for (const Line& line : wrapping.lines) {

@@ -49,6 +49,8 @@ public:
     [[nodiscard]] Rect PictureRect(const Item& item) const;
     [[nodiscard]] float Size() const { return m_size; }
     [[nodiscard]] int LineCount() const { return m_lineCount; }
+    /// Whether a word had to be broken across lines, which best fit does only at its smallest size.
+    [[nodiscard]] bool SplitsWord() const { return m_splitsWord; }
     [[nodiscard]] Rect Bounds() const { return m_bounds; }
     /// Where the caret stands after the last character.
     [[nodiscard]] Rect EndCaret() const { return m_endCaret; }
@@ -79,6 +81,7 @@ private:
     std::vector<Item> m_items;
     float m_size;
     int m_lineCount = 0;
+    bool m_splitsWord = false;
     Rect m_bounds;
     Rect m_endCaret;
 };

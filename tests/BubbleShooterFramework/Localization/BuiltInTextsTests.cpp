@@ -4,6 +4,7 @@
 #include "engine/Util/Format.h"
 #include "tests/Support/EngineTest.h"
 
+#include <map>
 #include <regex>
 
 namespace Vektal {
@@ -84,6 +85,42 @@ TEST_F(BuiltInTextsTest, EachLanguageNamesAKnownCultureForNumbers) {
         ASSERT_NE(culture, nullptr);
         EXPECT_TRUE(NumberStyle::ForCulture(*culture)) << language << ": " << *culture;
     }
+}
+
+// Where two tables name the same thing for the player, they give it the same name in every language: the events
+// calendar's row and the challenge's own notice and leaderboard. And a language that has its own word for the
+// boosters uses it everywhere, never the other word beside it.
+TEST_F(BuiltInTextsTest, OneThingHasOneNameInEveryLanguage) {
+    Localization::CreateInstance(nullptr);
+    const Csv::Row header = Header();
+    ASSERT_GE(header.size(), 3U);
+    const std::vector<std::pair<std::string, std::string>> sameNames{
+        {"EventsCalendar_AreaChallenge", "AreaChallenge_Title"}, {"AreaChallenge", "AreaChallenge_Title"}};
+    for (const std::string& language : std::span(header).subspan(1)) {
+        for (const auto& [one, other] : sameNames) {
+            EXPECT_EQ(Localization::GetText(one, language), Localization::GetText(other, language))
+                << one << " in " << language;
+        }
+    }
+
+    const std::map<std::string, std::regex> otherWords{{"German", std::regex("Verstärker")},
+                                                       {"French", std::regex("booster", std::regex::icase)},
+                                                       {"Italian", std::regex("booster", std::regex::icase)},
+                                                       {"Spanish", std::regex("booster", std::regex::icase)},
+                                                       {"LATAM", std::regex("booster", std::regex::icase)},
+                                                       {"Portuguese", std::regex("booster", std::regex::icase)}};
+    std::vector<std::string> faults;
+    for (const std::string& file : Resources::List("Texts", ".csv")) {
+        for (const Csv::Row& row : Csv::Parse(Resources::ReadText(file).value_or(""))) {
+            for (std::size_t column = 2; column < std::min(row.size(), header.size()); ++column) {
+                const auto word = otherWords.find(header[column]);
+                if (word != otherWords.end() && std::regex_search(row[column], word->second)) {
+                    faults.push_back(fmt::format("{}: {} in {}", file, row.front(), header[column]));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(BuiltInTextsTest, FindsEachKindOfFault) {

@@ -65,6 +65,19 @@ std::string ReadEvent(const std::string& detail) {
         }
         return orNone(rows);
     }
+    if (detail == "timers") {
+        auto* popup = NewPopupService::Instance()->GetPopup<EventsCalendarPopup>(EventsCalendarPopup::Key);
+        std::string timers;
+        for (const Ref<Node>& node : popup != nullptr ? popup->RowNodes() : std::vector<Ref<Node>>{}) {
+            const auto* row = node ? node->GetComponent<EventsCalendarUiElement>() : nullptr;
+            const Node* timer = node ? node->Find("Timer") : nullptr;
+            if (row != nullptr && timer != nullptr && timer->IsActiveInHierarchy()) {
+                timers += (timers.empty() ? "" : ",") +
+                          row->eventData.id.value_or(std::string(EnumName(row->eventData.type)));
+            }
+        }
+        return orNone(timers);
+    }
     if (detail.starts_with("downloaded.")) {
         const DownloadManager* downloads = DownloadManager::Instance();
         return downloads != nullptr && downloads->IsDownloaded(detail.substr(11)) ? "yes" : "no";

@@ -83,7 +83,7 @@ void PrintTree(Driver& driver, const Words& words) {
             // The size that best fit chose, as it shows on the reference screen.
             const float localHeight = node->LocalRect().Size().y;
             const float shown = text->FittedSize() * (localHeight > 0 ? size.y / localHeight : 1);
-            extra += fmt::format(" \"{}\" {:.0f}px", text->PlainText(), shown);
+            extra += fmt::format(" \"{}\" {:.0f}px{}", text->PlainText(), shown, text->SplitsWord() ? " split" : "");
         }
         driver.Output() << fmt::format("{} {:.0f},{:.0f} {:.0f}x{:.0f}{}\n", path, topLeft.x, topLeft.y, size.x, size.y,
                                        extra);

@@ -4,6 +4,8 @@
 #include "engine/Text/TextLayout.h"
 #include "tests/Support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace Vektal {
 namespace {
 
@@ -32,6 +34,17 @@ TEST_F(TextTest, ShrinksAWordRatherThanBreakIt) {
     const Text& text = Make("{ size: [300, 400], Text: { text: Congratulations, size: 80 } }");
     EXPECT_EQ(text.LineCount(), 1);
     EXPECT_LT(text.FittedSize(), 50);
+    EXPECT_FALSE(text.SplitsWord());
+}
+
+// Below its smallest size a word is broken across lines, and says so; words that wrap at their spaces do not.
+TEST_F(TextTest, SaysWhenAWordIsBroken) {
+    for (const auto& [source, split] : {std::pair("Welkomstpakket", true), std::pair("Pacote de boas-vindas", false),
+                                        std::pair("Welcome pack", false)}) {
+        const Text& text = Make(
+            fmt::format("{{ size: [200, 80], Text: {{ text: '{}', size: 40, wrap: true, minSize: 26 }} }}", source));
+        EXPECT_EQ(text.SplitsWord(), split) << source;
+    }
 }
 
 TEST_F(TextTest, FitsItsPreferredSizeExactly) {

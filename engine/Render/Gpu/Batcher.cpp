@@ -116,9 +116,12 @@ void Batcher::EndFrame(const OpaqueTest& opaque) {
     if (m_hiding) {
         Hide(opaque);
     }
+    m_leftOut.clear();
     for (const Shape& shape : m_shapes) {
         if (!shape.hidden) {
             Place(shape);
+        } else if (shape.texture != nullptr && std::ranges::find(m_leftOut, shape.texture) == m_leftOut.end()) {
+            m_leftOut.push_back(shape.texture);
         }
     }
 }

@@ -69,6 +69,9 @@ public:
 
     [[nodiscard]] std::span<const BatchVertex> Vertices() const { return m_vertices; }
     [[nodiscard]] std::span<const Batch> Batches() const { return std::span(m_batches).first(m_batchCount); }
+    /// The pictures of what was left out wholly, once for each. Hidden only by what stands in front of them, they are
+    /// as much in use as those drawn.
+    [[nodiscard]] std::span<const Texture* const> LeftOut() const { return m_leftOut; }
 
 private:
     struct Cells {
@@ -146,6 +149,7 @@ private:
     std::vector<Rect> m_found;
     std::vector<Rect> m_joinedParts;
     std::vector<std::uint32_t> m_kept;
+    std::vector<const Texture*> m_leftOut;
     bool m_hiding = true;
 };
 

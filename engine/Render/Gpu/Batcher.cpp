@@ -27,6 +27,21 @@ bool HasArea(const Rect& rect) {
     return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
 }
 
+float Area(const Rect& rect) {
+    return HasArea(rect) ? rect.Size().x * rect.Size().y : 0.0f;
+}
+
+/// How much of a quad a cover must hide before cutting the quad around it pays for the extra triangles.
+constexpr float LeastCut = 64 * 64;
+/// Edges are rounded to whole pixels by the scissor and by the rules of which pixels a triangle fills.
+constexpr float EdgeSlack = 1;
+/// The opaque rectangles that a frame keeps in mind, the largest found.
+constexpr std::size_t MostCovers = 16;
+/// How many rectangles the opaque parts of one shape may join into.
+constexpr std::size_t MostJoined = 32;
+/// How often one quad may be cut, each time into at most four.
+constexpr int MostCutsAQuad = 16;
+
 } // namespace
 
 std::array<std::uint8_t, 4> Premultiplied(Color color) {
@@ -101,9 +116,12 @@ void Batcher::EndFrame(const OpaqueTest& opaque) {
     if (m_hiding) {
         Hide(opaque);
     }
+    m_leftOut.clear();
     for (const Shape& shape : m_shapes) {
         if (!shape.hidden) {
             Place(shape);
+        } else if (shape.texture != nullptr && std::ranges::find(m_leftOut, shape.texture) == m_leftOut.end()) {
+            m_leftOut.push_back(shape.texture);
         }
     }
 }
@@ -111,7 +129,7 @@ void Batcher::EndFrame(const OpaqueTest& opaque) {
 std::optional<Batcher::Upright> Batcher::AsUpright(const Shape& shape, std::size_t quad) const {
     constexpr std::size_t corners = 4;
     constexpr std::size_t indices = 6;
-    if (shape.vertexCount != shape.indexCount / indices * corners || (quad + 1) * indices > shape.indexCount) {
+    if (!IsQuads(shape) || (quad + 1) * indices > shape.indexCount) {
         return std::nullopt;
     }
     const std::size_t firstVertex = shape.firstVertex + quad * corners;
@@ -171,104 +189,222 @@ std::optional<Batcher::Upright> Batcher::AsUpright(const Shape& shape, std::size
     return upright;
 }
 
-void Batcher::CutAround(Shape& shape, const Upright& upright, const Rect& cover) {
-    const Rect& rect = upright.rect;
-    const Rect inner = rect.Intersection(cover);
-    const std::array<Rect, 4> parts{
-        Rect{rect.min, {rect.max.x, inner.min.y}},
-        Rect{{rect.min.x, inner.max.y}, rect.max},
-        Rect{{rect.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
-        Rect{{inner.max.x, inner.min.y}, {rect.max.x, inner.max.y}},
-    };
-    const auto vertex = [&](Vec2 position) {
-        const Vec2 along = (position - rect.min) / rect.Size();
-        return BatchVertex{position, upright.uv + upright.uvAlongX * along.x + upright.uvAlongY * along.y,
-                           upright.shading, upright.color};
-    };
-    shape.firstIndex = m_indices.size();
-    shape.indexCount = 0;
-    shape.bounds = {rect.max, rect.min};
-    for (const Rect& part : parts) {
-        if (!HasArea(part.Intersection(shape.clip))) {
-            continue;
+bool Batcher::IsQuads(const Shape& shape) {
+    constexpr std::size_t corners = 4;
+    constexpr std::size_t indices = 6;
+    return shape.indexCount % indices == 0 && shape.vertexCount == shape.indexCount / indices * corners;
+}
+
+bool Batcher::IsCovered(const Rect& seen) const {
+    return !HasArea(seen) || std::ranges::any_of(m_covers, [&](const Rect& cover) { return Encloses(cover, seen); });
+}
+
+const Rect* Batcher::MostOf(const Rect& seen) const {
+    const Rect* most = nullptr;
+    float mostArea = 0;
+    for (const Rect& cover : m_covers) {
+        if (const float shared = Area(seen.Intersection(cover)); shared > mostArea) {
+            most = &cover;
+            mostArea = shared;
         }
+    }
+    return mostArea >= LeastCut ? most : nullptr;
+}
+
+Rect Batcher::BoundsOf(std::span<const std::uint32_t> indices) const {
+    Rect bounds{m_vertices[indices.front()].position, m_vertices[indices.front()].position};
+    for (const std::uint32_t index : indices) {
+        bounds = {glm::min(bounds.min, m_vertices[index].position), glm::max(bounds.max, m_vertices[index].position)};
+    }
+    return bounds;
+}
+
+std::optional<Rect> Batcher::OpaquePart(const Shape& shape, const Upright& upright, const OpaqueTest& opaque) const {
+    if (upright.color[3] != std::numeric_limits<std::uint8_t>::max()) {
+        return std::nullopt;
+    }
+    const Rect& rect = upright.rect;
+    if (shape.texture == nullptr) {
+        return rect;
+    }
+    if (!opaque || shape.texture->repeats) {
+        return std::nullopt;
+    }
+    const auto isOpaque = [&](const Rect& part) {
+        const Vec2 low = (part.min - rect.min) / rect.Size();
+        const Vec2 high = (part.max - rect.min) / rect.Size();
+        const Vec2 a = upright.uv + upright.uvAlongX * low.x + upright.uvAlongY * low.y;
+        const Vec2 b = upright.uv + upright.uvAlongX * high.x + upright.uvAlongY * high.y;
+        return opaque(*shape.texture, {glm::min(a, b), glm::max(a, b)});
+    };
+    if (isOpaque(rect)) {
+        return rect;
+    }
+    // A quad of a framed panel is often opaque but for a margin on the panel's outside, where its picture ends in a
+    // rounded or shaded edge, or where filtering takes in the clear texels round it on its page: try narrower parts.
+    if (shape.indexCount == 6) {
+        return std::nullopt;
+    }
+    const glm::bvec2 lowOutside = glm::lessThanEqual(rect.min, shape.bounds.min);
+    const glm::bvec2 highOutside = glm::greaterThanEqual(rect.max, shape.bounds.max);
+    if (!glm::any(lowOutside) && !glm::any(highOutside)) {
+        return std::nullopt;
+    }
+    for (const float share : {1 / 16.0f, 1 / 8.0f, 1 / 4.0f, 1 / 2.0f}) {
+        const Vec2 margin = rect.Size() * share;
+        const Rect part{rect.min + Vec2(lowOutside) * margin, rect.max - Vec2(highOutside) * margin};
+        if (HasArea(part) && isOpaque(part)) {
+            return part;
+        }
+    }
+    return std::nullopt;
+}
+
+void Batcher::FindCovers(const Shape& shape, const OpaqueTest& opaque) {
+    std::vector<Rect>& joined = m_joinedParts;
+    joined.clear();
+    if (IsGlyphs(shape.texture) || !IsQuads(shape)) {
+        return;
+    }
+    for (std::size_t quad = 0; quad * 6 < shape.indexCount; ++quad) {
+        if (const std::optional<Upright> upright = AsUpright(shape, quad)) {
+            if (const std::optional<Rect> part = OpaquePart(shape, *upright, opaque)) {
+                if (const Rect seen = part->Intersection(shape.clip); HasArea(seen)) {
+                    joined.push_back(seen);
+                }
+            }
+        }
+    }
+    // The pieces of a framed panel meet edge to edge: joined along its rows and its columns, and those again, they
+    // hide more than one by one.
+    const auto join = [&](Rect rect, int axis) {
+        const int across = 1 - axis;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const Rect& other : joined) {
+                if (other.min[across] != rect.min[across] || other.max[across] != rect.max[across]) {
+                    continue;
+                }
+                if (other.min[axis] == rect.max[axis]) {
+                    rect.max[axis] = other.max[axis];
+                    grew = true;
+                } else if (other.max[axis] == rect.min[axis]) {
+                    rect.min[axis] = other.min[axis];
+                    grew = true;
+                }
+            }
+        }
+        return rect;
+    };
+    for (std::size_t i = 0; i < joined.size() && joined.size() < MostJoined; ++i) {
+        for (const int axis : {0, 1}) {
+            if (const Rect rect = join(joined[i], axis); std::ranges::find(joined, rect) == joined.end()) {
+                joined.push_back(rect);
+            }
+        }
+    }
+    for (const Rect& rect : joined) {
+        const bool inAnother =
+            std::ranges::any_of(joined, [&](const Rect& other) { return other != rect && Encloses(other, rect); });
+        const Rect cover{rect.min + EdgeSlack, rect.max - EdgeSlack};
+        if (!inAnother && Area(cover) >= LeastCut) {
+            m_found.push_back(cover);
+        }
+    }
+}
+
+void Batcher::AddCover(const Rect& cover) {
+    if (m_covers.size() < MostCovers) {
+        m_covers.push_back(cover);
+    } else if (const auto least = std::ranges::min_element(m_covers, {}, Area); Area(*least) < Area(cover)) {
+        *least = cover;
+    }
+}
+
+void Batcher::AddUncovered(const Upright& upright, const Rect& part, const Rect& clip, int& cuts) {
+    const Rect seen = part.Intersection(clip);
+    if (IsCovered(seen)) {
+        return;
+    }
+    const Rect* cover = cuts > 0 ? MostOf(seen) : nullptr;
+    if (cover == nullptr) {
+        const Rect& rect = upright.rect;
         const auto first = static_cast<std::uint32_t>(m_vertices.size());
         for (const Vec2 corner : {part.min, Vec2(part.max.x, part.min.y), part.max, Vec2(part.min.x, part.max.y)}) {
-            m_vertices.push_back(vertex(corner));
+            const Vec2 along = (corner - rect.min) / rect.Size();
+            m_vertices.push_back({corner, upright.uv + upright.uvAlongX * along.x + upright.uvAlongY * along.y,
+                                  upright.shading, upright.color});
         }
         for (const std::uint32_t index : {0U, 1U, 2U, 0U, 2U, 3U}) {
-            m_indices.push_back(first + index);
+            m_kept.push_back(first + index);
         }
-        shape.indexCount += 6;
-        shape.bounds = {glm::min(shape.bounds.min, part.min), glm::max(shape.bounds.max, part.max)};
+        return;
     }
-    shape.hidden = shape.indexCount == 0;
+    --cuts;
+    // The bands below and above the cover, and the parts beside it between them.
+    const Rect inner = part.Intersection(*cover);
+    for (const Rect& around : {Rect{part.min, {part.max.x, inner.min.y}}, Rect{{part.min.x, inner.max.y}, part.max},
+                               Rect{{part.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+                               Rect{{inner.max.x, inner.min.y}, {part.max.x, inner.max.y}}}) {
+        if (HasArea(around)) {
+            AddUncovered(upright, around, clip, cuts);
+        }
+    }
+}
+
+void Batcher::LeaveOutCovered(Shape& shape) {
+    m_kept.clear();
+    bool changed = false;
+    const bool quads = IsQuads(shape);
+    const std::size_t step = quads ? 6 : 3;
+    for (std::size_t first = 0; first < shape.indexCount; first += step) {
+        const auto indices = std::span(m_indices).subspan(shape.firstIndex + first, step);
+        const Rect seen = BoundsOf(indices).Intersection(shape.clip);
+        if (IsCovered(seen)) {
+            changed = true;
+            continue;
+        }
+        if (quads && !IsGlyphs(shape.texture) && MostOf(seen) != nullptr) {
+            if (const std::optional<Upright> upright = AsUpright(shape, first / step)) {
+                int cuts = MostCutsAQuad;
+                AddUncovered(*upright, upright->rect, shape.clip, cuts);
+                changed = true;
+                continue;
+            }
+        }
+        m_kept.insert(m_kept.end(), indices.begin(), indices.end());
+    }
+    if (!changed) {
+        return;
+    }
+    shape.hidden = m_kept.empty();
+    shape.firstIndex = m_indices.size();
+    shape.indexCount = m_kept.size();
+    m_indices.insert(m_indices.end(), m_kept.begin(), m_kept.end());
+    if (!shape.hidden) {
+        shape.bounds = BoundsOf(m_kept);
+    }
 }
 
 void Batcher::Hide(const OpaqueTest& opaque) {
-    // What a frame has to cover before cutting a shape pays for its extra triangles.
-    constexpr float LeastCut = 64 * 64;
-    // Edges are rounded to whole pixels by the scissor and by the rules of which pixels a triangle fills.
-    constexpr float EdgeSlack = 1;
-    constexpr std::size_t MostCovers = 8;
-    const auto area = [](const Rect& rect) { return HasArea(rect) ? rect.Size().x * rect.Size().y : 0.0f; };
-    // The opaque part of a quad on the screen, if all of it is opaque.
-    const auto coverOf = [&](const Shape& shape, const Upright& upright) -> std::optional<Rect> {
-        if (upright.color[3] != std::numeric_limits<std::uint8_t>::max()) {
-            return std::nullopt;
-        }
-        if (shape.texture != nullptr) {
-            const Vec2 far = upright.uv + upright.uvAlongX + upright.uvAlongY;
-            if (!opaque || shape.texture->repeats ||
-                !opaque(*shape.texture, {glm::min(upright.uv, far), glm::max(upright.uv, far)})) {
-                return std::nullopt;
-            }
-        }
-        const Rect seen = upright.rect.Intersection(shape.clip);
-        const Rect cover{seen.min + EdgeSlack, seen.max - EdgeSlack};
-        return HasArea(cover) ? std::optional(cover) : std::nullopt;
-    };
-    const auto addCover = [&](const Rect& cover) {
-        if (m_covers.size() < MostCovers) {
-            m_covers.push_back(cover);
-        } else if (const auto least = std::ranges::min_element(m_covers, {}, area); area(*least) < area(cover)) {
-            *least = cover;
-        }
-    };
     m_covers.clear();
     for (std::size_t i = m_shapes.size(); i-- > 0;) {
         Shape& shape = m_shapes[i];
         const Rect seen = shape.bounds.Intersection(shape.clip).Intersection({Vec2(0), m_screenSize});
-        if (std::ranges::any_of(m_covers, [&](const Rect& cover) { return Encloses(cover, seen); })) {
+        if (IsCovered(seen)) {
             shape.hidden = true;
             continue;
         }
-        if (IsGlyphs(shape.texture) || area(seen) < LeastCut) {
-            continue;
+        // What it hides is found on the whole of it, before what those in front of it hide is left out; it hides
+        // nothing of itself.
+        m_found.clear();
+        if (Area(seen) >= LeastCut) {
+            FindCovers(shape, opaque);
         }
-        // A picture of one quad is cut around the cover that hides most of it.
-        if (const std::optional<Upright> whole = shape.indexCount == 6 ? AsUpright(shape, 0) : std::nullopt) {
-            const auto most = std::ranges::max_element(
-                m_covers, {}, [&](const Rect& cover) { return area(seen.Intersection(cover)); });
-            const std::optional<Rect> cover = coverOf(shape, *whole);
-            if (most != m_covers.end() && area(seen.Intersection(*most)) >= LeastCut) {
-                CutAround(shape, *whole, *most);
-            }
-            if (cover) {
-                addCover(*cover);
-            }
-            continue;
+        if (std::ranges::any_of(m_covers, [&](const Rect& cover) { return cover.Overlaps(seen); })) {
+            LeaveOutCovered(shape);
         }
-        // Of a picture of several, as a framed panel is, each quad may hide what is under it.
-        for (std::size_t quad = 0; quad * 6 < shape.indexCount; ++quad) {
-            const std::optional<Upright> upright = AsUpright(shape, quad);
-            if (!upright) {
-                break;
-            }
-            if (const std::optional<Rect> cover = coverOf(shape, *upright); cover && area(*cover) >= LeastCut) {
-                addCover(*cover);
-            }
-        }
+        std::ranges::for_each(m_found, [&](const Rect& cover) { AddCover(cover); });
     }
 }
 

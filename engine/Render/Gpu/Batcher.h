@@ -44,9 +44,11 @@ struct Batch {
 /// in between overlaps it, which leaves the picture as it would be in strict order; failing that, a small picture
 /// shares a batch with glyphs. It keeps its memory between frames.
 ///
-/// Without a GPU every pixel filled costs, so what a later opaque rectangle hides is left out first: a shape wholly
-/// under one is dropped, and a plain rectangle or a picture stretched upright over one, as a scene's ground or the
-/// dimmer behind a popup, is cut to the parts around it. The picture stays as it would be.
+/// Without a GPU every pixel filled costs, so what later opaque rectangles hide is left out first: a shape, or a
+/// triangle of one, wholly under one is dropped, and an upright quad of plain colour or of a picture stretched over
+/// them, as a scene's ground, the dimmer behind a popup or the middle of a framed panel under the cards on it, is cut
+/// to the parts around them. The opaque quads of a framed panel are joined along its rows and columns into larger
+/// rectangles that hide, less a margin at its outside where its picture may fade. The picture stays as it would be.
 class Batcher {
 public:
     /// Whether a texture is opaque over the whole of that part of it, in texture coordinates, and in what around it a
@@ -67,6 +69,9 @@ public:
 
     [[nodiscard]] std::span<const BatchVertex> Vertices() const { return m_vertices; }
     [[nodiscard]] std::span<const Batch> Batches() const { return std::span(m_batches).first(m_batchCount); }
+    /// The pictures of what was left out wholly, once for each. Hidden only by what stands in front of them, they are
+    /// as much in use as those drawn.
+    [[nodiscard]] std::span<const Texture* const> LeftOut() const { return m_leftOut; }
 
 private:
     struct Cells {
@@ -100,11 +105,26 @@ private:
 
     void Flush();
     void Hide(const OpaqueTest& opaque);
-    /// The shape's quad of that number, if it is upright and of one colour: a shape of quads alone numbers them
-    /// in the order they were added.
+    /// Whether the shape is quads alone, numbered in the order they were added.
+    [[nodiscard]] static bool IsQuads(const Shape& shape);
+    /// The shape's quad of that number, if it is upright and of one colour.
     [[nodiscard]] std::optional<Upright> AsUpright(const Shape& shape, std::size_t quad) const;
-    /// Replaces the shape's triangles by those of the parts of it around `cover`.
-    void CutAround(Shape& shape, const Upright& upright, const Rect& cover);
+    /// The part of the quad that is opaque, if there is one worth finding.
+    [[nodiscard]] std::optional<Rect> OpaquePart(const Shape& shape, const Upright& upright,
+                                                 const OpaqueTest& opaque) const;
+    /// Puts into `m_found` the rectangles on the screen that the shape hides whatever is under them.
+    void FindCovers(const Shape& shape, const OpaqueTest& opaque);
+    void AddCover(const Rect& cover);
+    /// Whether the covers found so far hide all of that part of the screen.
+    [[nodiscard]] bool IsCovered(const Rect& seen) const;
+    /// The cover that hides most of that part of the screen, if it hides enough to be worth cutting around.
+    [[nodiscard]] const Rect* MostOf(const Rect& seen) const;
+    [[nodiscard]] Rect BoundsOf(std::span<const std::uint32_t> indices) const;
+    /// Leaves out of the shape the triangles that the covers hide, and cuts its quads that they hide much of to the
+    /// parts around them.
+    void LeaveOutCovered(Shape& shape);
+    /// Adds to `m_kept` the triangles of what the covers leave of that part of the quad, cutting at most `cuts` times.
+    void AddUncovered(const Upright& upright, const Rect& part, const Rect& clip, int& cuts);
     void Place(const Shape& shape);
     [[nodiscard]] Cells CellsUnder(const Rect& rect) const;
     [[nodiscard]] Vec2 FinestStep(std::span<const std::uint32_t> indices) const;
@@ -125,6 +145,11 @@ private:
     std::vector<std::uint32_t> m_indices;
     /// The opaque rectangles found so far as `Hide` goes from front to back.
     std::vector<Rect> m_covers;
+    /// Those of the shape that `Hide` has come to, and the opaque parts of it that they are found from.
+    std::vector<Rect> m_found;
+    std::vector<Rect> m_joinedParts;
+    std::vector<std::uint32_t> m_kept;
+    std::vector<const Texture*> m_leftOut;
     bool m_hiding = true;
 };
 

@@ -176,6 +176,10 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     }
     glActiveTexture(GL_TEXTURE0 + PictureUnit);
     m_textures.Preload(m_pictures);
+    // What opaque pictures in front hide is shown again as soon as they move, so its pages are not let go meanwhile.
+    for (const Texture* texture : batcher.LeftOut()) {
+        m_textures.KeepIfResident(texture);
+    }
 
     std::size_t offset = 0;
     int drawCalls = 0;

@@ -1,0 +1,141 @@
+#include "engine/Render/Gpu/Batcher.h"
+
+#include "engine/Render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace Vektal {
+namespace {
+
+constexpr Vec2 Screen{1000, 1000};
+constexpr std::array<std::uint16_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
+
+/// Of the batches that draw that picture, the area of their triangles inside `rect`.
+float DrawnArea(const Batcher& batcher, const Texture* picture, const Rect& rect) {
+    // The part of a triangle inside an upright rectangle, cut by each of its four sides in turn.
+    const auto clipped = [&](std::vector<Vec2> polygon) {
+        for (int side = 0; side < 4; ++side) {
+            const int axis = side % 2;
+            const float limit = side < 2 ? rect.min[axis] : rect.max[axis];
+            const auto inside = [&](Vec2 point) { return side < 2 ? point[axis] >= limit : point[axis] <= limit; };
+            std::vector<Vec2> kept;
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Vec2 a = polygon[i];
+                const Vec2 b = polygon[(i + 1) % polygon.size()];
+                if (inside(a)) {
+                    kept.push_back(a);
+                }
+                if (inside(a) != inside(b)) {
+                    kept.push_back(a + (b - a) * ((limit - a[axis]) / (b[axis] - a[axis])));
+                }
+            }
+            polygon = std::move(kept);
+        }
+        float twice = 0;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 a = polygon[i];
+            const Vec2 b = polygon[(i + 1) % polygon.size()];
+            twice += a.x * b.y - b.x * a.y;
+        }
+        return std::abs(twice) / 2;
+    };
+    float area = 0;
+    for (const Batch& batch : batcher.Batches()) {
+        if (batch.picture != picture) {
+            continue;
+        }
+        for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+            std::vector<Vec2> triangle;
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                triangle.push_back(batcher.Vertices()[batch.indices[i + corner]].position);
+            }
+            area += clipped(triangle);
+        }
+    }
+    return area;
+}
+
+void AddQuad(Batcher& batcher, const Texture* texture, const Rect& rect, const Rect& uv, Color color) {
+    const std::array corners{rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+    const std::array uvs{uv.min, Vec2(uv.max.x, uv.min.y), uv.max, Vec2(uv.min.x, uv.max.y)};
+    const std::span<BatchVertex> added = batcher.Add(texture, corners.size(), QuadIndices);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        added[i] = {corners[i], uvs[i], Vec2(0), Premultiplied(color)};
+    }
+}
+
+/// A framed panel as an image with borders draws it: nine quads, row by row from the bottom left, as one shape.
+void AddFramedPanel(Batcher& batcher, const Texture& picture, const Rect& rect, float border) {
+    const std::array cuts{rect.min, rect.min + border, rect.max - border, rect.max};
+    const float edge = border / rect.Size().x;
+    const std::array<Vec2, 4> uvs{Vec2(0), Vec2(edge), Vec2(1 - edge), Vec2(1)};
+    batcher.BeginShape({Vec2(0), Screen});
+    for (std::size_t y = 0; y < 3; ++y) {
+        for (std::size_t x = 0; x < 3; ++x) {
+            AddQuad(batcher, &picture, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
+                    {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, Color::White());
+        }
+    }
+}
+
+TEST(BatcherTest, AFramedPanelIsDrawnOnlyWhereTheOpaqueCardsOnItLeaveItToShow) {
+    // The panel's picture is opaque but for a clear rim a hundredth of its size wide; "solid" is opaque everywhere,
+    // "holed" nowhere.
+    Texture panel;
+    Texture solid;
+    Texture holed;
+    Texture button;
+    const Batcher::OpaqueTest opaque = [&](const Texture& texture, const Rect& uv) {
+        constexpr Rect inside{Vec2(0.01f), Vec2(0.99f)};
+        return &texture == &solid || (&texture == &panel && inside.Contains(uv.min) && inside.Contains(uv.max));
+    };
+    const Rect panelRect{Vec2(100), Vec2(900)};
+    // Two cards, one above the other; what lies under one but for the edge that the rounding of pixels may leave.
+    const std::array cards{Rect{{300, 250}, {700, 450}}, Rect{{300, 550}, {700, 750}}};
+    const auto under = [](const Rect& card) { return Rect{card.min + 1.0f, card.max - 1.0f}; };
+    const float cardArea = under(cards[0]).Size().x * under(cards[0]).Size().y;
+    const float panelArea = panelRect.Size().x * panelRect.Size().y;
+    // Under the panel's left side, across the frame and its middle.
+    const Rect behind{{120, 450}, {190, 550}};
+
+    struct Case {
+        std::string_view what;
+        const Texture* texture;
+        /// Of the cards; at 0 there are none.
+        float alpha;
+        /// How much of the panel is drawn under each.
+        float middleUnderCard;
+    };
+    const std::vector<Case> cases{{"under opaque cards", &solid, 1, 0},
+                                  {"under cards of plain colour", nullptr, 1, 0},
+                                  {"under cards half seen", &solid, 0.5f, cardArea},
+                                  {"under cards with clear pixels", &holed, 1, cardArea},
+                                  {"with no cards on it", nullptr, 0, cardArea}};
+    Batcher batcher;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        batcher.BeginFrame(Screen);
+        batcher.BeginShape({Vec2(0), Screen});
+        AddQuad(batcher, &button, behind, {Vec2(0), Vec2(1)}, Color::White());
+        AddFramedPanel(batcher, panel, panelRect, 100);
+        for (const Rect& card : cards) {
+            if (each.alpha > 0) {
+                batcher.BeginShape({Vec2(0), Screen});
+                AddQuad(batcher, each.texture, card, {Vec2(0), Vec2(1)}, Color::White().WithAlpha(each.alpha));
+            }
+        }
+        batcher.EndFrame(opaque);
+        for (const Rect& card : cards) {
+            EXPECT_NEAR(DrawnArea(batcher, &panel, under(card)), each.middleUnderCard, 0.5);
+        }
+        // No piece of it is left out elsewhere, and none is drawn twice.
+        EXPECT_NEAR(DrawnArea(batcher, &panel, panelRect), panelArea - 2 * (cardArea - each.middleUnderCard), 0.5);
+        // What lies wholly under the panel's frame and middle together is not drawn, though neither hides it alone.
+        EXPECT_EQ(DrawnArea(batcher, &button, behind), 0);
+    }
+}
+
+} // namespace
+} // namespace Vektal

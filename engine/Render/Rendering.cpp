@@ -23,6 +23,7 @@ struct Waiting {
     std::vector<std::shared_ptr<const Texture>> ahead;
     std::int64_t lastFrameDrawn = -2;
     bool held = false;
+    bool hidingUnseen = true;
 };
 PerRun<Waiting> waiting;
 
@@ -73,6 +74,9 @@ FrameStats Draw(const Camera* only, bool capture = false) {
         AddItems(items, nullptr);
     }
     GpuDevice& device = pipeline->device;
+    // Behind a cover nothing of the new scene is seen, and yet its pages must come up: a patient frame leaves out
+    // nothing that the cover hides, or they would first be wanted by a frame in sight, as the cover goes.
+    batcher.SetHiding(waiting->hidingUnseen && (!waiting->patient || capture));
     batcher.EndFrame([&](const Texture& texture, const Rect& uv) { return device.IsOpaque(texture, uv); });
     // A picture of the screen shows all of it.
     device.SetPatient(waiting->patient && !capture);
@@ -114,7 +118,7 @@ Bitmap Capture(const Camera* only) {
 }
 
 void SetHidingUnseen(bool hiding) {
-    pipeline->batcher.SetHiding(hiding);
+    waiting->hidingUnseen = hiding;
 }
 
 bool IsDrawing() {

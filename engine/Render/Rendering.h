@@ -34,7 +34,8 @@ void SetHidingUnseen(bool hiding);
 [[nodiscard]] bool IsDrawing();
 
 /// While patient, frames wait for no atlas page: those missing load in the background, and what would be drawn with
-/// them is left out meanwhile. For the frames in which something covers the whole screen.
+/// them is left out meanwhile. For the frames in which something covers the whole screen; they leave out nothing that
+/// it hides, so that the pages of what lies beneath come up too.
 void SetPatient(bool patient);
 [[nodiscard]] bool IsPatient();
 /// Has the frames from now on load the atlas pages that the renderers below `node` show, shown or hidden, in the

@@ -19,6 +19,8 @@ PerRun<Pipeline> pipeline;
 /// Kept apart from the pipeline, which is made only by the first frame drawn.
 struct Waiting {
     bool patient = false;
+    /// While patient, whether frames also draw what the cover hides.
+    bool beneath = false;
     std::size_t pagesLoading = 0;
     std::vector<std::shared_ptr<const Texture>> ahead;
     std::int64_t lastFrameDrawn = -2;
@@ -74,9 +76,9 @@ FrameStats Draw(const Camera* only, bool capture = false) {
         AddItems(items, nullptr);
     }
     GpuDevice& device = pipeline->device;
-    // Behind a cover nothing of the new scene is seen, and yet its pages must come up: a patient frame leaves out
-    // nothing that the cover hides, or they would first be wanted by a frame in sight, as the cover goes.
-    batcher.SetHiding(waiting->hidingUnseen && (!waiting->patient || capture));
+    // Behind a scene change's cover nothing of the new scene is seen, and yet its pages must come up: such a frame
+    // leaves out nothing that the cover hides, or they would first be wanted by a frame in sight, as the cover goes.
+    batcher.SetHiding(waiting->hidingUnseen && !(waiting->patient && waiting->beneath && !capture));
     batcher.EndFrame([&](const Texture& texture, const Rect& uv) { return device.IsOpaque(texture, uv); });
     // A picture of the screen shows all of it.
     device.SetPatient(waiting->patient && !capture);
@@ -125,8 +127,9 @@ bool IsDrawing() {
     return Time::Frame() - waiting->lastFrameDrawn <= 1;
 }
 
-void SetPatient(bool patient) {
+void SetPatient(bool patient, Beneath beneath) {
     waiting->patient = patient;
+    waiting->beneath = patient && beneath == Beneath::Drawn;
     if (!patient) {
         waiting->pagesLoading = 0;
     }

@@ -246,7 +246,7 @@ TEST_F(RenderingTest, PatientFramesLeaveOutPagesStillLoadingAndBringThemInAPageA
     Rendering::SetPatient(false);
 }
 
-TEST_F(RenderingTest, PatientFramesBringThePagesOfWhatTheCoverHides) {
+TEST_F(RenderingTest, FramesBehindASceneChangesCoverBringThePagesOfWhatItHides) {
     AddPages({{"Red", Red}});
     Build(R"(Camera: { clear: "#0000ff" })");
     Node* root = Build("{ Canvas: {}, children: { Scene: { size: 100, Image: { sprite: Pages/Red } },"
@@ -259,8 +259,14 @@ TEST_F(RenderingTest, PatientFramesBringThePagesOfWhatTheCoverHides) {
     EXPECT_EQ(Rendering::Prefetch(*root->Find("Scene")), 1U);
     Rendering::StopPrefetch(*root->Find("Scene"));
 
-    // Behind it, the frames bring the page, so that the frame in which the cover goes finds it there.
+    // Nor behind a black screen whose new parts bring their own.
     Rendering::SetPatient(true);
+    Rendering::DrawOffscreen();
+    EXPECT_EQ(Rendering::PagesLoading(), 0U);
+
+    // Behind a scene change's cover, the frames bring the page, so that the frame in which the cover goes finds it
+    // there.
+    Rendering::SetPatient(true, Rendering::Beneath::Drawn);
     Rendering::DrawOffscreen();
     EXPECT_EQ(Rendering::PagesLoading(), 1U);
     DrawUntilLoaded();

@@ -56,9 +56,9 @@ Routine LoadingScreenLoader::Load(std::string sceneName) {
     co_await AwaitPicturesOf(m_popup->GetNode(), MostFramesForPictures);
     co_await Cover(true);
 
-    // The frames behind the cover draw the new scene and bring its pictures in the background, a page at a time, so
-    // that its first frame in sight finds them all on the GPU.
-    Rendering::SetPatient(true);
+    // The frames behind the cover draw the new scene, all of it, and bring its pictures in the background, a page at a
+    // time, so that its first frame in sight finds them all on the GPU.
+    Rendering::SetPatient(true, Rendering::Beneath::Drawn);
     PreLoadLevelEvent.InvokeSafely();
     try {
         co_await Scenes::Load(EmptyScene);

@@ -19,10 +19,13 @@ PerRun<Pipeline> pipeline;
 /// Kept apart from the pipeline, which is made only by the first frame drawn.
 struct Waiting {
     bool patient = false;
+    /// While patient, whether frames also draw what the cover hides.
+    bool beneath = false;
     std::size_t pagesLoading = 0;
     std::vector<std::shared_ptr<const Texture>> ahead;
     std::int64_t lastFrameDrawn = -2;
     bool held = false;
+    bool hidingUnseen = true;
 };
 PerRun<Waiting> waiting;
 
@@ -73,6 +76,9 @@ FrameStats Draw(const Camera* only, bool capture = false) {
         AddItems(items, nullptr);
     }
     GpuDevice& device = pipeline->device;
+    // Behind a scene change's cover nothing of the new scene is seen, and yet its pages must come up: such a frame
+    // leaves out nothing that the cover hides, or they would first be wanted by a frame in sight, as the cover goes.
+    batcher.SetHiding(waiting->hidingUnseen && !(waiting->patient && waiting->beneath && !capture));
     batcher.EndFrame([&](const Texture& texture, const Rect& uv) { return device.IsOpaque(texture, uv); });
     // A picture of the screen shows all of it.
     device.SetPatient(waiting->patient && !capture);
@@ -114,15 +120,16 @@ Bitmap Capture(const Camera* only) {
 }
 
 void SetHidingUnseen(bool hiding) {
-    pipeline->batcher.SetHiding(hiding);
+    waiting->hidingUnseen = hiding;
 }
 
 bool IsDrawing() {
     return Time::Frame() - waiting->lastFrameDrawn <= 1;
 }
 
-void SetPatient(bool patient) {
+void SetPatient(bool patient, Beneath beneath) {
     waiting->patient = patient;
+    waiting->beneath = patient && beneath == Beneath::Drawn;
     if (!patient) {
         waiting->pagesLoading = 0;
     }

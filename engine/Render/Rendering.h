@@ -33,9 +33,13 @@ void SetHidingUnseen(bool hiding);
 /// Whether frames are being drawn: one was in this engine frame or the one before. Without a window they may not be.
 [[nodiscard]] bool IsDrawing();
 
+/// What patient frames do with what the cover hides: leave it out, as a black screen over a scene whose new parts
+/// bring their own pages, or draw it, so that the pages of all that comes into sight as the cover goes come up too,
+/// as behind a scene change's cover.
+enum class Beneath { LeftOut, Drawn };
 /// While patient, frames wait for no atlas page: those missing load in the background, and what would be drawn with
 /// them is left out meanwhile. For the frames in which something covers the whole screen.
-void SetPatient(bool patient);
+void SetPatient(bool patient, Beneath beneath = Beneath::LeftOut);
 [[nodiscard]] bool IsPatient();
 /// Has the frames from now on load the atlas pages that the renderers below `node` show, shown or hidden, in the
 /// background, a few rows a frame, so that the frame that first shows them need not wait for them. Returns how many of

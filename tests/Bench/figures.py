@@ -270,6 +270,7 @@ class Bench:
                 self.village_growth(self.copy(self.villager, "village-growth")), 5, "MB"),
             "hubs": lambda: self.report_village_hubs(self.copy(self.villager, "hubs")),
             "store": lambda: self.report_store(self.copy(self.villager, "store")),
+            "tally": self.report_tally,
             "round-trips": lambda: self.report(f"Memory growth over {ROUND_TRIPS} round trips through every scene",
                                                self.round_trip_growth(self.copy(self.villager, "round-trips")), 5,
                                                "MB"),
@@ -285,12 +286,12 @@ class Bench:
                 report()
 
     def opening_by_itself(self, profile, before, name):
-        """The frames of a popup that the map opens by itself once it has come to rest, from the ten frames before the
-        one that made it to a second after: every frame is drawn from the title's Play on, as in a window, since one
-        that opens while the driver draws none would find its pictures loaded by the first frame measured."""
+        """The frames of a popup that the game opens by itself after the script `before`, as the map once it has come
+        to rest or a level after its win, from the ten frames before the one that made it to a second after: every
+        frame is drawn from the end of `before` on, as in a window. A popup waits for its pictures only while frames
+        are drawn, so one that opened while the driver drew none would show them first in the frame measured next."""
         blocks, frames, after = 60, 10, 6
-        script = (f"{before}tap Ready/Pulse/Play\nwait-scene NewCollection\n" +
-                  f"frames {frames}\nprint popup\n" * blocks)
+        script = before + f"frames {frames}\nprint popup\n" * blocks
         printed = self.drive(profile, script)
         figures = [float(value) for key, value in printed if key in ("logic_max_ms", "frame_max_ms")]
         popups = [value for key, value in printed if key == "popup"]
@@ -344,14 +345,30 @@ class Bench:
                   "frames 60 LevelInfoPopup/Panel/Actions/Play\nprint popup\n")
         shop, no_hearts = self.frames(self.copy(self.returning, "map-popups"), script,
                                       expect=("popup", "NewNoHeartsPopup"))
-        star_chest = self.opening_by_itself(self.copy(self.returning, "star-chest"), "set chest-stars 99\n",
+        to_map = "tap Ready/Pulse/Play\nwait-scene NewCollection\n"
+        star_chest = self.opening_by_itself(self.copy(self.returning, "star-chest"), f"set chest-stars 99\n{to_map}",
                                             "StarChest_RewardPopup")
-        welcome = self.opening_by_itself(self.copy(self.returning, "welcome-pack"), "set level 40\n",
+        welcome = self.opening_by_itself(self.copy(self.returning, "welcome-pack"), f"set level 40\n{to_map}",
                                          "SpecialOffer_Popup")
         self.report_work("a popup's first opening, the map's shop", shop, 16)
         self.report_work("a popup's first opening, out of hearts", no_hearts, 16)
         self.report_work("a popup's first opening, star chest", star_chest, 16)
         self.report_work("a popup's first opening, welcome pack", welcome, 16)
+
+    def report_tally(self):
+        """The first opening of the tally that a won level opens, in the minimap event's level and in the village's:
+        every frame is drawn from the win on."""
+        village = ("scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene Collection\n"
+                   "wait-until collection.state Idle\n")
+        win = "wait-turn\nframes 30\nwin\n"
+        minimap = self.opening_by_itself(self.copy(self.villager, "minimap-tally"),
+                                         f"{village}tap Minimap/Button\nwait-until minimap.ready yes\n"
+                                         f"tap SafeArea/Play\n{win}", "MissionTallyPopup")
+        level = self.opening_by_itself(self.copy(self.villager, "village-tally"),
+                                       f"{village}tap Bottom/Play\nwait-until popup LevelInfoPopup\ntap Panel/Play\n"
+                                       f"{win}", "MissionTallyPopup")
+        self.report_work("a popup's first opening, tally in the minimap's level", minimap, 16)
+        self.report_work("a popup's first opening, tally in the village's level", level, 16)
 
     def report_whole_frame(self, what, measured, sprites):
         """A whole frame at rest beside the floor of two full-screen layers and 300 sprites, and its logic."""

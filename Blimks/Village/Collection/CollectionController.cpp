@@ -100,6 +100,10 @@ void CollectionController::Start() {
     }
 
     CheckPlayButtonStatus();
+    // The flow shows the HUD's buttons for challenges and events only once the cover has lifted.
+    if (m_hud) {
+        StartRoutine(LoadingScreen::BringPicturesOf(m_hud->GetNode()));
+    }
     Analytics::Funnel_event(FunnelEvents::COLLECTION_SCREEN_LOADED);
     if (m_collectionFSM) {
         m_collectionFSM->SetEnabled(true);

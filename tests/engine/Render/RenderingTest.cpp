@@ -246,6 +246,36 @@ TEST_F(RenderingTest, PatientFramesLeaveOutPagesStillLoadingAndBringThemInAPageA
     Rendering::SetPatient(false);
 }
 
+TEST_F(RenderingTest, FramesBehindASceneChangesCoverBringThePagesOfWhatItHides) {
+    AddPages({{"Red", Red}});
+    Build(R"(Camera: { clear: "#0000ff" })");
+    Node* root = Build("{ Canvas: {}, children: { Scene: { size: 100, Image: { sprite: Pages/Red } },"
+                       " Cover: { anchor: stretch, Image: { color: \"#000000\" } } } }");
+    // In sight, what the cover hides is not drawn, and its page is not wanted.
+    for (int frame = 0; frame < 10; ++frame) {
+        Rendering::DrawOffscreen();
+    }
+    EXPECT_EQ(Rendering::PagesLoading(), 0U);
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Scene")), 1U);
+    Rendering::StopPrefetch(*root->Find("Scene"));
+
+    // Nor behind a black screen whose new parts bring their own.
+    Rendering::SetPatient(true);
+    Rendering::DrawOffscreen();
+    EXPECT_EQ(Rendering::PagesLoading(), 0U);
+
+    // Behind a scene change's cover, the frames bring the page, so that the frame in which the cover goes finds it
+    // there.
+    Rendering::SetPatient(true, Rendering::Beneath::Drawn);
+    Rendering::DrawOffscreen();
+    EXPECT_EQ(Rendering::PagesLoading(), 1U);
+    DrawUntilLoaded();
+    Rendering::SetPatient(false);
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Scene")), 0U);
+    root->Find("Cover")->SetActive(false);
+    ExpectColor(Rendering::Capture(), {0, 0}, Red);
+}
+
 TEST_F(RenderingTest, PrefetchBringsTheHiddenPagesOfANodeWithoutDrawingThem) {
     AddPages({{"Red", Red}, {"Green", Green}});
     Build(R"(Camera: { clear: "#0000ff" })");

@@ -133,6 +133,12 @@ GpuTextures::GpuTextures() {
     // that it seldom hands back. With a fixed threshold each is returned to the system as soon as it is freed.
     constexpr int OwnMappingBytes = 256 << 10;
     mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
+    // Fixing that threshold also fixes the one above which the free top of the heap goes back to the system, at
+    // 128 kB. The software renderer takes and frees a block of a couple of hundred kB in each draw call, so each of a
+    // frame's draw calls gave the top of the heap back and faulted it in again, which cost the map about a millisecond
+    // a frame. Larger blocks have mappings of their own, so all that the heap keeps on top is what smaller ones left.
+    constexpr int KeptTopBytes = 4 << 20;
+    mallopt(M_TRIM_THRESHOLD, KeptTopBytes);
 }
 
 GpuTextures::~GpuTextures() {

@@ -1,4 +1,5 @@
 #include "Blimks/Shooter/BlimkBoard.h"
+#include "engine/Render/Texture.h"
 #include "engine/Skeleton/SkeletonData.h"
 #include "model/Hub/WardrobeTables.h"
 #include "tests/Support/EngineTest.h"
@@ -47,6 +48,26 @@ TEST_F(CharacterArtTest, EveryCharacterHasTheClipsAndSkinsThatTheGameNames) {
     for (const auto& costume : costumes) {
         const std::string skin = BlimkBoard::GetBlimkSkin(costume->npcId, costume->costumeName);
         EXPECT_NE(costume->skeletonAsset->FindSkin(skin), nullptr) << costume->costumeName;
+    }
+}
+
+// Each change of page between a figure's pictures is a draw call of its own, which a frame on the phone pays for.
+TEST_F(CharacterArtTest, EveryBlimkDrawsFromItsOwnPageInEverySkin) {
+    for (const char* character : {"Velvina", "Brusk", "Quillo", "Tumbel", "Tovik", "Thessa", "Sprig", "Alien"}) {
+        const auto* data = Resources::Load<SkeletonData>(fmt::format("Characters/{}_SkeletonData", character));
+        const std::string own = fmt::format("Characters-{}", character);
+        for (const SkeletonData::Skin& skin : data->Skins()) {
+            for (const auto& slot : skin.pictures) {
+                for (const SkeletonData::Picture& picture : slot) {
+                    const std::string& id = picture.sprite.Id();
+                    if (!picture.sprite || id == "Characters/Blimk/Aura" || id == "Characters/Blimk/Sparkles") {
+                        continue;
+                    }
+                    EXPECT_EQ(picture.sprite.GetTexture()->resource, fmt::format("Atlases/{}.png", own))
+                        << character << "'s skin " << skin.name << " draws " << id << " from another page";
+                }
+            }
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/PerRun.h"
 #include "engine/Core/Object.h"
 #include "model/Rewards/BoosterType.h"
 
@@ -23,8 +24,8 @@ public:
     static void Clear();
 
 private:
-    static inline bool s_blockSuperFill = false;
-    static inline bool s_blockMoreBubbles = false;
+    static inline PerRun<bool> s_blockSuperFill{false};
+    static inline PerRun<bool> s_blockMoreBubbles{false};
 };
 
 /// The village's pre-level booster picker. Bound to a popup with a `LevelInfoBoosterHud`, it turns the toggles into

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Core/PerRun.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Core/Routine.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Core/PerRun.h"
 #include "Blimks/Store/CoinStoreOutcomes.h"
+#include "engine/Core/PerRun.h"
 #include "model/Currency/Effectors.h"
 #include "model/Rewards/BoosterType.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Core/PerRun.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/PerRun.h"
 #include "model/Rewards/RewardData.h"
 #include "publisher/Purchasing/IPurchaseService.h"
 

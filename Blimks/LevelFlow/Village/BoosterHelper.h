@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Core/PerRun.h"
 #include "engine/Core/Object.h"
+#include "engine/Core/PerRun.h"
 #include "model/Rewards/BoosterType.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Core/PerRun.h"
 #include "engine/Core/Component.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Core/Routine.h"
 #include "engine/Graph/GraphAction.h"
 #include "engine/Util/DateTime.h"

@@ -81,8 +81,8 @@ Routine FacebookBadge::SetupRoutine() {
         co_return;
     }
     // The sale button has the same corner: while it shows, the badge gives way.
-    co_await Until([] { return IamSaleButton::BtnStatus != IamSaleButton::Status::INITING; });
-    if (IamSaleButton::BtnStatus == IamSaleButton::Status::SHOWN) {
+    co_await Until([] { return *IamSaleButton::BtnStatus != IamSaleButton::Status::INITING; });
+    if (*IamSaleButton::BtnStatus == IamSaleButton::Status::SHOWN) {
         GetNode()->SetActive(false);
         co_return;
     }
@@ -125,7 +125,7 @@ void FacebookBadge::OnFacebookLoginFlowEnd(FacebookLoginFlowController* flow) {
 void FacebookBadge::HandleFacebookAndPlayerSyncComplete(bool syncSuccess) {
     waitingForSaveServiceResponse = false;
     if (syncSuccess) {
-        doRewardOnSceneLoad = true;
+        *doRewardOnSceneLoad = true;
         ReloadCollectionScene();
     }
 }
@@ -148,8 +148,8 @@ void FacebookBadge::ReloadCollectionScene() {
 }
 
 void FacebookBadge::OnSceneLoaded(const std::string& sceneName) {
-    if (sceneName == "Collection" && doRewardOnSceneLoad) {
-        doRewardOnSceneLoad = false;
+    if (sceneName == "Collection" && *doRewardOnSceneLoad) {
+        *doRewardOnSceneLoad = false;
         HandleLoginReward();
     }
 }

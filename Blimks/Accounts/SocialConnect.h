@@ -2,6 +2,7 @@
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Core/Routine.h"
 
 #include <functional>
@@ -40,7 +41,7 @@ public:
     [[nodiscard]] static bool MayShow(int loginReward);
 
     /// A successful sign-in asked for the village to load again.
-    static inline bool doRewardOnSceneLoad = false;
+    static inline PerRun<bool> doRewardOnSceneLoad{false};
 
 private:
     Routine SetupRoutine();

@@ -62,7 +62,7 @@ void BlimkCheckAdBoosterRewardAction::OnEnter() {
 
 void BlimkCheckAdBoosterRewardAction::OnUpdate() {
     // A button of the message may have opened the booster's reward, which clears the flag when it ends.
-    if (m_isDismissed && !Deeplinks::deeplinkPopupOpen) {
+    if (m_isDismissed && !*Deeplinks::deeplinkPopupOpen) {
         Finish();
     }
 }

@@ -41,7 +41,7 @@ void LevelDeeplinks::OfferAdBooster(BoosterType booster) {
     if (BlimksActualGame* game = Game()) {
         game->OpenAdBoosterReward(booster);
     } else {
-        Deeplinks::deeplinkPopupOpen = false;
+        *Deeplinks::deeplinkPopupOpen = false;
     }
 }
 

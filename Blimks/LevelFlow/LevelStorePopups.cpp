@@ -89,7 +89,7 @@ void BlimksActualGame::OpenBoosterGrantedPopup(BoosterType type, int amount) {
 }
 
 void BlimksActualGame::CloseBoosterGrantedPopup() {
-    Deeplinks::deeplinkPopupOpen = false;
+    *Deeplinks::deeplinkPopupOpen = false;
     IPopupService* popups = PopupService();
     if (auto* popup = popups != nullptr ? popups->GetPopup<PurchaseSuccessPopup>(SuccessPopupKey) : nullptr) {
         popup->CloseEvent.RemoveAll(this);
@@ -109,7 +109,7 @@ void BlimksActualGame::OpenPurchaseFailedPopup() {
 
 void BlimksActualGame::OpenAdBoosterReward(BoosterType type) {
     if (m_adBoosterType != BoosterType::None || !Halvex::Advertising::IsPlacementReady(AdLocation::PRERANDOMBOOSTER)) {
-        Deeplinks::deeplinkPopupOpen = false;
+        *Deeplinks::deeplinkPopupOpen = false;
         return;
     }
     m_adBoosterType = type;
@@ -129,7 +129,7 @@ void BlimksActualGame::AdBoosterRewardFinished(bool viewed) {
     if (viewed && m_adBoosterType != BoosterType::None) {
         OpenBoosterGrantedPopup(m_adBoosterType, m_adBoosterQuantity);
     } else {
-        Deeplinks::deeplinkPopupOpen = false;
+        *Deeplinks::deeplinkPopupOpen = false;
     }
     m_adBoosterType = BoosterType::None;
     m_adBoosterQuantity = 0;

@@ -129,6 +129,9 @@ void MinimapEventManager::HandleDownloadResult(const std::string& fileName, bool
 }
 
 void MinimapEventManager::SetDatabase(std::unique_ptr<MinimapEventDatabase> database) {
+    if (m_downloaded) {
+        m_replaced.push_back(std::move(m_downloaded));
+    }
     m_downloaded = std::move(database);
     m_database = m_downloaded ? m_downloaded.get() : m_builtIn.Get();
 }

@@ -72,7 +72,8 @@ public:
 
     /// Asks for every file of every event of the cohort.
     void RequestEventFiles();
-    /// For tests and the events editor: the table in use from now on.
+    /// The table in use from now on: a download's, or for tests and the events editor their own. The events of the
+    /// one before stay readable for the run, since the village's button and the map keep the event that they show.
     void SetDatabase(std::unique_ptr<MinimapEventDatabase> database);
 
 private:
@@ -89,6 +90,7 @@ private:
     IDownloadManager* m_downloadManager = nullptr;
     Ref<MinimapEventDatabase> m_builtIn;
     std::unique_ptr<MinimapEventDatabase> m_downloaded;
+    std::vector<std::unique_ptr<MinimapEventDatabase>> m_replaced;
     const MinimapEventDatabase* m_database = nullptr;
     std::string m_cohort = "A";
 };

@@ -127,7 +127,7 @@ void CoinStoreFlowController::CloseStore() {
 }
 
 void CoinStoreFlowController::EndFlow(bool success) {
-    Deeplinks::deeplinkPopupOpen = false;
+    *Deeplinks::deeplinkPopupOpen = false;
     if (success) {
         FinishEvent.InvokeSafely();
     } else {

@@ -20,7 +20,7 @@ LowItemPurchaseFlow::LowItemPurchaseFlow(const IconDatabase* iconDatabase, Blimk
       m_saveService(saveService),
       m_popupService(popupService),
       m_panesController(panesController) {
-    BlockEvent = false;
+    *BlockEvent = false;
 }
 
 CoinEffector LowItemPurchaseFlow::CoinEffectorFor(BoosterType boosterType) {
@@ -48,7 +48,7 @@ void LowItemPurchaseFlow::StartBoosterFlow(BoosterType boosterType, int quantity
     m_currentBoosterPrice = 0;
     m_currentBoosterQuantity = 0;
     OpenBuyBoosterPopup(boosterType, quantity, cost);
-    BlockEvent = true;
+    *BlockEvent = true;
 }
 
 void LowItemPurchaseFlow::OpenBuyBoosterPopup(BoosterType boosterType, int quantity, int cost) {
@@ -78,7 +78,7 @@ void LowItemPurchaseFlow::CloseBuyBoosterPopup() {
 
 void LowItemPurchaseFlow::OnCancel() {
     CloseBuyBoosterPopup();
-    BlockEvent = false;
+    *BlockEvent = false;
 }
 
 void LowItemPurchaseFlow::OnConfirm() {
@@ -107,7 +107,7 @@ void LowItemPurchaseFlow::OpenGrantedPopup() {
         saves->Save(true);
     }
     if (popup == nullptr) {
-        BlockEvent = false;
+        *BlockEvent = false;
         return;
     }
     m_grantedPopup = popup;
@@ -117,7 +117,7 @@ void LowItemPurchaseFlow::OpenGrantedPopup() {
             granted->CloseEvent.RemoveAll(this);
             m_popupService->ClosePopup(granted.Get());
         }
-        BlockEvent = false;
+        *BlockEvent = false;
     });
     popup->SetQuantity(m_currentBoosterQuantity);
     const IconDatabase* icons = m_iconDatabase ? m_iconDatabase.Get() : IconDatabase::Instance();
@@ -129,7 +129,7 @@ void LowItemPurchaseFlow::StartCoinBlimkberryConversionFlow(ViewLocation locatio
     m_coinStoreFlowController = std::make_shared<CoinStoreFlowController>(m_panesController.Get());
     m_coinStoreFlowController->FinishEvent.Add(this, &LowItemPurchaseFlow::OnStoreFlowEnded);
     m_coinStoreFlowController->FailEvent.Add(this, &LowItemPurchaseFlow::OnStoreFlowEnded);
-    BlockEvent = true;
+    *BlockEvent = true;
     m_coinStoreFlowController->StartFlow(m_iconDatabase.Get(), location);
 }
 
@@ -138,7 +138,7 @@ void LowItemPurchaseFlow::OnStoreFlowEnded() {
         flow->FinishEvent.RemoveAll(this);
         flow->FailEvent.RemoveAll(this);
     }
-    BlockEvent = false;
+    *BlockEvent = false;
 }
 
 } // namespace Vektal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Blimks/Store/CoinStoreOutcomes.h"
+#include "engine/Core/PerRun.h"
 #include "model/Currency/Effectors.h"
 #include "model/Rewards/BoosterType.h"
 
@@ -21,7 +22,7 @@ class LowItemPurchaseFlow : public Object {
 public:
     /// While a purchase of this flow, or a store that it opened, is under way. The tutorial's message steps wait for
     /// it.
-    static inline bool BlockEvent = false;
+    static inline PerRun<bool> BlockEvent{false};
 
     LowItemPurchaseFlow(const IconDatabase* iconDatabase, BlimksSaveService* saveService, IPopupService* popupService,
                         CollectionPanesController* panesController);

@@ -27,7 +27,7 @@ void StandInSocialNetwork::LoadFriends(FriendsDone done) {
         if (!m_loggedIn) {
             done(false, {});
         } else {
-            done(true, SeededFriends());
+            done(true, m_friendless ? std::vector<SocialFriend>{} : SeededFriends());
         }
     });
 }

@@ -6,8 +6,8 @@
 namespace Vektal {
 
 /// One player, `fb-stand-in-player`, whose friends are those of the content's "friends" / "players" (the cloud player
-/// store holds their records). How the next sign-in answers is chosen with `SetAnswer`: `ok`, `fail`, `cancel` or
-/// `silent` (never answers). A sign-in lasts for the run.
+/// store holds their records), or none once `SetFriendless` says so. How the next sign-in answers is chosen with
+/// `SetAnswer`: `ok`, `fail`, `cancel` or `silent` (never answers). A sign-in lasts for the run.
 class StandInSocialNetwork : public ISocialNetwork {
 public:
     static constexpr const char* PlayerId = "fb-stand-in-player";
@@ -22,12 +22,15 @@ public:
 
     /// False for an unknown answer.
     bool SetAnswer(const std::string& answer) { return m_answers.SetAnswer(answer); }
+    /// The player has no friends on the network from now on, for the run.
+    void SetFriendless() { m_friendless = true; }
     /// The seeded friends, as the content lists them; what `LoadFriends` gives once signed in.
     static std::vector<SocialFriend> SeededFriends();
 
 private:
     StandInAnswers m_answers;
     bool m_loggedIn = false;
+    bool m_friendless = false;
 };
 
 } // namespace Vektal

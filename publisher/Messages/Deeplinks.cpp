@@ -38,7 +38,7 @@ struct PendingPurchase {
     int coins = 0;
     std::string origin;
 };
-PendingPurchase s_purchase;
+PerRun<PendingPurchase> s_purchase;
 
 void SetLoading(bool visible) {
     if (IPopupService* popups = NewPopupService::Instance()) {
@@ -77,7 +77,7 @@ void Deeplinks::Init() {
     instance = this;
     Halvex::SwrveButtonListener::ActionEvent.Add(this, [](const std::string& action) { Process(action); });
     Halvex::SwrvePushNotificationListener::DeeplinkEvent.Add(this,
-                                                             [](const std::string& link) { savedDeeplink = link; });
+                                                             [](const std::string& link) { *savedDeeplink = link; });
 }
 
 void Deeplinks::OnDestroy() {
@@ -125,7 +125,7 @@ void Deeplinks::Process(std::string_view link) {
                        StartPurchase(purchase.productId, rewards, purchase.coins);
                    },
                    [](const GrantRewards& grant) {
-                       s_purchase = {grant.rewards, 0, Halvex::IAM::Placement()};
+                       *s_purchase = PendingPurchase{grant.rewards, 0, Halvex::IAM::Placement()};
                        if (s_screen == nullptr || !s_screen->IsVillage()) {
                            return;
                        }
@@ -156,14 +156,14 @@ void Deeplinks::Process(std::string_view link) {
                    [](const ShowShop& shop) {
                        if (s_screen == nullptr) {
                            if (shop.isWord) {
-                               savedDeeplink = "showShop";
+                               *savedDeeplink = "showShop";
                            }
                        } else if (!s_screen->IsVillage()) {
                            if (shop.isWord) {
                                s_screen->OpenShop(false);
                            }
-                       } else if (shop.isWord && !s_deeplinkProcessed) {
-                           savedDeeplink = "showShop";
+                       } else if (shop.isWord && !*s_deeplinkProcessed) {
+                           *savedDeeplink = "showShop";
                        } else {
                            s_screen->OpenShop(shop.conversion);
                        }
@@ -198,7 +198,7 @@ void Deeplinks::PickAdBooster(const std::vector<BoosterWeight>& candidates) {
     for (const BoosterWeight& each : candidates) {
         if (each.weight > remaining) {
             if (each.boosterType != BoosterType::None) {
-                deeplinkPopupOpen = true;
+                *deeplinkPopupOpen = true;
                 s_screen->OfferAdBooster(each.boosterType);
             }
             return;
@@ -208,10 +208,10 @@ void Deeplinks::PickAdBooster(const std::vector<BoosterWeight>& candidates) {
 }
 
 void Deeplinks::StartPurchase(const std::string& productId, const RewardData& rewards, int coins) {
-    s_purchase = {rewards, coins, Halvex::IAM::Placement()};
+    *s_purchase = PendingPurchase{rewards, coins, Halvex::IAM::Placement()};
     SetLoading(true);
     PurchaseService::Instance().PurchaseProduct(productId, &Deeplinks::HandlePurchaseResult);
-    Halvex::Analytics::Store_Event(StoreEffectorEnum::ATTEMPT, productId, coins, s_purchase.origin);
+    Halvex::Analytics::Store_Event(StoreEffectorEnum::ATTEMPT, productId, coins, s_purchase->origin);
 }
 
 void Deeplinks::HandlePurchaseResult(const std::string& sku, const std::optional<Product>& product, bool wasSuccessful,
@@ -219,18 +219,18 @@ void Deeplinks::HandlePurchaseResult(const std::string& sku, const std::optional
     SetLoading(false);
     const std::string productId = product ? product->id : sku;
     if (!product || !wasSuccessful) {
-        Halvex::Analytics::Store_Event(StoreEffectorEnum::FAIL, productId, s_purchase.coins, s_purchase.origin);
+        Halvex::Analytics::Store_Event(StoreEffectorEnum::FAIL, productId, s_purchase->coins, s_purchase->origin);
         if (s_screen != nullptr) {
             s_screen->ShowPurchaseFailed();
         }
         return;
     }
-    Halvex::Analytics::Store_Event(StoreEffectorEnum::PURCHASE, productId, s_purchase.coins, s_purchase.origin);
+    Halvex::Analytics::Store_Event(StoreEffectorEnum::PURCHASE, productId, s_purchase->coins, s_purchase->origin);
     if (s_screen == nullptr) {
         // Left unconfirmed: the village grants the purchases that the store still holds when it opens.
         Log::Error("Null inventory");
     } else {
-        s_screen->DeliverPurchase(*product, s_purchase.rewards, [productId, fulfil] {
+        s_screen->DeliverPurchase(*product, s_purchase->rewards, [productId, fulfil] {
             ClearRewardAmount(productId);
             if (fulfil) {
                 fulfil();
@@ -243,16 +243,16 @@ void Deeplinks::HandlePurchaseResult(const std::string& sku, const std::optional
 }
 
 void Deeplinks::ProcessSavedDeeplink(std::function<void()> onComplete) {
-    if (savedDeeplink.empty() || instance == nullptr || s_screen == nullptr) {
-        s_deeplinkProcessed = true;
+    if (savedDeeplink->empty() || instance == nullptr || s_screen == nullptr) {
+        *s_deeplinkProcessed = true;
         if (onComplete) {
             onComplete();
         }
         return;
     }
     // Whatever it said, a saved link leads to the coin store.
-    savedDeeplink.clear();
-    deeplinkPopupOpen = true;
+    savedDeeplink->clear();
+    *deeplinkPopupOpen = true;
     s_screen->OpenCoinShopFlow();
     instance->StartRoutine(instance->WaitForPopupToClose(std::move(onComplete)));
 }
@@ -267,10 +267,10 @@ Routine Deeplinks::RequestAtEndOfFrame(std::string trigger) {
 }
 
 Routine Deeplinks::WaitForPopupToClose(std::function<void()> onComplete) {
-    while (deeplinkPopupOpen) {
+    while (*deeplinkPopupOpen) {
         co_await NextFrame();
     }
-    s_deeplinkProcessed = true;
+    *s_deeplinkProcessed = true;
     if (onComplete) {
         onComplete();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "engine/Core/PerRun.h"
 #include "model/Rewards/RewardData.h"
 #include "publisher/Purchasing/IPurchaseService.h"
 
@@ -49,11 +50,11 @@ public:
     static constexpr std::string_view PlayerPrefsRewardKey = "deepRewards";
 
     /// A message's purchase has opened the store, or its popup, and not yet closed it.
-    static inline bool deeplinkPopupOpen = false;
+    static inline PerRun<bool> deeplinkPopupOpen{false};
     /// The deep link of a push, or a "showShop" that came before the village was ready.
-    static inline std::string savedDeeplink;
+    static inline PerRun<std::string> savedDeeplink;
     /// The village's flow has asked for the saved deep link.
-    static inline bool s_deeplinkProcessed = false;
+    static inline PerRun<bool> s_deeplinkProcessed{false};
 
     /// Registers this one, unless one is registered, and listens to the message buttons and pushes.
     void Init();

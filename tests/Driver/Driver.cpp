@@ -133,6 +133,9 @@ void Driver::Run(const Words& command) {
     if (found == Vocabulary::Get().commands.end()) {
         throw DriverError(fmt::format("there is no command '{}'", command.Raw(0)));
     }
+    for (const auto& begins : Vocabulary::Get().commandBegins) {
+        begins(command.Raw(0));
+    }
     found->second(*this, command.Tail());
     ThrowIfFailed();
 }

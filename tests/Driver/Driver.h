@@ -46,6 +46,8 @@ struct Vocabulary {
     std::map<std::string, std::function<std::string(const std::string& detail)>> readings;
     /// For `set`, in the same way.
     std::map<std::string, std::function<void(Driver&, const std::string& detail, const std::string& value)>> settings;
+    /// Told the name of each command as it begins, within an `include` too.
+    std::vector<std::function<void(const std::string& command)>> commandBegins;
 };
 
 struct DriverExtension {

@@ -37,6 +37,15 @@ TEST(Driver, FailsWithTheLineOfTheScript) {
     EXPECT_THAT(Drive("dance"), HasSubstr("no command 'dance'"));
 }
 
+TEST(Driver, ExpectsTheSoundsOfTheLastStepThatActed) {
+    EXPECT_EQ(Drive("tap \"Press me\"\nwait 0.5\nexpect-sounds Common/Button"), "");
+    // The click came before the tap under the sheet, which made no sound; `sounds` lists all since it last asked.
+    EXPECT_THAT(Drive("tap \"Press me\"\ntap Canvas/Covered\nexpect-sounds Common/Button"),
+                HasSubstr("script:3: expect-sounds Common/Button\n  what started was none"));
+    EXPECT_EQ(Drive("tap \"Press me\"\ntap Canvas/Covered\nsounds"), "sounds Common/Button\n");
+    EXPECT_THAT(Drive("expect-sounds Common/Nothing"), HasSubstr("there is no sound \"Common/Nothing\""));
+}
+
 TEST(Driver, AimsAtACellAndNamesTheColors) {
     const std::string level = (Resources::ShareFolder() / "tests/Journeys/Levels/TwoPairs.level").string();
     const std::string start = "level-file " + level + " LevelSandbox\n";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 
 namespace Vektal {
 namespace {
@@ -25,19 +26,38 @@ std::vector<std::string> Names() {
     return names;
 }
 
+/// Plays one journey to its end in a driver of its own: what failed, or nothing.
+std::optional<std::string> Play(const std::string& name) {
+    try {
+        Driver driver({.scene = GameOptions().scene}, std::cout);
+        driver.RunFile(Folder() / (name + ".journey"));
+        driver.Finish();
+    } catch (const DriverError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
 using Journey = testing::TestWithParam<std::string>;
 
 TEST_P(Journey, Runs) {
-    try {
-        Driver driver({.scene = GameOptions().scene}, std::cout);
-        driver.RunFile(Folder() / (GetParam() + ".journey"));
-        driver.Finish();
-    } catch (const DriverError& error) {
-        FAIL() << error.what();
+    if (const auto failure = Play(GetParam())) {
+        FAIL() << *failure;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Journey, testing::ValuesIn(Names()), [](const auto& test) { return test.param; });
+
+// ctest gives each journey a process of its own, and gtest plays them one after another in one: each must find the
+// game as a new process would. A sale button that the first left showing once hid the second's connect badge.
+TEST(Journeys, StartCleanAfterAnother) {
+    for (const auto& [first, second] : {std::pair<std::string, std::string>{"SocialPushes", "SocialSignInBadge"}}) {
+        ASSERT_EQ(Play(first), std::nullopt);
+        if (const auto failure = Play(second)) {
+            FAIL() << second << " after " << first << ": " << *failure;
+        }
+    }
+}
 
 } // namespace
 } // namespace Vektal

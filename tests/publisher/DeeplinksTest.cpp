@@ -150,7 +150,7 @@ TEST_F(DeeplinksTest, CoinsAreAddedOnceReadAndVillageActionsNeedTheirScreen) {
 
     Screen screen;
     Deeplinks::SetScreen(&screen);
-    Deeplinks::s_deeplinkProcessed = false;
+    *Deeplinks::s_deeplinkProcessed = false;
     Deeplinks::Process("grantCoins-7-https://blimks.invalid/news");
     Deeplinks::Process("grantBooster-superFill");
     Deeplinks::Process("showShop");
@@ -159,14 +159,14 @@ TEST_F(DeeplinksTest, CoinsAreAddedOnceReadAndVillageActionsNeedTheirScreen) {
     Deeplinks::ClearScreen(&screen);
     EXPECT_EQ(BlimkInventory::GetCoinCount(), 57);
     EXPECT_EQ(screen.shown, (std::vector<std::string>{"coins 7", "SuperFill 0", "conversion", "heartReceived"}));
-    EXPECT_EQ(Deeplinks::savedDeeplink, "showShop");
+    EXPECT_EQ(*Deeplinks::savedDeeplink, "showShop");
     EXPECT_EQ(Application::OpenedUrls().back(), "https://blimks.invalid/news");
 
     // Asked for, a saved link without a screen to open the store on lets the flow go on at once.
     bool completed = false;
     Deeplinks::ProcessSavedDeeplink([&] { completed = true; });
     EXPECT_TRUE(completed);
-    EXPECT_TRUE(Deeplinks::s_deeplinkProcessed);
+    EXPECT_TRUE(*Deeplinks::s_deeplinkProcessed);
 }
 
 TEST_F(DeeplinksTest, ASavedRewardIsReadOnceAsCoinsOrAsTheOffer) {

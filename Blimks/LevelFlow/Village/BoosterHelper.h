@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Object.h"
+#include "engine/Core/PerRun.h"
 #include "model/Rewards/BoosterType.h"
 
 #include <functional>
@@ -23,8 +24,8 @@ public:
     static void Clear();
 
 private:
-    static inline bool s_blockSuperFill = false;
-    static inline bool s_blockMoreBubbles = false;
+    static inline PerRun<bool> s_blockSuperFill{false};
+    static inline PerRun<bool> s_blockMoreBubbles{false};
 };
 
 /// The village's pre-level booster picker. Bound to a popup with a `LevelInfoBoosterHud`, it turns the toggles into

@@ -86,9 +86,9 @@ void IamSaleButton::OnDisable() {
 }
 
 void IamSaleButton::Initialize() {
-    BtnStatus = Status::INITING;
+    *BtnStatus = Status::INITING;
     if (!HasInternet()) {
-        BtnStatus = Status::HIDDEN;
+        *BtnStatus = Status::HIDDEN;
         return;
     }
     if (GameConstants::ConstantsLoaded()) {
@@ -160,14 +160,14 @@ void IamSaleButton::Show(const std::string& label, DateTimeOffset end) {
     }
     m_countdown.Stop();
     m_countdown = StartRoutine(Countdown(end));
-    BtnStatus = Status::SHOWN;
+    *BtnStatus = Status::SHOWN;
 }
 
 void IamSaleButton::Hide() {
     if (m_artObject) {
         m_artObject->SetActive(false);
     }
-    BtnStatus = Status::HIDDEN;
+    *BtnStatus = Status::HIDDEN;
 }
 
 Routine IamSaleButton::Countdown(DateTimeOffset end) {
@@ -214,7 +214,7 @@ void IamSaleButton::ShowIAM() {
 }
 
 void IamSaleButton::OnProductFulfilled(const Product& /*product*/) {
-    if (BtnStatus == Status::HIDDEN) {
+    if (*BtnStatus == Status::HIDDEN) {
         return;
     }
     if (m_isLegacy) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Core/Routine.h"
 #include "engine/Graph/GraphAction.h"
 #include "engine/Util/DateTime.h"
@@ -25,7 +26,7 @@ public:
 
     static void Describe(Fields<IamSaleButton>& fields);
 
-    static inline Status BtnStatus = Status::INITING;
+    static inline PerRun<Status> BtnStatus{Status::INITING};
 
     void Awake() override;
     void OnEnable() override;

@@ -263,7 +263,7 @@ Routine ProcessLowItemEventAction::Process() {
         IAM::Request(trigger);
         co_await NextFrame();
         co_await Until([] { return IAM::InAppMessageStatus() == IAMState::IDLE; });
-        co_await Until([] { return !LowItemPurchaseFlow::BlockEvent; });
+        co_await Until([] { return !*LowItemPurchaseFlow::BlockEvent; });
     }
     Finish();
 }

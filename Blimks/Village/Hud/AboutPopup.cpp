@@ -40,10 +40,10 @@ void AboutPopup::FillWithSampleData() {
 }
 
 void AboutPopup::ToggleCollectionGrid() {
-    GridDebugDisplay::IsVisible = !GridDebugDisplay::IsVisible;
+    *GridDebugDisplay::IsVisible = !*GridDebugDisplay::IsVisible;
     if (m_collectionGridButton) {
         if (Text* label = m_collectionGridButton->GetComponentInChildren<Text>(true)) {
-            label->SetText(GridDebugDisplay::IsVisible ? "True" : "False");
+            label->SetText(*GridDebugDisplay::IsVisible ? "True" : "False");
         }
     }
 }

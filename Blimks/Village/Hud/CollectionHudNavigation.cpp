@@ -45,7 +45,11 @@ Routine CollectionHudManager::ProcessBackButton() {
     const bool popupInFront =
         popups->ActivePopup() != nullptr || popups->IsTransitioning() || NamedPopup::Top() != nullptr;
     if (drawer != nullptr && !drawer->IsInShopFTUE && !popupInFront) {
-        if (drawer->IsPaneOpen()) {
+        if (IsShopComingBack()) {
+            // The store is only away while a harvest's berries fly in: the key closes it for good, rather than ask
+            // to leave the game under a store that then opens over the question.
+            m_shopComingBack.Stop();
+        } else if (drawer->IsPaneOpen()) {
             drawer->ClosePane();
         } else {
             OpenExitPopup(*popups);

@@ -66,7 +66,7 @@ void VillageDeeplinks::OpenShop(bool conversion) {
 void VillageDeeplinks::OpenCoinShopFlow() {
     CollectionHudManager* hud = Hud();
     if (hud == nullptr) {
-        Deeplinks::deeplinkPopupOpen = false;
+        *Deeplinks::deeplinkPopupOpen = false;
         return;
     }
     // The flow's end clears the flag that the village's flow waits on.

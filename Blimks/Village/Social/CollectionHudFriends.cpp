@@ -308,7 +308,11 @@ void CollectionHudFriends::OpenLeaderboardPopup() {
 Task<> CollectionHudFriends::FillLeaderboard(Ref<BlimksLeaderboardPopup> popup) {
     ISocialNetwork& social = Platform::SocialNetwork();
     BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
-    if (!social.IsLoggedIn() || cloud == nullptr) {
+    if (!social.IsLoggedIn()) {
+        co_return;
+    }
+    if (cloud == nullptr) {
+        popup->ShowFriends();
         co_return;
     }
     const std::vector<SocialFriend> friends = co_await LoadSocialFriends();
@@ -338,6 +342,10 @@ Task<> CollectionHudFriends::FillLeaderboard(Ref<BlimksLeaderboardPopup> popup) 
     }
     if (!popup || !popup->GetNode()->IsActiveInHierarchy()) {
         co_return;
+    }
+    // The player's own row alone is no board: with no friend to list, the popup says so instead.
+    if (rows.size() == 1 && !someUnreachable) {
+        rows.clear();
     }
     std::ranges::stable_sort(rows, [](const Row& a, const Row& b) {
         return a.record->highestLevelCompletedIndex > b.record->highestLevelCompletedIndex;

@@ -81,8 +81,17 @@ void BlimksLeaderboardPopup::Init(BlimksDynamoDB* dynamoDB) {
 void BlimksLeaderboardPopup::InitializeLeaderboard() {
     Reset();
     m_messageText->SetText(Localization::GetText("Connect to Facebook!"));
+    // A signed-in player is never asked to connect: the word to play with friends shows alone until their friends'
+    // rows take its place, and stays if there are none.
+    ShowConnect();
     m_leaderboardNoFriends->SetActive(true);
     m_leaderboardPlayerInfoArea->SetActive(false);
+}
+
+void BlimksLeaderboardPopup::ShowConnect() const {
+    if (m_facebookButton) {
+        m_facebookButton->GetNode()->SetActive(!Platform::SocialNetwork().IsLoggedIn());
+    }
 }
 
 void BlimksLeaderboardPopup::Reset() {
@@ -145,6 +154,7 @@ void BlimksLeaderboardPopup::ReorderLeaderboardItems() {
 
 void BlimksLeaderboardPopup::ShowFriends(bool someUnreachable) {
     ReorderLeaderboardItems();
+    ShowConnect();
     m_leaderboardNoFriends->SetActive(m_leaderboardItems.empty());
     if (m_noteText) {
         m_noteText->GetNode()->SetActive(someUnreachable);

@@ -36,8 +36,9 @@ private:
     Ref<Node> m_deleteAccountButton;
 };
 
-/// The friends leaderboard. It opens empty, asking the player to connect; a row comes for each friend whose record
-/// is delivered, in the order of their ranks.
+/// The friends leaderboard. It opens empty, with a word to play with friends, and asks a player who is not signed in
+/// to connect; a row comes for each friend whose record is delivered, in the order of their ranks. A signed-in player
+/// is never asked to connect, and with no friends to list keeps the word alone.
 class BlimksLeaderboardPopup : public ClosePopup, public IPopupSample {
 public:
     static void Describe(Fields<BlimksLeaderboardPopup>& fields);
@@ -71,6 +72,8 @@ public:
 
 private:
     void OnFacebookClicked() { FacebookButtonClicked.Invoke(); }
+    /// The connect button, only for a player who is not signed in.
+    void ShowConnect() const;
 
     Ref<Node> m_leaderboardItemParent;
     Ref<Node> m_leaderboardNoFriends;

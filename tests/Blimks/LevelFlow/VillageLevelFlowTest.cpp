@@ -372,19 +372,19 @@ TEST_F(VillageLevelFlowTest, ABoosterGivenInTheLevelShowsItsPopupAndJoinsTheStar
     Play(21);
     const auto& boosters = Shooter().prelevelBoosters;
     const auto before = std::ranges::count(boosters, BoosterType::SuperFill);
-    Deeplinks::deeplinkPopupOpen = true;
+    *Deeplinks::deeplinkPopupOpen = true;
     Controller().OpenBoosterGrantedPopup(BoosterType::SuperFill, 1);
     ASSERT_TRUE(RunUntil([] { return ActivePopup() == "PurchaseSuccessPopup"; }));
     Controller().OpenBoosterGrantedPopup(BoosterType::SuperFill, 1);
     EXPECT_EQ(std::ranges::count(boosters, BoosterType::SuperFill), before == 0 ? 1 : before);
     Controller().CloseBoosterGrantedPopup();
-    EXPECT_FALSE(Deeplinks::deeplinkPopupOpen);
+    EXPECT_FALSE(*Deeplinks::deeplinkPopupOpen);
     ASSERT_TRUE(RunUntil([] { return ActivePopup() == "none"; }));
 
     // A video that was not watched gives nothing, and lets the next link open its popup.
-    Deeplinks::deeplinkPopupOpen = true;
+    *Deeplinks::deeplinkPopupOpen = true;
     Controller().AdBoosterRewardFinished(false);
-    EXPECT_FALSE(Deeplinks::deeplinkPopupOpen);
+    EXPECT_FALSE(*Deeplinks::deeplinkPopupOpen);
 }
 
 TEST_F(VillageLevelFlowTest, BoughtCoinsShowTheirCountAndTheSecondChanceComesBack) {

@@ -177,7 +177,7 @@ TEST_F(VillageStoreTest, ABoosterForCoinsIsPaidOnceAndOneCoinShortChargesNothing
     LowItemPurchaseFlow flow(IconDatabase::Instance(), BlimksSaveService::Instance(), &Popups(), nullptr);
     flow.StartBoosterFlow(BoosterType::HorizontalZap, 2, 300);
     RunSeconds(1);
-    EXPECT_TRUE(LowItemPurchaseFlow::BlockEvent);
+    EXPECT_TRUE(*LowItemPurchaseFlow::BlockEvent);
     auto* buy = Popups().GetPopup<BuyBoosterPopup>("BuyBoosterPopup");
     EXPECT_EQ(TextOf(*buy->GetNode(), "Panel/Buy/Label"), "300");
     EXPECT_FALSE(buy->GetNode()->Find("Panel/WasPrice")->IsActiveSelf());
@@ -187,7 +187,7 @@ TEST_F(VillageStoreTest, ABoosterForCoinsIsPaidOnceAndOneCoinShortChargesNothing
     EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::HorizontalZap), 2);
     Tap(Popups().GetPopup<PurchaseSuccessPopup>("PurchaseSuccessPopup")->GetNode()->Find("Panel/Ok"));
     RunSeconds(1);
-    EXPECT_FALSE(LowItemPurchaseFlow::BlockEvent);
+    EXPECT_FALSE(*LowItemPurchaseFlow::BlockEvent);
 
     // Offline the store cannot open: the notice shows, and nothing is charged.
     Record().AddCoins(299);

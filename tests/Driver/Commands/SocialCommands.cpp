@@ -9,13 +9,16 @@ StandInSocialNetwork& Network() {
     return dynamic_cast<StandInSocialNetwork&>(Platform::SocialNetwork());
 }
 
-/// `social ok`, `fail`, `cancel` or `silent`: how the next sign-in to the social network answers; `social logout`.
+/// `social ok`, `fail`, `cancel` or `silent`: how the next sign-in to the social network answers; `social logout`;
+/// `social friendless`: the player has no friends there, for the run.
 void SocialCommand(Driver& driver, const Words& words) {
     const std::string what = words.Text(0);
     if (what == "logout") {
         Network().LogOut();
+    } else if (what == "friendless") {
+        Network().SetFriendless();
     } else if (!Network().SetAnswer(what)) {
-        throw DriverError("social ok, fail, cancel, silent or logout");
+        throw DriverError("social ok, fail, cancel, silent, logout or friendless");
     }
     driver.Step();
 }

@@ -155,12 +155,12 @@ TEST_F(AboutPopupTest, TheGridSwitchFlipsTwiceBackAndSaysSo) {
   children: { Grid: { Button: {}, children: { Label: { Text: { text: Grid } } } } } })")
                       ->GetComponent<AboutPopup>();
     const Text* label = about->GetComponentInChildren<Text>(true);
-    const bool before = GridDebugDisplay::IsVisible;
+    const bool before = *GridDebugDisplay::IsVisible;
     about->ToggleCollectionGrid();
-    EXPECT_EQ(GridDebugDisplay::IsVisible, !before);
+    EXPECT_EQ(*GridDebugDisplay::IsVisible, !before);
     EXPECT_EQ(label->GetText(), before ? "False" : "True");
     about->ToggleCollectionGrid();
-    EXPECT_EQ(GridDebugDisplay::IsVisible, before);
+    EXPECT_EQ(*GridDebugDisplay::IsVisible, before);
     EXPECT_EQ(label->GetText(), before ? "True" : "False");
 }
 

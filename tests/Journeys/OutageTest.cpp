@@ -554,6 +554,55 @@ wait 10
 expect popup none
 expect record.coins 700
 )";
+/// The friends' mail answered in the middle of an outage: a gift accepted and an ask answered. Where the cloud player
+/// store cannot be reached (MAIL_CUT) the mailbox says so and keeps both rows, and no heart comes; the gift is taken
+/// once the service is back, and never again after it. Elsewhere each answer goes through at once.
+constexpr std::string_view MailboxScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 4
+set hearts 2
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+tap Left/Mail
+wait-until popup MailboxPopup
+wait-for pipkin-life/Action
+BREAK
+tap pipkin-life/Action
+GIFT_ANSWER
+tap thistle-ask/Action
+ASK_ANSWER
+tap MailboxPopup/Panel/Close
+wait-until popup none
+expect hearts HEARTS
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts HEARTS
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts HEARTS
+tap Left/Mail
+wait-until popup MailboxPopup
+wait-for marigold-life/Action
+GIFT_AGAIN
+tap MailboxPopup/Panel/Close
+wait-until popup none
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts 3
+tap Left/Mail
+wait-until popup MailboxPopup
+wait-for marigold-life/Action
+expect-hidden pipkin-life/Action
+)";
+
+/// Each answer of the mailbox while the cloud cannot be reached: the notice, then the mailbox with the row still there.
+constexpr std::string_view MailRefused = R"(wait-until popup FbNoInternetPopup
+expect hearts 2
+tap FbNoInternetPopup/Panel/Ok
+wait-until popup MailboxPopup
+wait-for ROW/Action)";
+
 /// The minimap event won, its prize paid in the village, and the event over.
 constexpr std::string_view MinimapWon = R"(expect minimap.event TrailOfTheMoth
 set minimap.progress 10
@@ -636,6 +685,20 @@ TEST_P(Outage, CostsASignInNothing) {
     const auto& [service, mode] = GetParam();
     const bool rewardKnown = !((service == "LiveOps" || service == "network") && mode != "Slow");
     Play(Strings::Replace(SignInScript, "LINK_COINS", rewardKnown ? "700" : "200"), service, mode);
+}
+
+TEST_P(Outage, CostsTheMailboxNothing) {
+    const auto& [service, mode] = GetParam();
+    const bool cut = (service == "PlayerStore" || service == "network") && mode != "Slow";
+    const auto refused = [](std::string_view row) { return Strings::Replace(MailRefused, "ROW", row); };
+    std::string script(MailboxScript);
+    script = Strings::Replace(script, "GIFT_ANSWER", cut ? refused("pipkin-life") : "wait-gone pipkin-life/Action");
+    script = Strings::Replace(script, "ASK_ANSWER", cut ? refused("thistle-ask") : "wait-gone thistle-ask/Action");
+    script = Strings::Replace(script, "HEARTS", cut ? "2" : "3");
+    script = Strings::Replace(script, "GIFT_AGAIN",
+                              cut ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
+                                  : "expect-hidden pipkin-life/Action");
+    Play(script, service, mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

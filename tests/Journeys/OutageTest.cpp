@@ -603,6 +603,80 @@ tap FbNoInternetPopup/Panel/Ok
 wait-until popup MailboxPopup
 wait-for ROW/Action)";
 
+/// An area challenge that ends in the middle of an outage, three days on: its end and rank chest show, or the village
+/// says that it cannot reach them, and the chest is due until it is paid. Over restarts while the service is out and
+/// once it is back, the chest is paid once, with the day's gift beside it, and the next challenge takes its place.
+constexpr std::string_view ChallengeEndScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 22
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+wait-until popup NewBoosterPopup
+tap "Great!"
+wait-until collection.state Idle
+expect challenge.area.id AreaPopBubbles_Jungle
+# Between the 20th rival and the 21st.
+set challenge.area.progress 111200
+BREAK
+clock 4400
+wait-until popup BlimksMinimapEventEndedPopup
+tap BlimksMinimapEventEndedPopup/Panel/Ok
+wait-until popup none
+expect challenge.area.due yes
+tap SafeArea/Right/AreaChallenge
+either AreaChallengeEndPopup FbNoInternetPopup
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+if-popup AreaChallengeEndPopup tap AreaChallengeEndPopup/Panel/Collect
+wait 3
+expect record.coins 1000
+ENTER
+expect-within record.coins 1000 4000
+MEND
+ENTER
+expect record.due 0
+expect challenge.area.due no
+expect challenge.area.id AreaWinLevels_Beach
+expect-within record.coins 1028 4000
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect popup none
+expect record.due 0
+expect challenge.area.due no
+expect-within record.coins 1028 4000
+)";
+
+/// A restart into the village days on: whatever comes at its entry (a chest that was due, the day's gift, the streak
+/// event, a challenge's end, or the word that it cannot be reached) is taken or closed.
+constexpr std::string_view EnterDaysOn = R"(restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+wait 4
+if-popup RewardSequencePopup tap Tap
+wait 4
+if-popup RewardSequencePopup tap Tap
+wait 2
+if-popup DailyGiftCalendar7Popup tap "Collect"
+wait 2
+if-popup RewardSequencePopup tap Tap
+wait 4
+if-popup RewardSequencePopup tap Tap
+wait 2
+if-popup StreakEventPopup tap StreakEventPopup/Panel/Close
+wait 2
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+wait 2
+if-popup AreaChallengeEndPopup tap AreaChallengeEndPopup/Panel/Collect
+wait 3
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+wait 2
+if-popup RewardSequencePopup tap Tap
+wait 4
+if-popup RewardSequencePopup tap Tap
+wait 2
+village-idle)";
+
 /// The minimap event won, its prize paid in the village, and the event over.
 constexpr std::string_view MinimapWon = R"(expect minimap.event TrailOfTheMoth
 set minimap.progress 10
@@ -699,6 +773,10 @@ TEST_P(Outage, CostsTheMailboxNothing) {
                               cut ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
                                   : "expect-hidden pipkin-life/Action");
     Play(script, service, mode);
+}
+
+TEST_P(Outage, CostsAChallengesEndNothing) {
+    Play(Strings::Replace(ChallengeEndScript, "ENTER", EnterDaysOn), std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

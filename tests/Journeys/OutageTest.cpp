@@ -677,6 +677,64 @@ if-popup RewardSequencePopup tap Tap
 wait 2
 village-idle)";
 
+/// A friend's village when the service breaks in the middle of the visit: home still leads back to the village, where
+/// the leaderboard comes again or the village says that it cannot reach it, and the player's own record is as it was
+/// over restarts. Once the service is back, the visit shows the friend's village.
+constexpr std::string_view FriendsVillageScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set record.level 28
+social ok
+social-sign-in
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+wait-until collection.state Idle
+expect record.coins 1000
+expect record.placements 2
+tap SafeArea/Left/Leaderboard
+wait-until popup LeaderboardPopup
+wait-for "Pipkin"
+tap "Pipkin"
+wait-until popup LeaderboardUserInfoPopup
+tap LeaderboardUserInfoPopup/Panel/Visit
+wait-scene CollectionFriend
+wait-gone "Loading..."
+wait-for Banner/Name
+BREAK
+wait 3
+tap SafeArea/Back
+wait-scene Collection
+either LeaderboardPopup FbNoInternetPopup
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
+village-idle
+expect record.coins 1000
+expect record.placements 2
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.coins 1000
+expect record.placements 2
+MEND
+restart
+social-sign-in
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.coins 1000
+expect record.placements 2
+tap SafeArea/Left/Leaderboard
+wait-until popup LeaderboardPopup
+wait-for "Pipkin"
+tap "Pipkin"
+wait-until popup LeaderboardUserInfoPopup
+tap LeaderboardUserInfoPopup/Panel/Visit
+wait-scene CollectionFriend
+wait-gone "Loading..."
+wait-for Banner/Name
+expect-visible "Pipkin"
+expect-hidden Unavailable/Label
+)";
+
 /// The minimap event won, its prize paid in the village, and the event over.
 constexpr std::string_view MinimapWon = R"(expect minimap.event TrailOfTheMoth
 set minimap.progress 10
@@ -777,6 +835,10 @@ TEST_P(Outage, CostsTheMailboxNothing) {
 
 TEST_P(Outage, CostsAChallengesEndNothing) {
     Play(Strings::Replace(ChallengeEndScript, "ENTER", EnterDaysOn), std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsAFriendsVillageNothing) {
+    Play(FriendsVillageScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

@@ -691,15 +691,7 @@ wait-gone "Loading..."
 wait-until collection.state Idle
 expect record.coins 1000
 expect record.placements 2
-tap SafeArea/Left/Leaderboard
-wait-until popup LeaderboardPopup
-wait-for "Pipkin"
-tap "Pipkin"
-wait-until popup LeaderboardUserInfoPopup
-tap LeaderboardUserInfoPopup/Panel/Visit
-wait-scene CollectionFriend
-wait-gone "Loading..."
-wait-for Banner/Name
+VISIT
 BREAK
 wait 3
 tap SafeArea/Back
@@ -722,7 +714,13 @@ wait-gone "Loading..."
 village-idle
 expect record.coins 1000
 expect record.placements 2
-tap SafeArea/Left/Leaderboard
+VISIT
+expect-visible "Pipkin"
+expect-hidden Unavailable/Label
+)";
+
+/// From the village at rest, through the friends leaderboard, into Pipkin's village.
+constexpr std::string_view VisitPipkin = R"(tap SafeArea/Left/Leaderboard
 wait-until popup LeaderboardPopup
 wait-for "Pipkin"
 tap "Pipkin"
@@ -730,10 +728,7 @@ wait-until popup LeaderboardUserInfoPopup
 tap LeaderboardUserInfoPopup/Panel/Visit
 wait-scene CollectionFriend
 wait-gone "Loading..."
-wait-for Banner/Name
-expect-visible "Pipkin"
-expect-hidden Unavailable/Label
-)";
+wait-for Banner/Name)";
 
 /// The minimap event won, its prize paid in the village, and the event over.
 constexpr std::string_view MinimapWon = R"(expect minimap.event TrailOfTheMoth
@@ -838,7 +833,8 @@ TEST_P(Outage, CostsAChallengesEndNothing) {
 }
 
 TEST_P(Outage, CostsAFriendsVillageNothing) {
-    Play(FriendsVillageScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+    Play(Strings::Replace(FriendsVillageScript, "VISIT", VisitPipkin), std::get<0>(GetParam()),
+         std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

@@ -730,6 +730,59 @@ wait-scene CollectionFriend
 wait-gone "Loading..."
 wait-for Banner/Name)";
 
+/// The minimap event in the middle of an outage: the service breaks on its map, and the checkpoint's level is won from
+/// there. The win is kept and the checkpoint's chest is due in the same save, then paid once, over restarts while the
+/// service is out and after it is back, when the map opens no chest for it again.
+constexpr std::string_view MinimapLevelScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 8
+set record.startingMoney given
+wait 4
+expect minimap.event TrailOfTheMoth
+set minimap.progress 3
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+tap Minimap/Button
+wait-scene BlimksMiniMap
+wait-until minimap.ready yes
+BREAK
+tap SafeArea/Play
+wait-scene BlimksGameplay
+wait-turn
+shoot 90
+win
+wait-until popup MissionTallyPopup
+tap Panel/Collect/Go
+wait-scene BlimksMiniMap
+wait-until popup RewardSequencePopup
+expect record.due 1
+expect minimap.progress 4
+expect record.coins 30
+tap 540,1200
+wait 3
+tap 540,1200
+wait 3
+tap 540,1200
+wait-until record.due 0
+expect-within record.coins 31 1000
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.due 0
+expect minimap.progress 4
+expect-within record.coins 31 1000
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect-within record.coins 31 1000
+scene BlimksMiniMap
+wait-until minimap.ready yes
+expect popup none
+expect record.due 0
+expect minimap.progress 4
+expect-within record.coins 31 1000
+)";
+
 /// The minimap event won, its prize paid in the village, and the event over.
 constexpr std::string_view MinimapWon = R"(expect minimap.event TrailOfTheMoth
 set minimap.progress 10
@@ -835,6 +888,10 @@ TEST_P(Outage, CostsAChallengesEndNothing) {
 TEST_P(Outage, CostsAFriendsVillageNothing) {
     Play(Strings::Replace(FriendsVillageScript, "VISIT", VisitPipkin), std::get<0>(GetParam()),
          std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsAMinimapLevelNothing) {
+    Play(MinimapLevelScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

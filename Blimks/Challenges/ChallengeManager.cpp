@@ -225,7 +225,17 @@ Task<std::optional<LeaderboardData>> ChallengeManagerBase::FetchPlayerRank() {
     if (cloud == nullptr || record == nullptr || !m_challengeData) {
         co_return std::nullopt;
     }
-    const auto answer = co_await cloud->GetChallengeRankForPlayer(m_challengeData->ID, record->playerId);
+    const std::string id = m_challengeData->ID;
+    const std::string playerId = record->playerId;
+    auto answer = co_await cloud->GetChallengeRankForPlayer(id, playerId);
+    // A win whose score could not be sent, and no win since to carry the total, leaves the leaderboard behind the
+    // record: the total goes again before the rank counts, since the rank decides the end's chest.
+    const BlimksPlayerData* now = Record();
+    const int saved = now != nullptr && now->*m_kind->activeId == id ? now->*m_kind->progress : 0;
+    if (answer && answer->playerScore < saved &&
+        co_await cloud->SetChallengeScoreForPlayer(id, playerId, "", "", saved)) {
+        answer = co_await cloud->GetChallengeRankForPlayer(id, playerId);
+    }
     if (!answer) {
         co_return std::nullopt;
     }

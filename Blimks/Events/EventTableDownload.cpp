@@ -10,9 +10,9 @@
 namespace Vektal {
 
 EventTableDownload::~EventTableDownload() {
-    if (m_downloads != nullptr) {
-        m_downloads->InitializedEvent.Remove(m_initialized);
-        m_downloads->DownloadResultEvent.Remove(m_results);
+    if (IDownloadManager* downloads = m_downloads) {
+        downloads->InitializedEvent.Remove(m_initialized);
+        downloads->DownloadResultEvent.Remove(m_results);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Event.h"
+#include "engine/Core/Object.h"
 
 #include <functional>
 #include <string>
@@ -37,7 +38,8 @@ private:
 
     std::string m_fileName;
     Reader m_reader;
-    IDownloadManager* m_downloads = nullptr;
+    /// The download manager may go first when the scene that holds both is torn down.
+    Ref<IDownloadManager> m_downloads;
     Subscription m_initialized;
     Subscription m_results;
 };

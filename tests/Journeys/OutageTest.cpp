@@ -554,6 +554,235 @@ wait 10
 expect popup none
 expect record.coins 700
 )";
+/// The friends' mail answered in the middle of an outage: a gift accepted and an ask answered. Where the cloud player
+/// store cannot be reached (MAIL_CUT) the mailbox says so and keeps both rows, and no heart comes; the gift is taken
+/// once the service is back, and never again after it. Elsewhere each answer goes through at once.
+constexpr std::string_view MailboxScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 4
+set hearts 2
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+tap Left/Mail
+wait-until popup MailboxPopup
+wait-for pipkin-life/Action
+BREAK
+tap pipkin-life/Action
+GIFT_ANSWER
+tap thistle-ask/Action
+ASK_ANSWER
+tap MailboxPopup/Panel/Close
+wait-until popup none
+expect hearts HEARTS
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts HEARTS
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts HEARTS
+tap Left/Mail
+wait-until popup MailboxPopup
+wait-for marigold-life/Action
+GIFT_AGAIN
+tap MailboxPopup/Panel/Close
+wait-until popup none
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts 3
+tap Left/Mail
+wait-until popup MailboxPopup
+wait-for marigold-life/Action
+expect-hidden pipkin-life/Action
+)";
+
+/// Each answer of the mailbox while the cloud cannot be reached: the notice, then the mailbox with the row still there.
+constexpr std::string_view MailRefused = R"(wait-until popup FbNoInternetPopup
+expect hearts 2
+tap FbNoInternetPopup/Panel/Ok
+wait-until popup MailboxPopup
+wait-for ROW/Action)";
+
+/// An area challenge that ends in the middle of an outage, three days on: its end and rank chest show, or the village
+/// says that it cannot reach them, and the chest is due until it is paid. Over restarts while the service is out and
+/// once it is back, the chest is paid once, with the day's gift beside it, and the next challenge takes its place.
+constexpr std::string_view ChallengeEndScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 22
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+wait-until popup NewBoosterPopup
+tap "Great!"
+wait-until collection.state Idle
+expect challenge.area.id AreaPopBubbles_Jungle
+# Between the 20th rival and the 21st.
+set challenge.area.progress 111200
+BREAK
+clock 4400
+wait-until popup BlimksMinimapEventEndedPopup
+tap BlimksMinimapEventEndedPopup/Panel/Ok
+wait-until popup none
+expect challenge.area.due yes
+tap SafeArea/Right/AreaChallenge
+either AreaChallengeEndPopup FbNoInternetPopup
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+if-popup AreaChallengeEndPopup tap AreaChallengeEndPopup/Panel/Collect
+wait 3
+expect record.coins 1000
+ENTER
+expect-within record.coins 1000 4000
+MEND
+ENTER
+expect record.due 0
+expect challenge.area.due no
+expect challenge.area.id AreaWinLevels_Beach
+expect-within record.coins 1028 4000
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect popup none
+expect record.due 0
+expect challenge.area.due no
+expect-within record.coins 1028 4000
+)";
+
+/// A restart into the village days on: whatever comes at its entry (a chest that was due, the day's gift, the streak
+/// event, a challenge's end, or the word that it cannot be reached) is taken or closed.
+constexpr std::string_view EnterDaysOn = R"(restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+wait 4
+if-popup RewardSequencePopup tap Tap
+wait 4
+if-popup RewardSequencePopup tap Tap
+wait 2
+if-popup DailyGiftCalendar7Popup tap "Collect"
+wait 2
+if-popup RewardSequencePopup tap Tap
+wait 4
+if-popup RewardSequencePopup tap Tap
+wait 2
+if-popup StreakEventPopup tap StreakEventPopup/Panel/Close
+wait 2
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+wait 2
+if-popup AreaChallengeEndPopup tap AreaChallengeEndPopup/Panel/Collect
+wait 3
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+wait 2
+if-popup RewardSequencePopup tap Tap
+wait 4
+if-popup RewardSequencePopup tap Tap
+wait 2
+village-idle)";
+
+/// A friend's village when the service breaks in the middle of the visit: home still leads back to the village, where
+/// the leaderboard comes again or the village says that it cannot reach it, and the player's own record is as it was
+/// over restarts. Once the service is back, the visit shows the friend's village.
+constexpr std::string_view FriendsVillageScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set record.level 28
+social ok
+social-sign-in
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+wait-until collection.state Idle
+expect record.coins 1000
+expect record.placements 2
+VISIT
+BREAK
+wait 3
+tap SafeArea/Back
+wait-scene Collection
+either LeaderboardPopup FbNoInternetPopup
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
+village-idle
+expect record.coins 1000
+expect record.placements 2
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.coins 1000
+expect record.placements 2
+MEND
+restart
+social-sign-in
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.coins 1000
+expect record.placements 2
+VISIT
+expect-visible "Pipkin"
+expect-hidden Unavailable/Label
+)";
+
+/// From the village at rest, through the friends leaderboard, into Pipkin's village.
+constexpr std::string_view VisitPipkin = R"(tap SafeArea/Left/Leaderboard
+wait-until popup LeaderboardPopup
+wait-for "Pipkin"
+tap "Pipkin"
+wait-until popup LeaderboardUserInfoPopup
+tap LeaderboardUserInfoPopup/Panel/Visit
+wait-scene CollectionFriend
+wait-gone "Loading..."
+wait-for Banner/Name)";
+
+/// The minimap event in the middle of an outage: the service breaks on its map, and the checkpoint's level is won from
+/// there. The win is kept and the checkpoint's chest is due in the same save, then paid once, over restarts while the
+/// service is out and after it is back, when the map opens no chest for it again.
+constexpr std::string_view MinimapLevelScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 8
+set record.startingMoney given
+wait 4
+expect minimap.event TrailOfTheMoth
+set minimap.progress 3
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+tap Minimap/Button
+wait-scene BlimksMiniMap
+wait-until minimap.ready yes
+BREAK
+tap SafeArea/Play
+wait-scene BlimksGameplay
+wait-turn
+shoot 90
+win
+wait-until popup MissionTallyPopup
+tap Panel/Collect/Go
+wait-scene BlimksMiniMap
+wait-until popup RewardSequencePopup
+expect record.due 1
+expect minimap.progress 4
+expect record.coins 30
+tap 540,1200
+wait 3
+tap 540,1200
+wait 3
+tap 540,1200
+wait-until record.due 0
+expect-within record.coins 31 1000
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.due 0
+expect minimap.progress 4
+expect-within record.coins 31 1000
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect-within record.coins 31 1000
+scene BlimksMiniMap
+wait-until minimap.ready yes
+expect popup none
+expect record.due 0
+expect minimap.progress 4
+expect-within record.coins 31 1000
+)";
+
 /// The minimap event won, its prize paid in the village, and the event over.
 constexpr std::string_view MinimapWon = R"(expect minimap.event TrailOfTheMoth
 set minimap.progress 10
@@ -636,6 +865,33 @@ TEST_P(Outage, CostsASignInNothing) {
     const auto& [service, mode] = GetParam();
     const bool rewardKnown = !((service == "LiveOps" || service == "network") && mode != "Slow");
     Play(Strings::Replace(SignInScript, "LINK_COINS", rewardKnown ? "700" : "200"), service, mode);
+}
+
+TEST_P(Outage, CostsTheMailboxNothing) {
+    const auto& [service, mode] = GetParam();
+    const bool cut = (service == "PlayerStore" || service == "network") && mode != "Slow";
+    const auto refused = [](std::string_view row) { return Strings::Replace(MailRefused, "ROW", row); };
+    std::string script(MailboxScript);
+    script = Strings::Replace(script, "GIFT_ANSWER", cut ? refused("pipkin-life") : "wait-gone pipkin-life/Action");
+    script = Strings::Replace(script, "ASK_ANSWER", cut ? refused("thistle-ask") : "wait-gone thistle-ask/Action");
+    script = Strings::Replace(script, "HEARTS", cut ? "2" : "3");
+    script = Strings::Replace(script, "GIFT_AGAIN",
+                              cut ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
+                                  : "expect-hidden pipkin-life/Action");
+    Play(script, service, mode);
+}
+
+TEST_P(Outage, CostsAChallengesEndNothing) {
+    Play(Strings::Replace(ChallengeEndScript, "ENTER", EnterDaysOn), std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsAFriendsVillageNothing) {
+    Play(Strings::Replace(FriendsVillageScript, "VISIT", VisitPipkin), std::get<0>(GetParam()),
+         std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsAMinimapLevelNothing) {
+    Play(MinimapLevelScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

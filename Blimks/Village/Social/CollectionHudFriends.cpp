@@ -185,56 +185,60 @@ void CollectionHudFriends::OnMailboxItemAcceptClicked(MailItem* mailItem) {
     if (m_heartService->HeartsRemaining() >= m_heartService->MaxHearts()) {
         return;
     }
-    m_heartService->AddHeart();
-    BlimksSaveService::Record().recentHeartsRecieved[mailItem->friendUserId] =
-        DateTimeOffset(Clock::UtcNow()) + TimeSpan::FromDays(1);
-    --*MailboxPopup::HeartsInMailbox;
-    Analytics::Lives_Event(LifeEffector::Received, -1);
-    // The gift leaves the cloud too, so that it is not accepted again on the next visit.
-    if (BlimksDynamoDB* cloud = BlimksDynamoDB::Instance()) {
-        cloud->AnswerInboxMessage(BlimksSaveService::Record().playerId, mailItem->mailId, false);
-    }
-    SharedInbox().DeleteMessage(mailItem->mailId);
-    Popup<MailboxPopup>("MailboxPopup")->RemoveMailItem(mailItem);
+    AnswerMail(mailItem, false);
 }
 
 void CollectionHudFriends::OnMailboxItemSendClicked(MailItem* mailItem) {
+    AnswerMail(mailItem, true);
+}
+
+void CollectionHudFriends::AnswerMail(MailItem* mailItem, bool sendLife) {
     auto* popup = Popup<MailboxPopup>("MailboxPopup");
     // The store's answer is bounded by its request's time-out; the spinner says why the mailbox waits.
     popup->SetInteractable(false);
     if (IPopupService* popups = NewPopupService::Instance()) {
         popups->SetLoadingIndicatorVisible(true);
     }
-    SendLifeBack(popup, mailItem);
+    AnswerMailInCloud(popup, mailItem, sendLife);
 }
 
-Task<> CollectionHudFriends::SendLifeBack(Ref<MailboxPopup> popup, Ref<MailItem> mailItem) {
-    // Hidden however the send ends, also when the village goes before the answer comes.
+Task<> CollectionHudFriends::AnswerMailInCloud(Ref<MailboxPopup> popup, Ref<MailItem> mailItem, bool sendLife) {
+    // Hidden however the answer ends, also when the village goes before it comes.
     auto spinner = std::unique_ptr<void, void (*)(void*)>(this, [](void*) {
         if (IPopupService* popups = NewPopupService::Instance()) {
             popups->SetLoadingIndicatorVisible(false);
         }
     });
-    // The one recipient: the friend who asked.
     const std::string mailId = mailItem->mailId;
+    const std::string friendId = mailItem->friendUserId;
+    // A gift's heart is the player's only once the cloud has let go of the gift, else the next visit would offer it
+    // again; an ask is answered only once the cloud has given the friend their life.
     BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
-    const bool sent =
-        cloud != nullptr && co_await cloud->AnswerInboxMessage(BlimksSaveService::Record().playerId, mailId, true);
-    if (sent) {
-        TellFriendOfHeart(mailItem ? mailItem->friendUserId : std::string());
+    const bool answered =
+        cloud != nullptr && co_await cloud->AnswerInboxMessage(BlimksSaveService::Record().playerId, mailId, sendLife);
+    if (answered) {
+        if (sendLife) {
+            TellFriendOfHeart(friendId);
+            Analytics::Lives_Event(LifeEffector::Sent, 1);
+        } else {
+            m_heartService->AddHeart();
+            BlimksSaveService::Record().recentHeartsRecieved[friendId] =
+                DateTimeOffset(Clock::UtcNow()) + TimeSpan::FromDays(1);
+            --*MailboxPopup::HeartsInMailbox;
+            Analytics::Lives_Event(LifeEffector::Received, -1);
+        }
+        SharedInbox().DeleteMessage(mailId);
     }
     spinner.reset();
     if (!popup) {
         co_return;
     }
     popup->SetInteractable(true);
-    if (!sent) {
-        // The notice takes the mailbox's place; the ask is still there when it comes back.
+    if (!answered) {
+        // The notice takes the mailbox's place; the row is still there when it comes back.
         NetworkServiceErrorHandler::CallGenericNoInternetEvent(WhileAlive(this, [this] { OpenMailboxPopup(); }));
         co_return;
     }
-    Analytics::Lives_Event(LifeEffector::Sent, 1);
-    SharedInbox().DeleteMessage(mailId);
     if (mailItem) {
         popup->RemoveMailItem(mailItem);
     }

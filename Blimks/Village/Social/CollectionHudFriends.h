@@ -61,7 +61,10 @@ private:
     void CloseMailboxPopup();
     void OnMailboxItemAcceptClicked(MailItem* mailItem);
     void OnMailboxItemSendClicked(MailItem* mailItem);
-    Task<> SendLifeBack(Ref<MailboxPopup> popup, Ref<MailItem> mailItem);
+    /// Takes the message out of the cloud's inbox, a gift's heart to the player or an ask's life to the friend; the
+    /// mailbox waits meanwhile, and says when the cloud cannot be reached, with the row left as it was.
+    void AnswerMail(MailItem* mailItem, bool sendLife);
+    Task<> AnswerMailInCloud(Ref<MailboxPopup> popup, Ref<MailItem> mailItem, bool sendLife);
     void OnMailboxPopupSendLivesClicked();
     void CloseSendLivesPopup();
 

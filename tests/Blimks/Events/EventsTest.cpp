@@ -241,6 +241,17 @@ TEST_F(StreakEvents, ADamagedDownloadLeavesTheTableInUse) {
     EXPECT_EQ(StreakEventsManager::Instance()->Database().GetEventDataById("downloaded")->hourDuration, 5);
 }
 
+TEST_F(StreakEvents, ATableThatOutlivesItsDownloadManagerEndsWithoutTouchingIt) {
+    // As when the scene that holds both is torn down with the download manager first: it is freed while the table
+    // still waits for it to be ready.
+    auto downloads = std::make_unique<FolderDownloads>();
+    auto table =
+        std::make_unique<EventTableDownload>(StreakEventsManager::FileName, [](std::string_view) { return true; });
+    table->Start(downloads.get());
+    downloads.reset();
+    table.reset();
+}
+
 TEST(StreakEventPopup, EachLevelLightsItsOwnCrown) {
     const int lit[][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 1}};
     for (int level = 0; level < 5; ++level) {

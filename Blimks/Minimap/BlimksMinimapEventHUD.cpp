@@ -3,7 +3,6 @@
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Minimap/MinimapEventPopups.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
-#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Meters/FillMeters.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -63,9 +62,8 @@ void BlimksMinimapEventHUD::Init(std::function<void(bool)> doneCallback) {
         return;
     }
     const bool halloween = m_currentMinimapEvent->type == MinimapEventType::Halloween;
-    const std::string label = Localization::GetText(halloween ? "Minimap_IconText_Castle" : "Minimap_IconText");
     if (m_completeText) {
-        m_completeText->SetText(label);
+        m_completeText->SetId(halloween ? "Minimap_IconText_Castle" : "Minimap_IconText");
     }
     if (m_visualElements) {
         m_visualElements->SetActive(true);

@@ -34,11 +34,17 @@ public:
     [[nodiscard]] float TransitionDuration() const override { return GlidingValue::TransitionDuration(); }
     void SetTransitionDuration(float seconds) override { GlidingValue::SetTransitionDuration(seconds); }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     void Display(double value) override;
     void DisplayAtOnce(double value) override;
+    /// Writes the number shown again, in the grouping of a language just chosen.
+    void Rewrite();
 
     Ref<Text> m_text;
+    bool m_written = false;
     std::string m_format = "N0";
 };
 

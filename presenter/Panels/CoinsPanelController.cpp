@@ -24,6 +24,8 @@ void CoinsPanelController::OnEnable() {
     m_playerDataManager = PlayerDataManager::Instance();
     m_playerDataManager->OnAddCoins.Add(this, &CoinsPanelController::UpdateOnAddCoinsAmount);
     m_playerDataManager->OnRemoveCoins.Add(this, &CoinsPanelController::UpdateOnRemoveCoinsAmount);
+    // The balance is written in the language's own way of grouping digits.
+    Localization::LanguageChangeEvent.Add(this, &CoinsPanelController::ShowBalance);
     ShowBalance();
     if (auto* button = GetComponent<Button>()) {
         button->ClickEvent.Add(this, &CoinsPanelController::GoToShop);
@@ -31,6 +33,7 @@ void CoinsPanelController::OnEnable() {
 }
 
 void CoinsPanelController::OnDisable() {
+    Localization::LanguageChangeEvent.Remove(this, &CoinsPanelController::ShowBalance);
     if (auto* button = GetComponent<Button>()) {
         button->ClickEvent.Remove(this, &CoinsPanelController::GoToShop);
     }

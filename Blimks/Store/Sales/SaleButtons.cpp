@@ -5,7 +5,6 @@
 #include "Blimks/Store/Sales/FlashSale.h"
 #include "Blimks/Store/Sales/FlashSalePopup.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
-#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
@@ -118,7 +117,7 @@ void IamSaleButton::SetupFlash() {
     const auto& sale = IAMSaleManager::Instance()->ActiveFlashSaleIAM();
     if (HighestLevel() >= 0 && ServerTime::IsServerTimeFetched() && IAMSaleManager::MayOfferToPlayer() && sale &&
         sale->IsAllowedToBeShown() && CoinStorePopupV2::Purchases().PurchaseEnabled()) {
-        Show(Localization::GetText(sale->discountKey), sale->activeEndDate);
+        Show(sale->discountKey, sale->activeEndDate);
     } else {
         Hide();
     }
@@ -145,15 +144,15 @@ void IamSaleButton::SetupLegacy() {
     if (message && ShouldMessageShow(message) && purchased < info->maxPurchases && ServerTime::IsServerTimeFetched() &&
         IAMSaleManager::MayOfferToPlayer() && info->startDate <= now && info->endDate >= now &&
         CoinStorePopupV2::Purchases().PurchaseEnabled()) {
-        Show(Localization::GetText("storeBanner_SALE"), info->endDate);
+        Show("storeBanner_SALE", info->endDate);
     } else {
         Hide();
     }
 }
 
-void IamSaleButton::Show(const std::string& label, DateTimeOffset end) {
+void IamSaleButton::Show(const std::string& labelId, DateTimeOffset end) {
     if (m_saleLabel) {
-        m_saleLabel->SetText(label);
+        m_saleLabel->SetId(labelId);
     }
     if (m_artObject) {
         m_artObject->SetActive(true);

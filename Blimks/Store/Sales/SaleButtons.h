@@ -47,7 +47,8 @@ private:
     void Setup();
     void SetupFlash();
     void SetupLegacy();
-    void Show(const std::string& label, DateTimeOffset end);
+    /// The label is the text of that id, in whatever language is chosen while it shows.
+    void Show(const std::string& labelId, DateTimeOffset end);
     void Hide();
     void OnProductFulfilled(const Product& product);
     Routine Countdown(DateTimeOffset end);

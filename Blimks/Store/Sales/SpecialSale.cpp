@@ -396,7 +396,7 @@ void SpecialSaleHomeButton::Init() {
     SpecialSaleViews::SetBackground(m_buttonImage.Get(), saleData->homeButtonImageUrl, saleData->homeButtonTextUrl,
                                     saleData->homeButtonNameUrl, true);
     if (m_titleLabel) {
-        m_titleLabel->SetText(Localization::GetText(saleData->titleLocalization));
+        m_titleLabel->SetId(saleData->titleLocalization);
     }
     if (m_timerLabel) {
         m_countdown.Stop();

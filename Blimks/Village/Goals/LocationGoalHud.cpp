@@ -87,7 +87,7 @@ void LocationGoalHud::SetElement(bool ftue) {
     if (const CollectionLocationData* location =
             CollectionLocationDatabase::Instance()->GetLocationData(currentLocation);
         location != nullptr && m_locationTitle) {
-        m_locationTitle->SetText(Localization::GetText(location->NameLocalizationId));
+        m_locationTitle->SetId(location->NameLocalizationId);
     }
 
     const std::vector<std::string> placed = record.GetNPCInLocation(currentLocation, NpcType::DECORATION, false);
@@ -103,11 +103,14 @@ void LocationGoalHud::SetElement(bool ftue) {
         const auto needed = static_cast<int>(mandatory.size());
         isCompleted = count == needed;
         if (alreadyRewarded) {
-            m_locationProgression->SetText(Localization::GetText("Completed"));
+            m_locationProgression->SetId("Completed");
             fill = 1;
         } else {
-            m_locationProgression->SetText(isCompleted ? Localization::GetText("Completed")
-                                                       : fmt::format("{}/{}", count, needed));
+            if (isCompleted) {
+                m_locationProgression->SetId("Completed");
+            } else {
+                m_locationProgression->SetText(fmt::format("{}/{}", count, needed));
+            }
             fill = static_cast<float>(count) / static_cast<float>(needed);
         }
     }

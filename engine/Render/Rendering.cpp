@@ -13,6 +13,8 @@ struct Pipeline {
     VisibleSet visible;
     Batcher batcher;
     GpuDevice device;
+    /// Those of the renderer whose pages are being kept; its memory is reused.
+    std::vector<Sprite> sprites;
 };
 PerRun<Pipeline> pipeline;
 
@@ -26,10 +28,26 @@ struct Waiting {
 };
 PerRun<Waiting> waiting;
 
+/// What a mask clips away, as a scroll's rows out of sight, comes back as soon as the scroll moves: its pages are not
+/// idle while it is there to be shown, whether the frame draws it or not.
+void KeepPagesOf(const Renderer& renderer) {
+    std::vector<Sprite>& sprites = pipeline->sprites;
+    sprites.clear();
+    renderer.AddSprites(sprites);
+    for (const Sprite& sprite : sprites) {
+        if (const Texture* texture = sprite.GetTexture()) {
+            pipeline->device.KeepIfResident(texture);
+        }
+    }
+}
+
 void AddItems(std::span<const VisibleItem> items, const Camera* camera) {
     for (const VisibleItem& item : items) {
         if (item.camera != camera || item.alpha * item.renderer->Alpha() <= 0) {
             continue;
+        }
+        if (item.masked) {
+            KeepPagesOf(*item.renderer);
         }
         try {
             DrawList list(pipeline->batcher, item);

@@ -28,8 +28,9 @@ struct Waiting {
 };
 PerRun<Waiting> waiting;
 
-/// What a mask clips away, as a scroll's rows out of sight, comes back as soon as the scroll moves: its pages are not
-/// idle while it is there to be shown, whether the frame draws it or not.
+/// What is on a canvas and not drawn in this frame, as a scroll's rows out of sight or what a popup hides, comes back
+/// as soon as the scroll moves or the popup goes: its pages are not idle while it is there to be shown, whether the
+/// frame draws it or not. Pages of what has gone, or is switched off or faded out, still grow idle.
 void KeepPagesOf(const Renderer& renderer) {
     std::vector<Sprite>& sprites = pipeline->sprites;
     sprites.clear();
@@ -46,7 +47,7 @@ void AddItems(std::span<const VisibleItem> items, const Camera* camera) {
         if (item.camera != camera || item.alpha * item.renderer->Alpha() <= 0) {
             continue;
         }
-        if (item.masked) {
+        if (item.canvas != nullptr) {
             KeepPagesOf(*item.renderer);
         }
         try {

@@ -127,8 +127,7 @@ void VisibleSet::AddView(const Camera* camera, const View& view) {
             clip = clip.Intersection((view.worldToScreen * node.WorldTransform()).Bounds(node.LocalRect()));
         }
         m_items.push_back({entry.renderer, camera, scope.canvas, view.worldToScreen, clip, scope.alpha,
-                           scope.interactable, scope.blocksRaycasts, scope.canvas != nullptr || scope.worldPointer,
-                           scope.mask >= 0});
+                           scope.interactable, scope.blocksRaycasts, scope.canvas != nullptr || scope.worldPointer});
     }
 }
 

@@ -30,8 +30,6 @@ struct VisibleItem {
     bool blocksRaycasts = true;
     /// Under a canvas, or in the world below a `WorldPointer`.
     bool takesPointer = false;
-    /// Under a mask, as a scroll's content is: what it clips away now may be brought into sight at any moment.
-    bool masked = false;
 };
 
 /// Lists the enabled renderers of all scenes in drawing order, with no GPU involved. Transparent and off-screen ones

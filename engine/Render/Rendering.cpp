@@ -33,13 +33,14 @@ PerRun<Waiting> waiting;
 /// frame draws it or not. Pages of what has gone, or is switched off or faded out, still grow idle.
 void KeepPagesOf(const Renderer& renderer) {
     std::vector<Sprite>& sprites = pipeline->sprites;
-    sprites.clear();
     renderer.AddSprites(sprites);
     for (const Sprite& sprite : sprites) {
         if (const Texture* texture = sprite.GetTexture()) {
             pipeline->device.KeepIfResident(texture);
         }
     }
+    // Emptied at once, so as to hold no picture past its renderer.
+    sprites.clear();
 }
 
 void AddItems(std::span<const VisibleItem> items, const Camera* camera) {

@@ -13,6 +13,8 @@ struct Pipeline {
     VisibleSet visible;
     Batcher batcher;
     GpuDevice device;
+    /// Those of the renderer whose pages are being kept; its memory is reused.
+    std::vector<Sprite> sprites;
 };
 PerRun<Pipeline> pipeline;
 
@@ -29,10 +31,28 @@ struct Waiting {
 };
 PerRun<Waiting> waiting;
 
+/// What is on a canvas and not drawn in this frame, as a scroll's rows out of sight or what a popup hides, comes back
+/// as soon as the scroll moves or the popup goes: its pages are not idle while it is there to be shown, whether the
+/// frame draws it or not. Pages of what has gone, or is switched off or faded out, still grow idle.
+void KeepPagesOf(const Renderer& renderer) {
+    std::vector<Sprite>& sprites = pipeline->sprites;
+    renderer.AddSprites(sprites);
+    for (const Sprite& sprite : sprites) {
+        if (const Texture* texture = sprite.GetTexture()) {
+            pipeline->device.KeepIfResident(texture);
+        }
+    }
+    // Emptied at once, so as to hold no picture past its renderer.
+    sprites.clear();
+}
+
 void AddItems(std::span<const VisibleItem> items, const Camera* camera) {
     for (const VisibleItem& item : items) {
         if (item.camera != camera || item.alpha * item.renderer->Alpha() <= 0) {
             continue;
+        }
+        if (item.canvas != nullptr) {
+            KeepPagesOf(*item.renderer);
         }
         try {
             DrawList list(pipeline->batcher, item);

@@ -21,6 +21,9 @@ SIZE = "540x960"
 LAUNCHES = 5
 LEVELS_FOR_GROWTH = 100
 ROUND_TRIPS = 100
+# Longer than a page that no frame draws takes to grow idle (120 frames drawn), and than the few frames after in which
+# idle pages are let go one a frame.
+REST_FRAMES = 240
 PATIENCE_SECONDS = 120
 
 # A new player through the village's title, an adult who declines ad tracking, stopped where Play shows; the new
@@ -403,18 +406,22 @@ class Bench:
 
     def report_store(self, profile):
         """The village's store: its first opening, the long view's opening, the long view at rest, and flung down
-        through everything it offers and back."""
-        flings = "".join(f"drag 540,{a} 540,{b}\nframes 90\n" for a, b in [(1500, 500)] * 4 + [(500, 1500)] * 4)
+        through everything it offers and back; then, after a rest in which what is out of sight would grow idle, down
+        again. Every frame of each fling is drawn and measured, from the press on, as a window would show it."""
+        down, up = "frames 90 drag 540,1500 540,500\n", "frames 90 drag 540,500 540,1500\n"
         script = ("scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene Collection\n"
                   "wait-until collection.state Idle\nframes 60 Coins/Plus\nwait-until popup CoinStoreV2Popup\nwait 1\n"
                   "frames 90 \"More offers\"\nwait 1\nframes 120\n"
-                  f"{flings}print popup\n")
+                  f"{down * 4}{up * 4}frames {REST_FRAMES}\n{down * 4}print popup\n")
         store, long_view, resting, *flung = self.frames(profile, script, expect=("popup", "CoinStoreV2Popup"))
+        rested = flung[9:]
+        flung = flung[:8] + rested
         self.report_work("a popup's first opening, store", store, 16)
         self.report_work("the store's long view opening", long_view, 16)
         self.report_whole_frame("store's long view", resting, self.sprites)
         self.report("Longest frame of the store's long view flung", max(each["frame_max_ms"] for each in flung), 16,
-                    "ms", note=f"its logic at most {max(each['logic_max_ms'] for each in flung):.3g} ms")
+                    "ms", note=f"its logic at most {max(each['logic_max_ms'] for each in flung):.3g} ms; after a rest "
+                               f"{max(each['frame_max_ms'] for each in rested):.3g} ms")
 
     def round_trip_growth(self, profile):
         """A round trip through every scene, as a player goes: the title, the village, the minimap and back, a village
@@ -464,9 +471,11 @@ class Bench:
         return after["rss_mb"] - before["rss_mb"]
 
     def report_fling(self, profile):
-        """The longest frame while the map is flung again and again, up across several kinds of ground and back."""
-        flings = "".join(f"drag 540,{a} 540,{b}\nframes 90\n" for a, b in [(700, 1500)] * 4 + [(1500, 700)] * 4)
-        measured = self.frames(profile, f"tap Ready/Pulse/Play\nwait-map\n{flings}")
+        """The longest frame while the map is flung again and again, up across several kinds of ground, back after a
+        rest, and up again after another, every frame drawn and measured from each press on."""
+        up, back = "frames 90 drag 540,700 540,1500\n", "frames 90 drag 540,1500 540,700\n"
+        rest = f"frames {REST_FRAMES}\n"
+        measured = self.frames(profile, f"tap Ready/Pulse/Play\nwait-map\n{up * 4}{rest}{back * 4}{rest}{up * 4}")
         self.report("Longest frame of a map flung across its grounds", max(each["frame_max_ms"] for each in measured),
                     16, "ms", note=f"its logic at most {max(each['logic_max_ms'] for each in measured):.3g} ms")
 

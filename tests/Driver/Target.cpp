@@ -110,16 +110,17 @@ void PressForTap(Driver& driver, Vec2 point, MouseButton button) {
     Input::Queue(InputEvents::PointerButton{point, button, false});
 }
 
-void DragBetween(Driver& driver, Vec2 from, Vec2 to, MouseButton button) {
+void DragBetween(Driver& driver, Vec2 from, Vec2 to, MouseButton button, const std::function<void()>& step) {
+    const auto next = [&] { step ? step() : driver.Step(); };
     Input::Queue(InputEvents::PointerMove{from});
     Input::Queue(InputEvents::PointerButton{from, button, true});
     for (int frame = 1; frame <= DragFrames; ++frame) {
-        driver.Step();
+        next();
         Input::Queue(InputEvents::PointerMove{Lerp(from, to, static_cast<float>(frame) / DragFrames)});
     }
-    driver.Step();
+    next();
     Input::Queue(InputEvents::PointerButton{to, button, false});
-    driver.Step();
+    next();
 }
 
 void PressKey(Driver& driver, Key key) {

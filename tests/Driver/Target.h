@@ -21,7 +21,9 @@ struct Target {
 void TapAt(Driver& driver, Vec2 point, MouseButton button = MouseButton::Left);
 /// The press of `TapAt` and the frames that it is held for; the release is queued for the next frame.
 void PressForTap(Driver& driver, Vec2 point, MouseButton button = MouseButton::Left);
-void DragBetween(Driver& driver, Vec2 from, Vec2 to, MouseButton button = MouseButton::Left);
+/// A press, a steady move to `to` and a release. `step` runs each of its frames, as the driver does unless given.
+void DragBetween(Driver& driver, Vec2 from, Vec2 to, MouseButton button = MouseButton::Left,
+                 const std::function<void()>& step = {});
 void PressKey(Driver& driver, Key key);
 
 } // namespace Vektal

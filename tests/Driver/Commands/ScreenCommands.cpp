@@ -182,32 +182,48 @@ double ResidentMegabytes() {
 void MeasureFrames(Driver& driver, const Words& words) {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     const int count = std::max(words.Integer(0), 1);
-    // What a tap sets off happens in the frame of its release, which is the first one measured.
-    if (words.Count() > 1) {
+    const bool drags = words.Count() > 1 && words.Raw(1) == "drag";
+    std::optional<Vec2> from;
+    std::optional<Vec2> to;
+    if (drags) {
+        from = Target::Await(driver, words.Raw(2)).point;
+        to = Target::Await(driver, words.Raw(3)).point;
+    } else if (words.Count() > 1) {
+        // What a tap sets off happens in the frame of its release, which is the first one measured.
         PressForTap(driver, Target::Await(driver, words.Raw(1)).point);
     }
-    // The first drawing makes the GL context and uploads textures.
+    // Where frames were drawn until now, the next one is measured as a window would show it. Otherwise a first
+    // drawing makes the GL context and uploads what the frames without drawing brought.
     driver.Game();
-    Rendering::DrawOffscreen();
+    if (!Rendering::IsDrawing()) {
+        Rendering::DrawOffscreen();
+    }
 
     std::vector<double> logic;
     double whole = 0;
     double longest = 0;
     int drawCalls = 0;
-    for (int i = 0; i < count; ++i) {
+    const auto frame = [&] {
         const auto start = std::chrono::steady_clock::now();
         driver.Step();
         logic.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
         drawCalls = std::max(drawCalls, Rendering::DrawOffscreen().drawCalls);
-        const double frame = Milliseconds(std::chrono::steady_clock::now() - start).count();
-        whole += frame;
-        longest = std::max(longest, frame);
+        const double took = Milliseconds(std::chrono::steady_clock::now() - start).count();
+        whole += took;
+        longest = std::max(longest, took);
+    };
+    if (drags) {
+        DragBetween(driver, *from, *to, MouseButton::Left, frame);
+    }
+    for (int i = 0; i < count; ++i) {
+        frame();
     }
     std::ranges::sort(logic);
+    const auto measured = static_cast<double>(logic.size());
     driver.Output() << fmt::format("logic_ms {:.3f}\nlogic_p99_ms {:.3f}\nlogic_max_ms {:.3f}\nframe_ms {:.3f}\n"
                                    "frame_max_ms {:.3f}\ndraw_calls {}\nrss_mb {:.1f}\n",
-                                   std::reduce(logic.begin(), logic.end()) / count, logic[logic.size() * 99 / 100],
-                                   logic.back(), whole / count, longest, drawCalls, ResidentMegabytes());
+                                   std::reduce(logic.begin(), logic.end()) / measured, logic[logic.size() * 99 / 100],
+                                   logic.back(), whole / measured, longest, drawCalls, ResidentMegabytes());
 }
 
 const DriverExtension extension([](Vocabulary& vocabulary) {

@@ -355,6 +355,45 @@ TEST_F(RenderingTest, AWaitForANodesPicturesEndsOnceTheyHaveComeWhateverElseIsSt
     EXPECT_EQ(Rendering::Prefetch(*root->Find("Ahead")), 1U);
 }
 
+TEST_F(RenderingTest, PagesOfWhatACanvasHoldsOutOfSightStayWhileIdleOnesGoOnceTheBudgetIsPassed) {
+    // At the reference size, where each page goes up whole: four of them pass the budget, three do not.
+    Screen::SetWindowSize(Screen::ReferenceSize);
+    Resources::AddText("Atlases/sprites.tsv",
+                       AddBigPage("Row") + AddBigPage("Beyond") + AddBigPage("Gone") + AddBigPage("Back"));
+    Build(R"(Camera: { clear: "#0000ff" })");
+    Node* root = Build(R"(
+Canvas: {}
+children:
+  Back: { size: 2048, Image: { sprite: Pages/Back } }
+  Gone: { size: 2048, Image: { sprite: Pages/Gone } }
+  Viewport: { size: 200, Mask: {}, children: { Row: { at: [0, 1500], size: 2048, Image: { sprite: Pages/Row } } } }
+  Beyond: { at: [4000, 0], size: 2048, Image: { sprite: Pages/Beyond } }
+)");
+    // A scroll's row that its mask clips away and a cell of a list beyond the screen are brought in ahead, and are
+    // the first to go idle; then a picture is shown for a while and switched off.
+    Node* row = root->Find("Viewport/Row");
+    Node* beyond = root->Find("Beyond");
+    Node* gone = root->Find("Gone");
+    Rendering::DrawOffscreen();
+    for (Node* ahead : {row, beyond}) {
+        for (int frame = 0; Rendering::Prefetch(*ahead) > 0 && frame < 200; ++frame) {
+            Rendering::DrawOffscreen();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        Rendering::StopPrefetch(*ahead);
+    }
+    DrawUntilLoaded();
+    gone->SetActive(false);
+    constexpr int pastIdle = 130;
+    for (int frame = 0; frame < pastIdle; ++frame) {
+        Rendering::DrawOffscreen();
+    }
+    EXPECT_EQ(Rendering::Prefetch(*row), 0U);
+    EXPECT_EQ(Rendering::Prefetch(*beyond), 0U);
+    EXPECT_EQ(Rendering::Prefetch(*gone), 1U);
+    Rendering::StopPrefetch(*gone);
+}
+
 TEST_F(RenderingTest, APictureShownSmallShowsTheMeanOfItsPixelsAndLargeItsOwn) {
     // One red column in four, the rest clear: a quarter of red over the blue, and not whichever column a pixel hits.
     Bitmap stripes{64, 64, {}};

@@ -155,6 +155,26 @@ Json ContentFolder::Joined(std::string_view section) const {
     return joined;
 }
 
+std::string ContentFolder::Stamp(std::initializer_list<std::string_view> sections) const {
+    std::string stamp;
+    for (const auto& root : m_roots) {
+        for (const std::string_view section : sections) {
+            std::error_code error;
+            const std::filesystem::recursive_directory_iterator end;
+            for (auto entry = std::filesystem::recursive_directory_iterator(root / section, error);
+                 !error && entry != end; entry.increment(error)) {
+                // A file rewritten within the clock's tick keeps its time, but seldom its size too.
+                struct stat status{};
+                if (::stat(entry->path().c_str(), &status) == 0) {
+                    stamp += fmt::format("{}|{}.{}|{}\n", entry->path().string(), status.st_mtim.tv_sec,
+                                         status.st_mtim.tv_nsec, status.st_size);
+                }
+            }
+        }
+    }
+    return stamp;
+}
+
 ContentFolder ContentFolder::Environment(std::string_view environment) const {
     std::vector<std::filesystem::path> roots = m_roots;
     roots.push_back(WritableRoot() / "environments" / environment);

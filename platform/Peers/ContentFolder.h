@@ -3,6 +3,7 @@
 #include "engine/Util/JsonFwd.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,10 @@ public:
     std::map<std::string, std::filesystem::path> List(std::string_view section) const;
     /// The objects in a section's JSON files merged into one, so that each feature can keep a file of its own.
     Json Joined(std::string_view section) const;
+
+    /// Differs whenever a file or folder in those sections of any root has been added, removed or written since: far
+    /// cheaper than reading them, for whoever keeps what it made of them.
+    [[nodiscard]] std::string Stamp(std::initializer_list<std::string_view> sections) const;
 
 private:
     std::vector<std::filesystem::path> m_roots;

@@ -115,8 +115,12 @@ std::map<std::string, ContentFolder::Published> ContentFolder::Downloads() const
 }
 
 std::optional<std::string> ContentFolder::ReadDownload(const std::string& name) const {
+    return ReadDownload(name, Downloads());
+}
+
+std::optional<std::string> ContentFolder::ReadDownload(const std::string& name,
+                                                       const std::map<std::string, Published>& downloads) const {
     // The name is only ever looked up, never joined to a folder, so it cannot lead anywhere else.
-    const auto downloads = Downloads();
     const auto found = downloads.find(name);
     if (found == downloads.end()) {
         return std::nullopt;

@@ -33,6 +33,10 @@ public:
     std::map<std::string, Published> Downloads() const;
     /// The bytes that a download of that name gives: a table's are encrypted.
     std::optional<std::string> ReadDownload(const std::string& name) const;
+    /// The same, found in what `Downloads` gave, for whoever reads several at once: listing them takes longer than
+    /// reading one.
+    std::optional<std::string> ReadDownload(const std::string& name,
+                                            const std::map<std::string, Published>& downloads) const;
 
     /// What one environment of the content network serves ("prod", "staging" or "test"): this content, overlaid by
     /// what was uploaded to that environment alone.

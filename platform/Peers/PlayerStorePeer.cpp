@@ -196,8 +196,9 @@ const PlayerStorePeer::Contest& PlayerStorePeer::CurrentContest() {
         contest.rivals.push_back({id, MemberOr<int64_t>(rival, "score", 0), MemberOr<int64_t>(rival, "crowns", 0)});
     }
     // As the content network serves the tables; an area challenge's entry comes before another of the same id.
+    const auto downloads = m_content.Downloads();
     for (const char* table : {"AreaChallengeList.json", "ChallengeList.json"}) {
-        const auto json = ParseJson(m_content.ReadDownload(table).value_or(""));
+        const auto json = ParseJson(m_content.ReadDownload(table, downloads).value_or(""));
         if (!json) {
             continue;
         }

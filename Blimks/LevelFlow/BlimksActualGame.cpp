@@ -84,6 +84,10 @@ void BlimksActualGame::Awake() {
     }
     // Only the map hub's title has done this already.
     AdManager::Instance()->Init();
+    // The level list is read the first time in a run that a level's class is looked up, which in a village level is
+    // in the frames of its win. Reading it takes some milliseconds, so it is done here, behind the scene change's
+    // cover.
+    HubScriptableObject::Get<LevelDataList>();
 }
 
 void BlimksActualGame::Init(int levelIndex, LevelKind kind, const LevelDataPtr& levelData, IHeartService* heartService,

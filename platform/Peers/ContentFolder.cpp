@@ -115,8 +115,12 @@ std::map<std::string, ContentFolder::Published> ContentFolder::Downloads() const
 }
 
 std::optional<std::string> ContentFolder::ReadDownload(const std::string& name) const {
+    return ReadDownload(name, Downloads());
+}
+
+std::optional<std::string> ContentFolder::ReadDownload(const std::string& name,
+                                                       const std::map<std::string, Published>& downloads) const {
     // The name is only ever looked up, never joined to a folder, so it cannot lead anywhere else.
-    const auto downloads = Downloads();
     const auto found = downloads.find(name);
     if (found == downloads.end()) {
         return std::nullopt;
@@ -153,6 +157,26 @@ Json ContentFolder::Joined(std::string_view section) const {
         }
     }
     return joined;
+}
+
+std::string ContentFolder::Stamp(std::initializer_list<std::string_view> sections) const {
+    std::string stamp;
+    for (const auto& root : m_roots) {
+        for (const std::string_view section : sections) {
+            std::error_code error;
+            const std::filesystem::recursive_directory_iterator end;
+            for (auto entry = std::filesystem::recursive_directory_iterator(root / section, error);
+                 !error && entry != end; entry.increment(error)) {
+                // A file rewritten within the clock's tick keeps its time, but seldom its size too.
+                struct stat status{};
+                if (::stat(entry->path().c_str(), &status) == 0) {
+                    stamp += fmt::format("{}|{}.{}|{}\n", entry->path().string(), status.st_mtim.tv_sec,
+                                         status.st_mtim.tv_nsec, status.st_size);
+                }
+            }
+        }
+    }
+    return stamp;
 }
 
 ContentFolder ContentFolder::Environment(std::string_view environment) const {

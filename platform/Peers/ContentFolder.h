@@ -3,6 +3,7 @@
 #include "engine/Util/JsonFwd.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ public:
     std::map<std::string, Published> Downloads() const;
     /// The bytes that a download of that name gives: a table's are encrypted.
     std::optional<std::string> ReadDownload(const std::string& name) const;
+    /// The same, found in what `Downloads` gave, for whoever reads several at once: listing them takes longer than
+    /// reading one.
+    std::optional<std::string> ReadDownload(const std::string& name,
+                                            const std::map<std::string, Published>& downloads) const;
 
     /// What one environment of the content network serves ("prod", "staging" or "test"): this content, overlaid by
     /// what was uploaded to that environment alone.
@@ -44,6 +49,10 @@ public:
     std::map<std::string, std::filesystem::path> List(std::string_view section) const;
     /// The objects in a section's JSON files merged into one, so that each feature can keep a file of its own.
     Json Joined(std::string_view section) const;
+
+    /// Differs whenever a file or folder in those sections of any root has been added, removed or written since: far
+    /// cheaper than reading them, for whoever keeps what it made of them.
+    [[nodiscard]] std::string Stamp(std::initializer_list<std::string_view> sections) const;
 
 private:
     std::vector<std::filesystem::path> m_roots;

@@ -185,27 +185,34 @@ Json PlayerStorePeer::Rank(const Json& body) {
     return {{"playerRank", 0}, {"playerScore", 0}, {"totalCrowns", 0}};
 }
 
-namespace {
-
-/// Whether the challenge of that id, as the content network serves its table, counts popped bubbles. The others count
-/// wins, supers, rescues or bosses: a few a level.
-bool CountsBubbles(const ContentFolder& content, const std::string& challengeId) {
+const PlayerStorePeer::Contest& PlayerStorePeer::CurrentContest() {
+    std::string stamp = m_content.Stamp({"challenge-rivals", "files", "tables"});
+    if (stamp == m_contestStamp) {
+        return m_contest;
+    }
+    Contest contest;
+    const Json rivals = m_content.Joined("challenge-rivals");
+    for (const auto& [id, rival] : rivals.items()) {
+        contest.rivals.push_back({id, MemberOr<int64_t>(rival, "score", 0), MemberOr<int64_t>(rival, "crowns", 0)});
+    }
+    // As the content network serves the tables; an area challenge's entry comes before another of the same id.
+    const auto downloads = m_content.Downloads();
     for (const char* table : {"AreaChallengeList.json", "ChallengeList.json"}) {
-        const auto json = ParseJson(content.ReadDownload(table).value_or(""));
+        const auto json = ParseJson(m_content.ReadDownload(table, downloads).value_or(""));
         if (!json) {
             continue;
         }
         const Json& entries = Member(*json, "data");
         for (const Json& entry : entries.is_array() ? entries : Json::array()) {
-            if (entry.is_object() && MemberOr(entry, "ID", "") == challengeId) {
-                return MemberOr(entry, "missionType", 0) == 0;
+            if (entry.is_object()) {
+                contest.countsBubbles.try_emplace(MemberOr(entry, "ID", ""), MemberOr(entry, "missionType", 0) == 0);
             }
         }
     }
-    return true;
+    m_contest = std::move(contest);
+    m_contestStamp = std::move(stamp);
+    return m_contest;
 }
-
-} // namespace
 
 Json PlayerStorePeer::Standings(const std::string& challengeId) {
     struct Contestant {
@@ -214,13 +221,16 @@ Json PlayerStorePeer::Standings(const std::string& challengeId) {
         int64_t score;
         int64_t crowns;
     };
+    const Contest& contest = CurrentContest();
     std::vector<Contestant> contestants;
-    // The rivals' scores are bubbles; where a challenge counts something else, a rival has one for each level's worth.
+    // The rivals' scores are bubbles. The other challenges count wins, supers, rescues or bosses, a few a level; there
+    // a rival has one for each level's worth.
     constexpr int64_t BubblesALevel = 2000;
-    const int64_t scale = CountsBubbles(m_content, challengeId) ? 1 : BubblesALevel;
-    const Json rivals = m_content.Joined("challenge-rivals");
-    for (const auto& [id, rival] : rivals.items()) {
-        contestants.push_back({id, "", MemberOr<int64_t>(rival, "score", 0) / scale, MemberOr(rival, "crowns", 0)});
+    const auto counts = contest.countsBubbles.find(challengeId);
+    const int64_t scale = counts == contest.countsBubbles.end() || counts->second ? 1 : BubblesALevel;
+    contestants.reserve(contest.rivals.size());
+    for (const Contest::Rival& rival : contest.rivals) {
+        contestants.push_back({rival.id, "", rival.score / scale, rival.crowns});
     }
     // A crown for each other challenge that the player has scored in.
     for (const Database::Row& row : m_database.Run(

@@ -4,6 +4,9 @@
 #include "platform/Peers/ContentFolder.h"
 #include "platform/Peers/Peer.h"
 
+#include <map>
+#include <optional>
+
 namespace Vektal {
 
 /// The cloud player store: one saved record for each player id, the challenge leaderboards, gifts and the friends'
@@ -44,6 +47,20 @@ private:
     /// The rows of a challenge, best first, as the top list shows them.
     Json Standings(const std::string& challengeId);
 
+    /// What the rivals' files and the challenge tables hold, as the standings use it.
+    struct Contest {
+        struct Rival {
+            std::string id;
+            int64_t score = 0;
+            int64_t crowns = 0;
+        };
+        std::vector<Rival> rivals;
+        /// By challenge id, whether it counts popped bubbles; one that no table lists does.
+        std::map<std::string, bool, std::less<>> countsBubbles;
+    };
+    /// Read anew only once one of its files has changed: each opening of a top list asks several times.
+    const Contest& CurrentContest();
+
     /// The id under that name in the body's "playerData", once the signature over it and its time have been checked.
     std::string SignedId(const Json& body, std::string_view idName, TimeUnit unit = TimeUnit::Seconds) const;
     Json SignedAnswer(const std::string& id, Json playerData) const;
@@ -51,6 +68,9 @@ private:
     Database& m_database;
     ContentFolder m_content;
     std::string m_signingKey;
+    Contest m_contest;
+    /// What `ContentFolder::Stamp` said of the contest's files when it was read.
+    std::optional<std::string> m_contestStamp;
 };
 
 } // namespace Vektal

@@ -170,10 +170,20 @@ TEST_F(PeersTest, AChallengeThatCountsWinsGivesTheRivalsWinsNotBubbles) {
     StandIns::WriteContent("challenge-rivals/Test.json", R"({"a": {"score": 90000}})");
     StandIns::WriteContent("files/AreaChallengeList.json",
                            R"({"data": [{"ID": "pop", "missionType": 0}, {"ID": "wins", "missionType": 2}]})");
+    const auto leading = [&](const std::string& challenge) {
+        return Ask(SignedRequest("GetChallengeTopNPlayers", challenge, {{"challengeid", challenge}}))["players"][0];
+    };
     for (const auto& [challenge, score] : {std::pair{"pop", 90000}, {"wins", 45}, {"unknown", 90000}}) {
-        const Json top = Ask(SignedRequest("GetChallengeTopNPlayers", challenge, {{"challengeid", challenge}}));
-        EXPECT_EQ(top["players"][0]["playerScore"], score) << challenge;
+        EXPECT_EQ(leading(challenge)["playerScore"], score) << challenge;
     }
+    // The store keeps what it read of its files only until one of them is edited, added or taken away.
+    StandIns::WriteContent("challenge-rivals/Test.json", R"({"a": {"score": 60000, "crowns": 3}})");
+    StandIns::WriteContent("files/AreaChallengeList.json", R"({"data": [{"ID": "pop", "missionType": 1}]})");
+    EXPECT_EQ(leading("pop")["playerScore"], 30);
+    EXPECT_EQ(leading("wins")["playerScore"], 60000);
+    EXPECT_EQ(leading("wins")["crownCount"], 3);
+    StandIns::WriteContent("challenge-rivals/More.json", R"({"z": {"score": 70000}})");
+    EXPECT_EQ(leading("wins")["playerId"], "z");
 }
 
 TEST_F(PeersTest, AGiftIsHandedOverOnce) {

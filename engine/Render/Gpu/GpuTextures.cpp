@@ -358,6 +358,10 @@ void GpuTextures::Stage(const TextureUse& page, std::future<Levels>& decoding) {
     staged.entry.opaque = std::move(staged.levels.opaque);
     glGenTextures(1, &staged.entry.name);
     glBindTexture(GL_TEXTURE_2D, staged.entry.name);
+    // Only the room is made here; the pixels follow in bands. On the software renderer the room is still the cost,
+    // and it cannot be split: the first level's call makes the storage of every level at once and clears it, which
+    // the system pays for as fresh memory, page by page. Nor can a context on another thread take it over, since the
+    // driver holds the lock that every context's drawing waits for while it does so.
     SetLevels(*page.texture, staged.levels.size());
     for (std::size_t level = 0; level < staged.levels.size(); ++level) {
         const Bitmap& bitmap = staged.levels[level];

@@ -83,7 +83,8 @@ GpuDevice::GpuDevice()
       m_plain(Link("greyed(color)")),
       m_picture(Link("picture()")),
       m_glyph(Link("glyph()")),
-      m_mixed(Link("mix(picture(), glyph(), bvec4(shading.y > 0.0))")) {
+      // Glyphs and pictures take turns in a mixed batch, a triangle at a time: each pixel reads only what it needs.
+      m_mixed(Link("shading.y > 0.0 ? glyph() : picture()")) {
     glGenFramebuffers(1, &m_framebuffer);
     glGenRenderbuffers(1, &m_colorBuffer);
     glGenBuffers(1, &m_vertexBuffer);
@@ -150,6 +151,11 @@ void GpuDevice::TargetOffscreen(Vec2 size) {
 
 FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     m_textures.BeginFrame();
+    // What was found of pictures that nothing holds any longer goes now and then.
+    constexpr std::int64_t SweepEvery = 600;
+    if (++m_framesDrawn % SweepEvery == 0) {
+        std::erase_if(m_opaqueParts, [](const auto& each) { return each.second.alive.expired(); });
+    }
     const glm::ivec4 viewport = WholePixels(m_area);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     Scissor({Vec2(0), m_area.Size()});
@@ -193,6 +199,33 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
         offset += std::span(batch.indices).size_bytes();
     }
     return {drawCalls, static_cast<int>(m_indices.size() / 3)};
+}
+
+bool GpuDevice::IsOpaque(const Texture& texture, const Rect& uv) {
+    // Not there, or not as its pixels are now: the next frame asks again.
+    if (!m_textures.KeepIfResident(&texture)) {
+        return false;
+    }
+    std::weak_ptr<const Texture> alive = texture.weak_from_this();
+    if (alive.expired()) {
+        return m_textures.IsOpaque(texture, uv);
+    }
+    OpaqueParts& known = m_opaqueParts[&texture];
+    if (known.alive.owner_before(alive) || alive.owner_before(known.alive) || known.revision != texture.revision) {
+        known = {std::move(alive), texture.revision, {}};
+    }
+    if (const auto found = std::ranges::find(known.parts, uv, &std::pair<Rect, bool>::first);
+        found != known.parts.end()) {
+        return found->second;
+    }
+    // A part that moves by a fraction of a texel each frame would otherwise pile up.
+    constexpr std::size_t MostParts = 64;
+    if (known.parts.size() == MostParts) {
+        known.parts.clear();
+    }
+    const bool opaque = m_textures.IsOpaque(texture, uv);
+    known.parts.emplace_back(uv, opaque);
+    return opaque;
 }
 
 void GpuDevice::Prepare(const Batch& batch) {

@@ -137,5 +137,63 @@ TEST(BatcherTest, AFramedPanelIsDrawnOnlyWhereTheOpaqueCardsOnItLeaveItToShow) {
     }
 }
 
+TEST(BatcherTest, AShapeJoinsTheEarliestBatchOfItsPictureOnlyWhenNothingDrawnSinceOverlapsIt) {
+    Texture a;
+    Texture b;
+    struct Shape {
+        const Texture* texture;
+        std::vector<Rect> quads;
+        Rect clip{Vec2(0), Screen};
+    };
+    struct Case {
+        std::string_view what;
+        std::vector<Shape> shapes;
+        /// Of each batch in the order drawn, its picture and how many quads it draws.
+        std::vector<std::pair<const Texture*, std::size_t>> batches;
+    };
+    const Rect first{{0, 0}, {100, 100}};
+    const Rect between{{103, 0}, {200, 100}};
+    const std::vector<Case> cases{
+        {"far apart", {{&a, {first}}, {&b, {between}}, {&a, {{{0, 300}, {100, 400}}}}}, {{&a, 2}, {&b, 1}}},
+        {"overlapping what is between",
+         {{&a, {first}}, {&b, {between}}, {&a, {{{150, 50}, {250, 150}}}}},
+         {{&a, 1}, {&b, 1}, {&a, 1}}},
+        // Within a few pixels of what is between, as a text beside a button.
+        {"close by", {{&a, {first}}, {&b, {between}}, {&a, {{{203, 0}, {300, 100}}}}}, {{&a, 2}, {&b, 1}}},
+        {"touching what is between",
+         {{&a, {first}}, {&b, {between}}, {&a, {{{200, 0}, {300, 100}}}}},
+         {{&a, 1}, {&b, 1}, {&a, 1}}},
+        // Between the far-apart quads of one shape, as sparks round a picture.
+        {"in a gap of what is between",
+         {{&a, {first}}, {&b, {{{0, 400}, {50, 450}}, {{950, 400}, {1000, 450}}}}, {&a, {{{400, 400}, {500, 450}}}}},
+         {{&a, 2}, {&b, 2}}},
+        // What is between reaches there, but its clip does not.
+        {"beside the clip of what is between",
+         {{&a, {first}}, {&b, {{{103, 0}, {400, 100}}}, {{0, 0}, {150, 1000}}}, {&a, {{{200, 0}, {300, 100}}}}},
+         {{&a, 2}, {&b, 1}}},
+    };
+    Batcher batcher;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        batcher.BeginFrame(Screen);
+        for (const Shape& shape : each.shapes) {
+            batcher.BeginShape(shape.clip);
+            for (const Rect& quad : shape.quads) {
+                AddQuad(batcher, shape.texture, quad, {Vec2(0), Vec2(1)}, Color::White().WithAlpha(0.5f));
+            }
+        }
+        batcher.EndFrame();
+        std::vector<std::pair<const Texture*, std::size_t>> batches;
+        for (const Batch& batch : batcher.Batches()) {
+            batches.emplace_back(batch.picture, batch.indices.size() / QuadIndices.size());
+            // Within a batch, quads keep the order in which they were added.
+            for (std::size_t i = QuadIndices.size(); i < batch.indices.size(); i += QuadIndices.size()) {
+                EXPECT_LT(batch.indices[i - QuadIndices.size()], batch.indices[i]);
+            }
+        }
+        EXPECT_EQ(batches, each.batches);
+    }
+}
+
 } // namespace
 } // namespace Vektal

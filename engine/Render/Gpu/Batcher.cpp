@@ -39,6 +39,9 @@ constexpr float EdgeSlack = 1;
 constexpr std::size_t MostCovers = 16;
 /// How many rectangles the opaque parts of one shape may join into.
 constexpr std::size_t MostJoined = 32;
+/// The share of the screen above which a picture of one quad that is not opaque all over is worth looking at for an
+/// opaque band.
+constexpr float LargeShare = 1 / 8.0f;
 /// How often one quad may be cut, each time into at most four.
 constexpr int MostCutsAQuad = 16;
 
@@ -243,7 +246,7 @@ std::optional<Rect> Batcher::OpaquePart(const Shape& shape, const Upright& uprig
     // A quad of a framed panel is often opaque but for a margin on the panel's outside, where its picture ends in a
     // rounded or shaded edge, or where filtering takes in the clear texels round it on its page: try narrower parts.
     if (shape.indexCount == 6) {
-        return std::nullopt;
+        return OpaqueBand(rect, isOpaque);
     }
     const glm::bvec2 lowOutside = glm::lessThanEqual(rect.min, shape.bounds.min);
     const glm::bvec2 highOutside = glm::greaterThanEqual(rect.max, shape.bounds.max);
@@ -255,6 +258,29 @@ std::optional<Rect> Batcher::OpaquePart(const Shape& shape, const Upright& uprig
         const Rect part{rect.min + Vec2(lowOutside) * margin, rect.max - Vec2(highOutside) * margin};
         if (HasArea(part) && isOpaque(part)) {
             return part;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Rect> Batcher::OpaqueBand(const Rect& rect, const std::function<bool(const Rect&)>& isOpaque) const {
+    // A scene's far layer, say, is opaque along its foot, where it meets what is in front, and clear or shaded above:
+    // the widest band along one of its sides that tests opaque.
+    if (Area(rect) < LargeShare * m_screenSize.x * m_screenSize.y) {
+        return std::nullopt;
+    }
+    std::optional<Rect> widest;
+    for (const float share : {3 / 4.0f, 1 / 2.0f, 1 / 4.0f}) {
+        const Vec2 size = rect.Size() * share;
+        for (const Rect& band :
+             {Rect{rect.min, {rect.max.x, rect.min.y + size.y}}, Rect{{rect.min.x, rect.max.y - size.y}, rect.max},
+              Rect{rect.min, {rect.min.x + size.x, rect.max.y}}, Rect{{rect.max.x - size.x, rect.min.y}, rect.max}}) {
+            if ((!widest || Area(band) > Area(*widest)) && isOpaque(band)) {
+                widest = band;
+            }
+        }
+        if (widest) {
+            return widest;
         }
     }
     return std::nullopt;

@@ -51,7 +51,8 @@ struct Batch {
 /// Without a GPU every pixel filled costs, so what later opaque rectangles hide is left out first: a shape, or a
 /// triangle of one, wholly under one is dropped, and an upright quad of plain colour or of a picture stretched over
 /// them, as a scene's ground, the dimmer behind a popup or the middle of a framed panel under the cards on it, is cut
-/// to the parts around them. The opaque quads of a framed panel are joined along its rows and columns into larger
+/// to the parts around them. A large picture that is opaque only along one side, as a scene's far layer along its
+/// foot, hides with that band. The opaque quads of a framed panel are joined along its rows and columns into larger
 /// rectangles that hide, less a margin at its outside where its picture may fade. The picture stays as it would be.
 class Batcher {
 public:
@@ -116,6 +117,9 @@ private:
     /// The part of the quad that is opaque, if there is one worth finding.
     [[nodiscard]] std::optional<Rect> OpaquePart(const Shape& shape, const Upright& upright,
                                                  const OpaqueTest& opaque) const;
+    /// Of a large quad, the widest band along one of its sides that is opaque, if there is one.
+    [[nodiscard]] std::optional<Rect> OpaqueBand(const Rect& rect,
+                                                 const std::function<bool(const Rect&)>& isOpaque) const;
     /// Puts into `m_found` the rectangles on the screen that the shape hides whatever is under them.
     void FindCovers(const Shape& shape, const OpaqueTest& opaque);
     void AddCover(const Rect& cover);

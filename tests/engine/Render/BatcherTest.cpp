@@ -12,6 +12,10 @@ namespace {
 constexpr Vec2 Screen{1000, 1000};
 constexpr std::array<std::uint16_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
+bool HasArea(const Rect& rect) {
+    return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
+}
+
 /// Of the batches that draw that picture, the area of their triangles inside `rect`.
 float DrawnArea(const Batcher& batcher, const Texture* picture, const Rect& rect) {
     // The part of a triangle inside an upright rectangle, cut by each of its four sides in turn.
@@ -134,6 +138,44 @@ TEST(BatcherTest, AFramedPanelIsDrawnOnlyWhereTheOpaqueCardsOnItLeaveItToShow) {
         EXPECT_NEAR(DrawnArea(batcher, &panel, panelRect), panelArea - 2 * (cardArea - each.middleUnderCard), 0.5);
         // What lies wholly under the panel's frame and middle together is not drawn, though neither hides it alone.
         EXPECT_EQ(DrawnArea(batcher, &button, behind), 0);
+    }
+}
+
+TEST(BatcherTest, ALargePictureOpaqueAlongOneSideHidesWhatLiesUnderThatBand) {
+    // A far layer in front of a sky, its picture opaque only where the test below says.
+    Texture sky;
+    Texture far;
+    const Rect farRect{{0, 0}, {1000, 600}};
+    struct Case {
+        std::string_view what;
+        /// Of the far layer's picture, in texture coordinates.
+        Rect opaquePart;
+        /// Of the screen, what the sky is not drawn on.
+        Rect hidden;
+    };
+    const std::vector<Case> cases{{"along its foot", {{0, 0}, {1, 0.5f}}, {{1, 1}, {999, 299}}},
+                                  {"along its left side", {{0, 0}, {0.8f, 1}}, {{1, 1}, {749, 599}}},
+                                  {"nowhere", {}, {}}};
+    Batcher batcher;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Batcher::OpaqueTest opaque = [&](const Texture& texture, const Rect& uv) {
+            return &texture == &far && HasArea(each.opaquePart) && each.opaquePart.Contains(uv.min) &&
+                   each.opaquePart.Contains(uv.max);
+        };
+        batcher.BeginFrame(Screen);
+        batcher.BeginShape({Vec2(0), Screen});
+        AddQuad(batcher, &sky, {Vec2(0), Screen}, {Vec2(0), Vec2(1)}, Color::White());
+        batcher.BeginShape({Vec2(0), Screen});
+        AddQuad(batcher, &far, farRect, {Vec2(0), Vec2(1)}, Color::White());
+        batcher.EndFrame(opaque);
+        const float hiddenArea = HasArea(each.hidden) ? each.hidden.Size().x * each.hidden.Size().y : 0;
+        EXPECT_NEAR(DrawnArea(batcher, &sky, {Vec2(0), Screen}), Screen.x * Screen.y - hiddenArea, 0.5);
+        if (HasArea(each.hidden)) {
+            EXPECT_EQ(DrawnArea(batcher, &sky, each.hidden), 0);
+        }
+        // The far layer itself is drawn whole.
+        EXPECT_NEAR(DrawnArea(batcher, &far, farRect), farRect.Size().x * farRect.Size().y, 0.5);
     }
 }
 

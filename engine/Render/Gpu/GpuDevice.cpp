@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 namespace Vektal {
 namespace {
 
@@ -201,6 +203,15 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     return {drawCalls, static_cast<int>(m_indices.size() / 3)};
 }
 
+std::size_t GpuDevice::OpaquePartHash::operator()(const OpaquePart& part) const {
+    std::size_t hash = std::hash<const Texture*>{}(part.texture);
+    for (const float corner : {part.uv.min.x, part.uv.min.y, part.uv.max.x, part.uv.max.y}) {
+        // Adding zero makes a negative zero positive, as equal rectangles need equal hashes.
+        hash = hash * 31 + std::bit_cast<std::uint32_t>(corner + 0.0f);
+    }
+    return hash;
+}
+
 bool GpuDevice::IsOpaque(const Texture& texture, const Rect& uv) {
     // Not there, or not as its pixels are now: the next frame asks again.
     if (!m_textures.KeepIfResident(&texture)) {
@@ -210,21 +221,21 @@ bool GpuDevice::IsOpaque(const Texture& texture, const Rect& uv) {
     if (alive.expired()) {
         return m_textures.IsOpaque(texture, uv);
     }
-    OpaqueParts& known = m_opaqueParts[&texture];
-    if (known.alive.owner_before(alive) || alive.owner_before(known.alive) || known.revision != texture.revision) {
-        known = {std::move(alive), texture.revision, {}};
+    const auto same = [&](const Opacity& known) {
+        return !known.alive.owner_before(alive) && !alive.owner_before(known.alive) &&
+               known.revision == texture.revision;
+    };
+    const OpaquePart part{&texture, uv};
+    if (const auto found = m_opaqueParts.find(part); found != m_opaqueParts.end() && same(found->second)) {
+        return found->second.opaque;
     }
-    if (const auto found = std::ranges::find(known.parts, uv, &std::pair<Rect, bool>::first);
-        found != known.parts.end()) {
-        return found->second;
-    }
-    // A part that moves by a fraction of a texel each frame would otherwise pile up.
-    constexpr std::size_t MostParts = 64;
-    if (known.parts.size() == MostParts) {
-        known.parts.clear();
+    // Parts that move by a fraction of a texel each frame would otherwise pile up.
+    constexpr std::size_t MostParts = 4096;
+    if (m_opaqueParts.size() >= MostParts) {
+        m_opaqueParts.clear();
     }
     const bool opaque = m_textures.IsOpaque(texture, uv);
-    known.parts.emplace_back(uv, opaque);
+    m_opaqueParts[part] = {std::move(alive), texture.revision, opaque};
     return opaque;
 }
 

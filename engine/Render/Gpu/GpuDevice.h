@@ -52,11 +52,19 @@ private:
     void Prepare(const Batch& batch);
     void Scissor(const Rect& screenRect) const;
 
-    /// What `IsOpaque` found for the parts of one picture, at one revision of its pixels.
-    struct OpaqueParts {
+    /// Of a part of a picture, what `IsOpaque` found, at one revision of its pixels.
+    struct OpaquePart {
+        const Texture* texture = nullptr;
+        Rect uv;
+        bool operator==(const OpaquePart&) const = default;
+    };
+    struct OpaquePartHash {
+        std::size_t operator()(const OpaquePart& part) const;
+    };
+    struct Opacity {
         std::weak_ptr<const Texture> alive;
         int revision = 0;
-        std::vector<std::pair<Rect, bool>> parts;
+        bool opaque = false;
     };
 
     std::unique_ptr<GlContext> m_ownContext;
@@ -74,7 +82,7 @@ private:
     std::vector<std::uint32_t> m_indices;
     /// Each picture of the frame once, with its finest step over all its batches.
     std::vector<TextureUse> m_pictures;
-    std::unordered_map<const Texture*, OpaqueParts> m_opaqueParts;
+    std::unordered_map<OpaquePart, Opacity, OpaquePartHash> m_opaqueParts;
     std::int64_t m_framesDrawn = 0;
 };
 

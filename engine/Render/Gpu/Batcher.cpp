@@ -39,6 +39,9 @@ constexpr float EdgeSlack = 1;
 constexpr std::size_t MostCovers = 16;
 /// How many rectangles the opaque parts of one shape may join into.
 constexpr std::size_t MostJoined = 32;
+/// The share of the screen above which a picture of one quad that is not opaque all over is worth looking at for an
+/// opaque band.
+constexpr float LargeShare = 1 / 8.0f;
 /// How often one quad may be cut, each time into at most four.
 constexpr int MostCutsAQuad = 16;
 
@@ -243,7 +246,7 @@ std::optional<Rect> Batcher::OpaquePart(const Shape& shape, const Upright& uprig
     // A quad of a framed panel is often opaque but for a margin on the panel's outside, where its picture ends in a
     // rounded or shaded edge, or where filtering takes in the clear texels round it on its page: try narrower parts.
     if (shape.indexCount == 6) {
-        return std::nullopt;
+        return OpaqueBand(rect, isOpaque);
     }
     const glm::bvec2 lowOutside = glm::lessThanEqual(rect.min, shape.bounds.min);
     const glm::bvec2 highOutside = glm::greaterThanEqual(rect.max, shape.bounds.max);
@@ -255,6 +258,29 @@ std::optional<Rect> Batcher::OpaquePart(const Shape& shape, const Upright& uprig
         const Rect part{rect.min + Vec2(lowOutside) * margin, rect.max - Vec2(highOutside) * margin};
         if (HasArea(part) && isOpaque(part)) {
             return part;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Rect> Batcher::OpaqueBand(const Rect& rect, const std::function<bool(const Rect&)>& isOpaque) const {
+    // A scene's far layer, say, is opaque along its foot, where it meets what is in front, and clear or shaded above:
+    // the widest band along one of its sides that tests opaque.
+    if (Area(rect) < LargeShare * m_screenSize.x * m_screenSize.y) {
+        return std::nullopt;
+    }
+    std::optional<Rect> widest;
+    for (const float share : {3 / 4.0f, 1 / 2.0f, 1 / 4.0f}) {
+        const Vec2 size = rect.Size() * share;
+        for (const Rect& band :
+             {Rect{rect.min, {rect.max.x, rect.min.y + size.y}}, Rect{{rect.min.x, rect.max.y - size.y}, rect.max},
+              Rect{rect.min, {rect.min.x + size.x, rect.max.y}}, Rect{{rect.max.x - size.x, rect.min.y}, rect.max}}) {
+            if ((!widest || Area(band) > Area(*widest)) && isOpaque(band)) {
+                widest = band;
+            }
+        }
+        if (widest) {
+            return widest;
         }
     }
     return std::nullopt;
@@ -411,8 +437,8 @@ void Batcher::Hide(const OpaqueTest& opaque) {
 void Batcher::Place(const Shape& shape) {
     const auto indices = std::span(m_indices).subspan(shape.firstIndex, shape.indexCount);
     const Rect bounds = shape.bounds.Intersection({Vec2(0), m_screenSize});
-    const Cells cells = CellsUnder(bounds.Intersection(shape.clip));
-    Batch& batch = BatchFor(shape, bounds, cells);
+    FindPieces(shape, indices);
+    Batch& batch = BatchFor(shape, bounds);
     if (IsGlyphs(shape.texture)) {
         batch.glyphs = shape.texture;
     } else if (shape.texture != nullptr) {
@@ -420,9 +446,42 @@ void Batcher::Place(const Shape& shape) {
         batch.finestStep = glm::min(batch.finestStep, FinestStep(indices));
     }
     batch.indices.insert(batch.indices.end(), indices.begin(), indices.end());
-    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
-        batch.covered[row] |= cells.columns;
+    for (const Rect& piece : m_pieces) {
+        batch.areas.push_back(piece);
+        const Cells cells = CellsUnder(piece);
+        for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+            batch.covered[row] |= cells.columns;
+        }
     }
+}
+
+void Batcher::FindPieces(const Shape& shape, std::span<const std::uint32_t> indices) {
+    m_pieces.clear();
+    // The scissor rounds the clip to whole pixels.
+    const Rect clip = Rect{shape.clip.min - 1.0f, shape.clip.max + 1.0f}.Intersection({Vec2(0), m_screenSize});
+    // A quad at a time, as a text's glyphs or a particle system's sparks, unless there are very many.
+    constexpr std::size_t mostPieces = 32;
+    const std::size_t triangles = indices.size() / 3;
+    const std::size_t step = std::max<std::size_t>(2, (triangles + mostPieces - 1) / mostPieces) * 3;
+    for (std::size_t first = 0; first < indices.size(); first += step) {
+        const auto some = indices.subspan(first, std::min(step, indices.size() - first));
+        if (const Rect piece = BoundsOf(some).Intersection(clip); HasArea(piece)) {
+            m_pieces.push_back(piece);
+        }
+    }
+}
+
+bool Batcher::Overlaps(const Batch& batch) const {
+    // Touching counts, since a pixel on the line between two may be drawn by both.
+    const auto touch = [](const Rect& a, const Rect& b) {
+        return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+    };
+    return std::ranges::any_of(m_pieces, [&](const Rect& piece) {
+        const Cells cells = CellsUnder(piece);
+        const auto rows = std::span(batch.covered).subspan(cells.firstRow, cells.lastRow - cells.firstRow + 1);
+        return std::ranges::any_of(rows, [&](std::uint64_t row) { return (row & cells.columns) != 0; }) &&
+               std::ranges::any_of(batch.areas, [&](const Rect& area) { return touch(piece, area); });
+    });
 }
 
 Vec2 Batcher::FinestStep(std::span<const std::uint32_t> indices) const {
@@ -464,7 +523,7 @@ bool Batcher::CanShare(const Batch& batch, const Shape& shape, const Rect& bound
     return fitsWithGlyphs && (Holds(batch, shape.texture) || (batch.picture == nullptr && batch.glyphs != nullptr));
 }
 
-Batch& Batcher::BatchFor(const Shape& shape, const Rect& bounds, const Cells& cells) {
+Batch& Batcher::BatchFor(const Shape& shape, const Rect& bounds) {
     const bool unclipped = Encloses(shape.clip, bounds);
     Batch* earliest = nullptr;
     for (std::size_t i = m_batchCount; i-- > 0;) {
@@ -473,8 +532,7 @@ Batch& Batcher::BatchFor(const Shape& shape, const Rect& bounds, const Cells& ce
         if (sameClip && CanShare(batch, shape, bounds) && (earliest == nullptr || Holds(batch, shape.texture))) {
             earliest = &batch;
         }
-        const auto rows = std::span(batch.covered).subspan(cells.firstRow, cells.lastRow - cells.firstRow + 1);
-        if (std::ranges::any_of(rows, [&](std::uint64_t row) { return (row & cells.columns) != 0; })) {
+        if (Overlaps(batch)) {
             break;
         }
     }
@@ -489,6 +547,7 @@ Batch& Batcher::BatchFor(const Shape& shape, const Rect& bounds, const Cells& ce
     batch.scissor = shape.clip;
     batch.finestStep = Vec2(std::numeric_limits<float>::infinity());
     batch.indices.clear();
+    batch.areas.clear();
     batch.covered.fill(0);
     return batch;
 }

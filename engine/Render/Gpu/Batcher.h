@@ -36,18 +36,23 @@ struct Batch {
     /// Of its picture's triangles, the least change in each texture coordinate from one pixel to the next, as the GPU
     /// judges it when it chooses a texture's level: the larger of the two along x and y.
     Vec2 finestStep{std::numeric_limits<float>::infinity()};
-    /// A bit for each cell of a grid over the screen that it may have touched.
+    /// Rectangles on the screen that hold all that it draws, a few triangles each.
+    std::vector<Rect> areas;
+    /// A bit for each cell of a grid over the screen that one of them touches.
     std::array<std::uint64_t, GridSize> covered{};
 };
 
 /// Gathers a frame's triangles into few draw calls. A shape joins an earlier batch with its texture when nothing drawn
 /// in between overlaps it, which leaves the picture as it would be in strict order; failing that, a small picture
-/// shares a batch with glyphs. It keeps its memory between frames.
+/// shares a batch with glyphs. What overlaps is judged a few triangles at a time, so that the glyphs of a text beside a
+/// button, or sparks scattered round a picture, do not keep apart what lies between them. It keeps its memory between
+/// frames.
 ///
 /// Without a GPU every pixel filled costs, so what later opaque rectangles hide is left out first: a shape, or a
 /// triangle of one, wholly under one is dropped, and an upright quad of plain colour or of a picture stretched over
 /// them, as a scene's ground, the dimmer behind a popup or the middle of a framed panel under the cards on it, is cut
-/// to the parts around them. The opaque quads of a framed panel are joined along its rows and columns into larger
+/// to the parts around them. A large picture that is opaque only along one side, as a scene's far layer along its
+/// foot, hides with that band. The opaque quads of a framed panel are joined along its rows and columns into larger
 /// rectangles that hide, less a margin at its outside where its picture may fade. The picture stays as it would be.
 class Batcher {
 public:
@@ -112,6 +117,9 @@ private:
     /// The part of the quad that is opaque, if there is one worth finding.
     [[nodiscard]] std::optional<Rect> OpaquePart(const Shape& shape, const Upright& upright,
                                                  const OpaqueTest& opaque) const;
+    /// Of a large quad, the widest band along one of its sides that is opaque, if there is one.
+    [[nodiscard]] std::optional<Rect> OpaqueBand(const Rect& rect,
+                                                 const std::function<bool(const Rect&)>& isOpaque) const;
     /// Puts into `m_found` the rectangles on the screen that the shape hides whatever is under them.
     void FindCovers(const Shape& shape, const OpaqueTest& opaque);
     void AddCover(const Rect& cover);
@@ -129,7 +137,11 @@ private:
     [[nodiscard]] Cells CellsUnder(const Rect& rect) const;
     [[nodiscard]] Vec2 FinestStep(std::span<const std::uint32_t> indices) const;
     [[nodiscard]] bool CanShare(const Batch& batch, const Shape& shape, const Rect& bounds) const;
-    Batch& BatchFor(const Shape& shape, const Rect& bounds, const Cells& cells);
+    /// Puts into `m_pieces` rectangles that hold all that the shape draws, a few triangles each.
+    void FindPieces(const Shape& shape, std::span<const std::uint32_t> indices);
+    /// Whether something of the batch may be drawn on a pixel of one of `m_pieces`.
+    [[nodiscard]] bool Overlaps(const Batch& batch) const;
+    Batch& BatchFor(const Shape& shape, const Rect& bounds);
 
     Vec2 m_screenSize{1};
     std::vector<BatchVertex> m_vertices;
@@ -150,6 +162,8 @@ private:
     std::vector<Rect> m_joinedParts;
     std::vector<std::uint32_t> m_kept;
     std::vector<const Texture*> m_leftOut;
+    /// Of the shape being placed.
+    std::vector<Rect> m_pieces;
     bool m_hiding = true;
 };
 

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 namespace Vektal {
 namespace {
 
@@ -83,7 +85,8 @@ GpuDevice::GpuDevice()
       m_plain(Link("greyed(color)")),
       m_picture(Link("picture()")),
       m_glyph(Link("glyph()")),
-      m_mixed(Link("mix(picture(), glyph(), bvec4(shading.y > 0.0))")) {
+      // Glyphs and pictures take turns in a mixed batch, a triangle at a time: each pixel reads only what it needs.
+      m_mixed(Link("shading.y > 0.0 ? glyph() : picture()")) {
     glGenFramebuffers(1, &m_framebuffer);
     glGenRenderbuffers(1, &m_colorBuffer);
     glGenBuffers(1, &m_vertexBuffer);
@@ -150,6 +153,11 @@ void GpuDevice::TargetOffscreen(Vec2 size) {
 
 FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     m_textures.BeginFrame();
+    // What was found of pictures that nothing holds any longer goes now and then.
+    constexpr std::int64_t SweepEvery = 600;
+    if (++m_framesDrawn % SweepEvery == 0) {
+        std::erase_if(m_opaqueParts, [](const auto& each) { return each.second.alive.expired(); });
+    }
     const glm::ivec4 viewport = WholePixels(m_area);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
     Scissor({Vec2(0), m_area.Size()});
@@ -193,6 +201,42 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
         offset += std::span(batch.indices).size_bytes();
     }
     return {drawCalls, static_cast<int>(m_indices.size() / 3)};
+}
+
+std::size_t GpuDevice::OpaquePartHash::operator()(const OpaquePart& part) const {
+    std::size_t hash = std::hash<const Texture*>{}(part.texture);
+    for (const float corner : {part.uv.min.x, part.uv.min.y, part.uv.max.x, part.uv.max.y}) {
+        // Adding zero makes a negative zero positive, as equal rectangles need equal hashes.
+        hash = hash * 31 + std::bit_cast<std::uint32_t>(corner + 0.0f);
+    }
+    return hash;
+}
+
+bool GpuDevice::IsOpaque(const Texture& texture, const Rect& uv) {
+    // Not there, or not as its pixels are now: the next frame asks again.
+    if (!m_textures.KeepIfResident(&texture)) {
+        return false;
+    }
+    std::weak_ptr<const Texture> alive = texture.weak_from_this();
+    if (alive.expired()) {
+        return m_textures.IsOpaque(texture, uv);
+    }
+    const auto same = [&](const Opacity& known) {
+        return !known.alive.owner_before(alive) && !alive.owner_before(known.alive) &&
+               known.revision == texture.revision;
+    };
+    const OpaquePart part{&texture, uv};
+    if (const auto found = m_opaqueParts.find(part); found != m_opaqueParts.end() && same(found->second)) {
+        return found->second.opaque;
+    }
+    // Parts that move by a fraction of a texel each frame would otherwise pile up.
+    constexpr std::size_t MostParts = 4096;
+    if (m_opaqueParts.size() >= MostParts) {
+        m_opaqueParts.clear();
+    }
+    const bool opaque = m_textures.IsOpaque(texture, uv);
+    m_opaqueParts[part] = {std::move(alive), texture.revision, opaque};
+    return opaque;
 }
 
 void GpuDevice::Prepare(const Batch& batch) {

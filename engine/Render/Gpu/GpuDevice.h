@@ -28,8 +28,9 @@ public:
     [[nodiscard]] bool IsResident(const Texture* texture) const { return m_textures.IsResident(texture); }
     /// See `GpuTextures::KeepIfResident`.
     bool KeepIfResident(const Texture* texture) { return m_textures.KeepIfResident(texture); }
-    /// See `GpuTextures::IsOpaque`.
-    bool IsOpaque(const Texture& texture, const Rect& uv) { return m_textures.IsOpaque(texture, uv); }
+    /// See `GpuTextures::IsOpaque`. The answer for each part of a picture is kept while the picture lives, since a
+    /// large one takes many of its cells to check, and most frames ask the same as the one before.
+    bool IsOpaque(const Texture& texture, const Rect& uv);
     /// See `GpuTextures::Prefetch`.
     std::size_t Prefetch(std::span<const Texture* const> pages, float texelsPerPixel) {
         return m_textures.Prefetch(pages, texelsPerPixel);
@@ -51,6 +52,21 @@ private:
     void Prepare(const Batch& batch);
     void Scissor(const Rect& screenRect) const;
 
+    /// Of a part of a picture, what `IsOpaque` found, at one revision of its pixels.
+    struct OpaquePart {
+        const Texture* texture = nullptr;
+        Rect uv;
+        bool operator==(const OpaquePart&) const = default;
+    };
+    struct OpaquePartHash {
+        std::size_t operator()(const OpaquePart& part) const;
+    };
+    struct Opacity {
+        std::weak_ptr<const Texture> alive;
+        int revision = 0;
+        bool opaque = false;
+    };
+
     std::unique_ptr<GlContext> m_ownContext;
     GpuTextures m_textures;
     Program m_plain;
@@ -66,6 +82,8 @@ private:
     std::vector<std::uint32_t> m_indices;
     /// Each picture of the frame once, with its finest step over all its batches.
     std::vector<TextureUse> m_pictures;
+    std::unordered_map<OpaquePart, Opacity, OpaquePartHash> m_opaqueParts;
+    std::int64_t m_framesDrawn = 0;
 };
 
 } // namespace Vektal

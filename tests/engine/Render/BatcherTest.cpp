@@ -12,6 +12,10 @@ namespace {
 constexpr Vec2 Screen{1000, 1000};
 constexpr std::array<std::uint16_t, 6> QuadIndices{0, 1, 2, 0, 2, 3};
 
+bool HasArea(const Rect& rect) {
+    return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
+}
+
 /// Of the batches that draw that picture, the area of their triangles inside `rect`.
 float DrawnArea(const Batcher& batcher, const Texture* picture, const Rect& rect) {
     // The part of a triangle inside an upright rectangle, cut by each of its four sides in turn.
@@ -134,6 +138,102 @@ TEST(BatcherTest, AFramedPanelIsDrawnOnlyWhereTheOpaqueCardsOnItLeaveItToShow) {
         EXPECT_NEAR(DrawnArea(batcher, &panel, panelRect), panelArea - 2 * (cardArea - each.middleUnderCard), 0.5);
         // What lies wholly under the panel's frame and middle together is not drawn, though neither hides it alone.
         EXPECT_EQ(DrawnArea(batcher, &button, behind), 0);
+    }
+}
+
+TEST(BatcherTest, ALargePictureOpaqueAlongOneSideHidesWhatLiesUnderThatBand) {
+    // A far layer in front of a sky, its picture opaque only where the test below says.
+    Texture sky;
+    Texture far;
+    const Rect farRect{{0, 0}, {1000, 600}};
+    struct Case {
+        std::string_view what;
+        /// Of the far layer's picture, in texture coordinates.
+        Rect opaquePart;
+        /// Of the screen, what the sky is not drawn on.
+        Rect hidden;
+    };
+    const std::vector<Case> cases{{"along its foot", {{0, 0}, {1, 0.5f}}, {{1, 1}, {999, 299}}},
+                                  {"along its left side", {{0, 0}, {0.8f, 1}}, {{1, 1}, {749, 599}}},
+                                  {"nowhere", {}, {}}};
+    Batcher batcher;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Batcher::OpaqueTest opaque = [&](const Texture& texture, const Rect& uv) {
+            return &texture == &far && HasArea(each.opaquePart) && each.opaquePart.Contains(uv.min) &&
+                   each.opaquePart.Contains(uv.max);
+        };
+        batcher.BeginFrame(Screen);
+        batcher.BeginShape({Vec2(0), Screen});
+        AddQuad(batcher, &sky, {Vec2(0), Screen}, {Vec2(0), Vec2(1)}, Color::White());
+        batcher.BeginShape({Vec2(0), Screen});
+        AddQuad(batcher, &far, farRect, {Vec2(0), Vec2(1)}, Color::White());
+        batcher.EndFrame(opaque);
+        const float hiddenArea = HasArea(each.hidden) ? each.hidden.Size().x * each.hidden.Size().y : 0;
+        EXPECT_NEAR(DrawnArea(batcher, &sky, {Vec2(0), Screen}), Screen.x * Screen.y - hiddenArea, 0.5);
+        if (HasArea(each.hidden)) {
+            EXPECT_EQ(DrawnArea(batcher, &sky, each.hidden), 0);
+        }
+        // The far layer itself is drawn whole.
+        EXPECT_NEAR(DrawnArea(batcher, &far, farRect), farRect.Size().x * farRect.Size().y, 0.5);
+    }
+}
+
+TEST(BatcherTest, AShapeJoinsTheEarliestBatchOfItsPictureOnlyWhenNothingDrawnSinceOverlapsIt) {
+    Texture a;
+    Texture b;
+    struct Shape {
+        const Texture* texture;
+        std::vector<Rect> quads;
+        Rect clip{Vec2(0), Screen};
+    };
+    struct Case {
+        std::string_view what;
+        std::vector<Shape> shapes;
+        /// Of each batch in the order drawn, its picture and how many quads it draws.
+        std::vector<std::pair<const Texture*, std::size_t>> batches;
+    };
+    const Rect first{{0, 0}, {100, 100}};
+    const Rect between{{103, 0}, {200, 100}};
+    const std::vector<Case> cases{
+        {"far apart", {{&a, {first}}, {&b, {between}}, {&a, {{{0, 300}, {100, 400}}}}}, {{&a, 2}, {&b, 1}}},
+        {"overlapping what is between",
+         {{&a, {first}}, {&b, {between}}, {&a, {{{150, 50}, {250, 150}}}}},
+         {{&a, 1}, {&b, 1}, {&a, 1}}},
+        // Within a few pixels of what is between, as a text beside a button.
+        {"close by", {{&a, {first}}, {&b, {between}}, {&a, {{{203, 0}, {300, 100}}}}}, {{&a, 2}, {&b, 1}}},
+        {"touching what is between",
+         {{&a, {first}}, {&b, {between}}, {&a, {{{200, 0}, {300, 100}}}}},
+         {{&a, 1}, {&b, 1}, {&a, 1}}},
+        // Between the far-apart quads of one shape, as sparks round a picture.
+        {"in a gap of what is between",
+         {{&a, {first}}, {&b, {{{0, 400}, {50, 450}}, {{950, 400}, {1000, 450}}}}, {&a, {{{400, 400}, {500, 450}}}}},
+         {{&a, 2}, {&b, 2}}},
+        // What is between reaches there, but its clip does not.
+        {"beside the clip of what is between",
+         {{&a, {first}}, {&b, {{{103, 0}, {400, 100}}}, {{0, 0}, {150, 1000}}}, {&a, {{{200, 0}, {300, 100}}}}},
+         {{&a, 2}, {&b, 1}}},
+    };
+    Batcher batcher;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        batcher.BeginFrame(Screen);
+        for (const Shape& shape : each.shapes) {
+            batcher.BeginShape(shape.clip);
+            for (const Rect& quad : shape.quads) {
+                AddQuad(batcher, shape.texture, quad, {Vec2(0), Vec2(1)}, Color::White().WithAlpha(0.5f));
+            }
+        }
+        batcher.EndFrame();
+        std::vector<std::pair<const Texture*, std::size_t>> batches;
+        for (const Batch& batch : batcher.Batches()) {
+            batches.emplace_back(batch.picture, batch.indices.size() / QuadIndices.size());
+            // Within a batch, quads keep the order in which they were added.
+            for (std::size_t i = QuadIndices.size(); i < batch.indices.size(); i += QuadIndices.size()) {
+                EXPECT_LT(batch.indices[i - QuadIndices.size()], batch.indices[i]);
+            }
+        }
+        EXPECT_EQ(batches, each.batches);
     }
 }
 

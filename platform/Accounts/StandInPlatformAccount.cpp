@@ -1,6 +1,14 @@
 #include "platform/Accounts/StandInPlatformAccount.h"
 
+#include "platform/StandIns/StandInData.h"
+
 namespace Vektal {
+
+StandInPlatformAccount::StandInPlatformAccount() {
+    const auto kept = StandInData::Recall(AuthorizationKey);
+    m_authorized = kept == "authorized";
+    m_everRevoked = kept == "revoked";
+}
 
 PlatformCredential StandInPlatformAccount::MakeCredential() const {
     return {.user = User,
@@ -15,6 +23,7 @@ void StandInPlatformAccount::Login(int /*options*/, LoginDone done) {
     m_answers.Reply([this, done = std::move(done)](const std::string& answer) {
         if (answer == "ok") {
             m_authorized = true;
+            StandInData::Keep(AuthorizationKey, "authorized");
             done(MakeCredential(), std::nullopt);
         } else {
             done(std::nullopt, PlatformAccountError{.description = answer == "cancel" ? "Cancelled" : "Failed",
@@ -50,6 +59,7 @@ void StandInPlatformAccount::GetCredentialState(const std::string& user, StateDo
 void StandInPlatformAccount::Revoke() {
     m_authorized = false;
     m_everRevoked = true;
+    StandInData::Keep(AuthorizationKey, "revoked");
     m_answers.Later([this] {
         if (m_revoked) {
             m_revoked("Revoked in the device's settings");

@@ -7,10 +7,16 @@ namespace Vektal {
 
 /// One account for the profile, "stand-in.player". How the next login answers is chosen with `SetAnswer`: `ok`,
 /// `fail`, `cancel` or `silent` (never answers). `Revoke` takes the game's access away, as the device's settings would.
-/// A quick login finds the account only once a login has succeeded in this run.
+/// A quick login finds the account once a login has succeeded. As the device's account service does, it keeps whether
+/// the game is authorized, or was revoked, on the device outside the game's data, so that a restart finds it so.
 class StandInPlatformAccount : public IPlatformAccount {
 public:
     static constexpr const char* User = "stand-in.player";
+    /// Where the device keeps the game's authorization (`StandInData::Recall`): "authorized" or "revoked".
+    static constexpr const char* AuthorizationKey = "platform-account.authorization";
+
+    /// Takes up what the device kept.
+    StandInPlatformAccount();
 
     [[nodiscard]] bool IsSupported() const override { return true; }
     void Login(int options, LoginDone done) override;

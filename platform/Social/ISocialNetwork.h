@@ -24,7 +24,8 @@ struct SocialLoginResult {
 };
 
 /// The social network's sign-in and friend list. Every answer comes from `DeliverPending`, which its user calls each
-/// frame; a sign-in may also never answer.
+/// frame; a sign-in may also never answer. A sign-in holds until `LogOut`, over restarts too, as the network's own SDK
+/// keeps its session on the device.
 class ISocialNetwork {
 public:
     using LoginDone = std::function<void(const SocialLoginResult&)>;

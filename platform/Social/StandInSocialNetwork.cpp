@@ -1,16 +1,26 @@
 #include "platform/Social/StandInSocialNetwork.h"
 
+#include "engine/Util/Guid.h"
 #include "engine/Util/Json.h"
 #include "engine/Util/JsonRecord.h"
 #include "platform/StandIns/StandInData.h"
 
 namespace Vektal {
 
+StandInSocialNetwork::StandInSocialNetwork() : m_loggedIn(StandInData::Recall(SessionKey).has_value()) {}
+
+void StandInSocialNetwork::LogOut() {
+    m_loggedIn = false;
+    StandInData::Keep(SessionKey, std::nullopt);
+}
+
 void StandInSocialNetwork::Login(const std::vector<std::string>& /*permissions*/, LoginDone done) {
     m_answers.Reply([this, done = std::move(done)](const std::string& answer) {
         SocialLoginResult result;
         if (answer == "ok") {
             m_loggedIn = true;
+            // A disk that cannot keep it leaves the sign-in to this run.
+            StandInData::Keep(SessionKey, Guid::New());
             result.success = true;
             result.facebookId = PlayerId;
             result.accessToken = "stand-in-social-token";

@@ -7,16 +7,23 @@ namespace Vektal {
 
 /// One player, `fb-stand-in-player`, whose friends are those of the content's "friends" / "players" (the cloud player
 /// store holds their records), or none once `SetFriendless` says so. How the next sign-in answers is chosen with
-/// `SetAnswer`: `ok`, `fail`, `cancel` or `silent` (never answers). A sign-in lasts for the run.
+/// `SetAnswer`: `ok`, `fail`, `cancel` or `silent` (never answers). As the network's own app does, it keeps a sign-in
+/// on the device, outside the game's data, until `LogOut`: a restart finds the player signed in. What it keeps is an
+/// opaque session id, never the token.
 class StandInSocialNetwork : public ISocialNetwork {
 public:
     static constexpr const char* PlayerId = "fb-stand-in-player";
+    /// Where the device keeps the session (`StandInData::Recall`).
+    static constexpr const char* SessionKey = "social.session";
+
+    /// Takes up the session that the device kept, if any.
+    StandInSocialNetwork();
 
     [[nodiscard]] bool IsLoggedIn() const override { return m_loggedIn; }
     [[nodiscard]] std::string FacebookId() const override { return m_loggedIn ? PlayerId : ""; }
     [[nodiscard]] std::string PlayerName() const override { return m_loggedIn ? "Blimks Player" : ""; }
     void Login(const std::vector<std::string>& permissions, LoginDone done) override;
-    void LogOut() override { m_loggedIn = false; }
+    void LogOut() override;
     void LoadFriends(FriendsDone done) override;
     void DeliverPending() override { m_answers.DeliverPending(); }
 

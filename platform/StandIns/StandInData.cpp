@@ -1,5 +1,6 @@
 #include "platform/StandIns/StandInData.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Core/PerRun.h"
 #include "engine/Storage/Files.h"
 #include "engine/System/Device.h"
@@ -36,6 +37,27 @@ std::optional<std::string> Recall(const std::string& key) {
 
 void Remember(const std::string& key, const std::string& value) {
     Tables().Run("REPLACE INTO notes VALUES (?, ?)", {key, value});
+}
+
+void Forget(const std::string& key) {
+    Tables().Run("DELETE FROM notes WHERE key = ?", {key});
+}
+
+bool Keep(const std::string& key, const std::optional<std::string>& value) {
+    try {
+        if (Files::TakeInjectedFailure()) {
+            throw DatabaseError("the disk is full");
+        }
+        if (value) {
+            Remember(key, *value);
+        } else {
+            Forget(key);
+        }
+        return true;
+    } catch (const DatabaseError& error) {
+        Log::Warning("A service cannot keep {} on the device: {}", key, error.what());
+        return false;
+    }
 }
 
 std::string InDevicesLanguage(const Json& text, const std::string& fallback) {

@@ -83,6 +83,30 @@ TEST_F(AccountsTest, RevokingSignsOutAndKeepsTheProgress) {
     EXPECT_EQ(Record().GetCoins(), coins);
 }
 
+TEST_F(AccountsTest, ASignInAndARevocationOutlastARestart) {
+    SignIn();
+    const auto restartWithTheButton = [this] {
+        Restart();
+        StartSdk();
+        // The button confirms a stored credential with the account service as it starts.
+        m_button = Node::Create("Account")->AddComponent<BlimksAppleSignInButton>();
+        RunFrames(5);
+    };
+    restartWithTheButton();
+    EXPECT_TRUE(AppleSignInService::IsLoggedInToApple());
+    EXPECT_EQ(Record().appleId, StandInPlatformAccount::User);
+
+    Account().Revoke();
+    RunFrames(3);
+    ASSERT_FALSE(AppleSignInService::IsLoggedInToApple());
+    restartWithTheButton();
+    // Revoked, a quick login finds no account either.
+    AllowError("Credentials error: No account");
+    AppleSignInService::Get().Init(true);
+    RunFrames(5);
+    EXPECT_FALSE(AppleSignInService::IsLoggedInToApple());
+}
+
 TEST_F(AccountsTest, AStoredFileSyncsNothingUntilTheServiceConfirmsIt) {
     // A file left from another device or written by hand: the account service does not know it.
     SignInWithApple::WriteJson(SignInWithAppleData(std::string("someone.else")));

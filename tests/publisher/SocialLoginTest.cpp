@@ -4,10 +4,13 @@
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Node.h"
+#include "engine/Storage/Files.h"
 #include "engine/Storage/Settings.h"
+#include "engine/Util/Strings.h"
 #include "platform/Platform.h"
 #include "platform/Social/StandInSocialNetwork.h"
 #include "platform/StandIns/ServiceSwitch.h"
+#include "platform/StandIns/StandInData.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/publisher/PublisherTest.h"
 
@@ -66,6 +69,41 @@ TEST_F(SocialLoginTest, ASignInLinksTheRecordAndReportsSuccessToItsCaller) {
     EXPECT_EQ(m_finished, std::vector<bool>{true});
     EXPECT_EQ(Record().facebookId, StandInSocialNetwork::PlayerId);
     EXPECT_FALSE(m_flow->IsActive());
+}
+
+TEST_F(SocialLoginTest, ASignInOutlastsARestartUntilTheNetworkSignsOut) {
+    Record().earnedFacebookIncent = true;
+    Network().SetAnswer("ok");
+    m_flow->StartFlow();
+    RunSeconds(3);
+    ASSERT_EQ(m_finished, std::vector<bool>{true});
+
+    Restart();
+    StartSdk();
+    EXPECT_TRUE(Network().IsLoggedIn());
+    EXPECT_EQ(Network().FacebookId(), StandInSocialNetwork::PlayerId);
+    // The device keeps an opaque session, not what proves the sign-in.
+    const auto kept = Files::Read(StandInData::Folder() / "Device.db");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_FALSE(Strings::Contains(*kept, "stand-in-social-token"));
+
+    Network().LogOut();
+    Restart();
+    StartSdk();
+    EXPECT_FALSE(Network().IsLoggedIn());
+    EXPECT_EQ(Network().FacebookId(), "");
+
+    // A disk that cannot keep the session still signs the player in, for this run only.
+    bool answered = false;
+    Network().Login({"public_profile"}, [&answered](const SocialLoginResult& result) { answered = result.success; });
+    Files::FailOperation(1);
+    Network().DeliverPending();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(Network().IsLoggedIn());
+    EXPECT_EQ(Logged("cannot keep social.session"), 1);
+    Restart();
+    StartSdk();
+    EXPECT_FALSE(Network().IsLoggedIn());
 }
 
 TEST_F(SocialLoginTest, APopupsSignInShowsTheSpinnerAndGivesThePopupBackInTimeWhenAServiceFails) {

@@ -170,7 +170,8 @@ void PaneCellGrid::Hide(int index) {
 void PaneCellGrid::AskAhead(std::span<const Sprite> pictures) {
     for (const Sprite& picture : pictures) {
         const Texture* page = picture.GetTexture();
-        if (page != nullptr && std::ranges::none_of(m_ahead, [&](const Sprite& each) { return each.GetTexture() == page; })) {
+        if (page != nullptr &&
+            std::ranges::none_of(m_ahead, [&](const Sprite& each) { return each.GetTexture() == page; })) {
             m_ahead.push_back(picture);
         }
     }

@@ -372,8 +372,7 @@ TEST_F(DrawerTest, ThePagesOfEveryLocationsThumbnailsComeWhileTheDrawerOpensAndG
     for (int frame = 0; frame < 200 && Rendering::PagesLoading() > 0; ++frame) {
         drawnFrames(1);
     }
-    std::vector<DecorationItemsLocationGroupView*> groups =
-        Scenes::FindComponents<DecorationItemsLocationGroupView>();
+    std::vector<DecorationItemsLocationGroupView*> groups = Scenes::FindComponents<DecorationItemsLocationGroupView>();
     // A location whose rows are all below the view has its pages there before a fling reaches it.
     const auto unseen = std::ranges::count_if(groups, [](const DecorationItemsLocationGroupView* group) {
         return group->Grid().Count() > 0 && group->Grid().Cells().empty();

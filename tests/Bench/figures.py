@@ -216,8 +216,11 @@ class Bench:
         script = (f"{VILLAGE_TITLE}set record.level 12\nscene Collection\n"
                   f"wait-until collection.state Idle\nwait 1\ndrawer-list BLIMKS 200\nframes 60 Collection\n{fling * 2}")
         measured = self.frames(self.folder / "drawer", script)
+        opening, flings = measured[0], measured[1:]
         self.report("Longest frame opening and flinging 200 items", max(each["frame_max_ms"] for each in measured), 16,
-                    "ms", note=f"its logic at most {max(each['logic_max_ms'] for each in measured):.3g} ms")
+                    "ms", note=f"opening {opening['frame_max_ms']:.3g} ms, flings "
+                               f"{max(each['frame_max_ms'] for each in flings):.3g} ms; logic at most "
+                               f"{max(each['logic_max_ms'] for each in measured):.3g} ms")
 
     def report_location_change(self):
         """Each of the village's locations in turn, through black: the frames while the screen is black, in which the

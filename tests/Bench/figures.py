@@ -209,17 +209,18 @@ class Bench:
         self.report_work("a location change through black to sixty items", change, 16)
 
     def report_drawer(self):
-        """The village's drawer opened on a tab of 200 items, and flung twice through them: the frames of the slide
-        in which the first cells are made, and those of each glide, in which cells come into view and go."""
+        """The village's drawer opened on a tab of 200 items, and flung through them twice: every frame drawn, from the
+        slide in which the first cells are made to the glides, in which cells come into view and go and the pages of
+        what comes must already be there."""
+        fling = "frames 90 drag 540,1700 540,600\n"
         script = (f"{VILLAGE_TITLE}set record.level 12\nscene Collection\n"
-                  "wait-until collection.state Idle\nwait 1\ndrawer-list BLIMKS 200\nframes 60 Collection\n"
-                  "drag 540,1700 540,600\nframes 90\ndrag 540,1700 540,600\nframes 90\n")
+                  f"wait-until collection.state Idle\nwait 1\ndrawer-list BLIMKS 200\nframes 60 Collection\n{fling * 2}")
         measured = self.frames(self.folder / "drawer", script)
-        # The whole frame on software GL also carries the panel's and the cells' drawing, and on a busy machine its
-        # longest swings with the load, as the village's own at rest does; so the goal stands on the frame's work.
-        self.report("Work in the longest frame opening and flinging 200 items", max(each["logic_max_ms"] for each in
-                                                                                  measured), 16, "ms",
-                    note=f"whole frame on software GL at most {max(each['frame_max_ms'] for each in measured):.3g} ms")
+        opening, flings = measured[0], measured[1:]
+        self.report("Longest frame opening and flinging 200 items", max(each["frame_max_ms"] for each in measured), 16,
+                    "ms", note=f"opening {opening['frame_max_ms']:.3g} ms, flings "
+                               f"{max(each['frame_max_ms'] for each in flings):.3g} ms; logic at most "
+                               f"{max(each['logic_max_ms'] for each in measured):.3g} ms")
 
     def report_location_change(self):
         """Each of the village's locations in turn, through black: the frames while the screen is black, in which the

@@ -2,6 +2,7 @@
 
 #include "Blimks/Characters/CollectNpcAnimController.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
+#include "Blimks/Village/Figures/ItemArt.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
@@ -20,6 +21,7 @@
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
+#include "model/Village/BlimkDatabase.h"
 #include "model/Village/BlimkThumbnailIconDatabase.h"
 #include "services/Catalogues/LocationManager.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -419,13 +421,22 @@ void NpcItemView::Update() {
     }
 }
 
+Sprite NpcItemView::Thumbnail(std::string_view id, Vektal::NpcType npcType) {
+    if (npcType == Vektal::NpcType::BLIMK) {
+        const BlimkThumbnailIconDatabase* thumbnails = BlimkThumbnailIconDatabase::Instance();
+        return thumbnails != nullptr ? thumbnails->GetSprite(id) : Sprite();
+    }
+    const BlimkDatabase* database = BlimkDatabase::Instance();
+    const DecorationData* decoration = database != nullptr ? database->TryGetDecorationData(id) : nullptr;
+    return decoration != nullptr ? ItemArt::DecorationSprite(*decoration, ItemArt::Look::Thumbnail) : Sprite();
+}
+
 void NpcItemView::LoadThumbnail() {
     if (m_npcData == nullptr || !m_npcGraphicController) {
         return;
     }
     if (m_npcType == Vektal::NpcType::BLIMK) {
-        const BlimkThumbnailIconDatabase* thumbnails = BlimkThumbnailIconDatabase::Instance();
-        m_npcGraphicController->SetSprite(thumbnails != nullptr ? thumbnails->GetSprite(m_npcData->id) : Sprite());
+        m_npcGraphicController->SetSprite(Thumbnail(m_npcData->id, m_npcType));
         ApplyLoadedLook();
         return;
     }

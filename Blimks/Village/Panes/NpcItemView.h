@@ -35,6 +35,8 @@ public:
     static constexpr float ButtonGap = 10;
 
     static void Describe(Fields<NpcItemView>& fields);
+    /// The thumbnail that a cell shows for the item, found without loading its page: for asking its page ahead.
+    [[nodiscard]] static Sprite Thumbnail(std::string_view id, Vektal::NpcType npcType);
 
     void Awake() override;
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include "Blimks/Village/Panes/NpcItemView.h"
 #include "engine/Data/Fields.h"
+#include "engine/Render/Rendering.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 
@@ -166,11 +167,26 @@ void PaneCellGrid::Hide(int index) {
     }
 }
 
+void PaneCellGrid::AskAhead(std::span<const Sprite> pictures) {
+    for (const Sprite& picture : pictures) {
+        const Texture* page = picture.GetTexture();
+        if (page != nullptr &&
+            std::ranges::none_of(m_ahead, [&](const Sprite& each) { return each.GetTexture() == page; })) {
+            m_ahead.push_back(picture);
+        }
+    }
+    if (m_scroller) {
+        Rendering::Prefetch(m_ahead);
+    }
+}
+
 void PaneCellGrid::Clear() {
     while (!m_cells.empty()) {
         Hide(m_cells.begin()->first);
     }
     m_rects.clear();
+    Rendering::StopPrefetch(m_ahead);
+    m_ahead.clear();
 }
 
 void PaneCellGrid::Detach() {
@@ -219,6 +235,10 @@ void PaneScroller::OnScrolled(Vec2 /*position*/) {
 }
 
 void PaneScroller::LateUpdate() {
+    // Asked each frame, so that the pages come while frames are drawn and stay while the list is open.
+    for (const PaneCellGrid* grid : m_grids) {
+        Rendering::Prefetch(grid->PicturesAhead());
+    }
     if (!m_dirty) {
         return;
     }

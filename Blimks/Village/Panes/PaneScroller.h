@@ -3,10 +3,12 @@
 #include "engine/Core/Component.h"
 #include "engine/Core/Routine.h"
 #include "engine/Data/Prefab.h"
+#include "engine/Render/Sprite.h"
 
 #include <deque>
 #include <functional>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace Vektal {
@@ -60,6 +62,11 @@ public:
     void Layout(std::vector<Rect> rects, Vec2 containerSize);
     /// Shows the cells of the items in view and returns the others to the pool.
     void UpdateItems();
+    /// The pictures that its items' cells will show, so that their pages come to the GPU ahead, while the grid is laid
+    /// out and attached, and no frame of a fling waits for one: a list decodes a page in the frame that first shows it
+    /// otherwise. One picture of each page is kept; laying out anew or clearing forgets them.
+    void AskAhead(std::span<const Sprite> pictures);
+    [[nodiscard]] const std::vector<Sprite>& PicturesAhead() const { return m_ahead; }
     /// Every cell back to the pool, and no items; the grid stays attached.
     void Clear();
     /// Clears it and stops following the scroller.
@@ -84,6 +91,8 @@ private:
     Empty m_empty;
     std::vector<Rect> m_rects;
     std::map<int, Ref<NpcItemView>> m_cells;
+    /// One picture of each page that the items show.
+    std::vector<Sprite> m_ahead;
 };
 
 /// The scroll view of a pane, with the pool of its item cells: every block of the pane takes its cells here, so all

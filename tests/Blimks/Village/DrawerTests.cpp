@@ -2,6 +2,7 @@
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
+#include "Blimks/Village/Panes/Decorations/DecorationItemsLocationGroupView.h"
 #include "Blimks/Village/Panes/DecorationsPanePages.h"
 #include "Blimks/Village/Panes/NpcItemView.h"
 #include "Blimks/Village/Panes/PaneScroller.h"
@@ -19,6 +20,7 @@
 #include "engine/Graph/StateGraph.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Image.h"
+#include "engine/Render/Rendering.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 #include "engine/UI/Widgets/Button.h"
@@ -352,6 +354,43 @@ TEST_F(DrawerTest, ALongListKeepsCellsOnlyForTheRowsInViewWhileItIsFlung) {
     }
     EXPECT_GT(pane.grid.Cells().begin()->first, 6);
     EXPECT_LE(scroller.MadeCount(), inView + 6);
+}
+
+TEST_F(DrawerTest, ThePagesOfEveryLocationsThumbnailsComeWhileTheDrawerOpensAndGoWithIt) {
+    Start(10);
+    // Frames drawn as in a window, so that there is something to load ahead of.
+    const auto drawnFrames = [this](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Rendering::DrawOffscreen();
+            RunFrames(1);
+        }
+        Rendering::DrawOffscreen();
+    };
+    drawnFrames(1);
+    OpenOn("Decorations");
+    drawnFrames(2);
+    for (int frame = 0; frame < 200 && Rendering::PagesLoading() > 0; ++frame) {
+        drawnFrames(1);
+    }
+    std::vector<DecorationItemsLocationGroupView*> groups = Scenes::FindComponents<DecorationItemsLocationGroupView>();
+    // A location whose rows are all below the view has its pages there before a fling reaches it.
+    const auto unseen = std::ranges::count_if(groups, [](const DecorationItemsLocationGroupView* group) {
+        return group->Grid().Count() > 0 && group->Grid().Cells().empty();
+    });
+    EXPECT_GT(unseen, 0);
+    for (const DecorationItemsLocationGroupView* group : groups) {
+        const PaneCellGrid& grid = group->Grid();
+        if (grid.Count() > 0) {
+            EXPECT_FALSE(grid.PicturesAhead().empty()) << group->GetLocationId();
+            EXPECT_EQ(Rendering::Prefetch(grid.PicturesAhead()), 0U) << group->GetLocationId();
+        }
+    }
+    Tap(DrawerNode("Drawer/Tabs/Decorations"));
+    ASSERT_TRUE(RunUntil([] { return Drawer().GetNode()->GetComponent<Animator>()->StateName() == "IdleOut"; }, 3));
+    RunFrames(3);
+    for (const DecorationItemsLocationGroupView* group : Scenes::FindComponents<DecorationItemsLocationGroupView>()) {
+        EXPECT_TRUE(group->Grid().PicturesAhead().empty()) << group->GetLocationId();
+    }
 }
 
 TEST_F(DrawerTest, PlacingFliesTheItemToAFreeTileAndPaysItsBonusOnce) {

@@ -67,6 +67,11 @@ public:
                                       .cellSpacing = {20, 24},
                                       .columnCount = 3},
                       count);
+        std::vector<Sprite> pictures;
+        for (const DecorationItemRow& row : m_rows) {
+            pictures.push_back(NpcItemView::Thumbnail(row->decorationId, NpcType::DECORATION));
+        }
+        m_grid.AskAhead(pictures);
         Scroller()->ResetScroll();
         PaneLoadedEvent.Invoke();
     }

@@ -147,6 +147,11 @@ void BlimksPaneView::SetupLayout() {
     }
     m_blimksItemData = GetSortedBlimksList(m_viewModel->BlimksList());
     m_grid.Layout(m_gridMetrics, static_cast<int>(m_blimksItemData.size()));
+    std::vector<Sprite> pictures;
+    for (const BlimksItemData& row : m_blimksItemData) {
+        pictures.push_back(NpcItemView::Thumbnail(row.blimkId, NpcType::BLIMK));
+    }
+    m_grid.AskAhead(pictures);
     m_recentlyUnlockIndex = -1;
     for (std::size_t index = 0; index < m_blimksItemData.size(); ++index) {
         const BlimksItemData& row = m_blimksItemData[index];

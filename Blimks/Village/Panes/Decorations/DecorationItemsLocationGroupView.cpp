@@ -87,6 +87,11 @@ void DecorationItemsLocationGroupView::RefreshView() {
     m_decorationsItemData = std::move(block.rows);
     m_focusItemIndex = block.focusIndex;
     m_grid.Layout(m_metrics, static_cast<int>(m_decorationsItemData.size()));
+    std::vector<Sprite> pictures;
+    for (const DecorationItemRow& row : m_decorationsItemData) {
+        pictures.push_back(NpcItemView::Thumbnail(row->decorationId, NpcType::DECORATION));
+    }
+    m_grid.AskAhead(pictures);
     m_grid.UpdateItems();
 }
 

@@ -35,7 +35,6 @@ void MapSource::LateUpdate() {
     if (m_scroller->IsDragging() || m_scroller->Velocity() != Vec2(0)) {
         Rendering::HoldPages();
     }
-    PrefetchPlaces();
     // Asked again each frame, since none is taken while no frames are drawn. The two lists keep their room, so that a
     // map at rest allocates nothing.
     FindGroundsAhead(m_groundsNext);
@@ -45,6 +44,9 @@ void MapSource::LateUpdate() {
     Rendering::StopPrefetch(m_groundsAhead);
     Rendering::Prefetch(m_groundsNext);
     std::swap(m_groundsAhead, m_groundsNext);
+    // After the grounds: a ground ahead leaves that list in the frame in which a cell that shows it comes, and the
+    // cell asks for it again here rather than having its ask dropped with the ground's.
+    PrefetchPlaces();
 }
 
 void MapSource::PrefetchPlaces() {

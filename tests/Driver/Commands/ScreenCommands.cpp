@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <ranges>
@@ -233,6 +234,13 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.commands["screenshot"] = [](Driver& driver, const Words& words) {
         driver.Game();
         Rendering::Capture().Save(words.Text(0));
+    };
+    // The middle of a target as X,Y on the reference screen from its top left, in whole pixels, as a target is
+    // written; none while nothing visible matches.
+    vocabulary.readings["at"] = [](const std::string& target) {
+        const auto found = Target::Find(target);
+        const Vec2 point = found ? Screen::ToReference(found->point) : Vec2{0};
+        return found ? fmt::format("{},{}", std::lround(point.x), std::lround(point.y)) : std::string{"none"};
     };
 });
 

@@ -20,6 +20,7 @@
 #include <fmt/ostream.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace Vektal {
@@ -171,9 +172,16 @@ bool InALevel() {
     return Scenes::ActiveName() == "BlimksGameplay";
 }
 
-/// `follow-tutorial`: in the village, taps what the tutorial asks for, as a new player who reads every line would,
-/// until the village waits for Play, or the tutorial has started the next level.
-void FollowTutorial(Driver& driver, const Words&) {
+/// `follow-tutorial [DIR]`: in the village, taps what the tutorial asks for, as a new player who reads every line
+/// would, until the village waits for Play, or the tutorial has started the next level. With a folder, a screenshot of
+/// what the player sees before each tap is written there, numbered on from those it holds.
+void FollowTutorial(Driver& driver, const Words& words) {
+    const std::string folder = words.Count() > 0 ? words.Text(0) : std::string{};
+    int shot = 0;
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder);
+        shot = static_cast<int>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    }
     constexpr double LongestSeconds = 180;
     constexpr int FramesBetweenTaps = 30;
     for (double waited = 0; !VillageWaitsForPlay() && !InALevel(); waited += FramesBetweenTaps * Driver::FrameSeconds) {
@@ -186,6 +194,9 @@ void FollowTutorial(Driver& driver, const Words&) {
         }
         driver.Step(FramesBetweenTaps);
         if (const auto target = TutorialsTarget(); target && !VillageWaitsForPlay() && !InALevel()) {
+            if (!folder.empty()) {
+                driver.Run(fmt::format("screenshot {}/{:04}.png", folder, shot++));
+            }
             TapAt(driver, *target);
         }
     }

@@ -4,6 +4,8 @@
 #include "engine/Util/Format.h"
 #include "tests/Support/EngineTest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 
@@ -87,34 +89,77 @@ TEST_F(BuiltInTextsTest, EachLanguageNamesAKnownCultureForNumbers) {
     }
 }
 
-// Where two tables name the same thing for the player, they give it the same name in every language: the events
-// calendar's row and the challenge's own notice and leaderboard. And a language that has its own word for the
-// boosters uses it everywhere, never the other word beside it.
+/// A name as a title or a button shows it, without the signs of a cry or a question round it, in lower case.
+std::string BareName(std::string text) {
+    std::erase_if(text, [](char sign) { return sign == '!' || sign == '?'; });
+    for (const std::string_view mark : {"¡", "¿"}) {
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) {
+            text.erase(at, mark.size());
+        }
+    }
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string{} : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Where two texts name the same thing for the player, they give it the same name in every language: the events
+// calendar's row and the challenge's own notice and leaderboard, the settings' button and their popup, the day's
+// gift on its button and over its chest, Brusk's challenge wherever it is named, the berries in a level's tally. And a
+// language that has its own word for a thing uses it everywhere, never another word beside it: the boosters, the
+// freeze balls, the berries, the chest, the challenge, the village; and French speaks to the player as "tu", never as
+// "vous".
 TEST_F(BuiltInTextsTest, OneThingHasOneNameInEveryLanguage) {
     Localization::CreateInstance(nullptr);
     const Csv::Row header = Header();
     ASSERT_GE(header.size(), 3U);
     const std::vector<std::pair<std::string, std::string>> sameNames{
-        {"EventsCalendar_AreaChallenge", "AreaChallenge_Title"}, {"AreaChallenge", "AreaChallenge_Title"}};
+        {"EventsCalendar_AreaChallenge", "AreaChallenge_Title"},
+        {"AreaChallenge", "AreaChallenge_Title"},
+        {"Settings_Title", "Collection_Settings"},
+        {"DAILYGIFT_UNLOCK_1.8", "DailyGift_Title"},
+        {"BrusksChallenge", "BrusksChallenge_Title"},
+        {"AllLevelsCompletedPopup_Challenge", "BrusksChallenge_Title"},
+        {"VillageTally_Berries", "RewardItem_BlimkberrySingle"}};
     for (const std::string& language : std::span(header).subspan(1)) {
         for (const auto& [one, other] : sameNames) {
-            EXPECT_EQ(Localization::GetText(one, language), Localization::GetText(other, language))
+            EXPECT_EQ(BareName(Localization::GetText(one, language)), BareName(Localization::GetText(other, language)))
                 << one << " in " << language;
         }
     }
 
-    const std::map<std::string, std::regex> otherWords{{"German", std::regex("Verstärker")},
-                                                       {"French", std::regex("booster", std::regex::icase)},
-                                                       {"Italian", std::regex("booster", std::regex::icase)},
-                                                       {"Spanish", std::regex("booster", std::regex::icase)},
-                                                       {"LATAM", std::regex("booster", std::regex::icase)},
-                                                       {"Portuguese", std::regex("booster", std::regex::icase)}};
+    const auto icase = std::regex::icase;
+    const std::multimap<std::string, std::regex> otherWords{
+        {"German", std::regex("Verstärker")},
+        {"German", std::regex("Frostkugel")},
+        {"French", std::regex("booster", icase)},
+        {"French", std::regex(R"(\b(vous|votre|vos)\b)", icase)},
+        {"French", std::regex("boules gelées", icase)},
+        {"French", std::regex("baies Blimk", icase)},
+        {"French", std::regex("quête", icase)},
+        {"Italian", std::regex("booster", icase)},
+        {"Italian", std::regex("scrigno", icase)},
+        {"Italian", std::regex("bacche Blimk", icase)},
+        {"Italian", std::regex(R"(\b(i|tuoi) Blimks\b)", icase)},
+        {"Spanish", std::regex("booster", icase)},
+        {"Spanish", std::regex("bolas heladas", icase)},
+        {"Spanish", std::regex("bayas Blimk", icase)},
+        {"Spanish", std::regex("desafío", icase)},
+        {"Spanish", std::regex("pueblo", icase)},
+        {"LATAM", std::regex("booster", icase)},
+        {"LATAM", std::regex("bolas heladas", icase)},
+        {"LATAM", std::regex("bayas Blimk", icase)},
+        {"LATAM", std::regex("desafío", icase)},
+        {"LATAM", std::regex(R"(pueblo|pueblito|\bmoras\b|guardarropa|armario)", icase)},
+        {"Portuguese", std::regex("booster", icase)},
+        {"Portuguese", std::regex("bolas congeladas", icase)},
+        {"Portuguese", std::regex("frutinhas Blimk", icase)}};
     std::vector<std::string> faults;
     for (const std::string& file : Resources::List("Texts", ".csv")) {
         for (const Csv::Row& row : Csv::Parse(Resources::ReadText(file).value_or(""))) {
             for (std::size_t column = 2; column < std::min(row.size(), header.size()); ++column) {
-                const auto word = otherWords.find(header[column]);
-                if (word != otherWords.end() && std::regex_search(row[column], word->second)) {
+                const auto [first, last] = otherWords.equal_range(header[column]);
+                if (std::any_of(first, last,
+                                [&](const auto& word) { return std::regex_search(row[column], word.second); })) {
                     faults.push_back(fmt::format("{}: {} in {}", file, row.front(), header[column]));
                 }
             }

@@ -9,6 +9,7 @@
 #include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "Blimks/Store/StoreItemDatabase.h"
 #include "Blimks/Store/StoreNotices.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -19,6 +20,7 @@
 #include "engine/Util/JsonRecord.h"
 #include "model/Rewards/IconDatabase.h"
 #include "platform/LiveOps/InAppMessage.h"
+#include "platform/StandIns/StandInData.h"
 #include "publisher/Messages/IAMBlocker.h"
 #include "services/Constants/ConstantKeys.h"
 #include "services/Constants/GameConstants.h"
@@ -306,6 +308,36 @@ TEST_F(VillageStoreTest, TheMessageBlockerEndsAMessageThatStaysFiveSecondsButNot
     EXPECT_EQ(dismissed, 1);
     RunSeconds(2.1);
     EXPECT_EQ(dismissed, 2);
+}
+
+// The store's own purchase dialog names a bundle as the village's store does, in every language that it speaks.
+TEST_F(VillageStoreTest, TheStoresDialogNamesEachBundleAsTheVillageDoes) {
+    Localization::CreateInstance(nullptr);
+    const ContentFolder content = StandInData::Content();
+    const Json products = content.Joined("store");
+    const Json resources = content.Joined("live-ops/resources");
+    const std::vector<std::pair<std::string, std::string>> languages{
+        {"en", "English"}, {"fr", "French"}, {"it", "Italian"},   {"de", "German"},
+        {"es", "Spanish"}, {"nl", "Dutch"},  {"pt", "Portuguese"}};
+    int named = 0;
+    for (const auto& [item, fields] : resources.items()) {
+        if (!fields.is_object() || !fields.contains("bundleNameKey") || !fields.contains("sku")) {
+            continue;
+        }
+        const std::string key = fields["bundleNameKey"];
+        const std::string sku = "." + fields["sku"].get<std::string>();
+        for (const auto& [id, listing] : products.items()) {
+            if (!id.ends_with(sku)) {
+                continue;
+            }
+            ++named;
+            for (const auto& [code, language] : languages) {
+                EXPECT_EQ(listing["title"].value(code, ""), Localization::GetText(key, language))
+                    << item << " in " << language;
+            }
+        }
+    }
+    EXPECT_GE(named, 7);
 }
 
 } // namespace

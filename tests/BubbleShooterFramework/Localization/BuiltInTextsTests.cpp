@@ -106,8 +106,8 @@ std::string BareName(std::string text) {
 // calendar's row and the challenge's own notice and leaderboard, the settings' button and their popup, the day's
 // gift on its button and over its chest, Brusk's challenge wherever it is named, the berries in a level's tally. And a
 // language that has its own word for a thing uses it everywhere, never another word beside it: the boosters, the
-// freeze balls, the berries, the chest, the challenge, the village; and French speaks to the player as "tu", never as
-// "vous".
+// freeze balls, the berries, the chest, the challenge, the village, more bubbles and none left; and French speaks to
+// the player as "tu", never as "vous".
 TEST_F(BuiltInTextsTest, OneThingHasOneNameInEveryLanguage) {
     Localization::CreateInstance(nullptr);
     const Csv::Row header = Header();
@@ -136,6 +136,8 @@ TEST_F(BuiltInTextsTest, OneThingHasOneNameInEveryLanguage) {
         {"French", std::regex("boules gelées", icase)},
         {"French", std::regex("baies Blimk", icase)},
         {"French", std::regex("quête", icase)},
+        // "Plus de" says both "more" and "no more": "encore" says the one, "plus aucun" the other.
+        {"French", std::regex("^plus de (bulles|cœurs)", icase)},
         {"Italian", std::regex("booster", icase)},
         {"Italian", std::regex("scrigno", icase)},
         {"Italian", std::regex("bacche Blimk", icase)},

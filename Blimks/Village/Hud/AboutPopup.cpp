@@ -58,8 +58,13 @@ std::string AboutPopup::AdsGracePeriodText(DateTime end, DateTime now) {
 
 void AboutPopup::Awake() {
     ClosePopup::Awake();
+    // The developers' rows and the ads' readout, which speaks only English, are for a developer build alone.
+    const bool developer = Settings::GetBool("application.developer");
     if (m_developerEntries) {
-        m_developerEntries->SetActive(Settings::GetBool("application.developer"));
+        m_developerEntries->SetActive(developer);
+    }
+    if (m_adsGracePeriod) {
+        m_adsGracePeriod->GetNode()->SetActive(developer);
     }
 }
 

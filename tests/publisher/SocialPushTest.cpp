@@ -145,7 +145,7 @@ TEST_F(SocialPushTest, SignedInTheChosenFriendHearsInTheirOwnLanguageAndAFailedS
     Pushes().SendNotifications(Kind::HeartRequested, std::vector<std::string>{"fb-marigold", "fb-thistle"});
     RunSeconds(2);
     EXPECT_EQ(Users(), (std::vector<std::string>{"pipkin-phone", "marigold-phone", "thistle-tablet"}));
-    EXPECT_EQ(PushPeer::Received().back().message, "Wren n'a plus de cœurs. Envoyez-en un !");
+    EXPECT_EQ(PushPeer::Received().back().message, "Wren n'a plus de cœurs. Envoie-lui-en un !");
 }
 
 } // namespace

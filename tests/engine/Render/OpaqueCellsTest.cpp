@@ -44,8 +44,8 @@ TEST(OpaqueCellsTest, APartIsOpaqueUnlessAClearTexelLiesWithinWhatFilteringTakes
     };
     for (const auto& each : cases) {
         EXPECT_EQ(cells.Cover(each.part), each.opaque)
-            << each.part.min.x * size.x << "," << each.part.min.y * size.y << " to " << each.part.max.x * size.x
-            << "," << each.part.max.y * size.y;
+            << each.part.min.x * size.x << "," << each.part.min.y * size.y << " to " << each.part.max.x * size.x << ","
+            << each.part.max.y * size.y;
     }
 }
 

@@ -88,18 +88,29 @@ GpuTextures::Levels LevelsOr1Pixel(Load load) {
 GpuTextures::OpaqueCells GpuTextures::OpaqueCells::Of(const Bitmap& bitmap) {
     OpaqueCells cells{.size = {bitmap.width, bitmap.height},
                       .cells = (glm::ivec2(bitmap.width, bitmap.height) + Side - 1) / Side};
-    cells.opaque.assign(static_cast<std::size_t>(cells.cells.x) * cells.cells.y, true);
+    const auto across = static_cast<std::size_t>(cells.cells.x);
+    std::vector<bool> opaque(across * cells.cells.y, true);
     if (bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height * Bitmap::Channels) {
-        cells.opaque.assign(cells.opaque.size(), false);
-        return cells;
-    }
-    const std::uint8_t* alpha = bitmap.pixels.data() + Bitmap::Channels - 1;
-    for (int y = 0; y < bitmap.height; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y / Side) * cells.cells.x;
-        for (int x = 0; x < bitmap.width; ++x, alpha += Bitmap::Channels) {
-            if (*alpha != std::numeric_limits<std::uint8_t>::max()) {
-                cells.opaque[row + x / Side] = false;
+        opaque.assign(opaque.size(), false);
+    } else {
+        const std::uint8_t* alpha = bitmap.pixels.data() + Bitmap::Channels - 1;
+        for (int y = 0; y < bitmap.height; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y / Side) * across;
+            for (int x = 0; x < bitmap.width; ++x, alpha += Bitmap::Channels) {
+                if (*alpha != std::numeric_limits<std::uint8_t>::max()) {
+                    opaque[row + x / Side] = false;
+                }
             }
+        }
+    }
+    // A table of sums over the cells, a row and a column larger than they are.
+    const std::size_t pitch = across + 1;
+    cells.notOpaqueBefore.assign(pitch * (cells.cells.y + 1), 0);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(cells.cells.y); ++y) {
+        std::uint32_t inRow = 0;
+        for (std::size_t x = 0; x < across; ++x) {
+            inRow += opaque[y * across + x] ? 0 : 1;
+            cells.notOpaqueBefore[(y + 1) * pitch + x + 1] = cells.notOpaqueBefore[y * pitch + x + 1] + inRow;
         }
     }
     return cells;
@@ -109,22 +120,17 @@ bool GpuTextures::OpaqueCells::Cover(const Rect& uv) const {
     // A texel of the smallest level, filtered, takes in texels of the full size this far on either side; past the
     // picture's edge it takes its edge.
     constexpr float Reach = 2 * (1 << LastMipLevel);
-    if (opaque.empty()) {
+    if (notOpaqueBefore.empty() || cells.x <= 0 || cells.y <= 0) {
         return false;
     }
     const Vec2 size(this->size);
     const glm::ivec2 low =
         glm::clamp(glm::ivec2(glm::floor((uv.min * size - Reach) / float(Side))), glm::ivec2(0), cells - 1);
     const glm::ivec2 high =
-        glm::clamp(glm::ivec2(glm::floor((uv.max * size + Reach) / float(Side))), glm::ivec2(0), cells - 1);
-    for (int y = low.y; y <= high.y; ++y) {
-        for (int x = low.x; x <= high.x; ++x) {
-            if (!opaque[static_cast<std::size_t>(y) * cells.x + x]) {
-                return false;
-            }
-        }
-    }
-    return true;
+        glm::clamp(glm::ivec2(glm::floor((uv.max * size + Reach) / float(Side))), glm::ivec2(0), cells - 1) + 1;
+    const auto pitch = static_cast<std::size_t>(cells.x) + 1;
+    const auto at = [&](int x, int y) { return notOpaqueBefore[static_cast<std::size_t>(y) * pitch + x]; };
+    return at(high.x, high.y) - at(low.x, high.y) - at(high.x, low.y) + at(low.x, low.y) == 0;
 }
 
 GpuTextures::GpuTextures() {

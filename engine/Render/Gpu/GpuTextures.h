@@ -38,12 +38,15 @@ public:
 
         /// Reads the alpha of the picture before it is premultiplied.
         [[nodiscard]] static OpaqueCells Of(const Bitmap& bitmap);
-        /// Whether every texel in that part, in texture coordinates, is opaque.
+        /// Whether every texel in that part, in texture coordinates, is opaque. It takes the same time for a part of
+        /// any size, as a whole ground does.
         [[nodiscard]] bool Cover(const Rect& uv) const;
 
         glm::ivec2 size{0};
         glm::ivec2 cells{0};
-        std::vector<bool> opaque;
+        /// For each corner of the cells, how many of those above and to the left of it are not opaque: the cells that
+        /// are not opaque in a block are then four of these. Empty where nothing is known.
+        std::vector<std::uint32_t> notOpaqueBefore;
     };
     /// A picture's levels, the first whole and each after it half the size of the one before, and where it is opaque.
     struct Levels : std::vector<Bitmap> {

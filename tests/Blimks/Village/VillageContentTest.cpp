@@ -1,5 +1,7 @@
 #include "Blimks/Village/Collection/CollectionView.h"
 #include "engine/Data/Prefab.h"
+#include "engine/Render/Bitmap.h"
+#include "engine/Render/Screen.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Storage/Files.h"
 #include "engine/Text/Terms.h"
@@ -69,6 +71,67 @@ TEST_F(VillageContent, EveryLocationHasItsBackgroundThumbnailNameAndLandmarks) {
     }
     EXPECT_TRUE(expected.empty());
     EXPECT_EQ(BuiltInConfiguration().FindUnknownId(), std::nullopt);
+}
+
+/// Where the window that `Shown` clips its layer to begins and ends, in rows of the far layer's picture from its top,
+/// and whether the layer's picture stands at the layer's origin.
+struct LayerWindow {
+    float topRow = 0;
+    float bottomRow = 0;
+    bool pictureAtOrigin = false;
+};
+
+LayerWindow WindowOf(Node& layer, const Sprite& far) {
+    Node& shown = *layer.Find("Shown");
+    Node& picture = *layer.Find("Shown/Picture");
+    const Rect window{shown.LocalRect().min + shown.LocalPosition(), shown.LocalRect().max + shown.LocalPosition()};
+    // The picture's pixels are a hundredth of a unit in the world.
+    const Rect bounds{far.Bounds().min / Screen::PixelsPerUnit, far.Bounds().max / Screen::PixelsPerUnit};
+    const float rowHeight = bounds.Size().y / static_cast<float>(far.ToBitmap().height);
+    return {.topRow = (bounds.max.y - window.max.y) / rowHeight,
+            .bottomRow = (bounds.max.y - window.min.y) / rowHeight,
+            .pictureAtOrigin = glm::length(shown.LocalPosition() + picture.LocalPosition()) < 1e-4f};
+}
+
+TEST_F(VillageContent, EachLocationDrawsItsSkyAndFarLayerOnlyWhereTheyCanBeSeen) {
+    // A pixel takes in this many rows of the full picture on either side, through its smaller levels and the scissor's
+    // rounding.
+    constexpr float Reach = 8;
+    for (const CollectionLocationData& location : CollectionLocationDatabase::Instance()->GetAllLocations()) {
+        SCOPED_TRACE(location.Id);
+        const Prefab background = Prefab::Load(fmt::format("{}{}", CollectionView::COLLECTION_PARALLAX_RES_PATH_PREFIX,
+                                                           location.ParallaxConfigData.PrefabResPath));
+        ASSERT_TRUE(background);
+        Node& root = *background.Template();
+        ASSERT_NE(root.Find("Sky/Shown/Picture"), nullptr);
+        ASSERT_NE(root.Find("Far/Shown/Picture"), nullptr);
+        EXPECT_EQ(root.Find("Sky")->LocalPosition(), root.Find("Far")->LocalPosition());
+        const Sprite far = root.Find("Far/Shown/Picture")->GetComponent<SpriteRenderer>()->GetSprite();
+        const Bitmap pixels = far.ToBitmap();
+        const auto alphaOfRow = [&](int row, bool (*test)(std::uint8_t)) {
+            for (int x = 0; x < pixels.width; ++x) {
+                if (!test(pixels.pixels[(static_cast<std::size_t>(row) * pixels.width + x) * Bitmap::Channels + 3])) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        const LayerWindow sky = WindowOf(*root.Find("Sky"), far);
+        const LayerWindow hills = WindowOf(*root.Find("Far"), far);
+        EXPECT_TRUE(sky.pictureAtOrigin);
+        EXPECT_TRUE(hills.pictureAtOrigin);
+        // What the sky's window leaves out lies under rows of the far layer that are opaque all the way across.
+        for (int row = std::max(0, static_cast<int>(sky.bottomRow - Reach)); row < pixels.height; ++row) {
+            EXPECT_TRUE(alphaOfRow(row, [](std::uint8_t alpha) { return alpha == 255; })) << "row " << row;
+        }
+        // What the far layer's window leaves out of it is clear, and so is what lies near enough for a pixel inside
+        // to take it in.
+        for (int row = 0; row < std::min(pixels.height, static_cast<int>(hills.topRow + Reach) + 1); ++row) {
+            EXPECT_TRUE(alphaOfRow(row, [](std::uint8_t alpha) { return alpha == 0; })) << "row " << row;
+        }
+        EXPECT_LT(sky.topRow, 0);
+        EXPECT_GT(hills.bottomRow, static_cast<float>(pixels.height));
+    }
 }
 
 TEST_F(VillageContent, EveryDecorationHasItsThreePicturesItsNameAndItsLocationsTheme) {

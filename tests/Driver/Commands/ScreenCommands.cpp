@@ -6,6 +6,7 @@
 #include "tests/Driver/Driver.h"
 #include "tests/Driver/Target.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -180,6 +181,14 @@ double ResidentMegabytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+/// The processor time of every thread of the process, the software renderer's too. Unlike the time on the wall it
+/// hardly grows when other programs share the machine.
+double ProcessCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void MeasureFrames(Driver& driver, const Words& words) {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     const int count = std::max(words.Integer(0), 1);
@@ -201,6 +210,7 @@ void MeasureFrames(Driver& driver, const Words& words) {
     }
 
     std::vector<double> logic;
+    const double cpuBefore = ProcessCpuMilliseconds();
     double whole = 0;
     double longest = 0;
     int drawCalls = 0;
@@ -221,10 +231,11 @@ void MeasureFrames(Driver& driver, const Words& words) {
     }
     std::ranges::sort(logic);
     const auto measured = static_cast<double>(logic.size());
+    const double cpu = (ProcessCpuMilliseconds() - cpuBefore) / measured;
     driver.Output() << fmt::format("logic_ms {:.3f}\nlogic_p99_ms {:.3f}\nlogic_max_ms {:.3f}\nframe_ms {:.3f}\n"
-                                   "frame_max_ms {:.3f}\ndraw_calls {}\nrss_mb {:.1f}\n",
+                                   "frame_max_ms {:.3f}\ncpu_ms {:.3f}\ndraw_calls {}\nrss_mb {:.1f}\n",
                                    std::reduce(logic.begin(), logic.end()) / measured, logic[logic.size() * 99 / 100],
-                                   logic.back(), whole / measured, longest, drawCalls, ResidentMegabytes());
+                                   logic.back(), whole / measured, longest, cpu, drawCalls, ResidentMegabytes());
 }
 
 const DriverExtension extension([](Vocabulary& vocabulary) {

@@ -147,14 +147,14 @@ void GpuTextures::BeginFrame() {
     m_stagedThisFrame = false;
     // The pages of the scene that a cover hid have gone by the time it lifts, and so may the memory they took.
     if (std::exchange(m_patienceEnded, false)) {
-        PageRoom::GiveBack();
+        m_room.GiveBack();
     }
     ++m_framesDrawn;
-    // Giving the heap's free memory back takes a few milliseconds, which a frame at rest has to spare.
+    // Once pages have stopped coming in sight, the room goes, and the heap gives back what it holds free.
     if (!m_patient && m_framesDrawn - m_lastWantedInSight > RoomKeptFrames) {
         const bool dropped = m_room.Drop();
         if (dropped || m_heapFreed) {
-            PageRoom::GiveBack();
+            m_room.GiveBack();
             m_heapFreed = false;
         }
     }

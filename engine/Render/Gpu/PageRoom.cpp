@@ -31,8 +31,10 @@ PageRoom::PageRoom() {
 }
 
 PageRoom::~PageRoom() {
-    if (m_writing.valid()) {
-        m_writing.wait();
+    for (std::future<void>* work : {&m_writing, &m_givingBack}) {
+        if (work->valid()) {
+            work->wait();
+        }
     }
     std::free(m_block);
 }
@@ -88,7 +90,10 @@ void PageRoom::EndRelease() {
 }
 
 void PageRoom::GiveBack() {
-    malloc_trim(0);
+    if (m_givingBack.valid() && m_givingBack.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    m_givingBack = std::async(std::launch::async, [] { malloc_trim(0); });
 }
 
 } // namespace Vektal

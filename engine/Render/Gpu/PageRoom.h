@@ -49,8 +49,9 @@ public:
         return ready;
     }
     /// Hands the memory that the heap holds free back to the system, as once storage made in the room has been
-    /// freed: it is the heap's, and would otherwise stay with the program.
-    static void GiveBack();
+    /// freed: it is the heap's, and would otherwise stay with the program. That takes a few milliseconds, and runs on
+    /// another thread unless it is still running from the last call.
+    void GiveBack();
     /// What it holds now.
     [[nodiscard]] std::size_t Held() const { return m_block != nullptr ? Bytes : 0; }
 
@@ -60,6 +61,7 @@ private:
 
     void* m_block = nullptr;
     std::future<void> m_writing;
+    std::future<void> m_givingBack;
 };
 
 } // namespace Vektal

@@ -62,7 +62,7 @@ TEST(PageRoomTest, StorageMadeInTheRoomIsTheRoomsMemoryAndNotAFreshMapping) {
     AwaitReady(room);
     EXPECT_TRUE(room.Drop());
     EXPECT_EQ(room.Held(), 0U);
-    PageRoom::GiveBack();
+    room.GiveBack();
 }
 
 TEST(PageRoomTest, FitsAFiguresPageWithItsLevelsButNotTheLargestPages) {

@@ -22,6 +22,8 @@
 #include "engine/Data/Fields.h"
 #include "engine/Graph/StateGraph.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/PictureWaits.h"
+#include "engine/Render/Rendering.h"
 #include "engine/Text/Text.h"
 #include "engine/Tween/Ease.h"
 #include "engine/UI/Widgets/Button.h"
@@ -183,6 +185,7 @@ void CollectionPanesController::OnDisable() {
     }
     LocationGoalHud::OnNoCompletedGoalClicked.RemoveAll(this);
     SpecialSaleHomeButton::OnOpenCollectionSelected.RemoveAll(this);
+    EndHold();
 }
 
 void CollectionPanesController::Start() {
@@ -210,12 +213,48 @@ void CollectionPanesController::SwitchOrOpenPane(Tabs tab) {
         ClosePane();
         return;
     }
-    if (!m_isPaneOpen) {
+    const bool opens = !m_isPaneOpen;
+    if (opens) {
         OpenPane();
     }
     HideLastOpenedTab();
     m_lastOpenedTab = tab;
     ShowPane(tab);
+    if (opens) {
+        HoldSlideForPictures(tab);
+    }
+}
+
+void CollectionPanesController::HoldSlideForPictures(Tabs tab) {
+    const CollectionPane* pane = Pane(tab);
+    if (!m_paneAnimator || pane == nullptr || !Rendering::IsDrawing()) {
+        return;
+    }
+    EndHold();
+    m_heldSpeed = m_paneAnimator->Speed();
+    m_paneAnimator->SetSpeed(0);
+    m_holding = StartRoutine(SlideOncePictures(pane->GetNode()));
+}
+
+Routine CollectionPanesController::SlideOncePictures(Ref<const Node> pane) {
+    // The pane makes the cells in sight at the end of this frame; below the screen, where nothing of them is drawn,
+    // their pictures then come in the background, and no frame of the slide waits for them. Half a second at most.
+    constexpr int MostFrames = 30;
+    co_await EndOfFrame();
+    co_await AwaitPicturesOf(pane, MostFrames);
+    LetSlide();
+}
+
+void CollectionPanesController::EndHold() {
+    m_holding.Stop();
+    LetSlide();
+}
+
+void CollectionPanesController::LetSlide() {
+    if (m_heldSpeed && m_paneAnimator) {
+        m_paneAnimator->SetSpeed(*m_heldSpeed);
+    }
+    m_heldSpeed.reset();
 }
 
 void CollectionPanesController::OpenPane() {
@@ -233,6 +272,7 @@ void CollectionPanesController::ClosePane() {
     if (IsInShopFTUE) {
         return;
     }
+    EndHold();
     if (m_paneAnimator) {
         m_paneAnimator->SetBool(PANESLIDINGKEY, false);
     }

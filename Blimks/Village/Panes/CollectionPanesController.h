@@ -176,6 +176,13 @@ private:
     };
 
     Routine WaitForPaneClose();
+    /// Where frames are drawn, keeps the drawer that has just begun to open below the screen until the pictures of
+    /// the pane that it opens on have come, so that no frame of its slide waits for a page.
+    void HoldSlideForPictures(Tabs tab);
+    Routine SlideOncePictures(Ref<const Node> pane);
+    /// Lets the slide go on, if it was held.
+    void EndHold();
+    void LetSlide();
     [[nodiscard]] TabParts PartsOf(Tabs tab);
     void CommitPlacement(const std::string& npcId, int2 tilePosition, Ref<CollectNpcAnimController> figure);
     /// Moves the placement with that unique id onto the tile of the shown location, its view taking the figure over;
@@ -239,6 +246,9 @@ private:
     bool m_isPaneOpen = false;
     bool m_isNpcBeingPlaced = false;
     RoutineHandle m_closing;
+    RoutineHandle m_holding;
+    /// The animator's speed from before the slide was held, while it is.
+    std::optional<float> m_heldSpeed;
     /// The last tooltip about too little money that a pane asked for.
     Ref<ToolTipBase> m_currencyToolTip;
 };

@@ -4,7 +4,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include <future>
 
@@ -32,6 +31,8 @@ constexpr std::size_t Decoders = 4;
 constexpr std::size_t UploadBytesPerFrame = std::size_t{8} << 20;
 /// While patient, as behind a loading screen, a frame may take the largest page whole: it keeps the screen up for less.
 constexpr std::size_t PatientUploadBytesPerFrame = std::size_t{24} << 20;
+/// Frames drawn without a page coming up in sight after which the room made ahead for one is let go.
+constexpr std::int64_t RoomKeptFrames = 60;
 
 /// A picture as it goes to the GPU: premultiplied, and with its smaller levels made here rather than by the driver,
 /// which on a software renderer would do it on the main thread, page after page. Any thread may make one.
@@ -133,30 +134,36 @@ bool GpuTextures::OpaqueCells::Cover(const Rect& uv) const {
     return at(high.x, high.y) - at(low.x, high.y) - at(high.x, low.y) + at(low.x, low.y) == 0;
 }
 
-GpuTextures::GpuTextures() {
-    // The C library would otherwise raise its threshold for giving a block a mapping of its own to the size of the
-    // largest one freed, a whole decoded page, and then keep the later pages and the driver's copies of them in heaps
-    // that it seldom hands back. With a fixed threshold each is returned to the system as soon as it is freed.
-    constexpr int OwnMappingBytes = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
-    // Fixing that threshold also fixes the one above which the free top of the heap goes back to the system, at
-    // 128 kB. The software renderer takes and frees a block of a couple of hundred kB in each draw call, so each of a
-    // frame's draw calls gave the top of the heap back and faulted it in again, which cost the map about a millisecond
-    // a frame. Larger blocks have mappings of their own, so all that the heap keeps on top is what smaller ones left.
-    constexpr int KeptTopBytes = 4 << 20;
-    mallopt(M_TRIM_THRESHOLD, KeptTopBytes);
-}
+GpuTextures::GpuTextures() = default;
 
 GpuTextures::~GpuTextures() {
     DropStaged();
     for (const auto& [texture, entry] : m_entries) {
-        glDeleteTextures(1, &entry.name);
+        Delete(entry);
     }
+}
+
+void GpuTextures::Delete(const Entry& entry) {
+    glDeleteTextures(1, &entry.name);
+    m_heapFreed = m_heapFreed || entry.inHeap;
 }
 
 void GpuTextures::BeginFrame() {
     m_uploadBudget = m_patient ? PatientUploadBytesPerFrame : UploadBytesPerFrame;
     m_stagedThisFrame = false;
+    // The pages of the scene that a cover hid have gone by the time it lifts, and so may the memory they took.
+    if (std::exchange(m_patienceEnded, false)) {
+        m_room.GiveBack();
+    }
+    ++m_framesDrawn;
+    // Once pages have stopped coming in sight, the room goes, and the heap gives back what it holds free.
+    if (!m_patient && m_framesDrawn - m_lastWantedInSight > RoomKeptFrames) {
+        const bool dropped = m_room.Drop();
+        if (dropped || m_heapFreed) {
+            m_room.GiveBack();
+            m_heapFreed = false;
+        }
+    }
     // Gone, or changed since it was decoded.
     if (m_staged && (m_staged->entry.source.expired() || m_staged->texture->revision != m_staged->entry.revision)) {
         DropStaged();
@@ -164,11 +171,11 @@ void GpuTextures::BeginFrame() {
     if (!m_held) {
         ++m_frame;
     }
-    std::size_t total = 0;
+    std::size_t total = m_room.Held();
     auto oldest = m_entries.end();
     for (auto entry = m_entries.begin(); entry != m_entries.end();) {
         if (entry->second.source.expired()) {
-            glDeleteTextures(1, &entry->second.name);
+            Delete(entry->second);
             entry = m_entries.erase(entry);
             continue;
         }
@@ -179,7 +186,7 @@ void GpuTextures::BeginFrame() {
         ++entry;
     }
     if (total > BudgetBytes && m_frame - oldest->second.lastUsed > IdleFrames) {
-        glDeleteTextures(1, &oldest->second.name);
+        Delete(oldest->second);
         m_entries.erase(oldest);
     }
 }
@@ -253,7 +260,7 @@ void GpuTextures::DropUnwanted(std::span<const TextureUse> wanted) {
 
 void GpuTextures::DropStaged() {
     if (m_staged) {
-        glDeleteTextures(1, &m_staged->entry.name);
+        Delete(m_staged->entry);
         m_staged.reset();
     }
 }
@@ -314,6 +321,9 @@ void GpuTextures::Preload(std::span<const TextureUse> uses) {
     for (const TextureUse& page : background) {
         m_loading += UploadAhead(page) ? 0 : 1;
     }
+    if (!m_patient) {
+        WantedInSight();
+    }
     pages.erase(background.begin(), background.end());
     // One that is on its way up in bands is finished at once, unless this frame draws it with a level that it left
     // out; then it is decoded again with the rest.
@@ -335,15 +345,25 @@ void GpuTextures::Preload(std::span<const TextureUse> uses) {
     }
 }
 
+void GpuTextures::WantedInSight() {
+    m_lastWantedInSight = m_framesDrawn;
+    m_room.Prepare();
+}
+
 bool GpuTextures::UploadAhead(const TextureUse& page) {
+    if (!m_patient) {
+        WantedInSight();
+    }
     if (m_staged && m_staged->texture == page.texture) {
         return UploadBands(&m_uploadBudget);
     }
     // One page goes up at a time, the first that is ready, while the next ones decode; and at most one begins in a
-    // frame, since making its room is what takes the time.
+    // frame, since making its room is what takes the time. In sight it begins only once the room made ahead is there
+    // (unless the heap had none to give).
     if (m_decoding.size() < Decoders || m_decoding.contains(page.texture)) {
         std::future<Levels>& decoding = Decoding(page.texture);
-        if (!m_staged && !m_stagedThisFrame && m_uploadBudget > 0 &&
+        const bool roomReady = m_patient || m_room.IsReady() || m_room.Held() == 0;
+        if (!m_staged && !m_stagedThisFrame && m_uploadBudget > 0 && roomReady &&
             decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             Stage(page, decoding);
             m_stagedThisFrame = true;
@@ -367,14 +387,27 @@ void GpuTextures::Stage(const TextureUse& page, std::future<Levels>& decoding) {
     // Only the room is made here; the pixels follow in bands. On the software renderer the room is still the cost,
     // and it cannot be split: the first level's call makes the storage of every level at once and clears it, which
     // the system pays for as fresh memory, page by page. Nor can a context on another thread take it over, since the
-    // driver holds the lock that every context's drawing waits for while it does so.
+    // driver holds the lock that every context's drawing waits for while it does so. What can move off this thread
+    // is the system's share of it, which the room made ahead takes.
     SetLevels(*page.texture, staged.levels.size());
-    for (std::size_t level = 0; level < staged.levels.size(); ++level) {
-        const Bitmap& bitmap = staged.levels[level];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-        staged.entry.bytes += bitmap.pixels.size();
+    staged.entry.inHeap = MakeStorage(staged.levels.front().pixels.size(), [&] {
+        for (std::size_t level = 0; level < staged.levels.size(); ++level) {
+            const Bitmap& bitmap = staged.levels[level];
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+            staged.entry.bytes += bitmap.pixels.size();
+        }
+    });
+}
+
+template <class Make>
+bool GpuTextures::MakeStorage(std::size_t firstLevelBytes, Make make) {
+    // Behind a cover the frame may take its time, and the room is kept for the frames in sight.
+    if (!m_patient && PageRoom::Fits(firstLevelBytes)) {
+        return m_room.Spend(make);
     }
+    make();
+    return false;
 }
 
 bool GpuTextures::UploadBands(std::size_t* budget) {
@@ -396,7 +429,7 @@ bool GpuTextures::UploadBands(std::size_t* budget) {
         }
     }
     Entry& entry = m_entries[staged.texture];
-    glDeleteTextures(1, &entry.name);
+    Delete(entry);
     entry = staged.entry;
     entry.lastUsed = m_frame;
     m_staged.reset();
@@ -446,12 +479,14 @@ void GpuTextures::UploadPicture(Entry& entry, const TextureUse& use, const Level
     SetLevels(*use.texture, rest.size());
     entry.opaque = levels.opaque;
     entry.bytes = 0;
-    for (std::size_t level = 0; level < rest.size(); ++level) {
-        const Bitmap& bitmap = rest[level];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
-        entry.bytes += bitmap.pixels.size();
-    }
+    entry.inHeap = MakeStorage(rest.front().pixels.size(), [&] {
+        for (std::size_t level = 0; level < rest.size(); ++level) {
+            const Bitmap& bitmap = rest[level];
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, bitmap.pixels.data());
+            entry.bytes += bitmap.pixels.size();
+        }
+    });
 }
 
 } // namespace Vektal

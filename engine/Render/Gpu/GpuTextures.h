@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Render/Gpu/PageRoom.h"
 #include "engine/Render/Texture.h"
 
 #include <future>
@@ -59,7 +60,10 @@ public:
     /// While patient, `Preload` waits for no page: those that are missing are decoded on other threads and uploaded
     /// a few rows a frame, and a frame leaves out what would be drawn with them. That is for frames that nobody sees
     /// whole, as while the loading screen covers a new scene.
-    void SetPatient(bool patient) { m_patient = patient; }
+    void SetPatient(bool patient) {
+        m_patienceEnded = m_patienceEnded || (m_patient && !patient);
+        m_patient = patient;
+    }
     /// Otherwise a page that is on the GPU without its full-size level, and that a frame draws large enough to need
     /// it, is drawn with the rest for the few frames that the whole page takes to decode in the background. While
     /// exact, as for a screenshot, the frame waits for it.
@@ -99,6 +103,8 @@ private:
         Vec2 size{0};
         /// Whether the full-size level is on the GPU.
         bool whole = false;
+        /// Whether its storage was made in the room made ahead, and so is the heap's.
+        bool inHeap = false;
         OpaqueCells opaque;
     };
 
@@ -134,15 +140,29 @@ private:
     /// How many of a picture's levels, from the full-size one, stay off the GPU where it is drawn as `use` says: the
     /// full-size one when it would never be sampled. Notes the picture's size and whether it goes up whole.
     static std::size_t LevelsLeftOut(Entry& entry, const TextureUse& use, const Levels& levels);
-    static void Upload(Entry& entry, const TextureUse& use);
-    static void UploadPicture(Entry& entry, const TextureUse& use, const Levels& premultiplied);
+    void Upload(Entry& entry, const TextureUse& use);
+    void UploadPicture(Entry& entry, const TextureUse& use, const Levels& premultiplied);
+    /// Has `make` make a picture's storage on the GPU, in the room made ahead where a frame in sight makes it, and
+    /// returns whether it was.
+    template <class Make>
+    bool MakeStorage(std::size_t firstLevelBytes, Make make);
+    /// Notes that a frame in sight wants a page that is not there, and has the room made for it.
+    void WantedInSight();
+    void Delete(const Entry& entry);
 
+    PageRoom m_room;
     std::unordered_map<const Texture*, Entry> m_entries;
     /// Decodings that began in one frame and have not been uploaded yet.
     std::unordered_map<const Texture*, std::future<Levels>> m_decoding;
     /// Counts the frames that are not held.
     std::int64_t m_frame = 0;
     bool m_patient = false;
+    bool m_patienceEnded = false;
+    /// Frames drawn, and the last of them that wanted a page in sight.
+    std::int64_t m_framesDrawn = 0;
+    std::int64_t m_lastWantedInSight = 0;
+    /// Whether storage that was the heap's, which keeps what is freed, has been freed since it last gave that back.
+    bool m_heapFreed = false;
     bool m_exact = false;
     bool m_held = false;
     /// What the last `Prefetch` asked for.

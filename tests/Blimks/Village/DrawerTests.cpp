@@ -393,6 +393,36 @@ TEST_F(DrawerTest, ThePagesOfEveryLocationsThumbnailsComeWhileTheDrawerOpensAndG
     }
 }
 
+TEST_F(DrawerTest, WhereFramesAreDrawnTheDrawerRisesOnlyOnceThePicturesOfItsCellsHaveCome) {
+    Start(10);
+    // A tap among frames drawn as in a window.
+    Rendering::DrawOffscreen();
+    Press(CenterOf(Hud().GetNode()->Find("SafeArea/Right/Collection")));
+    Rendering::DrawOffscreen();
+    Release();
+    Rendering::DrawOffscreen();
+    const Node* drawer = DrawerNode("Drawer");
+    const Node* pane = Drawer().Pane(PaneTab::BLIMKS)->GetNode();
+    const Vec2 below = drawer->Position();
+    int lastMissing = -1;
+    int firstRisen = -1;
+    for (int frame = 0; frame < 120 && Drawer().GetNode()->GetComponent<Animator>()->StateName() != "IdleIn"; ++frame) {
+        RunFrames(1);
+        Rendering::DrawOffscreen();
+        if (Rendering::Prefetch(*pane) > 0) {
+            lastMissing = frame;
+        }
+        if (firstRisen < 0 && drawer->Position() != below) {
+            firstRisen = frame;
+        }
+    }
+    // The cells' pages were not there when it opened, and it rose only once they all were, within a few frames.
+    EXPECT_GE(lastMissing, 0);
+    EXPECT_GT(firstRisen, lastMissing);
+    EXPECT_LE(firstRisen, lastMissing + 3);
+    EXPECT_EQ(Drawer().GetNode()->GetComponent<Animator>()->StateName(), "IdleIn");
+}
+
 TEST_F(DrawerTest, PlacingFliesTheItemToAFreeTileAndPaysItsBonusOnce) {
     Start(10, [](BlimksPlayerData& record) {
         record.placematPositions.npcs.emplace_back("VillageMushroomsDecorAAAAAAAAAA", "VillageMushroomsDecor",

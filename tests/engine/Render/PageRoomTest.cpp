@@ -1,0 +1,77 @@
+#include "engine/Render/Gpu/PageRoom.h"
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace Vektal {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's heap has no mappings to count, nor thresholds to set.
+constexpr bool CountsMappings = false;
+#else
+constexpr bool CountsMappings = true;
+#endif
+
+/// The bytes of the blocks that have mappings of their own.
+std::size_t MappedBytes() {
+    return mallinfo2().hblkhd;
+}
+
+void AwaitReady(const PageRoom& room) {
+    for (int tries = 0; tries < 500 && !room.IsReady(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(room.IsReady());
+}
+
+/// What a page's storage would be: a block well above the size from which blocks have mappings of their own.
+constexpr std::size_t PageBytes = std::size_t{8} << 20;
+
+TEST(PageRoomTest, StorageMadeInTheRoomIsTheRoomsMemoryAndNotAFreshMapping) {
+    PageRoom room;
+    room.Prepare();
+    AwaitReady(room);
+    EXPECT_EQ(room.Held(), PageRoom::Bytes);
+
+    void* storage = nullptr;
+    const std::size_t mappedBefore = MappedBytes();
+    EXPECT_TRUE(room.Spend([&] { storage = std::malloc(PageBytes); }));
+    ASSERT_NE(storage, nullptr);
+    if (CountsMappings) {
+        EXPECT_EQ(MappedBytes(), mappedBefore);
+    }
+    EXPECT_EQ(room.Held(), 0U);
+    EXPECT_FALSE(room.IsReady());
+
+    // Until the next room is there, storage is made as it would be without one.
+    void* fresh = nullptr;
+    EXPECT_FALSE(room.Spend([&] { fresh = std::malloc(PageBytes); }));
+    if (CountsMappings) {
+        EXPECT_GE(MappedBytes(), mappedBefore + PageBytes);
+    }
+    std::free(fresh);
+    std::free(storage);
+
+    // The next one comes as asked, and goes once let go.
+    room.Prepare();
+    AwaitReady(room);
+    EXPECT_TRUE(room.Drop());
+    EXPECT_EQ(room.Held(), 0U);
+    room.GiveBack();
+}
+
+TEST(PageRoomTest, FitsAFiguresPageWithItsLevelsButNotTheLargestPages) {
+    const auto page = [](std::size_t width, std::size_t height) { return width * height * 4; };
+    EXPECT_TRUE(PageRoom::Fits(page(1528, 1368)));
+    EXPECT_TRUE(PageRoom::Fits(page(1372, 392)));
+    EXPECT_FALSE(PageRoom::Fits(page(2048, 1448)));
+    EXPECT_FALSE(PageRoom::Fits(page(2040, 2048)));
+}
+
+} // namespace
+} // namespace Vektal

@@ -205,6 +205,10 @@ std::filesystem::path Driver::Resolve(const std::filesystem::path& file) const {
     return std::filesystem::exists(m_scriptFolder / file) ? m_scriptFolder / file : file;
 }
 
+std::filesystem::path Driver::Written(const std::filesystem::path& file) const {
+    return file.is_absolute() ? file : m_options.outputFolder / file;
+}
+
 void Driver::OnLog(LogLevel level, std::string_view message) {
     m_log.emplace_back(message);
     if (m_log.size() > LogLinesKept) {

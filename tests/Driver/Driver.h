@@ -65,6 +65,8 @@ public:
         EngineOptions engine;
         std::string scene;
         std::optional<Vec2> size;
+        /// Where the pictures and folders that a script names without a root go; the current folder if empty.
+        std::filesystem::path outputFolder;
     };
 
     /// The game boots at the first command that needs it, so that a script can prepare for its start.
@@ -108,6 +110,8 @@ public:
     [[nodiscard]] std::ostream& Output() { return m_output; }
     /// A file that a script reads: beside the script if it is there, else as given.
     [[nodiscard]] std::filesystem::path Resolve(const std::filesystem::path& file) const;
+    /// A file or folder that a script writes: under the output folder unless it is given from the root.
+    [[nodiscard]] std::filesystem::path Written(const std::filesystem::path& file) const;
 
 private:
     void OnLog(LogLevel level, std::string_view message);

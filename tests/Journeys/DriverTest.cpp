@@ -1,5 +1,6 @@
 #include "tests/Driver/Driver.h"
 #include "engine/Data/Resources.h"
+#include "engine/Storage/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -53,6 +54,18 @@ TEST(Driver, AimsAtACellAndNamesTheColors) {
     EXPECT_THAT(Drive(start + "board\naim-at 8 0\nrelease\nwait-turn\nexpect bubbles 2"),
                 testing::StartsWith("4 0 0 1 1 red\n5 0 0 1 1 red\n9 0 0 1 8 blue\n10 0 0 1 8 blue\n7"));
     EXPECT_THAT(Drive(start + "aim-at 5 9"), HasSubstr("no shot comes to rest in column 5 of row 9"));
+}
+
+TEST(Driver, WritesWhatAScriptNamesUnderItsOutputFolder) {
+    const TemporaryFolder output;
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path rooted = elsewhere.Path() / "rooted.png";
+    std::istringstream script("screenshot pictures/relative.png\nscreenshot \"" + rooted.string() + "\"\n");
+    std::ostringstream printed;
+    Driver({.scene = "DriverTargets", .outputFolder = output.Path()}, printed).RunScript(script, "script");
+    EXPECT_TRUE(std::filesystem::is_regular_file(output.Path() / "pictures/relative.png"));
+    EXPECT_FALSE(std::filesystem::exists("pictures/relative.png"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(rooted));
 }
 
 } // namespace

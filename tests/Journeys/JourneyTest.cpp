@@ -2,10 +2,13 @@
 #include "engine/Data/Resources.h"
 #include "tests/Driver/Driver.h"
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <regex>
 
 namespace Vektal {
 namespace {
@@ -26,10 +29,16 @@ std::vector<std::string> Names() {
     return names;
 }
 
+/// Where a journey's pictures go: a folder of its own in the build, emptied before it plays.
+std::filesystem::path PicturesOf(const std::string& name) {
+    return Resources::ShareFolder().parent_path() / "journeys" / name;
+}
+
 /// Plays one journey to its end in a driver of its own: what failed, or nothing.
 std::optional<std::string> Play(const std::string& name) {
+    std::filesystem::remove_all(PicturesOf(name));
     try {
-        Driver driver({.scene = GameOptions().scene}, std::cout);
+        Driver driver({.scene = GameOptions().scene, .outputFolder = PicturesOf(name)}, std::cout);
         driver.RunFile(Folder() / (name + ".journey"));
         driver.Finish();
     } catch (const DriverError& error) {
@@ -57,6 +66,31 @@ TEST(Journeys, StartCleanAfterAnother) {
             FAIL() << second << " after " << first << ": " << *failure;
         }
     }
+}
+
+// A journey runs on any checkout: a path from the root, or from a home folder, would name one machine's files. Its
+// pictures go to the folder that the runner gives it, and what it reads is found beside it.
+TEST(Journeys, NameNoPathOfOneMachine) {
+    const std::regex rooted(R"((^|[\s"'(=,])(~/|/[\w.-]|[A-Za-z]:[\\/]))");
+    std::vector<std::string> found;
+    for (const auto* folder : {"tests/Journeys", "tests/Access"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Resources::ShareFolder() / folder)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".journey" && extension != ".steps" && extension != ".screens") {
+                continue;
+            }
+            std::ifstream file(entry.path());
+            int number = 0;
+            for (std::string line; std::getline(file, line);) {
+                ++number;
+                if (std::regex_search(line, rooted)) {
+                    found.push_back(fmt::format(
+                        "{}:{}: {}", entry.path().lexically_relative(Resources::ShareFolder()).string(), number, line));
+                }
+            }
+        }
+    }
+    EXPECT_THAT(found, testing::IsEmpty());
 }
 
 } // namespace

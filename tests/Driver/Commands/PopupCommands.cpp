@@ -61,7 +61,7 @@ void ShowAllPopups(Driver& driver, const Words& words) {
         driver.Output() << "popup " << key << '\n';
         Show(driver, &browser, index++);
         if (words.Count() > 0) {
-            const auto file = std::filesystem::path(words.Text(0)) / (key + (isNamed ? ".named.png" : ".png"));
+            const auto file = driver.Written(words.Text(0)) / (key + (isNamed ? ".named.png" : ".png"));
             std::filesystem::create_directories(file.parent_path());
             Rendering::Capture().Save(file);
         }

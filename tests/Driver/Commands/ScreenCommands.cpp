@@ -244,7 +244,7 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.commands["frames"] = MeasureFrames;
     vocabulary.commands["screenshot"] = [](Driver& driver, const Words& words) {
         driver.Game();
-        Rendering::Capture().Save(words.Text(0));
+        Rendering::Capture().Save(driver.Written(words.Text(0)));
     };
     // The middle of a target as X,Y on the reference screen from its top left, in whole pixels, as a target is
     // written; none while nothing visible matches.

@@ -176,7 +176,7 @@ bool InALevel() {
 /// would, until the village waits for Play, or the tutorial has started the next level. With a folder, a screenshot of
 /// what the player sees before each tap is written there, numbered on from those it holds.
 void FollowTutorial(Driver& driver, const Words& words) {
-    const std::string folder = words.Count() > 0 ? words.Text(0) : std::string{};
+    const std::filesystem::path folder = words.Count() > 0 ? driver.Written(words.Text(0)) : std::filesystem::path{};
     int shot = 0;
     if (!folder.empty()) {
         std::filesystem::create_directories(folder);
@@ -195,7 +195,7 @@ void FollowTutorial(Driver& driver, const Words& words) {
         driver.Step(FramesBetweenTaps);
         if (const auto target = TutorialsTarget(); target && !VillageWaitsForPlay() && !InALevel()) {
             if (!folder.empty()) {
-                driver.Run(fmt::format("screenshot {}/{:04}.png", folder, shot++));
+                driver.Run(fmt::format("screenshot \"{}\"", (folder / fmt::format("{:04}.png", shot++)).string()));
             }
             TapAt(driver, *target);
         }

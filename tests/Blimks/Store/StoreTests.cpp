@@ -9,6 +9,7 @@
 #include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "Blimks/Store/StoreItemDatabase.h"
 #include "Blimks/Store/StoreNotices.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -280,6 +281,9 @@ TEST_F(VillageStoreTest, TheOlderStoreOrdersItsPacksByCohortAndPriceOrder) {
     EXPECT_EQ(BlimkPurchasingButton::BadgeFor("MOSTPOPULAR"), "SaleBadges/purple");
     EXPECT_EQ(BlimkPurchasingButton::BadgeFor("NONE"), "");
     EXPECT_EQ(BlimkPurchasingButton::GetFormattedCoinQuantity(12500), "12,500");
+    // As the language writes numbers, as the HUD's counters do.
+    Localization::SetLanguage(Localization::Language::German);
+    EXPECT_EQ(BlimkPurchasingButton::GetFormattedCoinQuantity(12500), "12.500");
 }
 
 TEST_F(VillageStoreTest, TheMessageBlockerEndsAMessageThatStaysFiveSecondsButNotTheNextAfterOneIsGone) {

@@ -59,10 +59,10 @@ void ShowAllPopups(Driver& driver, const Words& words) {
     const auto entries = std::vector(OpenBrowser(driver).Entries());
     for (int index = 0; const auto& [key, isNamed] : entries) {
         driver.Output() << "popup " << key << '\n';
-        // Each on a browser of its own, so that nothing that a sample leaves behind (a tutorial's dialogue that a
-        // reward starts) shows over the popups after it.
+        // Each on a browser of its own, so that nothing that an earlier sample left behind (a tutorial's dialogue
+        // that a reward starts) shows over it.
         driver.Run("scene PopupBrowser");
-        driver.Step();
+        driver.Wait(SettleSeconds);
         Show(driver, Scenes::FindComponent<PopupPlaygroundController>(), index++);
         if (words.Count() > 0) {
             const auto file = std::filesystem::path(words.Text(0)) / (key + (isNamed ? ".named.png" : ".png"));

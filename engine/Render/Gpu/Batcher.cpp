@@ -443,7 +443,10 @@ void Batcher::Place(const Shape& shape) {
         batch.glyphs = shape.texture;
     } else if (shape.texture != nullptr) {
         batch.picture = shape.texture;
-        batch.finestStep = glm::min(batch.finestStep, FinestStep(indices));
+        const Steps steps = StepsOf(indices);
+        batch.finestStep = glm::min(batch.finestStep, steps.finest);
+        batch.coarsestStep = glm::max(batch.coarsestStep, steps.coarsest);
+        batch.square = batch.square && steps.square;
     }
     batch.indices.insert(batch.indices.end(), indices.begin(), indices.end());
     for (const Rect& piece : m_pieces) {
@@ -484,8 +487,15 @@ bool Batcher::Overlaps(const Batch& batch) const {
     });
 }
 
-Vec2 Batcher::FinestStep(std::span<const std::uint32_t> indices) const {
-    Vec2 finest{std::numeric_limits<float>::infinity()};
+Batcher::Steps Batcher::StepsOf(std::span<const std::uint32_t> indices) const {
+    Steps steps{.finest = Vec2(std::numeric_limits<float>::infinity()), .coarsest = Vec2(0)};
+    // What rounding leaves of a change along the other axis of a triangle that lies square.
+    constexpr float Slack = 1e-4f;
+    const auto square = [&](Vec2 alongX, Vec2 alongY) {
+        const auto none = [&](float change, float beside) { return std::abs(change) <= Slack * std::abs(beside); };
+        return (none(alongX.y, alongY.y) && none(alongY.x, alongX.x)) ||
+               (none(alongX.x, alongY.x) && none(alongY.y, alongX.y));
+    };
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
         const BatchVertex& a = m_vertices[indices[first]];
         const BatchVertex& b = m_vertices[indices[first + 1]];
@@ -501,9 +511,59 @@ Vec2 Batcher::FinestStep(std::span<const std::uint32_t> indices) const {
         const Vec2 uv2 = c.uv - a.uv;
         const Vec2 alongX = (uv1 * side2.y - uv2 * side1.y) / area;
         const Vec2 alongY = (uv2 * side1.x - uv1 * side2.x) / area;
-        finest = glm::min(finest, glm::max(glm::abs(alongX), glm::abs(alongY)));
+        const Vec2 step = glm::max(glm::abs(alongX), glm::abs(alongY));
+        steps.finest = glm::min(steps.finest, step);
+        steps.coarsest = glm::max(steps.coarsest, step);
+        steps.square = steps.square && square(alongX, alongY);
     }
-    return finest;
+    return steps;
+}
+
+Batcher::Fill Batcher::Filled() const {
+    Fill fill;
+    std::vector<Vec2> polygon;
+    std::vector<Vec2> clipped;
+    for (const Batch& batch : Batches()) {
+        const Rect box = batch.scissor.Intersection({Vec2(0), m_screenSize});
+        double pixels = 0;
+        for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
+            polygon.clear();
+            for (std::size_t i = 0; i < 3; ++i) {
+                polygon.push_back(m_vertices[batch.indices[first + i]].position);
+            }
+            // Cut to each side of the scissor in turn.
+            for (int side = 0; side < 4 && !polygon.empty(); ++side) {
+                const int axis = side / 2;
+                const bool low = side % 2 == 0;
+                const float edge = low ? box.min[axis] : box.max[axis];
+                const auto inside = [&](Vec2 point) { return low ? point[axis] >= edge : point[axis] <= edge; };
+                clipped.clear();
+                for (std::size_t i = 0; i < polygon.size(); ++i) {
+                    const Vec2 a = polygon[i];
+                    const Vec2 b = polygon[(i + 1) % polygon.size()];
+                    if (inside(a)) {
+                        clipped.push_back(a);
+                    }
+                    if (inside(a) != inside(b)) {
+                        clipped.push_back(a + (b - a) * ((edge - a[axis]) / (b[axis] - a[axis])));
+                    }
+                }
+                std::swap(polygon, clipped);
+            }
+            double twice = 0;
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Vec2 a = polygon[i];
+                const Vec2 b = polygon[(i + 1) % polygon.size()];
+                twice += double{a.x} * b.y - double{b.x} * a.y;
+            }
+            pixels += std::abs(twice) / 2;
+        }
+        fill.pixels += pixels;
+        if (batch.picture != nullptr || batch.glyphs != nullptr) {
+            fill.textured += pixels;
+        }
+    }
+    return fill;
 }
 
 Batcher::Cells Batcher::CellsUnder(const Rect& rect) const {
@@ -546,6 +606,8 @@ Batch& Batcher::BatchFor(const Shape& shape, const Rect& bounds) {
     batch.picture = batch.glyphs = nullptr;
     batch.scissor = shape.clip;
     batch.finestStep = Vec2(std::numeric_limits<float>::infinity());
+    batch.coarsestStep = Vec2(0);
+    batch.square = true;
     batch.indices.clear();
     batch.areas.clear();
     batch.covered.fill(0);

@@ -36,6 +36,11 @@ struct Batch {
     /// Of its picture's triangles, the least change in each texture coordinate from one pixel to the next, as the GPU
     /// judges it when it chooses a texture's level: the larger of the two along x and y.
     Vec2 finestStep{std::numeric_limits<float>::infinity()};
+    /// The same, the greatest.
+    Vec2 coarsestStep{0};
+    /// Whether each of its picture's triangles lies square to its texture, so that a pixel's step along x or y moves
+    /// along only one of the texture's axes, as they do unless it is turned: then the steps are the GPU's own.
+    bool square = true;
     /// Rectangles on the screen that hold all that it draws, a few triangles each.
     std::vector<Rect> areas;
     /// A bit for each cell of a grid over the screen that one of them touches.
@@ -77,6 +82,13 @@ public:
     /// The pictures of what was left out wholly, once for each. Hidden only by what stands in front of them, they are
     /// as much in use as those drawn.
     [[nodiscard]] std::span<const Texture* const> LeftOut() const { return m_leftOut; }
+    /// The pixels that the batches fill, each as often as it is drawn over, and those of them that pictures or glyphs
+    /// fill: what costs a renderer without a GPU.
+    struct Fill {
+        double pixels = 0;
+        double textured = 0;
+    };
+    [[nodiscard]] Fill Filled() const;
 
 private:
     struct Cells {
@@ -135,7 +147,14 @@ private:
     void AddUncovered(const Upright& upright, const Rect& part, const Rect& clip, int& cuts);
     void Place(const Shape& shape);
     [[nodiscard]] Cells CellsUnder(const Rect& rect) const;
-    [[nodiscard]] Vec2 FinestStep(std::span<const std::uint32_t> indices) const;
+    struct Steps {
+        Vec2 finest;
+        Vec2 coarsest;
+        bool square = true;
+    };
+    /// The least and the greatest of the steps that `Batch::finestStep` speaks of, over those triangles, and whether
+    /// they all lie square to the texture.
+    [[nodiscard]] Steps StepsOf(std::span<const std::uint32_t> indices) const;
     [[nodiscard]] bool CanShare(const Batch& batch, const Shape& shape, const Rect& bounds) const;
     /// Puts into `m_pieces` rectangles that hold all that the shape draws, a few triangles each.
     void FindPieces(const Shape& shape, std::span<const std::uint32_t> indices);

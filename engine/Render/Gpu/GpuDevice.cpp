@@ -37,7 +37,8 @@ vec4 greyed(vec4 c) {
     return vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), shading.x), c.a);
 }
 vec4 picture() {
-    // The bias picks the larger of the two nearest levels, which keeps pictures sharp.
+    // The bias picks the larger of the two nearest levels, which keeps pictures sharp. GpuTextures::SampleOneLevel
+    // counts on it.
     return greyed(texture(pictures, uv, -0.4) * color);
 }
 vec4 glyph() {
@@ -244,6 +245,8 @@ void GpuDevice::Prepare(const Batch& batch) {
     if (batch.picture != nullptr) {
         glActiveTexture(GL_TEXTURE0 + PictureUnit);
         m_textures.Bind(*std::ranges::find(m_pictures, batch.picture, &TextureUse::texture));
+        const bool oneLevel = m_oneLevel && batch.square;
+        m_textures.SampleOneLevel(*batch.picture, oneLevel ? batch.finestStep : Vec2(0), batch.coarsestStep);
         program = &m_picture;
     }
     if (batch.glyphs != nullptr) {

@@ -24,6 +24,9 @@ public:
     /// See `GpuTextures::SetHeld`.
     void SetHeld(bool held) { m_textures.SetHeld(held); }
     void SetExact(bool exact) { m_textures.SetExact(exact); }
+    /// Whether a picture is sampled from one level where the GPU would take that one for every pixel of a draw call
+    /// (`GpuTextures::SampleOneLevel`); it is unless told otherwise. The picture is the same either way.
+    void SetOneLevel(bool oneLevel) { m_oneLevel = oneLevel; }
     [[nodiscard]] std::size_t PagesLoading() const { return m_textures.Loading(); }
     [[nodiscard]] bool IsResident(const Texture* texture) const { return m_textures.IsResident(texture); }
     /// See `GpuTextures::KeepIfResident`.
@@ -84,6 +87,7 @@ private:
     std::vector<TextureUse> m_pictures;
     std::unordered_map<OpaquePart, Opacity, OpaquePartHash> m_opaqueParts;
     std::int64_t m_framesDrawn = 0;
+    bool m_oneLevel = true;
 };
 
 } // namespace Vektal

@@ -64,6 +64,7 @@ void SetLevels(const Texture& texture, std::size_t count) {
     SetWrap(texture);
     // Blending between two levels would double the cost of every pixel without a GPU.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(count) - 1);
 }
 
@@ -195,6 +196,45 @@ GpuTextures::Entry& GpuTextures::BindEntry(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, entry.name);
     entry.lastUsed = m_frame;
     return entry;
+}
+
+void GpuTextures::SampleOneLevel(const Texture& texture, Vec2 finest, Vec2 coarsest) {
+    const auto found = m_entries.find(&texture);
+    if (found == m_entries.end()) {
+        return;
+    }
+    Entry& entry = found->second;
+    const int levels = LastMipLevel + (entry.whole ? 1 : 0);
+    const Vec2 size = entry.whole ? entry.size : entry.size / 2.0f;
+    // The level that the GPU takes for a step: it rounds the logarithm of the texels a pixel, plus the bias of the
+    // shader (in GpuDevice.cpp).
+    // Near a half the rounding is left to it.
+    constexpr float Bias = -0.4f;
+    constexpr float Margin = 0.1f;
+    int level = -1;
+    for (const Vec2 step : {finest, coarsest}) {
+        const float texels = TexelsPerPixel(size, step);
+        if (!(texels > 0) || !std::isfinite(texels)) {
+            level = -1;
+            break;
+        }
+        const float lod = std::log2(texels) + Bias;
+        const float nearest = std::round(lod);
+        const int each = std::clamp(static_cast<int>(nearest), 0, levels - 1);
+        const bool clear = std::abs(lod - nearest) < 0.5f - Margin || lod < -Margin || lod > levels - 1 + Margin;
+        if (!clear || (level >= 0 && each != level)) {
+            level = -1;
+            break;
+        }
+        level = each;
+    }
+    const int only = level;
+    if (only == entry.onlyLevel) {
+        return;
+    }
+    entry.onlyLevel = only;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::max(only, 0));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, only >= 0 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void GpuTextures::Bind(const TextureUse& use) {
@@ -438,6 +478,7 @@ void GpuTextures::UploadPicture(Entry& entry, const TextureUse& use, const Level
     // the GPU chooses among what is left just as among the whole.
     const auto rest = std::span(levels).subspan(LevelsLeftOut(entry, use, levels));
     SetLevels(*use.texture, rest.size());
+    entry.onlyLevel = -1;
     entry.opaque = levels.opaque;
     entry.bytes = 0;
     for (std::size_t level = 0; level < rest.size(); ++level) {

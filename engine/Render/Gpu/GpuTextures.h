@@ -53,6 +53,11 @@ public:
     /// Frees what can go.
     void BeginFrame();
     void Bind(const TextureUse& use);
+    /// Has the bound picture, just bound with `Bind`, sampled from one level alone wherever every triangle of a draw
+    /// call, whose steps range from `finest` to `coarsest` as `Batch::finestStep` says, would take that level of it:
+    /// the GPU then filters it as it would, without choosing a level for each pixel, which without a GPU costs about
+    /// as much as the filtering. Otherwise, or with a step of zero, it chooses among all of them.
+    void SampleOneLevel(const Texture& texture, Vec2 finest, Vec2 coarsest);
     /// While patient, `Preload` waits for no page: those that are missing are decoded on other threads and uploaded
     /// a few rows a frame, and a frame leaves out what would be drawn with them. That is for frames that nobody sees
     /// whole, as while the loading screen covers a new scene.
@@ -97,6 +102,8 @@ private:
         /// Whether the full-size level is on the GPU.
         bool whole = false;
         OpaqueCells opaque;
+        /// The one level that it is sampled from, of those on the GPU, or none while the GPU chooses.
+        int onlyLevel = -1;
     };
 
     [[nodiscard]] bool IsDue(const TextureUse& use) const;

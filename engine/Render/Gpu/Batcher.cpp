@@ -53,6 +53,19 @@ std::array<std::uint8_t, 4> Premultiplied(Color color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }
 
+std::optional<TextureSteps> TextureStepsOf(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) {
+    const Vec2 side1 = b.position - a.position;
+    const Vec2 side2 = c.position - a.position;
+    const float area = side1.x * side2.y - side1.y * side2.x;
+    if (std::abs(area) < 1e-6f) {
+        return std::nullopt;
+    }
+    // The texture coordinates change across the triangle by the same amount for each pixel.
+    const Vec2 uv1 = b.uv - a.uv;
+    const Vec2 uv2 = c.uv - a.uv;
+    return TextureSteps{(uv1 * side2.y - uv2 * side1.y) / area, (uv2 * side1.x - uv1 * side2.x) / area};
+}
+
 void Batcher::BeginFrame(Vec2 screenSize) {
     m_screenSize = screenSize;
     m_vertices.clear();
@@ -443,10 +456,7 @@ void Batcher::Place(const Shape& shape) {
         batch.glyphs = shape.texture;
     } else if (shape.texture != nullptr) {
         batch.picture = shape.texture;
-        const Steps steps = StepsOf(indices);
-        batch.finestStep = glm::min(batch.finestStep, steps.finest);
-        batch.coarsestStep = glm::max(batch.coarsestStep, steps.coarsest);
-        batch.square = batch.square && steps.square;
+        batch.finestStep = glm::min(batch.finestStep, FinestStep(indices));
     }
     batch.indices.insert(batch.indices.end(), indices.begin(), indices.end());
     for (const Rect& piece : m_pieces) {
@@ -487,36 +497,15 @@ bool Batcher::Overlaps(const Batch& batch) const {
     });
 }
 
-Batcher::Steps Batcher::StepsOf(std::span<const std::uint32_t> indices) const {
-    Steps steps{.finest = Vec2(std::numeric_limits<float>::infinity()), .coarsest = Vec2(0)};
-    // What rounding leaves of a change along the other axis of a triangle that lies square.
-    constexpr float Slack = 1e-4f;
-    const auto square = [&](Vec2 alongX, Vec2 alongY) {
-        const auto none = [&](float change, float beside) { return std::abs(change) <= Slack * std::abs(beside); };
-        return (none(alongX.y, alongY.y) && none(alongY.x, alongX.x)) ||
-               (none(alongX.x, alongY.x) && none(alongY.y, alongX.y));
-    };
+Vec2 Batcher::FinestStep(std::span<const std::uint32_t> indices) const {
+    Vec2 finest{std::numeric_limits<float>::infinity()};
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-        const BatchVertex& a = m_vertices[indices[first]];
-        const BatchVertex& b = m_vertices[indices[first + 1]];
-        const BatchVertex& c = m_vertices[indices[first + 2]];
-        const Vec2 side1 = b.position - a.position;
-        const Vec2 side2 = c.position - a.position;
-        const float area = side1.x * side2.y - side1.y * side2.x;
-        if (std::abs(area) < 1e-6f) {
-            continue;
+        if (const std::optional<TextureSteps> steps = TextureStepsOf(
+                m_vertices[indices[first]], m_vertices[indices[first + 1]], m_vertices[indices[first + 2]])) {
+            finest = glm::min(finest, glm::max(glm::abs(steps->alongX), glm::abs(steps->alongY)));
         }
-        // The texture coordinates change across the triangle by the same amount for each pixel.
-        const Vec2 uv1 = b.uv - a.uv;
-        const Vec2 uv2 = c.uv - a.uv;
-        const Vec2 alongX = (uv1 * side2.y - uv2 * side1.y) / area;
-        const Vec2 alongY = (uv2 * side1.x - uv1 * side2.x) / area;
-        const Vec2 step = glm::max(glm::abs(alongX), glm::abs(alongY));
-        steps.finest = glm::min(steps.finest, step);
-        steps.coarsest = glm::max(steps.coarsest, step);
-        steps.square = steps.square && square(alongX, alongY);
     }
-    return steps;
+    return finest;
 }
 
 Batcher::Fill Batcher::Filled() const {
@@ -606,8 +595,6 @@ Batch& Batcher::BatchFor(const Shape& shape, const Rect& bounds) {
     batch.picture = batch.glyphs = nullptr;
     batch.scissor = shape.clip;
     batch.finestStep = Vec2(std::numeric_limits<float>::infinity());
-    batch.coarsestStep = Vec2(0);
-    batch.square = true;
     batch.indices.clear();
     batch.areas.clear();
     batch.covered.fill(0);

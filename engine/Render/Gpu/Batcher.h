@@ -23,6 +23,18 @@ struct BatchVertex {
 };
 
 std::array<std::uint8_t, 4> Premultiplied(Color color);
+/// Whether the vertex is of a glyph, which in a draw call of glyphs and a picture reads the glyphs' texture.
+inline bool IsGlyph(const BatchVertex& vertex) {
+    return vertex.shading.y > 0;
+}
+
+/// How far a triangle's texture coordinates move for a pixel's step along x and along y.
+struct TextureSteps {
+    Vec2 alongX;
+    Vec2 alongY;
+};
+/// None for a triangle without area.
+std::optional<TextureSteps> TextureStepsOf(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
 
 /// What one draw call draws.
 struct Batch {
@@ -36,11 +48,6 @@ struct Batch {
     /// Of its picture's triangles, the least change in each texture coordinate from one pixel to the next, as the GPU
     /// judges it when it chooses a texture's level: the larger of the two along x and y.
     Vec2 finestStep{std::numeric_limits<float>::infinity()};
-    /// The same, the greatest.
-    Vec2 coarsestStep{0};
-    /// Whether each of its picture's triangles lies square to its texture, so that a pixel's step along x or y moves
-    /// along only one of the texture's axes, as they do unless it is turned: then the steps are the GPU's own.
-    bool square = true;
     /// Rectangles on the screen that hold all that it draws, a few triangles each.
     std::vector<Rect> areas;
     /// A bit for each cell of a grid over the screen that one of them touches.
@@ -147,14 +154,7 @@ private:
     void AddUncovered(const Upright& upright, const Rect& part, const Rect& clip, int& cuts);
     void Place(const Shape& shape);
     [[nodiscard]] Cells CellsUnder(const Rect& rect) const;
-    struct Steps {
-        Vec2 finest;
-        Vec2 coarsest;
-        bool square = true;
-    };
-    /// The least and the greatest of the steps that `Batch::finestStep` speaks of, over those triangles, and whether
-    /// they all lie square to the texture.
-    [[nodiscard]] Steps StepsOf(std::span<const std::uint32_t> indices) const;
+    [[nodiscard]] Vec2 FinestStep(std::span<const std::uint32_t> indices) const;
     [[nodiscard]] bool CanShare(const Batch& batch, const Shape& shape, const Rect& bounds) const;
     /// Puts into `m_pieces` rectangles that hold all that the shape draws, a few triangles each.
     void FindPieces(const Shape& shape, std::span<const std::uint32_t> indices);

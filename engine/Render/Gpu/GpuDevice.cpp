@@ -194,7 +194,7 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     int drawCalls = 0;
     for (const Batch& batch : batcher.Batches()) {
         if (batch.picture == nullptr || m_textures.IsDrawable(batch.picture)) {
-            Prepare(batch);
+            Prepare(batch, batcher.Vertices());
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                            reinterpret_cast<const GLvoid*>(offset));
             ++drawCalls;
@@ -240,13 +240,13 @@ bool GpuDevice::IsOpaque(const Texture& texture, const Rect& uv) {
     return opaque;
 }
 
-void GpuDevice::Prepare(const Batch& batch) {
+void GpuDevice::Prepare(const Batch& batch, std::span<const BatchVertex> vertices) {
     const Program* program = &m_plain;
     if (batch.picture != nullptr) {
         glActiveTexture(GL_TEXTURE0 + PictureUnit);
         m_textures.Bind(*std::ranges::find(m_pictures, batch.picture, &TextureUse::texture));
-        const bool oneLevel = m_oneLevel && batch.square;
-        m_textures.SampleOneLevel(*batch.picture, oneLevel ? batch.finestStep : Vec2(0), batch.coarsestStep);
+        m_textures.SampleOneLevel(*batch.picture, vertices,
+                                  m_oneLevel ? std::span(batch.indices) : std::span<const std::uint32_t>());
         program = &m_picture;
     }
     if (batch.glyphs != nullptr) {

@@ -52,7 +52,7 @@ private:
 
     static Program Link(std::string_view pixelColor);
     /// Binds its textures and its program.
-    void Prepare(const Batch& batch);
+    void Prepare(const Batch& batch, std::span<const BatchVertex> vertices);
     void Scissor(const Rect& screenRect) const;
 
     /// Of a part of a picture, what `IsOpaque` found, at one revision of its pixels.

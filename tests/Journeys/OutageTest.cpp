@@ -596,6 +596,47 @@ wait-for marigold-life/Action
 expect-hidden pipkin-life/Action
 )";
 
+/// A gift accepted as the service breaks, and the game started again at once, before a slow answer can come: over the
+/// restarts while the service is out and once it is back, the gift gives its heart once, either then or once it is
+/// accepted again from the mailbox, where it waits while the cloud still holds it (GIFT_AFTER).
+constexpr std::string_view AcceptOverARestartScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 4
+set hearts 2
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+tap Left/Mail
+wait-until popup MailboxPopup
+wait-for pipkin-life/Action
+BREAK
+tap pipkin-life/Action
+wait 0.2
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts HEARTS
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts HEARTS
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts HEARTS
+expect mail.due none
+tap Left/Mail
+wait-until popup MailboxPopup
+wait-for marigold-life/Action
+GIFT_AFTER
+tap MailboxPopup/Panel/Close
+wait-until popup none
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts 3
+expect mail.due none
+tap Left/Mail
+wait-until popup MailboxPopup
+wait-for marigold-life/Action
+expect-hidden pipkin-life/Action
+)";
+
 /// Each answer of the mailbox while the cloud cannot be reached: the notice, then the mailbox with the row still there.
 constexpr std::string_view MailRefused = R"(wait-until popup FbNoInternetPopup
 expect hearts 2
@@ -878,6 +919,18 @@ TEST_P(Outage, CostsTheMailboxNothing) {
     script = Strings::Replace(script, "GIFT_AGAIN",
                               cut ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
                                   : "expect-hidden pipkin-life/Action");
+    Play(script, service, mode);
+}
+
+TEST_P(Outage, CostsAGiftAcceptedOverARestartNothing) {
+    const auto& [service, mode] = GetParam();
+    // The answer has not come by the restart where the player store is out or slow; elsewhere it has.
+    const bool unanswered = service == "PlayerStore" || service == "network";
+    std::string script(AcceptOverARestartScript);
+    script = Strings::Replace(script, "HEARTS", unanswered ? "2" : "3");
+    script = Strings::Replace(script, "GIFT_AFTER",
+                              unanswered ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
+                                         : "expect-hidden pipkin-life/Action");
     Play(script, service, mode);
 }
 

@@ -75,15 +75,18 @@ std::string PlayerId() {
 } // namespace
 
 Task<InboxAnswer> Answer(std::string mailId, std::string friendId, bool sendLife) {
-    PlayerDataManager& store = *PlayerDataManager::Instance();
+    PlayerDataManager* asking = PlayerDataManager::Instance();
+    if (asking == nullptr) {
+        co_return InboxAnswer::Unreached;
+    }
     if (!sendLife && s_paid->contains(mailId)) {
         co_return InboxAnswer::Gone;
     }
     // A gift that is due already was asked for before, and its answer may have been lost on the way.
-    const bool askedBefore = !sendLife && store.MailHeartsDue.Find(mailId) != nullptr;
+    const bool askedBefore = !sendLife && asking->MailHeartsDue.Find(mailId) != nullptr;
     if (!sendLife && !askedBefore) {
-        store.MailHeartsDue.TryAdd(mailId, friendId);
-        store.SavePlayerData();
+        asking->MailHeartsDue.TryAdd(mailId, friendId);
+        asking->SavePlayerData();
     }
     ++*s_answersBegun;
     s_asking->insert(mailId);
@@ -91,7 +94,9 @@ Task<InboxAnswer> Answer(std::string mailId, std::string friendId, bool sendLife
     const InboxAnswer answer =
         cloud != nullptr ? co_await cloud->AnswerInboxMessage(PlayerId(), mailId, sendLife) : InboxAnswer::Unreached;
     s_asking->erase(mailId);
-    if (answer == InboxAnswer::Unreached) {
+    // The store as it is now: the game may have started again meanwhile.
+    PlayerDataManager* store = PlayerDataManager::Instance();
+    if (store == nullptr || answer == InboxAnswer::Unreached) {
         // Still due: the next start finds out from the cloud's inbox whether it was taken.
         co_return answer;
     }
@@ -102,10 +107,10 @@ Task<InboxAnswer> Answer(std::string mailId, std::string friendId, bool sendLife
             Analytics::Lives_Event(LifeEffector::Sent, 1);
         }
     } else if (answer == InboxAnswer::Answered || askedBefore) {
-        Pay(store, mailId);
+        Pay(*store, mailId);
     } else {
         // Taken by somebody else's answer, on another device: its heart was given there.
-        Forget(store, mailId);
+        Forget(*store, mailId);
     }
     co_return answer;
 }
@@ -121,7 +126,8 @@ Task<> SettleDue() {
     const int answersBefore = *s_answersBegun;
     const auto messages = co_await cloud->GetInboxForPlayer(playerId);
     *s_settling = false;
-    if (!messages) {
+    store = PlayerDataManager::Instance();
+    if (!messages || store == nullptr) {
         co_return;
     }
     std::vector<std::string> due;

@@ -591,14 +591,6 @@ tap Left/Mail
 wait-until popup MailboxPopup
 wait-for marigold-life/Action
 GIFT_AGAIN
-tap MailboxPopup/Panel/Close
-wait-until popup none
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect hearts 3
-tap Left/Mail
-wait-until popup MailboxPopup
-wait-for marigold-life/Action
-expect-hidden pipkin-life/Action
 )";
 
 /// A gift accepted as the service breaks, and the game started again at once, before a slow answer can come: over the
@@ -620,6 +612,11 @@ tap Left/Mail
 wait-until popup MailboxPopup
 wait-for marigold-life/Action
 GIFT_AFTER
+)";
+
+/// How the mail's scripts end: the mailbox closed, and after a restart the gift's one heart is there, its row gone for
+/// good and nothing owed.
+constexpr std::string_view GiftGivenOnce = R"(
 tap MailboxPopup/Panel/Close
 wait-until popup none
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
@@ -906,7 +903,7 @@ TEST_P(Outage, CostsTheMailboxNothing) {
     const auto& [service, mode] = GetParam();
     const bool cut = (service == "PlayerStore" || service == "network") && mode != "Slow";
     const auto refused = [](std::string_view row) { return Strings::Replace(MailRefused, "ROW", row); };
-    std::string script = std::string(MailboxOpened) + std::string(MailboxScript);
+    std::string script = std::string(MailboxOpened) + std::string(MailboxScript) + std::string(GiftGivenOnce);
     script = Strings::Replace(script, "GIFT_ANSWER", cut ? refused("pipkin-life") : "wait-gone pipkin-life/Action");
     script = Strings::Replace(script, "ASK_ANSWER", cut ? refused("thistle-ask") : "wait-gone thistle-ask/Action");
     script = Strings::Replace(script, "HEARTS", cut ? "2" : "3");
@@ -920,7 +917,8 @@ TEST_P(Outage, CostsAGiftAcceptedOverARestartNothing) {
     const auto& [service, mode] = GetParam();
     // The answer has not come by the restart where the player store is out or slow; elsewhere it has.
     const bool unanswered = service == "PlayerStore" || service == "network";
-    std::string script = std::string(MailboxOpened) + std::string(AcceptOverARestartScript);
+    std::string script =
+        std::string(MailboxOpened) + std::string(AcceptOverARestartScript) + std::string(GiftGivenOnce);
     script = Strings::Replace(script, "HEARTS", unanswered ? "2" : "3");
     script = Strings::Replace(script, "GIFT_AFTER",
                               unanswered ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"

@@ -37,7 +37,8 @@ vec4 greyed(vec4 c) {
     return vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), shading.x), c.a);
 }
 vec4 picture() {
-    // The bias picks the larger of the two nearest levels, which keeps pictures sharp.
+    // The bias picks the larger of the two nearest levels, which keeps pictures sharp. GpuTextures::SampleOneLevel
+    // counts on it.
     return greyed(texture(pictures, uv, -0.4) * color);
 }
 vec4 glyph() {
@@ -193,7 +194,7 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     int drawCalls = 0;
     for (const Batch& batch : batcher.Batches()) {
         if (batch.picture == nullptr || m_textures.IsDrawable(batch.picture)) {
-            Prepare(batch);
+            Prepare(batch, batcher.Vertices());
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                            reinterpret_cast<const GLvoid*>(offset));
             ++drawCalls;
@@ -239,11 +240,13 @@ bool GpuDevice::IsOpaque(const Texture& texture, const Rect& uv) {
     return opaque;
 }
 
-void GpuDevice::Prepare(const Batch& batch) {
+void GpuDevice::Prepare(const Batch& batch, std::span<const BatchVertex> vertices) {
     const Program* program = &m_plain;
     if (batch.picture != nullptr) {
         glActiveTexture(GL_TEXTURE0 + PictureUnit);
         m_textures.Bind(*std::ranges::find(m_pictures, batch.picture, &TextureUse::texture));
+        m_textures.SampleOneLevel(*batch.picture, vertices,
+                                  m_oneLevel ? std::span(batch.indices) : std::span<const std::uint32_t>());
         program = &m_picture;
     }
     if (batch.glyphs != nullptr) {

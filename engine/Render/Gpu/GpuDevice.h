@@ -24,6 +24,9 @@ public:
     /// See `GpuTextures::SetHeld`.
     void SetHeld(bool held) { m_textures.SetHeld(held); }
     void SetExact(bool exact) { m_textures.SetExact(exact); }
+    /// Whether a picture is sampled from one level where the GPU would take that one for every pixel of a draw call
+    /// (`GpuTextures::SampleOneLevel`); it is unless told otherwise. The picture is the same either way.
+    void SetOneLevel(bool oneLevel) { m_oneLevel = oneLevel; }
     [[nodiscard]] std::size_t PagesLoading() const { return m_textures.Loading(); }
     [[nodiscard]] bool IsResident(const Texture* texture) const { return m_textures.IsResident(texture); }
     /// See `GpuTextures::KeepIfResident`.
@@ -49,7 +52,7 @@ private:
 
     static Program Link(std::string_view pixelColor);
     /// Binds its textures and its program.
-    void Prepare(const Batch& batch);
+    void Prepare(const Batch& batch, std::span<const BatchVertex> vertices);
     void Scissor(const Rect& screenRect) const;
 
     /// Of a part of a picture, what `IsOpaque` found, at one revision of its pixels.
@@ -84,6 +87,7 @@ private:
     std::vector<TextureUse> m_pictures;
     std::unordered_map<OpaquePart, Opacity, OpaquePartHash> m_opaqueParts;
     std::int64_t m_framesDrawn = 0;
+    bool m_oneLevel = true;
 };
 
 } // namespace Vektal

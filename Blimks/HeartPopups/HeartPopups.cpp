@@ -64,6 +64,7 @@ void BuyHeartRefillPopup::DispatchRequestEvent() {
 
 void NoHeartsPopup::Describe(Fields<NoHeartsPopup>& fields) {
     fields.Base<ConfirmCancelPopup>();
+    fields.Add("m_coinCounter", &NoHeartsPopup::m_coinCounter);
     fields.Add("m_playerCoinsText", &NoHeartsPopup::m_playerCoinsText);
     fields.Add("m_heartTimerText", &NoHeartsPopup::m_heartTimerText);
     fields.Add("m_refillPriceText", &NoHeartsPopup::m_refillPriceText);
@@ -85,6 +86,16 @@ void NoHeartsPopup::OnDisable() {
     StopListening(m_facebookButton, &NoHeartsPopup::HandleFacebookButtonClick);
     StopListening(m_heartRequestButton, &NoHeartsPopup::HandleHeartRequestClickEvent);
     ConfirmCancelPopup::OnDisable();
+}
+
+void NoHeartsPopup::ShiftCoinCounter(Vec2 shift) {
+    if (!m_coinCounter) {
+        return;
+    }
+    if (!m_coinCounterHome) {
+        m_coinCounterHome = m_coinCounter->AnchoredPosition();
+    }
+    m_coinCounter->SetAnchoredPosition(*m_coinCounterHome + shift);
 }
 
 void NoHeartsPopup::FillWithSampleData() {

@@ -4,6 +4,7 @@
 #include "BubbleShooterFramework/Popups/IPopupSample.h"
 
 #include <functional>
+#include <optional>
 
 namespace Vektal {
 
@@ -30,6 +31,8 @@ public:
 
     /// Where a watch-a-video button goes.
     [[nodiscard]] Node* AttachPoint() const { return m_attachPoint; }
+    /// Moves the coin counter along from where the popup keeps it, for a screen whose own counter stands elsewhere.
+    void ShiftCoinCounter(Vec2 shift);
 
     /// Gives the text of the time until the next heart, each frame.
     PrettyHeartTimerStringDelegate prettyHeartTimerDelegate;
@@ -42,6 +45,8 @@ protected:
     void OnIntroStart() override;
 
 private:
+    Ref<Node> m_coinCounter;
+    std::optional<Vec2> m_coinCounterHome;
     Ref<Text> m_playerCoinsText;
     Ref<Text> m_heartTimerText;
     Ref<Text> m_refillPriceText;

@@ -377,6 +377,8 @@ void VillageLevelFlow::OpenNoHeartsPopup() {
         Controller().GoToWorldMap();
         return;
     }
+    // Its counter over the HUD's, wherever another screen last put it.
+    popup->ShiftCoinCounter(Vec2(0));
     const bool offersVideo = Halvex::Advertising::IsPlacementReady(AdLocation::OUTOFHEARTS);
     const auto forget = [this, popup, offersVideo] {
         popup->ConfirmEvent.RemoveAll(this);

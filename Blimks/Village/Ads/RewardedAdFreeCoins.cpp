@@ -192,10 +192,15 @@ void RewardedAdFreeCoins::OnSetup() {
     Show(m_berryArt, !coins);
     Show(m_berryArtTutorial, !coins);
     if (m_glimmer) {
-        const bool glimmer = GameConstants::GetInt(ConstantKeys::CollectionAdButtonGlimmer) == 1;
-        Show(m_glimmer, glimmer);
-        Show(m_glimmerTutorial, glimmer);
+        m_glimmerWanted = GameConstants::GetInt(ConstantKeys::CollectionAdButtonGlimmer) == 1;
+        // The tutorial's copy only ever shows with its button.
+        Show(m_glimmerTutorial, m_glimmerWanted);
     }
+}
+
+void RewardedAdFreeCoins::ShowButton(bool shown) {
+    m_videoButton->GetNode()->SetActive(shown);
+    Show(m_glimmer, shown && m_glimmerWanted);
 }
 
 void RewardedAdFreeCoins::CheckToShowAdButton() {
@@ -203,7 +208,7 @@ void RewardedAdFreeCoins::CheckToShowAdButton() {
         return;
     }
     if (Advertising::Instance() == nullptr) {
-        m_videoButton->GetNode()->SetActive(false);
+        ShowButton(false);
         return;
     }
     const bool ready = Advertising::IsPlacementReady(AdLocation::COLLECTIONCOINS);
@@ -214,7 +219,7 @@ void RewardedAdFreeCoins::CheckToShowAdButton() {
         // Re-armed: the last video is over.
         Rearm();
     }
-    m_videoButton->GetNode()->SetActive(ready);
+    ShowButton(ready);
 }
 
 void RewardedAdFreeCoins::ShowAdFTUE() {

@@ -76,6 +76,8 @@ protected:
     void RaiseFinished() override;
 
 private:
+    void ShowButton(bool shown);
+
     Ref<Node> m_coinArt;
     Ref<Node> m_berryArt;
     Ref<Node> m_coinArtTutorial;
@@ -84,6 +86,8 @@ private:
     Ref<Button> m_tutorialVideoButton;
     Ref<Node> m_glimmer;
     Ref<Node> m_glimmerTutorial;
+    // The constant asks for the shine; it shows only while the button that it lights does.
+    bool m_glimmerWanted = false;
     bool m_shouldShowFtue = false;
 };
 

@@ -38,6 +38,7 @@ void CollectionHudHearts::Describe(Fields<CollectionHudHearts>& fields) {
     fields.Add("m_heartService", &CollectionHudHearts::m_heartService);
     fields.Add("m_iconDatabase", &CollectionHudHearts::m_iconDatabase);
     fields.Add("m_rewardedVideoAttachment", &CollectionHudHearts::m_rewardedVideoAttachment);
+    fields.Add("m_noHeartsCoinsShift", &CollectionHudHearts::m_noHeartsCoinsShift);
 }
 
 int CollectionHudHearts::RefillPrice() const {
@@ -96,6 +97,7 @@ void CollectionHudHearts::OpenNoHeartsPopup() {
     popup->CancelEvent.Add(this, &CollectionHudHearts::HandleNoHeartsCancelEvent);
     popup->prettyHeartTimerDelegate = [self = Ref(this)] { return self ? self->PrettyHeartTime() : std::string(); };
     popup->EarnedFacebookIncent = BlimksSaveService::Record().earnedFacebookIncent;
+    popup->ShiftCoinCounter(m_noHeartsCoinsShift);
     Popups().OpenAndCloseOthers(popup);
 
     // The ads connection keeps every video from a minor, so for one no placement is ever ready.

@@ -57,6 +57,8 @@ private:
     Ref<HeartService> m_heartService;
     Ref<const IconDatabase> m_iconDatabase;
     Ref<RewardedVideoAttachment> m_rewardedVideoAttachment;
+    // How far the no-hearts popup moves its coin counter, where this screen's top row is not the village's.
+    Vec2 m_noHeartsCoinsShift{0};
 
     bool wasOfferedFreeHeart = false;
     bool isRewardingFreeHeart = false;

@@ -139,6 +139,16 @@ Bitmap Capture(const Camera* only) {
                                                        : Screen::Bounds());
 }
 
+void PrepareSetups() {
+    if (waiting->lastFrameDrawn >= 0) {
+        pipeline->device.PrepareSetups();
+    }
+}
+
+int SetupsBuiltInFrames() {
+    return waiting->lastFrameDrawn >= 0 ? pipeline->device.SetupsBuiltInFrames() : 0;
+}
+
 void SetHidingUnseen(bool hiding) {
     waiting->hidingUnseen = hiding;
 }

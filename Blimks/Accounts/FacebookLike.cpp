@@ -1,5 +1,6 @@
 #include "Blimks/Accounts/FacebookLike.h"
 
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Waits.h"
 #include "engine/Data/Fields.h"
@@ -43,7 +44,7 @@ void FacebookLikePopup::Report(const char* action, const char* type) {
 
 void FacebookLikePopup::OnEnable() {
     if (m_fbLikeRewardAmountText) {
-        m_fbLikeRewardAmountText->SetText(std::to_string(LikeReward()));
+        m_fbLikeRewardAmountText->SetText(Localization::ConvertInt(LikeReward()));
     }
     Report(UIACTION_PopupAppear, "Popup");
     ConfirmCancelPopup::OnEnable();
@@ -96,7 +97,7 @@ bool FacebookLikeButton::MayShow() {
 
 void FacebookLikeButton::Setup() {
     if (m_fbLikeButtonText) {
-        m_fbLikeButtonText->SetText(std::to_string(LikeReward()));
+        m_fbLikeButtonText->SetText(Localization::ConvertInt(LikeReward()));
     }
     GetNode()->SetActive(MayShow());
 }

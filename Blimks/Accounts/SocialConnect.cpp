@@ -5,6 +5,7 @@
 #include "Blimks/Store/Sales/SaleButtons.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/IPopup.h"
@@ -74,7 +75,7 @@ Routine FacebookBadge::SetupRoutine() {
     GameConstants::ConstantsLoadedEvent.Remove(this, &FacebookBadge::Setup);
     loginReward = GameConstants::GetInt(ConstantKeys::FacebookConnectReward);
     if (m_rewardText) {
-        m_rewardText->SetText(std::to_string(loginReward));
+        m_rewardText->SetText(Localization::ConvertInt(loginReward));
     }
     if (!MayShow(loginReward)) {
         GetNode()->SetActive(false);

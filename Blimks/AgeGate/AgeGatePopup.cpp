@@ -23,6 +23,7 @@ constexpr int YoungestTeenager = 13;
 void AgeGatePopup::Describe(Fields<AgeGatePopup>& fields) {
     fields.Add("m_okayButton", &AgeGatePopup::m_okayButton);
     fields.Add("m_ageInput", &AgeGatePopup::m_ageInput);
+    fields.Add("m_okayLock", &AgeGatePopup::m_okayLock);
     fields.Add("onAgeReceived", &AgeGatePopup::AgeReceived);
     fields.Method("AddNumber", &AgeGatePopup::AddNumber);
     fields.Method("Backspace", &AgeGatePopup::Backspace);
@@ -60,7 +61,11 @@ void AgeGatePopup::HandleAgeEndEdit(const std::string& ageInputString) {
     if (text != m_ageInput->GetText()) {
         m_ageInput->SetText(text);
     }
-    m_okayButton->SetInteractable(Strings::ParseInt(text).value_or(0) > 0);
+    const bool taken = Strings::ParseInt(text).value_or(0) > 0;
+    m_okayButton->SetInteractable(taken);
+    if (m_okayLock) {
+        m_okayLock->SetActive(!taken);
+    }
 }
 
 void AgeGatePopup::HandleOkayClicked() {

@@ -28,6 +28,8 @@ public:
 
 private:
     Ref<Button> m_okayButton;
+    /// Over Okay while there is no age to take, so that its grey is not all that says so.
+    Ref<Node> m_okayLock;
     Ref<InputField> m_ageInput;
 };
 

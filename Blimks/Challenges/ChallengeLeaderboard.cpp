@@ -220,7 +220,7 @@ void ChallengeLeaderboardItem::ScrollCellContent(const ChallengeRowData* row) {
         m_nameText->SetText(NameOf(*row, areaList, CoppaCompliance::IsMinor()));
     }
     if (m_scoreText) {
-        m_scoreText->SetText(std::to_string(row->playerScore));
+        m_scoreText->SetText(Localization::ConvertInt(row->playerScore));
     }
     UpdateRank(row->playerRank);
     if (m_crownsObject) {

@@ -1,5 +1,6 @@
 #include "Blimks/Challenges/ChallengeModeHUD.h"
 
+#include "Blimks/Tutorial/Village/TutorialBeat.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
@@ -227,6 +228,20 @@ void SetUpChallengeButtonsAction::OnEnter() {
 // The first-time step
 
 void PopChallengeFirstTimeActionBase::OnEnter() {
+    m_waitingForTutorial = TutorialBeat::InFront() != nullptr;
+    if (!m_waitingForTutorial) {
+        Open();
+    }
+}
+
+void PopChallengeFirstTimeActionBase::OnUpdate() {
+    if (m_waitingForTutorial && TutorialBeat::InFront() == nullptr) {
+        m_waitingForTutorial = false;
+        Open();
+    }
+}
+
+void PopChallengeFirstTimeActionBase::Open() {
     ChallengeManagerBase* manager = ManagerFor(Kind());
     ChallengeModeHUD* button = ChallengeModeHUD::Find(Kind());
     if (manager == nullptr || button == nullptr || !manager->challengeIsInProgress() ||

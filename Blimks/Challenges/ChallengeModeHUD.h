@@ -71,17 +71,22 @@ public:
 };
 
 /// Village flow step: the first time at a running challenge, its notice (area) or its leaderboard (level cap); it
-/// finishes when that closes. Leaving the notice by its close button finishes it too.
+/// finishes when that closes. Leaving the notice by its close button finishes it too. It comes after the tutorial's
+/// beats, and waits while a beat still holds the screen (one whose lines are still told), so as not to open over it.
 class PopChallengeFirstTimeActionBase : public GraphAction {
 public:
     void OnEnter() override;
+    void OnUpdate() override;
     void OnExit() override;
 
 protected:
     [[nodiscard]] virtual ChallengeScreenKind Kind() const = 0;
 
 private:
+    void Open();
+
     Ref<ClosePopup> m_notice;
+    bool m_waitingForTutorial = false;
 };
 
 class PopAreaChallengeLeaderboardFirstTimeAction : public PopChallengeFirstTimeActionBase {

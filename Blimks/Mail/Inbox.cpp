@@ -41,9 +41,9 @@ void Inbox::AddMessage(InboxMessage message) {
 }
 
 void Inbox::DeleteMessage(const std::string& id) {
-    if (m_messages.Remove(id)) {
-        m_deletedIds.insert(id);
-    }
+    // Also one that a fetch on its way has still to bring.
+    m_messages.Remove(id);
+    m_deletedIds.insert(id);
 }
 
 void Inbox::MarkMessageAsRead(const std::string& id) {

@@ -47,6 +47,7 @@ void MinimapEventManager::Init(BlimksSaveService* saveService, IDownloadManager*
         GameConstants::ConstantsLoadedEvent.Add(this, &MinimapEventManager::HandleConstantsLoaded);
     }
     ServerTime::ServerTimeFetchedEvent.Add(this, &MinimapEventManager::HandleServerTimeFetched);
+    Scenes::UnloadedEvent.Add(this, [this](const std::string& /*scene*/) { FreeReplacedTables(); });
     Engine::PauseEvent.Add(this, [this](bool paused) {
         if (!paused) {
             RequestEventFiles();
@@ -134,6 +135,15 @@ void MinimapEventManager::SetDatabase(std::unique_ptr<MinimapEventDatabase> data
     }
     m_downloaded = std::move(database);
     m_database = m_downloaded ? m_downloaded.get() : m_builtIn.Get();
+}
+
+void MinimapEventManager::FreeReplacedTables() {
+    // Only scene objects keep an event of the table past the frame (the HUD, the minimap's map). Once the last scene
+    // has closed, and before the next one opens, none is left.
+    const std::vector<Node*>& roots = Scenes::Roots();
+    if (roots.size() == 2 && roots.front()->Name().empty()) {
+        m_replaced.clear();
+    }
 }
 
 void MinimapEventManager::RequestEventFiles() {

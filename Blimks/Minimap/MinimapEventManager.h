@@ -31,6 +31,10 @@ public:
     /// A table, the server's time and the constants are there.
     [[nodiscard]] bool isInitialized() const;
     [[nodiscard]] bool minimapDataLoaded() const { return m_database != nullptr; }
+    /// The downloaded tables in memory: the current one, and those replaced while a scene could still point into them.
+    [[nodiscard]] int DownloadedTablesHeld() const {
+        return static_cast<int>(m_replaced.size()) + (m_downloaded ? 1 : 0);
+    }
     [[nodiscard]] const std::string& cohort() const { return m_cohort; }
 
     /// The saved active event while the cohort has it; else the first of the cohort, in table order, that has begun
@@ -83,6 +87,8 @@ private:
     void LoadDownloadedTable();
     void TryDownloadTable();
     void HandleDownloadResult(const std::string& fileName, bool isSuccessful);
+    /// The replaced tables go between scenes, when nothing points into them any more.
+    void FreeReplacedTables();
     [[nodiscard]] BlimksPlayerData* Record() const;
     [[nodiscard]] static DateTimeOffset Now();
 

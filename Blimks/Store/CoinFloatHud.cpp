@@ -1,6 +1,7 @@
 #include "Blimks/Store/CoinFloatHud.h"
 
 #include "BubbleShooterFramework/Audio/AudioManager.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
@@ -8,7 +9,6 @@
 #include "engine/Text/Text.h"
 #include "engine/Tween/Ease.h"
 #include "engine/Util/Clock.h"
-#include "engine/Util/Format.h"
 #include "engine/Util/Random.h"
 
 #include <cmath>
@@ -75,7 +75,7 @@ void CurrencyCountTooltip::InitTooltip(int value) {
     if (m_canvas) {
         m_canvas->SetOverrideSorting(true);
     }
-    m_numberText->SetText("+" + FormatNumber(value, "N0"));
+    m_numberText->SetText("+" + Localization::ConvertInt(value));
     if (m_canvasGroup) {
         m_canvasGroup->SetAlpha(1);
     }

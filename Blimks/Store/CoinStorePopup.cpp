@@ -10,7 +10,6 @@
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
 #include "engine/Util/Clock.h"
-#include "engine/Util/Format.h"
 #include "model/Rewards/IconDatabase.h"
 #include "publisher/Ads/Advertising.h"
 #include "publisher/Analytics/Analytics.h"
@@ -74,7 +73,7 @@ void BlimkPurchasingButton::SetInteractable(bool interactable) {
 }
 
 std::string BlimkPurchasingButton::GetFormattedCoinQuantity(int quantity) {
-    return FormatNumber(quantity, "N0");
+    return Localization::ConvertInt(quantity);
 }
 
 std::string BlimkPurchasingButton::BadgeFor(std::string_view banner) {

@@ -103,6 +103,7 @@ FrameStats Draw(const Camera* only, bool capture = false) {
     // A picture of the screen shows all of it.
     device.SetPatient(waiting->patient && !capture);
     device.SetExact(capture);
+    device.SetOneLevel(waiting->hidingUnseen);
     device.SetHeld(waiting->held);
     const FrameStats stats = device.Draw(batcher, background);
     if (!capture) {
@@ -147,6 +148,12 @@ void PrepareSetups() {
 
 int SetupsBuiltInFrames() {
     return waiting->lastFrameDrawn >= 0 ? pipeline->device.SetupsBuiltInFrames() : 0;
+}
+
+FrameFill LastFill() {
+    const Batcher::Fill fill = pipeline->batcher.Filled();
+    const double screen = double{Screen::Size().x} * Screen::Size().y;
+    return {fill.pixels / screen, fill.textured / screen};
 }
 
 void SetHidingUnseen(bool hiding) {

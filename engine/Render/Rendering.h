@@ -15,6 +15,13 @@ struct FrameStats {
     int triangles = 0;
 };
 
+/// Of the last frame drawn, how many times over its draw calls fill the screen, and how much of that is of pictures and
+/// glyphs, as the other is plain colour.
+struct FrameFill {
+    double screens = 0;
+    double textured = 0;
+};
+
 /// Draws the scenes as they stand. Without a window, the first call makes a GL context that needs no display; it throws
 /// `GraphicsError` if there is no GL at all.
 namespace Rendering {
@@ -34,8 +41,12 @@ void PrepareSetups();
 /// How many times a frame drew with a setup that its target had not drawn with, and so built it as it drew.
 [[nodiscard]] int SetupsBuiltInFrames();
 
-/// Whether a frame leaves out what an opaque rectangle drawn later hides, which it does unless told otherwise. The
-/// picture is the same either way.
+/// Counted when asked, from what the last frame drew.
+[[nodiscard]] FrameFill LastFill();
+
+/// Whether a frame leaves out what an opaque rectangle drawn later hides, and samples a picture from one level where
+/// the GPU would choose that one for every pixel of a draw call, which it does unless told otherwise. The picture is
+/// the same either way.
 void SetHidingUnseen(bool hiding);
 
 /// Whether frames are being drawn: one was in this engine frame or the one before. Without a window they may not be.

@@ -64,6 +64,7 @@ struct PlayerClassData {
         visit("normalOfferGraceTime", normalOfferGraceTime);
         visit("PlayerName", PlayerName);
         visit("GrantedTransactions", GrantedTransactions);
+        visit("MailHeartsDue", MailHeartsDue);
     }
 
     /// The number of the next level to win, from 1.
@@ -101,6 +102,8 @@ struct PlayerClassData {
     DateTime normalOfferGraceTime;
     std::string PlayerName;
     Vektal::GrantedTransactions GrantedTransactions;
+    /// Friends' gifts that the player accepted and whose hearts are not yet in: the message's id, and its sender.
+    StringStringDictionary MailHeartsDue;
 };
 
 } // namespace Vektal

@@ -12,6 +12,7 @@
 #include "engine/Util/Json.h"
 #include "engine/Util/Strings.h"
 
+#include <functional>
 #include <regex>
 
 #include <sys/stat.h>
@@ -167,12 +168,14 @@ std::string ContentFolder::Stamp(std::initializer_list<std::string_view> section
             const std::filesystem::recursive_directory_iterator end;
             for (auto entry = std::filesystem::recursive_directory_iterator(root / section, error);
                  !error && entry != end; entry.increment(error)) {
-                // A file rewritten within the clock's tick keeps its time, but seldom its size too.
-                struct stat status{};
-                if (::stat(entry->path().c_str(), &status) == 0) {
-                    stamp += fmt::format("{}|{}.{}|{}\n", entry->path().string(), status.st_mtim.tv_sec,
-                                         status.st_mtim.tv_nsec, status.st_size);
+                // By what the file holds: a rewrite within the file clock's tick keeps its time, and may keep its
+                // size too. The files are few and small beside the parsing that the stamp saves.
+                if (!entry->is_regular_file(error)) {
+                    continue;
                 }
+                const std::string bytes = Files::Read(entry->path()).value_or("");
+                stamp += fmt::format("{}|{}|{:x}\n", entry->path().string(), bytes.size(),
+                                     std::hash<std::string_view>{}(bytes));
             }
         }
     }

@@ -50,8 +50,9 @@ public:
     /// The objects in a section's JSON files merged into one, so that each feature can keep a file of its own.
     Json Joined(std::string_view section) const;
 
-    /// Differs whenever a file or folder in those sections of any root has been added, removed or written since: far
-    /// cheaper than reading them, for whoever keeps what it made of them.
+    /// Differs whenever a file in those sections of any root has been added, removed or changed since, however soon
+    /// after the last write: it reads the files, but is far cheaper than parsing them, for whoever keeps what it made
+    /// of them.
     [[nodiscard]] std::string Stamp(std::initializer_list<std::string_view> sections) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "presenter/Map/EhSagaMap.h"
 
+#include "Blimks/Mail/MailHearts.h"
 #include "engine/Audio/SoundRequests.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
@@ -56,6 +57,8 @@ void EhSagaMap::Awake() {
 }
 
 void EhSagaMap::Start() {
+    // A friend's gift accepted just before the game last ended may still owe its heart.
+    MailHearts::SettleDue();
     const auto& places = HubScriptableObject::Get<SagaMapList>()->Items;
     ShowPlaces({places.begin(), places.end()});
     StartRoutine(Open());

@@ -55,6 +55,16 @@ struct InboxMessageData {
     std::string senderName;
 };
 
+/// How the cloud player store answered a message of the inbox.
+enum class InboxAnswer {
+    /// It took the message out, and gave its sender the life that was asked for.
+    Answered,
+    /// It holds no such message: an earlier answer took it.
+    Gone,
+    /// No answer came, or none that makes sense; the message may or may not have been taken.
+    Unreached
+};
+
 /// The client of the cloud player store, which keeps collection records, challenge leaderboards and gifts. It sits on
 /// the save service's node. Every task ends with a result, false or empty after a failure; nothing is tried twice.
 class BlimksDynamoDB : public Component, public Singleton<BlimksDynamoDB> {
@@ -106,7 +116,7 @@ public:
     /// What friends have left for the player, oldest first. None after a failure.
     Task<std::optional<std::vector<InboxMessageData>>> GetInboxForPlayer(std::string playerId);
     /// Takes the message out of the player's inbox; with `sendLife`, its sender is given a life.
-    Task<bool> AnswerInboxMessage(std::string playerId, std::string messageId, bool sendLife);
+    Task<InboxAnswer> AnswerInboxMessage(std::string playerId, std::string messageId, bool sendLife);
 
 private:
     /// The body of most requests: a signature over the id and the time, then the time and `members` as "playerData".

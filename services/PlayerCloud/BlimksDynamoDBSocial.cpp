@@ -141,13 +141,16 @@ Task<std::optional<std::vector<InboxMessageData>>> BlimksDynamoDB::GetInboxForPl
     co_return messages;
 }
 
-Task<bool> BlimksDynamoDB::AnswerInboxMessage(std::string playerId, std::string messageId, bool sendLife) {
+Task<InboxAnswer> BlimksDynamoDB::AnswerInboxMessage(std::string playerId, std::string messageId, bool sendLife) {
     if (playerId.empty() || messageId.empty()) {
-        co_return false;
+        co_return InboxAnswer::Unreached;
     }
     const Json members = Json::object({{"playerid", playerId}, {"messageid", messageId}, {"sendLife", sendLife}});
     const Json answer = BodyOf(co_await Post(Endpoint::AnswerPlayerInbox, SignedBody(playerId, members)));
-    co_return answer.contains("result");
+    if (answer.contains("result")) {
+        co_return InboxAnswer::Answered;
+    }
+    co_return MemberOr(answer, "errorMessage", "").starts_with("404") ? InboxAnswer::Gone : InboxAnswer::Unreached;
 }
 
 } // namespace Vektal

@@ -99,6 +99,9 @@ public:
     void ModifyHeartCount(int change);
     /// Saves.
     void RefillHearts();
+    /// The heart of a friend's gift that `MailHeartsDue` holds, and the gift out of it, in one save: one above the
+    /// limit goes among the extra hearts, so that none is lost. False when the gift is not due.
+    bool PayMailHeart(const std::string& mailId);
     void UpdateTimer();
     void HandleUnlimitedLives();
 
@@ -142,6 +145,8 @@ public:
     std::vector<std::string> PurchaseHistory;
     /// Of the purchases whose goods this store holds; see `GrantedTransactions`.
     Vektal::GrantedTransactions GrantedTransactions;
+    /// Friends' gifts accepted and not yet paid, each with its sender; see `MailHearts`.
+    StringStringDictionary MailHeartsDue;
     std::vector<std::string> OffersSeenHistory;
     float TotalRealCurrencySpent = 0;
     DateTime RegisterDate;

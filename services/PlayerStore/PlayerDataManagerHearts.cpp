@@ -1,6 +1,7 @@
 // The core player store's hearts, their refill clock, and the unlimited period.
 #include "engine/Util/Clock.h"
 #include "services/CloudServices/ConfigData.h"
+#include "services/Hearts/BaseHeartReplenishTimerService.h"
 #include "services/Hearts/HeartRefill.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/PlayerStore/PlayerReports.h"
@@ -68,6 +69,19 @@ void PlayerDataManager::ModifyHeartCount(int change) {
 void PlayerDataManager::RefillHearts() {
     SetHearts(MaxHearts());
     AnnounceHeartsAndSave();
+}
+
+bool PlayerDataManager::PayMailHeart(const std::string& mailId) {
+    if (!MailHeartsDue.Remove(mailId)) {
+        return false;
+    }
+    if (isUnlimitedHeartsActive || Hearts() >= MaxHearts()) {
+        SetExtraHearts(std::min(ExtraHearts() + 1, BaseHeartReplenishTimerService::MaxExtraHearts));
+    } else {
+        SetHearts(Hearts() + 1);
+    }
+    AnnounceHeartsAndSave();
+    return true;
 }
 
 void PlayerDataManager::AnnounceHeartsAndSave() {

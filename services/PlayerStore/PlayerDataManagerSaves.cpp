@@ -24,6 +24,7 @@ void PlayerDataManager::PairFields(Record& record, Store& store, Pair pair) {
     pair(record.IsSfxOn, store.m_isSfxOn);
     pair(record.PurchaseHistory, store.PurchaseHistory);
     pair(record.GrantedTransactions, store.GrantedTransactions);
+    pair(record.MailHeartsDue, store.MailHeartsDue);
     pair(record.OffersSeenHistory, store.OffersSeenHistory);
     pair(record.TotalRealCurrencySpent, store.TotalRealCurrencySpent);
     pair(record.RegisterDate, store.RegisterDate);

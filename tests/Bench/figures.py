@@ -91,8 +91,8 @@ class Bench:
             if each not in printed:
                 raise RuntimeError(f"the driver never printed {each}, but {printed}")
         for key, value in printed:
-            if key in ("logic_ms", "logic_p99_ms", "logic_max_ms", "frame_ms", "frame_max_ms", "cpu_ms", "draw_calls",
-                       "rss_mb"):
+            if key in ("logic_ms", "logic_p99_ms", "logic_max_ms", "frame_ms", "frame_max_ms", "cpu_ms", "fill",
+                       "draw_calls", "rss_mb"):
                 current[key] = float(value)
                 if key == "rss_mb":
                     measured.append(current)
@@ -374,12 +374,17 @@ class Bench:
         self.report_work("a popup's first opening, tally in the minimap's level", minimap, 16)
         self.report_work("a popup's first opening, tally in the village's level", level, 16)
 
+    @staticmethod
+    def work_of(measured):
+        """What a frame costs besides its wall time: on a busy machine the wall clock says little, while what all the
+        process's threads spent, the renderer's too, and how many screens it fills say more."""
+        return (f"processors {measured['cpu_ms']:.3g} ms, fills {measured['fill']:.3g} screens in "
+                f"{measured['draw_calls']:.0f} calls")
+
     def report_whole_frame(self, what, measured, sprites):
-        """A whole frame at rest beside the floor of two full-screen layers and 300 sprites, and its logic. Its
-        processor time and draw calls are noted too, since they change far less than the time on the wall when the
-        machine is shared."""
+        """A whole frame at rest beside the floor of two full-screen layers and 300 sprites, and its logic."""
         self.report(f"Whole frame on software GL, {what}", measured["frame_ms"], 1.25 * sprites, "ms", sprites,
-                    note=f"{measured['cpu_ms']:.3g} ms of processor time, {measured['draw_calls']:.0f} draw calls")
+                    note=self.work_of(measured))
         self.report(f"Logic in a frame at the 99th percentile, {what}", measured["logic_p99_ms"], 1, "ms")
 
     def report_village_hubs(self, profile):
@@ -388,8 +393,7 @@ class Bench:
         sprites = self.sprites
         resting_map = self.map_frames[1]
         self.report("Whole frame on software GL, map, beside the floor", resting_map["frame_ms"], 1.25 * sprites, "ms",
-                    sprites, note=f"{resting_map['cpu_ms']:.3g} ms of processor time, "
-                                  f"{resting_map['draw_calls']:.0f} draw calls")
+                    sprites, note=self.work_of(resting_map))
         script = ("scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene Collection\n"
                   "wait-until collection.state Idle\nwait 2\nframes 180\n"
                   "frames 240 Right/Map\nwait-map\nframes 240 VillageTab\nwait-scene Collection\nwait-until collection.state Idle\n"

@@ -554,10 +554,9 @@ wait 10
 expect popup none
 expect record.coins 700
 )";
-/// The friends' mail answered in the middle of an outage: a gift accepted and an ask answered. Where the cloud player
-/// store cannot be reached (MAIL_CUT) the mailbox says so and keeps both rows, and no heart comes; the gift is taken
-/// once the service is back, and never again after it. Elsewhere each answer goes through at once.
-constexpr std::string_view MailboxScript = R"(
+/// The village entered from its title with two hearts, and its mailbox opened on the friends' mail; the scripts of the
+/// mail go on from there.
+constexpr std::string_view MailboxOpened = R"(
 include JOURNEYS/Steps/EnterVillageTitle.journey
 set tutorial-step 28
 set record.level 4
@@ -569,6 +568,12 @@ village-idle
 tap Left/Mail
 wait-until popup MailboxPopup
 wait-for pipkin-life/Action
+)";
+
+/// The friends' mail answered in the middle of an outage: a gift accepted and an ask answered. Where the cloud player
+/// store cannot be reached (MAIL_CUT) the mailbox says so and keeps both rows, and no heart comes; the gift is taken
+/// once the service is back, and never again after it. Elsewhere each answer goes through at once.
+constexpr std::string_view MailboxScript = R"(
 BREAK
 tap pipkin-life/Action
 GIFT_ANSWER
@@ -586,10 +591,37 @@ tap Left/Mail
 wait-until popup MailboxPopup
 wait-for marigold-life/Action
 GIFT_AGAIN
+)";
+
+/// A gift accepted as the service breaks, and the game started again at once, before a slow answer can come: over the
+/// restarts while the service is out and once it is back, the gift gives its heart once, either then or once it is
+/// accepted again from the mailbox, where it waits while the cloud still holds it (GIFT_AFTER).
+constexpr std::string_view AcceptOverARestartScript = R"(
+BREAK
+tap pipkin-life/Action
+wait 0.2
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts HEARTS
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts HEARTS
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect hearts HEARTS
+expect mail.due none
+tap Left/Mail
+wait-until popup MailboxPopup
+wait-for marigold-life/Action
+GIFT_AFTER
+)";
+
+/// How the mail's scripts end: the mailbox closed, and after a restart the gift's one heart is there, its row gone for
+/// good and nothing owed.
+constexpr std::string_view GiftGivenOnce = R"(
 tap MailboxPopup/Panel/Close
 wait-until popup none
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect hearts 3
+expect mail.due none
 tap Left/Mail
 wait-until popup MailboxPopup
 wait-for marigold-life/Action
@@ -871,13 +903,26 @@ TEST_P(Outage, CostsTheMailboxNothing) {
     const auto& [service, mode] = GetParam();
     const bool cut = (service == "PlayerStore" || service == "network") && mode != "Slow";
     const auto refused = [](std::string_view row) { return Strings::Replace(MailRefused, "ROW", row); };
-    std::string script(MailboxScript);
+    std::string script = std::string(MailboxOpened) + std::string(MailboxScript) + std::string(GiftGivenOnce);
     script = Strings::Replace(script, "GIFT_ANSWER", cut ? refused("pipkin-life") : "wait-gone pipkin-life/Action");
     script = Strings::Replace(script, "ASK_ANSWER", cut ? refused("thistle-ask") : "wait-gone thistle-ask/Action");
     script = Strings::Replace(script, "HEARTS", cut ? "2" : "3");
     script = Strings::Replace(script, "GIFT_AGAIN",
                               cut ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
                                   : "expect-hidden pipkin-life/Action");
+    Play(script, service, mode);
+}
+
+TEST_P(Outage, CostsAGiftAcceptedOverARestartNothing) {
+    const auto& [service, mode] = GetParam();
+    // The answer has not come by the restart where the player store is out or slow; elsewhere it has.
+    const bool unanswered = service == "PlayerStore" || service == "network";
+    std::string script =
+        std::string(MailboxOpened) + std::string(AcceptOverARestartScript) + std::string(GiftGivenOnce);
+    script = Strings::Replace(script, "HEARTS", unanswered ? "2" : "3");
+    script = Strings::Replace(script, "GIFT_AFTER",
+                              unanswered ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
+                                         : "expect-hidden pipkin-life/Action");
     Play(script, service, mode);
 }
 

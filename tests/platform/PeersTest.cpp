@@ -11,6 +11,9 @@
 #include "tests/Support/StandIns.h"
 #include "tests/platform/PlayerStoreRequests.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace Vektal {
 namespace {
 
@@ -184,6 +187,13 @@ TEST_F(PeersTest, AChallengeThatCountsWinsGivesTheRivalsWinsNotBubbles) {
     EXPECT_EQ(leading("wins")["crownCount"], 3);
     StandIns::WriteContent("challenge-rivals/More.json", R"({"z": {"score": 70000}})");
     EXPECT_EQ(leading("wins")["playerId"], "z");
+
+    // Rewritten in place, to the same size, within the file clock's tick: its time and size say nothing.
+    const auto more = StandInData::Folder() / "content/challenge-rivals/More.json";
+    const auto written = std::filesystem::last_write_time(more);
+    std::ofstream(more, std::ios::binary | std::ios::in) << R"({"z": {"score": 80000}})";
+    std::filesystem::last_write_time(more, written);
+    EXPECT_EQ(leading("wins")["playerScore"], 80000);
 }
 
 TEST_F(PeersTest, AGiftIsHandedOverOnce) {

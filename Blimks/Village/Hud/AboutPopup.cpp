@@ -58,13 +58,9 @@ std::string AboutPopup::AdsGracePeriodText(DateTime end, DateTime now) {
 
 void AboutPopup::Awake() {
     ClosePopup::Awake();
-    // The developers' rows and the ads' readout, which speaks only English, are for a developer build alone.
-    const bool developer = Settings::GetBool("application.developer");
+    // The developers' rows, the ads' readout among them, which speaks only English, are for a developer build alone.
     if (m_developerEntries) {
-        m_developerEntries->SetActive(developer);
-    }
-    if (m_adsGracePeriod) {
-        m_adsGracePeriod->GetNode()->SetActive(developer);
+        m_developerEntries->SetActive(Settings::GetBool("application.developer"));
     }
 }
 

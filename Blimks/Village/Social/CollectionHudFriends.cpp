@@ -5,6 +5,7 @@
 #include "Blimks/BasePopups/PausePopup.h"
 #include "Blimks/BasePopups/SupportMail.h"
 #include "Blimks/Mail/Inbox.h"
+#include "Blimks/Mail/MailHearts.h"
 #include "Blimks/Mail/MailItem.h"
 #include "Blimks/Mail/MailboxPopup.h"
 #include "Blimks/Mail/SendLivesPopup.h"
@@ -44,22 +45,6 @@ constexpr int HighestFriendLevelWithoutBundles = 98;
 
 PerRun<Inbox> s_inbox;
 
-/// The heart push to the friend with that player id, whose record gives their social id.
-Task<> TellFriendOfHeart(std::string playerId) {
-    BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
-    if (playerId.empty() || cloud == nullptr) {
-        co_return;
-    }
-    const LoadPlayerResult answer = co_await cloud->LoadPlayerById(playerId);
-    TransactionalManager* pushes = TransactionalManager::instance;
-    if (pushes == nullptr || !answer.playerData || answer.playerData->facebookId.empty()) {
-        Log::Info("No heart push: the friend's record gives no social id");
-        co_return;
-    }
-    pushes->SendNotifications(TransactionalManager::NotificationType::HeartSent,
-                              std::vector<std::string>{answer.playerData->facebookId});
-}
-
 IPopupService& Popups() {
     return *NewPopupService::Instance();
 }
@@ -86,6 +71,7 @@ Inbox& CollectionHudFriends::SharedInbox() {
 }
 
 void CollectionHudFriends::Start() {
+    MailHearts::SettleDue();
     if (LeaderboardUserInfoData::PrefSetForSceneChange()) {
         LeaderboardUserInfoData::ClearPrefForSceneChange();
         StartRoutine(ReopenLeaderboard());
@@ -209,32 +195,14 @@ Task<> CollectionHudFriends::AnswerMailInCloud(Ref<MailboxPopup> popup, Ref<Mail
             popups->SetLoadingIndicatorVisible(false);
         }
     });
-    const std::string mailId = mailItem->mailId;
-    const std::string friendId = mailItem->friendUserId;
-    // A gift's heart is the player's only once the cloud has let go of the gift, else the next visit would offer it
-    // again; an ask is answered only once the cloud has given the friend their life.
-    BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
-    const bool answered =
-        cloud != nullptr && co_await cloud->AnswerInboxMessage(BlimksSaveService::Record().playerId, mailId, sendLife);
-    if (answered) {
-        if (sendLife) {
-            TellFriendOfHeart(friendId);
-            Analytics::Lives_Event(LifeEffector::Sent, 1);
-        } else {
-            m_heartService->AddHeart();
-            BlimksSaveService::Record().recentHeartsRecieved[friendId] =
-                DateTimeOffset(Clock::UtcNow()) + TimeSpan::FromDays(1);
-            --*MailboxPopup::HeartsInMailbox;
-            Analytics::Lives_Event(LifeEffector::Received, -1);
-        }
-        SharedInbox().DeleteMessage(mailId);
-    }
+    // The answer and its heart go on without the mailbox; only the mailbox's own showing of it ends with the village.
+    const InboxAnswer answer = co_await MailHearts::Answer(mailItem->mailId, mailItem->friendUserId, sendLife);
     spinner.reset();
     if (!popup) {
         co_return;
     }
     popup->SetInteractable(true);
-    if (!answered) {
+    if (answer == InboxAnswer::Unreached) {
         // The notice takes the mailbox's place; the row is still there when it comes back.
         NetworkServiceErrorHandler::CallGenericNoInternetEvent(WhileAlive(this, [this] { OpenMailboxPopup(); }));
         co_return;

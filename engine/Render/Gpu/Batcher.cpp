@@ -53,6 +53,19 @@ std::array<std::uint8_t, 4> Premultiplied(Color color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }
 
+std::optional<TextureSteps> TextureStepsOf(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) {
+    const Vec2 side1 = b.position - a.position;
+    const Vec2 side2 = c.position - a.position;
+    const float area = side1.x * side2.y - side1.y * side2.x;
+    if (std::abs(area) < 1e-6f) {
+        return std::nullopt;
+    }
+    // The texture coordinates change across the triangle by the same amount for each pixel.
+    const Vec2 uv1 = b.uv - a.uv;
+    const Vec2 uv2 = c.uv - a.uv;
+    return TextureSteps{(uv1 * side2.y - uv2 * side1.y) / area, (uv2 * side1.x - uv1 * side2.x) / area};
+}
+
 void Batcher::BeginFrame(Vec2 screenSize) {
     m_screenSize = screenSize;
     m_vertices.clear();
@@ -487,23 +500,59 @@ bool Batcher::Overlaps(const Batch& batch) const {
 Vec2 Batcher::FinestStep(std::span<const std::uint32_t> indices) const {
     Vec2 finest{std::numeric_limits<float>::infinity()};
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
-        const BatchVertex& a = m_vertices[indices[first]];
-        const BatchVertex& b = m_vertices[indices[first + 1]];
-        const BatchVertex& c = m_vertices[indices[first + 2]];
-        const Vec2 side1 = b.position - a.position;
-        const Vec2 side2 = c.position - a.position;
-        const float area = side1.x * side2.y - side1.y * side2.x;
-        if (std::abs(area) < 1e-6f) {
-            continue;
+        if (const std::optional<TextureSteps> steps = TextureStepsOf(
+                m_vertices[indices[first]], m_vertices[indices[first + 1]], m_vertices[indices[first + 2]])) {
+            finest = glm::min(finest, glm::max(glm::abs(steps->alongX), glm::abs(steps->alongY)));
         }
-        // The texture coordinates change across the triangle by the same amount for each pixel.
-        const Vec2 uv1 = b.uv - a.uv;
-        const Vec2 uv2 = c.uv - a.uv;
-        const Vec2 alongX = (uv1 * side2.y - uv2 * side1.y) / area;
-        const Vec2 alongY = (uv2 * side1.x - uv1 * side2.x) / area;
-        finest = glm::min(finest, glm::max(glm::abs(alongX), glm::abs(alongY)));
     }
     return finest;
+}
+
+Batcher::Fill Batcher::Filled() const {
+    Fill fill;
+    std::vector<Vec2> polygon;
+    std::vector<Vec2> clipped;
+    for (const Batch& batch : Batches()) {
+        const Rect box = batch.scissor.Intersection({Vec2(0), m_screenSize});
+        double pixels = 0;
+        for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
+            polygon.clear();
+            for (std::size_t i = 0; i < 3; ++i) {
+                polygon.push_back(m_vertices[batch.indices[first + i]].position);
+            }
+            // Cut to each side of the scissor in turn.
+            for (int side = 0; side < 4 && !polygon.empty(); ++side) {
+                const int axis = side / 2;
+                const bool low = side % 2 == 0;
+                const float edge = low ? box.min[axis] : box.max[axis];
+                const auto inside = [&](Vec2 point) { return low ? point[axis] >= edge : point[axis] <= edge; };
+                clipped.clear();
+                for (std::size_t i = 0; i < polygon.size(); ++i) {
+                    const Vec2 a = polygon[i];
+                    const Vec2 b = polygon[(i + 1) % polygon.size()];
+                    if (inside(a)) {
+                        clipped.push_back(a);
+                    }
+                    if (inside(a) != inside(b)) {
+                        clipped.push_back(a + (b - a) * ((edge - a[axis]) / (b[axis] - a[axis])));
+                    }
+                }
+                std::swap(polygon, clipped);
+            }
+            double twice = 0;
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Vec2 a = polygon[i];
+                const Vec2 b = polygon[(i + 1) % polygon.size()];
+                twice += double{a.x} * b.y - double{b.x} * a.y;
+            }
+            pixels += std::abs(twice) / 2;
+        }
+        fill.pixels += pixels;
+        if (batch.picture != nullptr || batch.glyphs != nullptr) {
+            fill.textured += pixels;
+        }
+    }
+    return fill;
 }
 
 Batcher::Cells Batcher::CellsUnder(const Rect& rect) const {

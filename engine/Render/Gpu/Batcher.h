@@ -23,6 +23,18 @@ struct BatchVertex {
 };
 
 std::array<std::uint8_t, 4> Premultiplied(Color color);
+/// Whether the vertex is of a glyph, which in a draw call of glyphs and a picture reads the glyphs' texture.
+inline bool IsGlyph(const BatchVertex& vertex) {
+    return vertex.shading.y > 0;
+}
+
+/// How far a triangle's texture coordinates move for a pixel's step along x and along y.
+struct TextureSteps {
+    Vec2 alongX;
+    Vec2 alongY;
+};
+/// None for a triangle without area.
+std::optional<TextureSteps> TextureStepsOf(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
 
 /// What one draw call draws.
 struct Batch {
@@ -77,6 +89,13 @@ public:
     /// The pictures of what was left out wholly, once for each. Hidden only by what stands in front of them, they are
     /// as much in use as those drawn.
     [[nodiscard]] std::span<const Texture* const> LeftOut() const { return m_leftOut; }
+    /// The pixels that the batches fill, each as often as it is drawn over, and those of them that pictures or glyphs
+    /// fill: what costs a renderer without a GPU.
+    struct Fill {
+        double pixels = 0;
+        double textured = 0;
+    };
+    [[nodiscard]] Fill Filled() const;
 
 private:
     struct Cells {

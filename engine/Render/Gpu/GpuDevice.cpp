@@ -37,7 +37,8 @@ vec4 greyed(vec4 c) {
     return vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), shading.x), c.a);
 }
 vec4 picture() {
-    // The bias picks the larger of the two nearest levels, which keeps pictures sharp.
+    // The bias picks the larger of the two nearest levels, which keeps pictures sharp. GpuTextures::SampleOneLevel
+    // counts on it.
     return greyed(texture(pictures, uv, -0.4) * color);
 }
 vec4 glyph() {
@@ -201,7 +202,7 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     int drawCalls = 0;
     for (const Batch& batch : batcher.Batches()) {
         if (batch.picture == nullptr || m_textures.IsDrawable(batch.picture)) {
-            const unsigned setup = Prepare(batch);
+            const unsigned setup = Prepare(batch, batcher.Vertices());
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                            reinterpret_cast<const GLvoid*>(offset));
             ++drawCalls;
@@ -250,16 +251,22 @@ bool GpuDevice::IsOpaque(const Texture& texture, const Rect& uv) {
     return opaque;
 }
 
-unsigned GpuDevice::Prepare(const Batch& batch) {
+unsigned GpuDevice::Prepare(const Batch& batch, std::span<const BatchVertex> vertices) {
     Reads reads = Reads::Nothing;
     PictureSampling sampling;
     if (batch.picture != nullptr) {
         glActiveTexture(GL_TEXTURE0 + PictureUnit);
         m_textures.Bind(*std::ranges::find(m_pictures, batch.picture, &TextureUse::texture));
+        m_textures.SampleOneLevel(*batch.picture, vertices,
+                                  m_oneLevel ? std::span(batch.indices) : std::span<const std::uint32_t>());
+        const int onlyLevel = m_textures.OnlyLevel(batch.picture);
         const glm::ivec2 size = m_textures.FirstLevelSize(batch.picture);
         sampling = {.repeats = batch.picture->repeats,
                     .powerOfTwoWide = std::has_single_bit(static_cast<unsigned>(size.x)),
-                    .powerOfTwoTall = std::has_single_bit(static_cast<unsigned>(size.y))};
+                    .powerOfTwoTall = std::has_single_bit(static_cast<unsigned>(size.y)),
+                    .levels = onlyLevel < 0    ? Levels::All
+                              : onlyLevel == 0 ? Levels::First
+                                               : Levels::Later};
         reads = Reads::Picture;
     }
     if (batch.glyphs != nullptr) {
@@ -293,14 +300,15 @@ unsigned GpuDevice::SetupOf(Reads reads, PictureSampling sampling) const {
     unsigned setup = static_cast<unsigned>(reads);
     if (readsPicture) {
         setup |= (sampling.repeats ? 1U << 2U : 0U) | (sampling.powerOfTwoWide ? 1U << 3U : 0U) |
-                 (sampling.powerOfTwoTall ? 1U << 4U : 0U);
+                 (sampling.powerOfTwoTall ? 1U << 4U : 0U) | (static_cast<unsigned>(sampling.levels) << 5U);
     }
-    return setup | (m_toWindow ? 1U << 5U : 0U);
+    return setup | (m_toWindow ? 1U << 7U : 0U);
 }
 
 bool GpuDevice::NoteSetup(unsigned setup) {
-    const std::uint64_t bit = std::uint64_t{1} << setup;
-    return (std::exchange(m_setupsMade, m_setupsMade | bit) & bit) != 0;
+    const bool made = m_setupsMade.test(setup);
+    m_setupsMade.set(setup);
+    return made;
 }
 
 void GpuDevice::PrepareSetups() {
@@ -311,23 +319,25 @@ void GpuDevice::PrepareSetups() {
     // Every setup that a frame may ask for: plain colour, glyphs, and pictures alone or with glyphs, sampled in each
     // way. A picture that repeats has a page of its own whose sides are powers of two, which the asset build makes
     // sure of, so repeating pages of other sides are never drawn, and their setups are not built.
-    static constexpr std::array<unsigned, 5> Samplings{0b000, 0b010, 0b100, 0b110, 0b111};
+    static constexpr std::array<unsigned, 5> Shapes{0b000, 0b010, 0b100, 0b110, 0b111};
+    static constexpr std::array<Levels, 3> EachLevels{Levels::All, Levels::First, Levels::Later};
+    constexpr std::size_t Samplings = Shapes.size() * EachLevels.size();
     constexpr auto all = [] {
-        std::array<Due, 2 + 2 * Samplings.size()> setups{};
+        std::array<Due, 2 + 2 * Samplings> setups{};
         setups[0] = {Reads::Nothing, {}};
         setups[1] = {Reads::Glyphs, {}};
-        for (std::size_t index = 0; index < Samplings.size(); ++index) {
-            const unsigned shape = Samplings[index];
-            const PictureSampling sampling{
-                .repeats = (shape & 1U) != 0, .powerOfTwoWide = (shape & 2U) != 0, .powerOfTwoTall = (shape & 4U) != 0};
+        for (std::size_t index = 0; index < Samplings; ++index) {
+            const unsigned shape = Shapes[index % Shapes.size()];
+            const PictureSampling sampling{.repeats = (shape & 1U) != 0,
+                                           .powerOfTwoWide = (shape & 2U) != 0,
+                                           .powerOfTwoTall = (shape & 4U) != 0,
+                                           .levels = EachLevels[index / Shapes.size()]};
             setups[2 + index] = {Reads::Picture, sampling};
-            setups[2 + Samplings.size() + index] = {Reads::Both, sampling};
+            setups[2 + Samplings + index] = {Reads::Both, sampling};
         }
         return setups;
     }();
-    const auto made = [&](const Due& each) {
-        return (m_setupsMade & (std::uint64_t{1} << SetupOf(each.reads, each.sampling))) != 0;
-    };
+    const auto made = [&](const Due& each) { return m_setupsMade.test(SetupOf(each.reads, each.sampling)); };
     if (std::ranges::all_of(all, made)) {
         return;
     }
@@ -373,6 +383,9 @@ void GpuDevice::PrepareSetups() {
             const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, sampling.levels == Levels::Later ? 1 : 0);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                            sampling.levels == Levels::All ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         }
         if (each.reads == Reads::Glyphs || each.reads == Reads::Both) {
             glActiveTexture(GL_TEXTURE0 + GlyphUnit);

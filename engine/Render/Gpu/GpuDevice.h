@@ -5,6 +5,8 @@
 #include "engine/Render/Gpu/GpuTextures.h"
 #include "engine/Render/Rendering.h"
 
+#include <bitset>
+
 namespace Vektal {
 
 /// The shaders, buffers and textures of one run. It draws with the window's context, or with one of its own.
@@ -24,6 +26,9 @@ public:
     /// See `GpuTextures::SetHeld`.
     void SetHeld(bool held) { m_textures.SetHeld(held); }
     void SetExact(bool exact) { m_textures.SetExact(exact); }
+    /// Whether a picture is sampled from one level where the GPU would take that one for every pixel of a draw call
+    /// (`GpuTextures::SampleOneLevel`); it is unless told otherwise. The picture is the same either way.
+    void SetOneLevel(bool oneLevel) { m_oneLevel = oneLevel; }
     [[nodiscard]] std::size_t PagesLoading() const { return m_textures.Loading(); }
     [[nodiscard]] bool IsResident(const Texture* texture) const { return m_textures.IsResident(texture); }
     /// See `GpuTextures::KeepIfResident`.
@@ -55,12 +60,16 @@ private:
     };
 
     /// The GL builds its shaders anew for each program, each way of sampling a picture (repeating or not, whether its
-    /// sides are powers of two) and each kind of target. A setup is a bit of these.
+    /// sides are powers of two, from which levels) and each kind of target. A setup is a number of these.
     enum class Reads : std::uint8_t { Nothing, Picture, Glyphs, Both };
+    /// Which of a picture's levels it is sampled from: the GPU chooses among all, or it reads the first one on the GPU
+    /// alone, or a later one alone (`GpuTextures::SampleOneLevel`).
+    enum class Levels : std::uint8_t { All, First, Later };
     struct PictureSampling {
         bool repeats = false;
         bool powerOfTwoWide = false;
         bool powerOfTwoTall = false;
+        Levels levels = Levels::All;
     };
     [[nodiscard]] unsigned SetupOf(Reads reads, PictureSampling sampling) const;
     [[nodiscard]] const Program& ProgramFor(Reads reads) const;
@@ -69,7 +78,7 @@ private:
 
     static Program Link(std::string_view pixelColor);
     /// Binds its textures and its program, and returns its setup.
-    unsigned Prepare(const Batch& batch);
+    unsigned Prepare(const Batch& batch, std::span<const BatchVertex> vertices);
     void Scissor(const Rect& screenRect) const;
 
     /// Of a part of a picture, what `IsOpaque` found, at one revision of its pixels.
@@ -100,7 +109,7 @@ private:
     Vec2 m_offscreenSize{0};
     bool m_toWindow = false;
     /// A bit for each setup drawn with.
-    std::uint64_t m_setupsMade = 0;
+    std::bitset<256> m_setupsMade;
     int m_setupsBuiltInFrames = 0;
     /// Tiny pictures of each shape that sampling tells apart, for `PrepareSetups`, made when it is first called.
     std::array<unsigned, 4> m_samplePictures{};
@@ -111,6 +120,7 @@ private:
     std::vector<TextureUse> m_pictures;
     std::unordered_map<OpaquePart, Opacity, OpaquePartHash> m_opaqueParts;
     std::int64_t m_framesDrawn = 0;
+    bool m_oneLevel = true;
 };
 
 } // namespace Vektal

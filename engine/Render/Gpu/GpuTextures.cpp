@@ -65,6 +65,7 @@ void SetLevels(const Texture& texture, std::size_t count) {
     SetWrap(texture);
     // Blending between two levels would double the cost of every pixel without a GPU.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(count) - 1);
 }
 
@@ -210,6 +211,65 @@ GpuTextures::Entry& GpuTextures::BindEntry(const Texture& texture) {
     return entry;
 }
 
+std::optional<int> GpuTextures::OneLevel(const Entry& entry, std::span<const BatchVertex> vertices,
+                                         std::span<const std::uint32_t> indices) {
+    // The level that the GPU takes for a triangle: it rounds the logarithm of the texels a pixel, plus the bias of the
+    // shader (in GpuDevice.cpp), and takes as texels a pixel the largest of the changes along either axis for a step
+    // along either. Near a half the rounding is left to it, as is a turned triangle, for which it takes the length.
+    constexpr float Bias = -0.4f;
+    constexpr float Margin = 0.1f;
+    // What rounding leaves of a change along the other axis of a triangle that lies square.
+    constexpr float Slack = 1e-4f;
+    const int levels = LastMipLevel + (entry.whole ? 1 : 0);
+    const Vec2 size = entry.whole ? entry.size : entry.size / 2.0f;
+    std::optional<int> level;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const BatchVertex& corner = vertices[indices[first]];
+        const std::optional<TextureSteps> steps =
+            TextureStepsOf(corner, vertices[indices[first + 1]], vertices[indices[first + 2]]);
+        // Glyphs that share the draw call read a texture of their own.
+        if (!steps || IsGlyph(corner)) {
+            continue;
+        }
+        const Vec2 x = glm::abs(steps->alongX) * size;
+        const Vec2 y = glm::abs(steps->alongY) * size;
+        const bool upright = x.y <= Slack * y.y && y.x <= Slack * x.x;
+        const bool across = x.x <= Slack * y.x && y.y <= Slack * x.y;
+        if (!upright && !across) {
+            return std::nullopt;
+        }
+        const float texels = std::max({x.x, x.y, y.x, y.y});
+        if (!(texels > 0) || !std::isfinite(texels)) {
+            return std::nullopt;
+        }
+        const float lod = std::log2(texels) + Bias;
+        const float nearest = std::round(lod);
+        const bool clear = std::abs(lod - nearest) < 0.5f - Margin || lod < -Margin || lod > levels - 1 + Margin;
+        const int each = std::clamp(static_cast<int>(nearest), 0, levels - 1);
+        if (!clear || (level && *level != each)) {
+            return std::nullopt;
+        }
+        level = each;
+    }
+    return level;
+}
+
+void GpuTextures::SampleOneLevel(const Texture& texture, std::span<const BatchVertex> vertices,
+                                 std::span<const std::uint32_t> indices) {
+    const auto found = m_entries.find(&texture);
+    if (found == m_entries.end()) {
+        return;
+    }
+    Entry& entry = found->second;
+    const int only = OneLevel(entry, vertices, indices).value_or(-1);
+    if (only == entry.onlyLevel) {
+        return;
+    }
+    entry.onlyLevel = only;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::max(only, 0));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, only >= 0 ? GL_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+}
+
 void GpuTextures::Bind(const TextureUse& use) {
     // A page is drawn with what of it is on the GPU while `Preload` brings the rest, unless the frame must be exact.
     const bool due = IsDue(use) && (m_exact || !IsPage(*use.texture) || !IsResident(use.texture));
@@ -273,6 +333,11 @@ bool GpuTextures::IsResident(const Texture* texture) const {
 glm::ivec2 GpuTextures::FirstLevelSize(const Texture* texture) const {
     const auto found = m_entries.find(texture);
     return found != m_entries.end() ? found->second.firstLevel : glm::ivec2(0);
+}
+
+int GpuTextures::OnlyLevel(const Texture* texture) const {
+    const auto found = m_entries.find(texture);
+    return found != m_entries.end() ? found->second.onlyLevel : -1;
 }
 
 bool GpuTextures::KeepIfResident(const Texture* texture) {
@@ -485,6 +550,7 @@ void GpuTextures::UploadPicture(Entry& entry, const TextureUse& use, const Level
     const auto rest = std::span(levels).subspan(LevelsLeftOut(entry, use, levels));
     SetLevels(*use.texture, rest.size());
     entry.firstLevel = {rest.front().width, rest.front().height};
+    entry.onlyLevel = -1;
     entry.opaque = levels.opaque;
     entry.bytes = 0;
     entry.inHeap = MakeStorage(rest.front().pixels.size(), [&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Render/Gpu/Batcher.h"
 #include "engine/Render/Gpu/PageRoom.h"
 #include "engine/Render/Texture.h"
 
@@ -57,6 +58,13 @@ public:
     /// Frees what can go.
     void BeginFrame();
     void Bind(const TextureUse& use);
+    /// Has the picture just bound with `Bind` sampled from one level alone wherever the GPU would take that level for
+    /// every pixel of each of those triangles: each lies square to the picture, so that a pixel's step along x or y
+    /// moves along one of its axes only, and its texels a pixel put it clearly within that level. The GPU then filters
+    /// as it would, without choosing a level for each pixel, which without a GPU costs about as much as the filtering.
+    /// Otherwise, or with no triangles, it chooses among all of them.
+    void SampleOneLevel(const Texture& texture, std::span<const BatchVertex> vertices,
+                        std::span<const std::uint32_t> indices);
     /// While patient, `Preload` waits for no page: those that are missing are decoded on other threads and uploaded
     /// a few rows a frame, and a frame leaves out what would be drawn with them. That is for frames that nobody sees
     /// whole, as while the loading screen covers a new scene.
@@ -75,6 +83,8 @@ public:
     [[nodiscard]] bool IsResident(const Texture* texture) const;
     /// The size of its first level on the GPU, as the texture that a frame samples has it; zero while it is not there.
     [[nodiscard]] glm::ivec2 FirstLevelSize(const Texture* texture) const;
+    /// The one level of those on the GPU that it is sampled from (see `SampleOneLevel`), or -1 while the GPU chooses.
+    [[nodiscard]] int OnlyLevel(const Texture* texture) const;
     /// Whether it is on the GPU; if so it is not idle this frame, since a later one will draw it.
     bool KeepIfResident(const Texture* texture);
     /// Whether it is on the GPU and opaque over that part of it, in texture coordinates, and wherever a texel drawn
@@ -110,9 +120,14 @@ private:
         /// Whether its storage was made in the room made ahead, and so is the heap's.
         bool inHeap = false;
         OpaqueCells opaque;
+        /// The one level that it is sampled from, of those on the GPU, or none while the GPU chooses.
+        int onlyLevel = -1;
     };
 
     [[nodiscard]] bool IsDue(const TextureUse& use) const;
+    /// The one level of those on the GPU that every pixel of those triangles is sampled from, if that is clear.
+    [[nodiscard]] static std::optional<int> OneLevel(const Entry& entry, std::span<const BatchVertex> vertices,
+                                                     std::span<const std::uint32_t> indices);
 
     /// A page going up to the GPU a band of rows at a time, over as many frames as that takes. It counts as there
     /// only once the last band is up.

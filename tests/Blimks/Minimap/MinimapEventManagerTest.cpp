@@ -171,6 +171,24 @@ TEST_F(MinimapEventManagerTest, ADamagedTableOffersNothingAndCrashesNothing) {
     EXPECT_EQ(manager.GetActiveOrUpcomingEvent(), nullptr);
 }
 
+TEST_F(MinimapEventManagerTest, AReplacedTableLastsAsLongAsTheSceneThatMayPointIntoIt) {
+    Await(Scenes::Load("EmptyScene"));
+    MinimapEventManager& manager = Start({Event("first", -1, 48)});
+    const MinimapEventData* shown = manager.GetActiveOrUpcomingEvent();
+    ASSERT_NE(shown, nullptr);
+    for (int again = 0; again < 3; ++again) {
+        m_downloads->DownloadResultEvent.Invoke(MinimapEventManager::jsonFileName, true);
+    }
+    // What the scene took from the first table still reads.
+    EXPECT_EQ(shown->ID, "first");
+    EXPECT_EQ(manager.DownloadedTablesHeld(), 4);
+    for (int trip = 0; trip < 2; ++trip) {
+        Await(Scenes::Load("EmptyScene"));
+        EXPECT_EQ(manager.DownloadedTablesHeld(), 1);
+    }
+    EXPECT_EQ(manager.GetActiveOrUpcomingEvent()->ID, "first");
+}
+
 TEST_F(MinimapEventManagerTest, CheckpointsReadFromTheirTextForm) {
     AllowError("Unable to parse levelIndex");
     AllowError("Invalid number of parameters");

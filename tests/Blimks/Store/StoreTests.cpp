@@ -282,6 +282,9 @@ TEST_F(VillageStoreTest, TheOlderStoreOrdersItsPacksByCohortAndPriceOrder) {
     EXPECT_EQ(BlimkPurchasingButton::BadgeFor("MOSTPOPULAR"), "SaleBadges/purple");
     EXPECT_EQ(BlimkPurchasingButton::BadgeFor("NONE"), "");
     EXPECT_EQ(BlimkPurchasingButton::GetFormattedCoinQuantity(12500), "12,500");
+    // As the language writes numbers, as the HUD's counters do.
+    Localization::SetLanguage(Localization::Language::German);
+    EXPECT_EQ(BlimkPurchasingButton::GetFormattedCoinQuantity(12500), "12.500");
 }
 
 TEST_F(VillageStoreTest, TheMessageBlockerEndsAMessageThatStaysFiveSecondsButNotTheNextAfterOneIsGone) {

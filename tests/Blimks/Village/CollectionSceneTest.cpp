@@ -267,7 +267,8 @@ TEST_F(CollectionSceneTest, AboutLeadsToTheTitleOrAFreshVillage) {
         ASSERT_EQ(ActivePopup(), "AboutPopup");
         Node* about = NewPopupService::Instance()->ActivePopup()->GameObject();
         EXPECT_FALSE(about->Find("Panel/Entries/Developer")->IsActiveSelf());
-        EXPECT_FALSE(about->Find("Panel/Ads")->IsActiveSelf()) << "the ads' readout is the developers'";
+        EXPECT_FALSE(about->Find("Panel/Entries/Developer/Ads")->IsActiveInHierarchy())
+            << "the ads' readout is the developers'";
         const Ref<CollectionController> old = &Controller();
         Tap(about->Find(std::string("Panel/") + button));
         EXPECT_TRUE(RunUntil([&] { return !old && Scenes::ActiveName() == scene && ActivePopup() == "none"; }, 10));

@@ -1,5 +1,6 @@
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/Mail/Inbox.h"
+#include "Blimks/Mail/MailHearts.h"
 #include "Blimks/Mail/MailItem.h"
 #include "Blimks/Mail/MailboxPopup.h"
 #include "Blimks/Store/PurchaseSuccessPopup.h"
@@ -249,6 +250,73 @@ TEST_F(VillageSocialTest, ALifeThatCannotBeSentStaysAskedForAndTheBoxComesBack) 
     EXPECT_EQ(TopPopup(), "MailboxPopup(Clone)");
     EXPECT_TRUE(Mailbox().IsInteractable());
     EXPECT_EQ(MailRows().size(), 3);
+}
+
+TEST_F(VillageSocialTest, AnAcceptedGiftsHeartComesWhenTheVillageGoesBeforeTheAnswer) {
+    SetHearts(2);
+    m_social->OpenMailboxPopup();
+    RunSeconds(1);
+    ServiceSwitch::Set(Service::PlayerStore, ServiceMode::Slow);
+    Tap(Mailbox().MailItems()[0]->GetNode()->Find("Action"));
+    RunSeconds(1);
+    // Noted, and saved, before the cloud is asked.
+    PlayerDataManager& store = *PlayerDataManager::Instance();
+    EXPECT_TRUE(store.MailHeartsDue.Find("pipkin-life"));
+    DestroyImmediate(m_social->GetNode());
+    DestroyImmediate(m_hearts->GetNode());
+    RunSeconds(10);
+    ServiceSwitch::Set(Service::PlayerStore, ServiceMode::Ok);
+    EXPECT_EQ(store.HeartsRemaining(), 3);
+    EXPECT_TRUE(store.MailHeartsDue.empty());
+    EXPECT_TRUE(Record().recentHeartsRecieved.contains("friend-pipkin"));
+    EXPECT_FALSE(CollectionHudFriends::SharedInbox().GetMessage("pipkin-life"));
+    EXPECT_EQ(Await(BlimksDynamoDB::Instance()->GetInboxForPlayer("player-1"))->size(), 2);
+    // Neither the next start nor a tap on a row that a mailbox still shows gives it twice.
+    Await(MailHearts::SettleDue());
+    EXPECT_EQ(Await(MailHearts::Answer("pipkin-life", "friend-pipkin", false)), InboxAnswer::Gone);
+    EXPECT_EQ(store.HeartsRemaining(), 3);
+}
+
+TEST_F(VillageSocialTest, AGiftAcceptedInARunThatEndedBeforeItsAnswerIsSettledOnceAtTheNextStart) {
+    SetHearts(2);
+    PlayerDataManager& store = *PlayerDataManager::Instance();
+    BlimksDynamoDB& cloud = *BlimksDynamoDB::Instance();
+    // The cloud took one of them before the run ended, and never heard of the other.
+    store.MailHeartsDue.TryAdd("pipkin-life", "friend-pipkin");
+    store.MailHeartsDue.TryAdd("marigold-life", "friend-marigold");
+    ASSERT_EQ(Await(cloud.AnswerInboxMessage("player-1", "pipkin-life", false)), InboxAnswer::Answered);
+
+    ServiceSwitch::Set(Service::PlayerStore, ServiceMode::Down);
+    Await(MailHearts::SettleDue());
+    EXPECT_EQ(store.HeartsRemaining(), 2) << "the cloud cannot say which was taken";
+    EXPECT_EQ(store.MailHeartsDue.size(), 2);
+
+    ServiceSwitch::Set(Service::PlayerStore, ServiceMode::Ok);
+    for (int start = 0; start < 2; ++start) {
+        Await(MailHearts::SettleDue());
+        EXPECT_EQ(store.HeartsRemaining(), 3);
+        EXPECT_TRUE(store.MailHeartsDue.empty());
+    }
+    // The gift that the cloud still holds is offered again, and its heart comes once it is accepted.
+    CollectionHudFriends::SharedInbox().FetchMessages({});
+    RunSeconds(1);
+    ASSERT_TRUE(CollectionHudFriends::SharedInbox().GetMessage("marigold-life"));
+    EXPECT_FALSE(CollectionHudFriends::SharedInbox().GetMessage("pipkin-life"));
+    EXPECT_EQ(Await(MailHearts::Answer("marigold-life", "friend-marigold", false)), InboxAnswer::Answered);
+    EXPECT_EQ(store.HeartsRemaining(), 4);
+    EXPECT_EQ(Await(cloud.AnswerInboxMessage("player-1", "marigold-life", false)), InboxAnswer::Gone);
+}
+
+TEST_F(VillageSocialTest, AGiftsHeartThatFindsTheHeartsFullIsKeptAboveThem) {
+    SetHearts(4);
+    PlayerDataManager& store = *PlayerDataManager::Instance();
+    store.MailHeartsDue.TryAdd("pipkin-life", "friend-pipkin");
+    store.ModifyHeartCount(1);
+    EXPECT_TRUE(store.PayMailHeart("pipkin-life"));
+    EXPECT_EQ(store.HeartsRemaining(), 6);
+    EXPECT_EQ(store.ExtraHearts(), 1);
+    EXPECT_FALSE(store.PayMailHeart("pipkin-life"));
+    EXPECT_EQ(store.HeartsRemaining(), 6);
 }
 
 TEST_F(VillageSocialTest, OneRowForAFriendsGiftsButEachAskHasItsOwn) {

@@ -1,4 +1,5 @@
 #include "engine/Util/Clock.h"
+#include "engine/Util/Strings.h"
 #include "tests/Driver/Driver.h"
 #include "tests/Driver/ReadyPlayer.h"
 
@@ -80,6 +81,17 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
     AddKey(
         vocabulary, "stars", [](Detail) { return ReadyPlayer().StarScore(); },
         [](Detail, int stars) { SetStars(stars); });
+    // The friends' gifts accepted whose hearts are not yet in, by their messages' ids: "mail.due".
+    vocabulary.readings["mail"] = [](Detail detail) {
+        if (detail != "due") {
+            throw DriverError(fmt::format("mail.{} is not a reading", detail));
+        }
+        std::vector<std::string> ids;
+        for (const auto& [id, sender] : ReadyPlayer().MailHeartsDue) {
+            ids.push_back(id);
+        }
+        return ids.empty() ? std::string("none") : Strings::Join(ids, ",");
+    };
     AddKey(
         vocabulary, "tutorial-step", [](Detail) { return ReadyPlayer().FTUEStep; },
         [](Detail, int step) { ReadyPlayer().FTUEStep = step; });

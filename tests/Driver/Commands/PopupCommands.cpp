@@ -56,10 +56,14 @@ void ShowPopup(Driver& driver, const Words& words) {
 }
 
 void ShowAllPopups(Driver& driver, const Words& words) {
-    PopupPlaygroundController& browser = OpenBrowser(driver);
-    for (int index = 0; const auto& [key, isNamed] : std::vector(browser.Entries())) {
+    const auto entries = std::vector(OpenBrowser(driver).Entries());
+    for (int index = 0; const auto& [key, isNamed] : entries) {
         driver.Output() << "popup " << key << '\n';
-        Show(driver, &browser, index++);
+        // Each on a browser of its own, so that nothing that an earlier sample left behind (a tutorial's dialogue
+        // that a reward starts) shows over it.
+        driver.Run("scene PopupBrowser");
+        driver.Wait(SettleSeconds);
+        Show(driver, Scenes::FindComponent<PopupPlaygroundController>(), index++);
         if (words.Count() > 0) {
             const auto file = std::filesystem::path(words.Text(0)) / (key + (isNamed ? ".named.png" : ".png"));
             std::filesystem::create_directories(file.parent_path());

@@ -6,10 +6,10 @@
 #include "tests/Driver/Driver.h"
 #include "tests/Driver/Target.h"
 
-#include <time.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <ranges>
@@ -181,12 +181,13 @@ double ResidentMegabytes() {
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-/// The processor time of every thread of the process, the software renderer's too. Unlike the time on the wall it
-/// hardly grows when other programs share the machine.
-double ProcessCpuMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+/// What the process has used of the processors, every thread of it, the renderer's among them.
+double ProcessorMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    constexpr double perSecond = 1000;
+    constexpr double perNanosecond = 1e-6;
+    return static_cast<double>(used.tv_sec) * perSecond + static_cast<double>(used.tv_nsec) * perNanosecond;
 }
 
 void MeasureFrames(Driver& driver, const Words& words) {
@@ -212,18 +213,25 @@ void MeasureFrames(Driver& driver, const Words& words) {
     }
 
     std::vector<double> logic;
-    const double cpuBefore = ProcessCpuMilliseconds();
     double whole = 0;
     double longest = 0;
     int drawCalls = 0;
+    FrameFill fill;
+    double processor = 0;
     const auto frame = [&] {
+        const double processorBefore = ProcessorMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         driver.Step();
         logic.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
         drawCalls = std::max(drawCalls, Rendering::DrawOffscreen().drawCalls);
         const double took = Milliseconds(std::chrono::steady_clock::now() - start).count();
+        processor += ProcessorMilliseconds() - processorBefore;
         whole += took;
         longest = std::max(longest, took);
+        // Counting is left out of the times.
+        const FrameFill filled = Rendering::LastFill();
+        fill.screens += filled.screens;
+        fill.textured += filled.textured;
     };
     if (drags) {
         DragBetween(driver, *from, *to, MouseButton::Left, frame);
@@ -233,11 +241,12 @@ void MeasureFrames(Driver& driver, const Words& words) {
     }
     std::ranges::sort(logic);
     const auto measured = static_cast<double>(logic.size());
-    const double cpu = (ProcessCpuMilliseconds() - cpuBefore) / measured;
     driver.Output() << fmt::format("logic_ms {:.3f}\nlogic_p99_ms {:.3f}\nlogic_max_ms {:.3f}\nframe_ms {:.3f}\n"
-                                   "frame_max_ms {:.3f}\ncpu_ms {:.3f}\ndraw_calls {}\nrss_mb {:.1f}\n",
+                                   "frame_max_ms {:.3f}\ncpu_ms {:.3f}\nfill {:.3f}\nfill_textured {:.3f}\n"
+                                   "draw_calls {}\nrss_mb {:.1f}\n",
                                    std::reduce(logic.begin(), logic.end()) / measured, logic[logic.size() * 99 / 100],
-                                   logic.back(), whole / measured, longest, cpu, drawCalls, ResidentMegabytes());
+                                   logic.back(), whole / measured, longest, processor / measured,
+                                   fill.screens / measured, fill.textured / measured, drawCalls, ResidentMegabytes());
 }
 
 const DriverExtension extension([](Vocabulary& vocabulary) {

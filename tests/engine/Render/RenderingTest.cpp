@@ -413,6 +413,45 @@ TEST_F(RenderingTest, APictureShownSmallShowsTheMeanOfItsPixelsAndLargeItsOwn) {
     ExpectColor(large, {-118, 0}, Blue);
 }
 
+TEST_F(RenderingTest, APictureSampledFromOneLevelLooksAsItWouldAtAnySize) {
+    // Texels unlike their neighbours, so that each level looks unlike the others and a wrong one shows.
+    Bitmap noise{64, 64, {}};
+    for (int i = 0; i < noise.width * noise.height; ++i) {
+        const auto value = [&](int factor) { return static_cast<std::uint8_t>(i * factor % 251); };
+        noise.pixels.insert(noise.pixels.end(), {value(37), value(91), value(13), 255});
+    }
+    Build(R"(Camera: { clear: "#0000ff" })");
+    Node* root = Build("{ Canvas: {}, children: { A: { Image: {} }, B: { at: [0, 400], Image: {} } } }");
+    const Sprite sprite = Sprite::FromBitmap(noise);
+    struct Case {
+        float size;
+        float turn;
+        /// Of a second picture on the same page, in the same draw call; none without one.
+        float other;
+    };
+    // In reference pixels, four to a pixel: from a texel over more than a pixel to six texels a pixel, at the
+    // boundaries between the levels, turned, and two sizes in one draw call.
+    const std::vector<Case> cases{{300, 0, 0}, {256, 0, 0}, {150, 0, 0},  {137, 0, 0},  {128, 0, 0},  {90, 0, 0},
+                                  {64, 0, 0},  {40, 0, 0},  {128, 30, 0}, {256, 0, 64}, {100, 0, 90}, {160, 45, 150}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} turned {} beside {}", each.size, each.turn, each.other));
+        for (const auto& [name, size] : {std::pair{"A", each.size}, std::pair{"B", each.other}}) {
+            Node* node = root->Find(name);
+            node->SetSize(Vec2(size));
+            node->GetComponent<Image>()->SetSprite(size > 0 ? sprite : Sprite());
+            node->GetComponent<Image>()->SetAlpha(size > 0 ? 1 : 0);
+        }
+        root->Find("A")->SetRotation(each.turn);
+        // A frame first, as the game draws many before any screenshot.
+        Rendering::DrawOffscreen();
+        const Bitmap quick = Rendering::Capture();
+        Rendering::SetHidingUnseen(false);
+        const Bitmap plain = Rendering::Capture();
+        Rendering::SetHidingUnseen(true);
+        EXPECT_TRUE(quick.pixels == plain.pixels);
+    }
+}
+
 TEST_F(RenderingTest, CapturesOneCameraAndSurvivesARestart) {
     EXPECT_EQ(Rendering::Capture().width, 270);
     Restart();

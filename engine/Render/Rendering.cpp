@@ -140,6 +140,16 @@ Bitmap Capture(const Camera* only) {
                                                        : Screen::Bounds());
 }
 
+void PrepareSetups() {
+    if (waiting->lastFrameDrawn >= 0) {
+        pipeline->device.PrepareSetups();
+    }
+}
+
+int SetupsBuiltInFrames() {
+    return waiting->lastFrameDrawn >= 0 ? pipeline->device.SetupsBuiltInFrames() : 0;
+}
+
 FrameFill LastFill() {
     const Batcher::Fill fill = pipeline->batcher.Filled();
     const double screen = double{Screen::Size().x} * Screen::Size().y;

@@ -33,6 +33,14 @@ FrameStats DrawOffscreen();
 /// The screen, or only what one camera shows. `Capture().Save("shot.png")` is a screenshot. It is always whole.
 [[nodiscard]] Bitmap Capture(const Camera* only = nullptr);
 
+/// Builds ahead, after a frame has been drawn, what the GL makes the first time a frame draws with each shader setup
+/// (a program and a way of sampling its pictures), which costs a software renderer 5 to 12 ms a setup: so that no frame
+/// in sight pays for it. For the moment after the first frame, while the boot screen stays up. Does nothing before a
+/// frame has been drawn, and nothing once every setup of that frame's target has been.
+void PrepareSetups();
+/// How many times a frame drew with a setup that its target had not drawn with, and so built it as it drew.
+[[nodiscard]] int SetupsBuiltInFrames();
+
 /// Counted when asked, from what the last frame drew.
 [[nodiscard]] FrameFill LastFill();
 

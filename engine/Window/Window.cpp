@@ -97,6 +97,9 @@ void Window::Run(Engine& engine) {
         engine.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
         Rendering::DrawToWindow();
         SDL_GL_SwapWindow(m_context.Window());
+        // Once the first frame is up (the boot screen, which stays for a while), the shaders that the frames after
+        // it draw with are built, so that none of those frames waits for one.
+        Rendering::PrepareSetups();
         std::this_thread::sleep_until(now + m_shortestFrame);
     }
 }

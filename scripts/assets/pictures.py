@@ -70,12 +70,17 @@ class Picture:
 
         try:
             root = ElementTree.fromstring(svg)
-            return Picture(sprite_id, svg, *numbers("width", "", 1), *numbers("height", "", 1),
-                           *numbers("data-density", "1", 1), numbers("data-pivot", "0.5 0.5", 2),
-                           numbers("data-slice", "0 0 0 0", 4), root.get("data-tile") == "true",
-                           root.get("data-still") == "true")
+            picture = Picture(sprite_id, svg, *numbers("width", "", 1), *numbers("height", "", 1),
+                              *numbers("data-density", "1", 1), numbers("data-pivot", "0.5 0.5", 2),
+                              numbers("data-slice", "0 0 0 0", 4), root.get("data-tile") == "true",
+                              root.get("data-still") == "true")
         except (ElementTree.ParseError, ValueError) as error:
             raise ArtError(f"{sprite_id}: {error}") from None
+        # The game has its shaders ready for repeating pages of those sides only.
+        if picture.tile and any(side & (side - 1) for side in picture.texels):
+            width, height = picture.texels
+            raise ArtError(f"{sprite_id}: a repeating picture must be a power of two each way, not {width} x {height}")
+        return picture
 
     @property
     def texels(self):

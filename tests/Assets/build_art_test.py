@@ -53,11 +53,11 @@ class BuildArtTest(unittest.TestCase):
     def test_the_index_carries_the_root_attributes(self):
         self.write("UI/Deep/Frame.svg",
                    plain("red", 20, 10, 'data-density="1.5" data-pivot="0.5 0" data-slice="1 2 3 4"'))
-        self.write("UI/Pattern.svg", plain("blue", attributes='data-tile="true"'))
+        self.write("UI/Pattern.svg", plain("blue", 16, 16, 'data-tile="true"'))
         self.write("Map/Ground.svg", plain("green", attributes='data-still="true"'))
         sprites = self.build()
         self.assertEqual(sprites["UI/Deep/Frame"][5:], "30 15 20 10 0.5 0 1 2 3 4 0 0".split())
-        self.assertEqual(sprites["UI/Pattern"][1:], "10 10 0 0 10 10 10 10 0.5 0.5 0 0 0 0 1 0".split())
+        self.assertEqual(sprites["UI/Pattern"][1:], "16 16 0 0 16 16 16 16 0.5 0.5 0 0 0 0 1 0".split())
         # Still, and so on a page of its own, whose GPU copy may leave its full-size level out.
         self.assertEqual(sprites["Map/Ground"][0], "Map_Ground")
         self.assertEqual(sprites["Map/Ground"][-2:], ["0", "1"])
@@ -163,6 +163,7 @@ class BuildArtTest(unittest.TestCase):
         self.write("A/Good.svg", plain("red"))
         faults = (("A/Torn.svg", "<svg", "A/Torn"),
                   ("A/Sliced.svg", plain("red", attributes='data-slice="1 2"'), "data-slice"),
+                  ("A/Tiles.svg", plain("red", 16, 12, 'data-tile="true"'), "power of two"),
                   ("A/twin.art.py", f"def pictures():\n    yield 'A/Good', {plain('red')!r}", "A/Good"),
                   ("A/crash.art.py", "def pictures():\n    yield 1 / 0", "crash.art.py"))
         for name, text, expected in faults:

@@ -48,6 +48,10 @@ vec4 glyph() {
 constexpr GLint PictureUnit = 0;
 constexpr GLint GlyphUnit = 1;
 
+/// The sides of the pictures that `PrepareSetups` samples: one a power of two and one not.
+constexpr std::array<int, 2> SampleSides{6, 4};
+constexpr int SampleLevels = 3;
+
 void AttachShader(GLuint program, GLenum kind, std::string_view source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.data();
@@ -108,6 +112,8 @@ GpuDevice::~GpuDevice() {
     for (const Program& program : {m_plain, m_picture, m_glyph, m_mixed}) {
         glDeleteProgram(program.name);
     }
+    glDeleteTextures(static_cast<GLsizei>(m_samplePictures.size()), m_samplePictures.data());
+    glDeleteTextures(1, &m_sampleGlyphs);
     glDeleteBuffers(1, &m_vertexBuffer);
     glDeleteBuffers(1, &m_indexBuffer);
     glDeleteFramebuffers(1, &m_framebuffer);
@@ -135,6 +141,7 @@ GpuDevice::Program GpuDevice::Link(std::string_view pixelColor) {
 
 void GpuDevice::TargetWindow(Vec2 windowSize, const Rect& area) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_toWindow = true;
     m_area = area;
     if (area.Size() != windowSize) {
         Scissor({-area.min, windowSize - area.min});
@@ -144,6 +151,7 @@ void GpuDevice::TargetWindow(Vec2 windowSize, const Rect& area) {
 
 void GpuDevice::TargetOffscreen(Vec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    m_toWindow = false;
     m_area = {Vec2(0), size};
     if (std::exchange(m_offscreenSize, size) != size) {
         glBindRenderbuffer(GL_RENDERBUFFER, m_colorBuffer);
@@ -194,10 +202,13 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     int drawCalls = 0;
     for (const Batch& batch : batcher.Batches()) {
         if (batch.picture == nullptr || m_textures.IsDrawable(batch.picture)) {
-            Prepare(batch, batcher.Vertices());
+            const unsigned setup = Prepare(batch, batcher.Vertices());
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                            reinterpret_cast<const GLvoid*>(offset));
             ++drawCalls;
+            if (!NoteSetup(setup)) {
+                ++m_setupsBuiltInFrames;
+            }
         }
         offset += std::span(batch.indices).size_bytes();
     }
@@ -240,23 +251,152 @@ bool GpuDevice::IsOpaque(const Texture& texture, const Rect& uv) {
     return opaque;
 }
 
-void GpuDevice::Prepare(const Batch& batch, std::span<const BatchVertex> vertices) {
-    const Program* program = &m_plain;
+unsigned GpuDevice::Prepare(const Batch& batch, std::span<const BatchVertex> vertices) {
+    Reads reads = Reads::Nothing;
+    PictureSampling sampling;
     if (batch.picture != nullptr) {
         glActiveTexture(GL_TEXTURE0 + PictureUnit);
         m_textures.Bind(*std::ranges::find(m_pictures, batch.picture, &TextureUse::texture));
         m_textures.SampleOneLevel(*batch.picture, vertices,
                                   m_oneLevel ? std::span(batch.indices) : std::span<const std::uint32_t>());
-        program = &m_picture;
+        const int onlyLevel = m_textures.OnlyLevel(batch.picture);
+        const glm::ivec2 size = m_textures.FirstLevelSize(batch.picture);
+        sampling = {.repeats = batch.picture->repeats,
+                    .powerOfTwoWide = std::has_single_bit(static_cast<unsigned>(size.x)),
+                    .powerOfTwoTall = std::has_single_bit(static_cast<unsigned>(size.y)),
+                    .levels = onlyLevel < 0    ? Levels::All
+                              : onlyLevel == 0 ? Levels::First
+                                               : Levels::Later};
+        reads = Reads::Picture;
     }
     if (batch.glyphs != nullptr) {
         glActiveTexture(GL_TEXTURE0 + GlyphUnit);
         m_textures.Bind({batch.glyphs});
-        program = batch.picture != nullptr ? &m_mixed : &m_glyph;
+        reads = batch.picture != nullptr ? Reads::Both : Reads::Glyphs;
     }
-    glUseProgram(program->name);
-    glUniform2f(program->screenSize, m_area.Size().x, m_area.Size().y);
+    const Program& program = ProgramFor(reads);
+    glUseProgram(program.name);
+    glUniform2f(program.screenSize, m_area.Size().x, m_area.Size().y);
     Scissor(batch.scissor);
+    return SetupOf(reads, sampling);
+}
+
+const GpuDevice::Program& GpuDevice::ProgramFor(Reads reads) const {
+    switch (reads) {
+    case Reads::Picture:
+        return m_picture;
+    case Reads::Glyphs:
+        return m_glyph;
+    case Reads::Both:
+        return m_mixed;
+    case Reads::Nothing:
+        break;
+    }
+    return m_plain;
+}
+
+unsigned GpuDevice::SetupOf(Reads reads, PictureSampling sampling) const {
+    const bool readsPicture = reads == Reads::Picture || reads == Reads::Both;
+    unsigned setup = static_cast<unsigned>(reads);
+    if (readsPicture) {
+        setup |= (sampling.repeats ? 1U << 2U : 0U) | (sampling.powerOfTwoWide ? 1U << 3U : 0U) |
+                 (sampling.powerOfTwoTall ? 1U << 4U : 0U) | (static_cast<unsigned>(sampling.levels) << 5U);
+    }
+    return setup | (m_toWindow ? 1U << 7U : 0U);
+}
+
+bool GpuDevice::NoteSetup(unsigned setup) {
+    const bool made = m_setupsMade.test(setup);
+    m_setupsMade.set(setup);
+    return made;
+}
+
+void GpuDevice::PrepareSetups() {
+    struct Due {
+        Reads reads;
+        PictureSampling sampling;
+    };
+    // Every setup that a frame may ask for: plain colour, glyphs, and pictures alone or with glyphs, sampled in each
+    // way. A picture that repeats has a page of its own whose sides are powers of two, which the asset build makes
+    // sure of, so repeating pages of other sides are never drawn, and their setups are not built.
+    static constexpr std::array<unsigned, 5> Shapes{0b000, 0b010, 0b100, 0b110, 0b111};
+    static constexpr std::array<Levels, 3> EachLevels{Levels::All, Levels::First, Levels::Later};
+    constexpr std::size_t Samplings = Shapes.size() * EachLevels.size();
+    constexpr auto all = [] {
+        std::array<Due, 2 + 2 * Samplings> setups{};
+        setups[0] = {Reads::Nothing, {}};
+        setups[1] = {Reads::Glyphs, {}};
+        for (std::size_t index = 0; index < Samplings; ++index) {
+            const unsigned shape = Shapes[index % Shapes.size()];
+            const PictureSampling sampling{.repeats = (shape & 1U) != 0,
+                                           .powerOfTwoWide = (shape & 2U) != 0,
+                                           .powerOfTwoTall = (shape & 4U) != 0,
+                                           .levels = EachLevels[index / Shapes.size()]};
+            setups[2 + index] = {Reads::Picture, sampling};
+            setups[2 + Samplings + index] = {Reads::Both, sampling};
+        }
+        return setups;
+    }();
+    const auto made = [&](const Due& each) { return m_setupsMade.test(SetupOf(each.reads, each.sampling)); };
+    if (std::ranges::all_of(all, made)) {
+        return;
+    }
+    if (m_sampleGlyphs == 0) {
+        // Pictures of each shape, with their levels, and a field, all clear; what they hold is never seen.
+        glGenTextures(static_cast<GLsizei>(m_samplePictures.size()), m_samplePictures.data());
+        for (std::size_t shape = 0; shape < m_samplePictures.size(); ++shape) {
+            glBindTexture(GL_TEXTURE_2D, m_samplePictures[shape]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SampleLevels - 1);
+            glm::ivec2 size{SampleSides[shape & 1U], SampleSides[(shape >> 1U) & 1U]};
+            const std::vector<std::uint8_t> clear(static_cast<std::size_t>(size.x) * size.y * Bitmap::Channels);
+            for (int level = 0; level < SampleLevels; ++level, size = glm::max(size / 2, 1)) {
+                glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             clear.data());
+            }
+        }
+        glGenTextures(1, &m_sampleGlyphs);
+        glBindTexture(GL_TEXTURE_2D, m_sampleGlyphs);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        const std::vector<std::uint8_t> field(std::size_t{SampleSides[1]} * SampleSides[1]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, SampleSides[1], SampleSides[1], 0, GL_RED, GL_UNSIGNED_BYTE,
+                     field.data());
+    }
+    // A triangle of no colour adds nothing to what it is blended over.
+    const std::array<BatchVertex, 3> triangle{BatchVertex{.position = {0, 0}}, BatchVertex{.position = {1, 0}},
+                                              BatchVertex{.position = {0, 1}}};
+    const std::array<std::uint32_t, 3> corners{0, 1, 2};
+    Fill<BatchVertex>(GL_ARRAY_BUFFER, triangle);
+    Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, corners);
+    Scissor({Vec2(0), Vec2(1)});
+    for (const Due& each : all) {
+        if (made(each)) {
+            continue;
+        }
+        if (each.reads == Reads::Picture || each.reads == Reads::Both) {
+            const PictureSampling& sampling = each.sampling;
+            glActiveTexture(GL_TEXTURE0 + PictureUnit);
+            glBindTexture(GL_TEXTURE_2D,
+                          m_samplePictures[(sampling.powerOfTwoWide ? 1U : 0U) | (sampling.powerOfTwoTall ? 2U : 0U)]);
+            const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, sampling.levels == Levels::Later ? 1 : 0);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                            sampling.levels == Levels::All ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        }
+        if (each.reads == Reads::Glyphs || each.reads == Reads::Both) {
+            glActiveTexture(GL_TEXTURE0 + GlyphUnit);
+            glBindTexture(GL_TEXTURE_2D, m_sampleGlyphs);
+        }
+        const Program& program = ProgramFor(each.reads);
+        glUseProgram(program.name);
+        glUniform2f(program.screenSize, m_area.Size().x, m_area.Size().y);
+        glDrawElements(GL_TRIANGLES, corners.size(), GL_UNSIGNED_INT, nullptr);
+        NoteSetup(SetupOf(each.reads, each.sampling));
+    }
 }
 
 void GpuDevice::Submit() const {

@@ -5,6 +5,8 @@
 #include "engine/Render/Gpu/GpuTextures.h"
 #include "engine/Render/Rendering.h"
 
+#include <bitset>
+
 namespace Vektal {
 
 /// The shaders, buffers and textures of one run. It draws with the window's context, or with one of its own.
@@ -38,6 +40,13 @@ public:
     std::size_t Prefetch(std::span<const Texture* const> pages, float texelsPerPixel) {
         return m_textures.Prefetch(pages, texelsPerPixel);
     }
+    /// Draws once with each shader setup that a frame may ask for and that the target has not drawn with yet: one
+    /// triangle of no colour over one pixel, which leaves the picture as it was. The software renderer builds each
+    /// setup the first time a draw uses it, at 5 to 12 ms a setup, so this is for a moment that nobody watches, after
+    /// a frame in which a cover was drawn.
+    void PrepareSetups();
+    /// How many times a frame drew with a setup that its target had not drawn with before, and so built it then.
+    [[nodiscard]] int SetupsBuiltInFrames() const { return m_setupsBuiltInFrames; }
     /// Sets the GPU to work on what has been drawn, so that what this thread does next, as uploading pages ahead,
     /// runs beside it rather than before it.
     void Submit() const;
@@ -50,9 +59,26 @@ private:
         int screenSize = -1;
     };
 
+    /// The GL builds its shaders anew for each program, each way of sampling a picture (repeating or not, whether its
+    /// sides are powers of two, from which levels) and each kind of target. A setup is a number of these.
+    enum class Reads : std::uint8_t { Nothing, Picture, Glyphs, Both };
+    /// Which of a picture's levels it is sampled from: the GPU chooses among all, or it reads the first one on the GPU
+    /// alone, or a later one alone (`GpuTextures::SampleOneLevel`).
+    enum class Levels : std::uint8_t { All, First, Later };
+    struct PictureSampling {
+        bool repeats = false;
+        bool powerOfTwoWide = false;
+        bool powerOfTwoTall = false;
+        Levels levels = Levels::All;
+    };
+    [[nodiscard]] unsigned SetupOf(Reads reads, PictureSampling sampling) const;
+    [[nodiscard]] const Program& ProgramFor(Reads reads) const;
+    /// Notes the setup as drawn with, and returns whether the target had drawn with it before.
+    bool NoteSetup(unsigned setup);
+
     static Program Link(std::string_view pixelColor);
-    /// Binds its textures and its program.
-    void Prepare(const Batch& batch, std::span<const BatchVertex> vertices);
+    /// Binds its textures and its program, and returns its setup.
+    unsigned Prepare(const Batch& batch, std::span<const BatchVertex> vertices);
     void Scissor(const Rect& screenRect) const;
 
     /// Of a part of a picture, what `IsOpaque` found, at one revision of its pixels.
@@ -81,6 +107,13 @@ private:
     unsigned m_framebuffer = 0;
     unsigned m_colorBuffer = 0;
     Vec2 m_offscreenSize{0};
+    bool m_toWindow = false;
+    /// A bit for each setup drawn with.
+    std::bitset<256> m_setupsMade;
+    int m_setupsBuiltInFrames = 0;
+    /// Tiny pictures of each shape that sampling tells apart, for `PrepareSetups`, made when it is first called.
+    std::array<unsigned, 4> m_samplePictures{};
+    unsigned m_sampleGlyphs = 0;
     Rect m_area;
     std::vector<std::uint32_t> m_indices;
     /// Each picture of the frame once, with its finest step over all its batches.

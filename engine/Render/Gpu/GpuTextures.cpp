@@ -330,6 +330,16 @@ bool GpuTextures::IsResident(const Texture* texture) const {
     return found != m_entries.end() && found->second.revision == texture->revision;
 }
 
+glm::ivec2 GpuTextures::FirstLevelSize(const Texture* texture) const {
+    const auto found = m_entries.find(texture);
+    return found != m_entries.end() ? found->second.firstLevel : glm::ivec2(0);
+}
+
+int GpuTextures::OnlyLevel(const Texture* texture) const {
+    const auto found = m_entries.find(texture);
+    return found != m_entries.end() ? found->second.onlyLevel : -1;
+}
+
 bool GpuTextures::KeepIfResident(const Texture* texture) {
     const auto found = m_entries.find(texture);
     if (found == m_entries.end() || found->second.revision != texture->revision) {
@@ -450,6 +460,7 @@ void GpuTextures::Stage(const TextureUse& page, std::future<Levels>& decoding) {
     // driver holds the lock that every context's drawing waits for while it does so. What can move off this thread
     // is the system's share of it, which the room made ahead takes.
     SetLevels(*page.texture, staged.levels.size());
+    staged.entry.firstLevel = {staged.levels.front().width, staged.levels.front().height};
     staged.entry.inHeap = MakeStorage(staged.levels.front().pixels.size(), [&] {
         for (std::size_t level = 0; level < staged.levels.size(); ++level) {
             const Bitmap& bitmap = staged.levels[level];
@@ -518,6 +529,7 @@ void GpuTextures::Upload(Entry& entry, const TextureUse& use) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, field.width, field.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                      field.pixels.data());
         entry.bytes = field.pixels.size();
+        entry.firstLevel = {field.width, field.height};
         entry.whole = true;
         entry.opaque = {};
         return;
@@ -537,6 +549,7 @@ void GpuTextures::UploadPicture(Entry& entry, const TextureUse& use, const Level
     // the GPU chooses among what is left just as among the whole.
     const auto rest = std::span(levels).subspan(LevelsLeftOut(entry, use, levels));
     SetLevels(*use.texture, rest.size());
+    entry.firstLevel = {rest.front().width, rest.front().height};
     entry.onlyLevel = -1;
     entry.opaque = levels.opaque;
     entry.bytes = 0;

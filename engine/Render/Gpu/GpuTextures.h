@@ -81,6 +81,10 @@ public:
     void SetHeld(bool held) { m_held = held; }
     /// On the GPU, at least in part.
     [[nodiscard]] bool IsResident(const Texture* texture) const;
+    /// The size of its first level on the GPU, as the texture that a frame samples has it; zero while it is not there.
+    [[nodiscard]] glm::ivec2 FirstLevelSize(const Texture* texture) const;
+    /// The one level of those on the GPU that it is sampled from (see `SampleOneLevel`), or -1 while the GPU chooses.
+    [[nodiscard]] int OnlyLevel(const Texture* texture) const;
     /// Whether it is on the GPU; if so it is not idle this frame, since a later one will draw it.
     bool KeepIfResident(const Texture* texture);
     /// Whether it is on the GPU and opaque over that part of it, in texture coordinates, and wherever a texel drawn
@@ -111,6 +115,8 @@ private:
         Vec2 size{0};
         /// Whether the full-size level is on the GPU.
         bool whole = false;
+        /// Of the first level that is on the GPU.
+        glm::ivec2 firstLevel{0};
         /// Whether its storage was made in the room made ahead, and so is the heap's.
         bool inHeap = false;
         OpaqueCells opaque;

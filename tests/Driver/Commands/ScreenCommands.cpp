@@ -204,10 +204,12 @@ void MeasureFrames(Driver& driver, const Words& words) {
         PressForTap(driver, Target::Await(driver, words.Raw(1)).point);
     }
     // Where frames were drawn until now, the next one is measured as a window would show it. Otherwise a first
-    // drawing makes the GL context and uploads what the frames without drawing brought.
+    // drawing makes the GL context and uploads what the frames without drawing brought, and the shaders are built
+    // after it, as a window builds them after its first frame.
     driver.Game();
     if (!Rendering::IsDrawing()) {
         Rendering::DrawOffscreen();
+        Rendering::PrepareSetups();
     }
 
     std::vector<double> logic;

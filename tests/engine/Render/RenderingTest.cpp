@@ -464,5 +464,51 @@ TEST_F(RenderingTest, CapturesOneCameraAndSurvivesARestart) {
     EXPECT_FALSE(Sprite::FromImage(""));
 }
 
+TEST_F(RenderingTest, OnceTheSetupsArePreparedNoFrameBuildsOne) {
+    // Pages whose sides are powers of two and not, one that repeats, and text over pictures, which may share a batch.
+    const auto addPages = [] {
+        std::string index;
+        const auto addPage = [&](const std::string& name, glm::ivec2 size, bool repeats) {
+            const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * Bitmap::Channels, 200);
+            Resources::AddText(fmt::format("Atlases/{}.png", name), Bitmap{size.x, size.y, pixels}.EncodePng());
+            index += fmt::format("Pages/{0}\t{0}\t{1}\t{2}\t0\t0\t{1}\t{2}\t100\t100\t0.5\t0.5\t0\t0\t0\t0\t{3}\n",
+                                 name, size.x, size.y, repeats ? 1 : 0);
+        };
+        addPage("Square", {4, 4}, false);
+        addPage("Wide", {6, 4}, false);
+        addPage("Tall", {4, 3}, false);
+        addPage("Odd", {5, 3}, false);
+        addPage("Tiles", {2, 2}, true);
+        Resources::AddText("Atlases/sprites.tsv", index);
+    };
+    std::string canvas = "Canvas: {}\nchildren:\n";
+    int place = 0;
+    for (const char* page : {"Square", "Wide", "Tall", "Odd", "Tiles"}) {
+        canvas += fmt::format("  {0}: {{ at: [{1}, 0], size: 120, Image: {{ sprite: Pages/{0}, type: Tiled }},"
+                              " children: {{ Label: {{ size: 100, Text: {{ text: \"7\", size: 60 }} }} }} }}\n",
+                              page, -300 + 100 * place++);
+    }
+
+    addPages();
+    Build(R"(Camera: { clear: "#0000ff" })");
+    Build(R"({ Canvas: {}, children: { Plain: { size: 100, Image: { color: "#ff0000" } } } })");
+    Rendering::DrawOffscreen();
+    EXPECT_EQ(Rendering::SetupsBuiltInFrames(), 1);
+    Rendering::PrepareSetups();
+    Build(canvas);
+    for (int frame = 0; frame < 3; ++frame) {
+        Rendering::DrawOffscreen();
+    }
+    (void)Rendering::Capture();
+    EXPECT_EQ(Rendering::SetupsBuiltInFrames(), 1);
+
+    // Without them prepared, the same frame builds those it draws with.
+    Restart();
+    addPages();
+    Build(R"(Camera: { clear: "#0000ff" })");
+    Build(canvas);
+    Rendering::DrawOffscreen();
+    EXPECT_GE(Rendering::SetupsBuiltInFrames(), 3);
+}
 } // namespace
 } // namespace Vektal

@@ -192,17 +192,27 @@ void VillageSandbox::FillDrawer() {
     if (m_drawerTitle) {
         m_drawerTitle->SetId(m_drawerType == NpcType::BLIMK ? "VillageSandbox_Blimks" : "VillageSandbox_Decorations");
     }
-    for (Node* row : m_drawerContent->Children()) {
-        Destroy(row);
-    }
     const BlimkDatabase* catalogue = BlimkDatabase::Instance();
-    const std::vector<std::pair<std::string, int>> stored = Stored(m_drawerType);
-    std::vector<std::pair<std::string, int>> rows = stored;
+    std::vector<std::pair<std::string, int>> rows = Stored(m_drawerType);
     // A decoration that a character asks for is offered even when none is stored, greyed.
     if (!m_drawerFocus.empty() &&
         std::ranges::find(rows, m_drawerFocus, &std::pair<std::string, int>::first) == rows.end()) {
         rows.insert(rows.begin(), {m_drawerFocus, 0});
     }
+    // The badges are refreshed whenever a character's bubble changes, which may be while a row is under the finger:
+    // rows that would come back the same stay, or the tap would end on a row that is gone.
+    if (m_drawerFilled && m_drawerFilledType == m_drawerType && rows == m_drawerRows) {
+        return;
+    }
+    // The old rows go at the end of the frame; out of the layout at once, so that the new ones take their places now
+    // and do not move up under the finger a frame later.
+    for (Node* row : m_drawerContent->Children()) {
+        row->SetActive(false);
+        Destroy(row);
+    }
+    m_drawerFilled = true;
+    m_drawerFilledType = m_drawerType;
+    m_drawerRows = rows;
     for (const auto& [npcId, count] : rows) {
         Node* row = Instantiate(m_drawerRow, m_drawerContent.Get());
         row->SetName("Stored-" + npcId);

@@ -5,6 +5,10 @@
 #include "Blimks/Village/PlacematView/IPlacematPanes.h"
 #include "engine/Data/Prefab.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Vektal {
 
 class CollectionView;
@@ -81,6 +85,10 @@ private:
 
     NpcType m_drawerType = NpcType::OTHER;
     std::string m_drawerFocus;
+    /// What the drawer's rows show, by kind, with their counts, once it has been filled.
+    bool m_drawerFilled = false;
+    NpcType m_drawerFilledType = NpcType::OTHER;
+    std::vector<std::pair<std::string, int>> m_drawerRows;
     std::unique_ptr<CollectionNpcAnimationLoader> m_loader;
     RoutineHandle m_locationChange;
     bool m_ready = false;

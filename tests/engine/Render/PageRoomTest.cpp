@@ -10,8 +10,14 @@
 namespace Vektal {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's heap has no mappings to count, nor thresholds to set.
+// The address sanitizer's heap has no mappings to count, nor thresholds to set. One compiler says it is on through a
+// macro, the other through a feature test.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BLIMKS_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(BLIMKS_ADDRESS_SANITIZER)
 constexpr bool CountsMappings = false;
 #else
 constexpr bool CountsMappings = true;

@@ -128,7 +128,7 @@ TEST_F(BuiltInTextsTest, OneThingHasOneNameInEveryLanguage) {
     }
 
     const auto icase = std::regex::icase;
-    const std::multimap<std::string, std::regex> otherWords{
+    std::multimap<std::string, std::regex> otherWords{
         {"German", std::regex("Verstärker")},
         {"German", std::regex("Frostkugel")},
         {"French", std::regex("booster", icase)},
@@ -142,19 +142,17 @@ TEST_F(BuiltInTextsTest, OneThingHasOneNameInEveryLanguage) {
         {"Italian", std::regex("scrigno", icase)},
         {"Italian", std::regex("bacche Blimk", icase)},
         {"Italian", std::regex(R"(\b(i|tuoi) Blimks\b)", icase)},
-        {"Spanish", std::regex("booster", icase)},
-        {"Spanish", std::regex("bolas heladas", icase)},
-        {"Spanish", std::regex("bayas Blimk", icase)},
-        {"Spanish", std::regex("desafío", icase)},
         {"Spanish", std::regex("pueblo", icase)},
-        {"LATAM", std::regex("booster", icase)},
-        {"LATAM", std::regex("bolas heladas", icase)},
-        {"LATAM", std::regex("bayas Blimk", icase)},
-        {"LATAM", std::regex("desafío", icase)},
         {"LATAM", std::regex(R"(pueblo|pueblito|\bmoras\b|guardarropa|armario)", icase)},
         {"Portuguese", std::regex("booster", icase)},
         {"Portuguese", std::regex("bolas congeladas", icase)},
         {"Portuguese", std::regex("frutinhas Blimk", icase)}};
+    // Both kinds of Spanish leave out the same words.
+    for (const char* language : {"Spanish", "LATAM"}) {
+        for (const char* word : {"booster", "bolas heladas", "bayas Blimk", "desafío"}) {
+            otherWords.emplace(language, std::regex(word, icase));
+        }
+    }
     std::vector<std::string> faults;
     for (const std::string& file : Resources::List("Texts", ".csv")) {
         for (const Csv::Row& row : Csv::Parse(Resources::ReadText(file).value_or(""))) {

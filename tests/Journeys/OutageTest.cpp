@@ -582,15 +582,23 @@ ASK_ANSWER
 tap MailboxPopup/Panel/Close
 wait-until popup none
 expect hearts HEARTS
+)";
+
+/// Two starts of the game, one while the service is out and one once it is back, with the hearts as they were after
+/// each.
+constexpr std::string_view RestartsOverTheOutage = R"(
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect hearts HEARTS
 MEND
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect hearts HEARTS
+)";
+
+/// The mailbox opened again, on the gift that has waited in it all along.
+constexpr std::string_view MailboxReopened = R"(
 tap Left/Mail
 wait-until popup MailboxPopup
 wait-for marigold-life/Action
-GIFT_AGAIN
 )";
 
 /// A gift accepted as the service breaks, and the game started again at once, before a slow answer can come: over the
@@ -602,16 +610,6 @@ tap pipkin-life/Action
 wait 0.2
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect hearts HEARTS
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect hearts HEARTS
-MEND
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect hearts HEARTS
-expect mail.due none
-tap Left/Mail
-wait-until popup MailboxPopup
-wait-for marigold-life/Action
-GIFT_AFTER
 )";
 
 /// How the mail's scripts end: the mailbox closed, and after a restart the gift's one heart is there, its row gone for
@@ -903,7 +901,8 @@ TEST_P(Outage, CostsTheMailboxNothing) {
     const auto& [service, mode] = GetParam();
     const bool cut = (service == "PlayerStore" || service == "network") && mode != "Slow";
     const auto refused = [](std::string_view row) { return Strings::Replace(MailRefused, "ROW", row); };
-    std::string script = std::string(MailboxOpened) + std::string(MailboxScript) + std::string(GiftGivenOnce);
+    std::string script = std::string(MailboxOpened) + std::string(MailboxScript) + std::string(RestartsOverTheOutage) +
+                         std::string(MailboxReopened) + "GIFT_AGAIN\n" + std::string(GiftGivenOnce);
     script = Strings::Replace(script, "GIFT_ANSWER", cut ? refused("pipkin-life") : "wait-gone pipkin-life/Action");
     script = Strings::Replace(script, "ASK_ANSWER", cut ? refused("thistle-ask") : "wait-gone thistle-ask/Action");
     script = Strings::Replace(script, "HEARTS", cut ? "2" : "3");
@@ -917,8 +916,9 @@ TEST_P(Outage, CostsAGiftAcceptedOverARestartNothing) {
     const auto& [service, mode] = GetParam();
     // The answer has not come by the restart where the player store is out or slow; elsewhere it has.
     const bool unanswered = service == "PlayerStore" || service == "network";
-    std::string script =
-        std::string(MailboxOpened) + std::string(AcceptOverARestartScript) + std::string(GiftGivenOnce);
+    std::string script = std::string(MailboxOpened) + std::string(AcceptOverARestartScript) +
+                         std::string(RestartsOverTheOutage) + "expect mail.due none" + std::string(MailboxReopened) +
+                         "GIFT_AFTER\n" + std::string(GiftGivenOnce);
     script = Strings::Replace(script, "HEARTS", unanswered ? "2" : "3");
     script = Strings::Replace(script, "GIFT_AFTER",
                               unanswered ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"

@@ -823,6 +823,66 @@ expect minimap.played TrailOfTheMoth
 expect record.due 0
 expect record.placements 3)";
 
+/// The map hub's shop: a coin pack bought from the start of an outage, and from its middle, between the pack's button
+/// and the store's own. It is paid once or not at all and kept over restarts, and while the store is out of reach
+/// every pack still answers, if only to say that its purchase did not go through.
+constexpr std::string_view MapShopScript = R"(
+new-player
+set level 5
+set coins 500
+tap Ready/Pulse/Play
+wait-map
+BREAK
+tap ShopTab
+BUY
+restart
+wait-for Ready/Pulse/Play
+expect coins AFTER_START
+tap Ready/Pulse/Play
+wait-map
+tap ShopTab
+ANSWERS
+MEND
+restart
+wait-for Ready/Pulse/Play
+expect coins AFTER_START
+tap Ready/Pulse/Play
+wait-map
+tap ShopTab
+tap Coins2/Buy
+wait-for "Buy"
+BREAK
+tap "Buy"
+CLOSE
+expect coins AFTER_MIDDLE
+restart
+wait-for Ready/Pulse/Play
+expect coins AFTER_MIDDLE
+MEND
+restart
+wait-for Ready/Pulse/Play
+expect coins AFTER_MIDDLE
+)";
+
+/// A pack's purchase to its end: the store's own Buy where the store opens, and the popup that says how it went.
+constexpr std::string_view BuyAPack = R"(tap Coins2/Buy
+wait 3
+either ProcessingPopupPurchase PurchaseFail
+if-popup ProcessingPopupPurchase tap "Buy"
+CLOSE)";
+
+/// A pack's purchase begun and called off at the store's own dialog, or refused before it.
+constexpr std::string_view CallAPackOff = R"(tap Coins2/Buy
+wait 3
+either ProcessingPopupPurchase PurchaseFail
+if-popup ProcessingPopupPurchase tap "Cancel"
+CLOSE)";
+
+constexpr std::string_view ClosePurchase = R"(either PurchaseNotification PurchaseFail
+if-popup PurchaseNotification tap Actions/Continue
+if-popup PurchaseFail tap PurchaseFail/Panel/Actions/Okay
+wait-until popup none)";
+
 /// The minimap event needs the server's time, and live-ops constants that are loaded (a garbled answer leaves them
 /// unloaded, where one that does not come leaves the built-in ones): without them it is not offered, and nothing of
 /// it is lost.
@@ -937,6 +997,22 @@ TEST_P(Outage, CostsAFriendsVillageNothing) {
 
 TEST_P(Outage, CostsAMinimapLevelNothing) {
     Play(MinimapLevelScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsTheMapsShopNothing) {
+    const auto& [service, mode] = GetParam();
+    // Offline the shop shows no packs, and says why; a store that cannot be reached refuses the purchase.
+    const bool offline = service == "network" && mode == "Down";
+    const bool refused = (service == "Store" || service == "network") && mode != "Slow";
+    const int afterStart = refused ? 500 : 1600;
+    // Once the store's own dialog is open, its Buy pays and hands the pack over, whatever breaks after.
+    const int afterMiddle = afterStart + 1100;
+    const std::string closedNote = "expect-visible \"The shop is closed while you are offline.\"";
+    std::string script = Strings::Replace(MapShopScript, "BUY", offline ? closedNote : std::string(BuyAPack));
+    script = Strings::Replace(script, "ANSWERS", offline ? closedNote : std::string(CallAPackOff));
+    script = Strings::Replace(script, "CLOSE", ClosePurchase);
+    script = Strings::Replace(script, "AFTER_START", std::to_string(afterStart));
+    Play(Strings::Replace(script, "AFTER_MIDDLE", std::to_string(afterMiddle)), service, mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

@@ -864,18 +864,12 @@ wait-for Ready/Pulse/Play
 expect coins AFTER_MIDDLE
 )";
 
-/// A pack's purchase to its end: the store's own Buy where the store opens, and the popup that says how it went.
-constexpr std::string_view BuyAPack = R"(tap Coins2/Buy
+/// A pack's purchase, refused before the store's own dialog or answered there with ANSWER ("Buy" or "Cancel"), to the
+/// popup that says how it went.
+constexpr std::string_view PackAtTheStore = R"(tap Coins2/Buy
 wait 3
 either ProcessingPopupPurchase PurchaseFail
-if-popup ProcessingPopupPurchase tap "Buy"
-CLOSE)";
-
-/// A pack's purchase begun and called off at the store's own dialog, or refused before it.
-constexpr std::string_view CallAPackOff = R"(tap Coins2/Buy
-wait 3
-either ProcessingPopupPurchase PurchaseFail
-if-popup ProcessingPopupPurchase tap "Cancel"
+if-popup ProcessingPopupPurchase tap "ANSWER"
 CLOSE)";
 
 constexpr std::string_view ClosePurchase = R"(either PurchaseNotification PurchaseFail
@@ -1008,8 +1002,12 @@ TEST_P(Outage, CostsTheMapsShopNothing) {
     // Once the store's own dialog is open, its Buy pays and hands the pack over, whatever breaks after.
     const int afterMiddle = afterStart + 1100;
     const std::string closedNote = "expect-visible \"The shop is closed while you are offline.\"";
-    std::string script = Strings::Replace(MapShopScript, "BUY", offline ? closedNote : std::string(BuyAPack));
-    script = Strings::Replace(script, "ANSWERS", offline ? closedNote : std::string(CallAPackOff));
+    const auto pack = [&](std::string_view answer) {
+        return offline ? closedNote : Strings::Replace(PackAtTheStore, "ANSWER", answer);
+    };
+    std::string script = Strings::Replace(MapShopScript, "BUY", pack("Buy"));
+    // Called off at the store's own dialog: the pack answers, and nothing is paid.
+    script = Strings::Replace(script, "ANSWERS", pack("Cancel"));
     script = Strings::Replace(script, "CLOSE", ClosePurchase);
     script = Strings::Replace(script, "AFTER_START", std::to_string(afterStart));
     Play(Strings::Replace(script, "AFTER_MIDDLE", std::to_string(afterMiddle)), service, mode);

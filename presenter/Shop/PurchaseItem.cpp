@@ -40,11 +40,14 @@ void PurchaseItem::OnEnable() {
 }
 
 void PurchaseItem::Purchase() {
-    if (const Product* product = m_shopStorePage->GetProductById(bundleItem->KeyText)) {
-        m_purchaseButton->SetInteractable(false);
-        m_shopStorePage->proccessingItemID = offerId;
-        OnPurchase.Invoke(*product, WhileAlive(this, [this](bool success) { HandlePurchaseComplete(success); }));
+    const Product* product = m_shopStorePage->GetProductById(bundleItem->KeyText);
+    if (product == nullptr) {
+        m_shopStorePage->RefusePurchase(bundleItem->KeyText);
+        return;
     }
+    m_purchaseButton->SetInteractable(false);
+    m_shopStorePage->proccessingItemID = offerId;
+    OnPurchase.Invoke(*product, WhileAlive(this, [this](bool success) { HandlePurchaseComplete(success); }));
 }
 
 void PurchaseItem::HandlePurchaseComplete(bool success) {

@@ -116,6 +116,14 @@ PurchaseItem* ShopStorePage::FindItem(std::string_view bundleName) const {
     return found != m_bundleItems.end() ? found->Get() : nullptr;
 }
 
+void ShopStorePage::RefusePurchase(std::string_view id) {
+    Log::Info("{} cannot be bought while the store is {}", id, IsStoreReady() ? "without it" : "not open");
+    NamedPopup::Get("PurchaseFail")->Show();
+    if (m_storeState == StoreState::Failed) {
+        ConnectToStore();
+    }
+}
+
 void ShopStorePage::HandlePurchase(const Product& product, PurchaseCallback onCompleted) {
     // A popup that lost its purchase would never close.
     FinishPurchase(false);

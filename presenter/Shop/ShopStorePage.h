@@ -31,6 +31,9 @@ public:
     /// The first card that sells that bundle, or null.
     [[nodiscard]] PurchaseItem* FindItem(std::string_view bundleName) const;
     void HandlePurchase(const Product& product, PurchaseCallback onCompleted);
+    /// A card that has nothing to sell yet, as while the store has not opened, says that the purchase cannot go
+    /// through; a store that failed to open is asked again.
+    void RefusePurchase(std::string_view id);
 
     /// Builds a widget a frame for the bundle packs, then for the coin packs, that the store's list begins with. Start
     /// it once the store is ready.

@@ -25,6 +25,9 @@ ROUND_TRIPS = 100
 # idle pages are let go one a frame.
 REST_FRAMES = 240
 PATIENCE_SECONDS = 120
+# Both hubs, the map, the village, the minimap event's map and the store's long view, hold a whole frame at rest within
+# this many times the floor.
+HUB_FRAME = 1.25
 
 # A new player through the village's title, an adult who declines ad tracking, stopped where Play shows; the new
 # player's grant is made and the first-time screens of the challenges, the minimap event and the village count as
@@ -206,6 +209,7 @@ class Bench:
         bare, full, change = self.frames(self.folder / "village", script, expect=("village.items", "60"))
         self.report("Draw calls over the background, full placemat", full["draw_calls"] - bare["draw_calls"], 12, "",
                     note=f"{len(walkers)} characters, {full['draw_calls']:.0f} in all")
+        self.report_whole_frame("a location of sixty items, its characters walking", full, self.sprites)
         self.report_work("a location change through black to sixty items", change, 16)
 
     def report_drawer(self):
@@ -330,7 +334,7 @@ class Bench:
         sprites = self.sprites
         self.report(f"Whole frame at {SIZE} on software GL, level {level}", in_level["frame_ms"], 2 * sprites, "ms",
                     sprites)
-        self.report("Whole frame on software GL, map", resting_map["frame_ms"], 2 * sprites, "ms", sprites,
+        self.report("Whole frame on software GL, map", resting_map["frame_ms"], HUB_FRAME * sprites, "ms", sprites,
                     note=self.work_of(resting_map))
         self.report("Draw calls in a level", in_level["draw_calls"], 30, "")
         self.report("Draw calls on the map", max(resting_map["draw_calls"], flung_map["draw_calls"]), 40, "")
@@ -384,8 +388,8 @@ class Bench:
 
     def report_whole_frame(self, what, measured, sprites):
         """A whole frame at rest beside the floor of two full-screen layers and 300 sprites, and its logic, held to the
-        map hub's own budget: twice the floor."""
-        self.report(f"Whole frame on software GL, {what}", measured["frame_ms"], 2 * sprites, "ms", sprites,
+        hubs' budget."""
+        self.report(f"Whole frame on software GL, {what}", measured["frame_ms"], HUB_FRAME * sprites, "ms", sprites,
                     note=self.work_of(measured))
         self.report(f"Logic in a frame at the 99th percentile, {what}", measured["logic_p99_ms"], 1, "ms")
 

@@ -38,6 +38,11 @@ TEST(Driver, FailsWithTheLineOfTheScript) {
     EXPECT_THAT(Drive("dance"), HasSubstr("no command 'dance'"));
 }
 
+// The monkey's careless player fails where the game leaves no way on: a scene in which nothing takes a tap.
+TEST(Driver, MonkeyFailsWhereNothingAnswers) {
+    EXPECT_THAT(Drive("scene EmptyScene\nmonkey 200"), HasSubstr("the game is stuck in EmptyScene: nothing answers"));
+}
+
 TEST(Driver, ExpectsTheSoundsOfTheLastStepThatActed) {
     EXPECT_EQ(Drive("tap \"Press me\"\nwait 0.5\nexpect-sounds Common/Button"), "");
     // The click came before the tap under the sheet, which made no sound; `sounds` lists all since it last asked.

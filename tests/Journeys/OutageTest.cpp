@@ -823,6 +823,60 @@ expect minimap.played TrailOfTheMoth
 expect record.due 0
 expect record.placements 3)";
 
+/// The map hub's shop: a coin pack bought from the start of an outage, and from its middle, between the pack's button
+/// and the store's own. It is paid once or not at all and kept over restarts, and while the store is out of reach
+/// every pack still answers, if only to say that its purchase did not go through.
+constexpr std::string_view MapShopScript = R"(
+new-player
+set level 5
+set coins 500
+tap Ready/Pulse/Play
+wait-map
+BREAK
+tap ShopTab
+BUY
+restart
+wait-for Ready/Pulse/Play
+expect coins AFTER_START
+tap Ready/Pulse/Play
+wait-map
+tap ShopTab
+ANSWERS
+MEND
+restart
+wait-for Ready/Pulse/Play
+expect coins AFTER_START
+tap Ready/Pulse/Play
+wait-map
+tap ShopTab
+tap Coins2/Buy
+wait-for "Buy"
+BREAK
+tap "Buy"
+CLOSE
+expect coins AFTER_MIDDLE
+restart
+wait-for Ready/Pulse/Play
+expect coins AFTER_MIDDLE
+MEND
+restart
+wait-for Ready/Pulse/Play
+expect coins AFTER_MIDDLE
+)";
+
+/// A pack's purchase, refused before the store's own dialog or answered there with ANSWER ("Buy" or "Cancel"), to the
+/// popup that says how it went.
+constexpr std::string_view PackAtTheStore = R"(tap Coins2/Buy
+wait 3
+either ProcessingPopupPurchase PurchaseFail
+if-popup ProcessingPopupPurchase tap "ANSWER"
+CLOSE)";
+
+constexpr std::string_view ClosePurchase = R"(either PurchaseNotification PurchaseFail
+if-popup PurchaseNotification tap Actions/Continue
+if-popup PurchaseFail tap PurchaseFail/Panel/Actions/Okay
+wait-until popup none)";
+
 /// The minimap event needs the server's time, and live-ops constants that are loaded (a garbled answer leaves them
 /// unloaded, where one that does not come leaves the built-in ones): without them it is not offered, and nothing of
 /// it is lost.
@@ -937,6 +991,26 @@ TEST_P(Outage, CostsAFriendsVillageNothing) {
 
 TEST_P(Outage, CostsAMinimapLevelNothing) {
     Play(MinimapLevelScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsTheMapsShopNothing) {
+    const auto& [service, mode] = GetParam();
+    // Offline the shop shows no packs, and says why; a store that cannot be reached refuses the purchase.
+    const bool offline = service == "network" && mode == "Down";
+    const bool refused = (service == "Store" || service == "network") && mode != "Slow";
+    const int afterStart = refused ? 500 : 1600;
+    // Once the store's own dialog is open, its Buy pays and hands the pack over, whatever breaks after.
+    const int afterMiddle = afterStart + 1100;
+    const std::string closedNote = "expect-visible \"The shop is closed while you are offline.\"";
+    const auto pack = [&](std::string_view answer) {
+        return offline ? closedNote : Strings::Replace(PackAtTheStore, "ANSWER", answer);
+    };
+    std::string script = Strings::Replace(MapShopScript, "BUY", pack("Buy"));
+    // Called off at the store's own dialog: the pack answers, and nothing is paid.
+    script = Strings::Replace(script, "ANSWERS", pack("Cancel"));
+    script = Strings::Replace(script, "CLOSE", ClosePurchase);
+    script = Strings::Replace(script, "AFTER_START", std::to_string(afterStart));
+    Play(Strings::Replace(script, "AFTER_MIDDLE", std::to_string(afterMiddle)), service, mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Outage,

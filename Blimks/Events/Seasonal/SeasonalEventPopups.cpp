@@ -327,7 +327,7 @@ void SeasonalEventPayToWinPopup::Update() {
         m_progressText->SetText(SeasonalProgressText(m_activeSeasonalEvent->progress, event->amount));
     }
     if (m_timerText) {
-        m_timerText->SetText(Localization::GetText(EndsKey) + ":" + m_activeSeasonalEvent->TimeRemainingText());
+        m_timerText->SetText(Localization::GetText(EndsKey) + ": " + m_activeSeasonalEvent->TimeRemainingText());
         SeasonalTimerColors::Apply(*m_timerText, SeasonalTimerColors::IsAlert(m_activeSeasonalEvent->timeRemaining()),
                                    m_timerTextColor, m_timerTextAlertColor);
     }

@@ -180,8 +180,10 @@ void GpuDevice::Present() {
     glScissor(area.x, area.y, area.z, area.w);
     glBlitFramebuffer(0, 0, m_windowed.size.x, m_windowed.size.y, area.x, area.y, area.x + m_windowed.size.x,
                       area.y + m_windowed.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    // What is drawn next, as the setups that `PrepareSetups` builds, goes to the frame's buffer again.
-    glBindFramebuffer(GL_FRAMEBUFFER, m_windowed.framebuffer);
+    // What is drawn next, as the setups that `PrepareSetups` builds, goes to the frame's buffer again; what is read is
+    // the window's, as it is about to be shown.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_windowed.framebuffer);
 }
 
 FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
@@ -260,6 +262,12 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
             continue;
         }
         ++drawCalls;
+        // What the frame keeps from the one before is in use as much as what it draws anew.
+        for (const Texture* texture : {batch.picture, batch.glyphs}) {
+            if (texture != nullptr) {
+                m_textures.KeepIfResident(texture);
+            }
+        }
         bool prepared = false;
         for (const Rect& part : parts) {
             const bool touches = redrawn >= 1 || std::ranges::any_of(batch.areas, [&](const Rect& area) {

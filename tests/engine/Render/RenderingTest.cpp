@@ -397,6 +397,28 @@ children:
     Rendering::StopPrefetch(*gone);
 }
 
+TEST_F(RenderingTest, PagesOfWhatStillFramesKeepOnTheScreenWithoutDrawingItAnewDoNotGrowIdle) {
+    // At the reference size, where each page goes up whole: four of them pass the budget. Half see-through, in the
+    // world and not under a canvas, nothing else holds them as frames go by.
+    Screen::SetWindowSize(Screen::ReferenceSize);
+    Resources::AddText("Atlases/sprites.tsv", AddBigPage("A") + AddBigPage("B") + AddBigPage("C") + AddBigPage("D"));
+    Build(R"(Camera: { clear: "#0000ff", size: 9.6 })");
+    float height = -4.5f;
+    for (const char* page : {"A", "B", "C", "D"}) {
+        Build(fmt::format(
+            R"({{ at: [0, {}], SpriteRenderer: {{ sprite: Pages/{}, size: [10, 10], color: "#ffffff80" }} }})", height,
+            page));
+        height += 3;
+    }
+    DrawUntilLoaded();
+    Rendering::DrawOffscreen();
+    // Nothing changes, so nothing is drawn anew, long past the frames in which a page that no frame uses grows idle.
+    constexpr int pastIdle = 150;
+    for (int frame = 0; frame < pastIdle; ++frame) {
+        ASSERT_EQ(Rendering::DrawOffscreen().redrawn, 0) << frame;
+    }
+}
+
 TEST_F(RenderingTest, APictureShownSmallShowsTheMeanOfItsPixelsAndLargeItsOwn) {
     // One red column in four, the rest clear: a quarter of red over the blue, and not whichever column a pixel hits.
     Bitmap stripes{64, 64, {}};

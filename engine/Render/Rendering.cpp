@@ -28,6 +28,7 @@ struct Waiting {
     std::int64_t lastFrameDrawn = -2;
     bool held = false;
     bool hidingUnseen = true;
+    bool keepingUnchanged = true;
 };
 PerRun<Waiting> waiting;
 
@@ -103,6 +104,7 @@ FrameStats Draw(const Camera* only, bool capture = false) {
     // A picture of the screen shows all of it.
     device.SetPatient(waiting->patient && !capture);
     device.SetExact(capture);
+    device.SetKeepingUnchanged(waiting->keepingUnchanged);
     device.SetOneLevel(waiting->hidingUnseen);
     device.SetHeld(waiting->held);
     const FrameStats stats = device.Draw(batcher, background);
@@ -140,6 +142,12 @@ Bitmap Capture(const Camera* only) {
                                                        : Screen::Bounds());
 }
 
+Bitmap Drawn() {
+    GpuDevice& device = pipeline->device;
+    device.TargetOffscreen(Screen::Size());
+    return device.ReadPixels(Screen::Bounds());
+}
+
 void PrepareSetups() {
     if (waiting->lastFrameDrawn >= 0) {
         pipeline->device.PrepareSetups();
@@ -151,13 +159,17 @@ int SetupsBuiltInFrames() {
 }
 
 FrameFill LastFill() {
-    const Batcher::Fill fill = pipeline->batcher.Filled();
+    const Batcher::Fill fill = pipeline->batcher.Filled(pipeline->device.Redrawn());
     const double screen = double{Screen::Size().x} * Screen::Size().y;
     return {fill.pixels / screen, fill.textured / screen};
 }
 
 void SetHidingUnseen(bool hiding) {
     waiting->hidingUnseen = hiding;
+}
+
+void SetKeepingUnchanged(bool keeping) {
+    waiting->keepingUnchanged = keeping;
 }
 
 bool IsDrawing() {

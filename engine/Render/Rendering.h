@@ -10,9 +10,13 @@ class Camera;
 class Node;
 class Sprite;
 
+/// Of a frame drawn: the draw calls and triangles that it is made of, and the share of the screen that it drew anew.
+/// Where the frame before drew the same into a part of the screen, that part is kept as it was, and only the calls
+/// that touch the rest are made.
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    float redrawn = 1;
 };
 
 /// Of the last frame drawn, how many times over its draw calls fill the screen, and how much of that is of pictures and
@@ -32,6 +36,9 @@ FrameStats DrawToWindow();
 FrameStats DrawOffscreen();
 /// The screen, or only what one camera shows. `Capture().Save("shot.png")` is a screenshot. It is always whole.
 [[nodiscard]] Bitmap Capture(const Camera* only = nullptr);
+/// What the frames drawn off the screen have left in its buffer, drawn anew where they changed and kept elsewhere:
+/// the same as `Capture` would draw, within a step of a channel. For comparing the two.
+[[nodiscard]] Bitmap Drawn();
 
 /// Builds ahead, after a frame has been drawn, what the GL makes the first time a frame draws with each shader setup
 /// (a program and a way of sampling its pictures), which costs a software renderer 5 to 12 ms a setup: so that no frame
@@ -41,13 +48,18 @@ void PrepareSetups();
 /// How many times a frame drew with a setup that its target had not drawn with, and so built it as it drew.
 [[nodiscard]] int SetupsBuiltInFrames();
 
-/// Counted when asked, from what the last frame drew.
+/// Counted when asked, from what the last frame drew, within what it drew anew.
 [[nodiscard]] FrameFill LastFill();
 
 /// Whether a frame leaves out what an opaque rectangle drawn later hides, and samples a picture from one level where
 /// the GPU would choose that one for every pixel of a draw call, which it does unless told otherwise. The picture is
 /// the same either way.
 void SetHidingUnseen(bool hiding);
+
+/// Whether a frame draws anew only where it differs from the one before, keeping the rest of the screen as that one
+/// left it, which it does unless told otherwise. Off, every frame draws all of the screen, as for measuring what that
+/// costs.
+void SetKeepingUnchanged(bool keeping);
 
 /// Whether frames are being drawn: one was in this engine frame or the one before. Without a window they may not be.
 [[nodiscard]] bool IsDrawing();

@@ -68,6 +68,8 @@ void DrawTwoFullScreenLayersAnd300Sprites(benchmark::State& state) {
         sprite->SetSprite(Sprite::Get(i % 2 == 0 ? "Bubbles/Red" : "Bubbles/Blue"));
         sprite->SetSize(Vec2(0.5f));
     }
+    // Nothing moves, and yet each frame draws all of the screen, which is what it measures.
+    Rendering::SetKeepingUnchanged(false);
     // The first drawing uploads the pictures.
     engine.Step();
     Rendering::DrawOffscreen();

@@ -95,7 +95,7 @@ class Bench:
                 raise RuntimeError(f"the driver never printed {each}, but {printed}")
         for key, value in printed:
             if key in ("logic_ms", "logic_p99_ms", "logic_max_ms", "frame_ms", "frame_max_ms", "cpu_ms", "fill",
-                       "draw_calls", "rss_mb"):
+                       "redrawn", "draw_calls", "rss_mb"):
                 current[key] = float(value)
                 if key == "rss_mb":
                     measured.append(current)
@@ -383,8 +383,8 @@ class Bench:
     def work_of(measured):
         """What a frame costs besides its wall time: on a busy machine the wall clock says little, while what all the
         process's threads spent, the renderer's too, and how many screens it fills say more."""
-        return (f"processors {measured['cpu_ms']:.3g} ms, fills {measured['fill']:.3g} screens in "
-                f"{measured['draw_calls']:.0f} calls")
+        return (f"processors {measured['cpu_ms']:.3g} ms, redraws {measured['redrawn']:.2g} of the screen, fills "
+                f"{measured['fill']:.3g} screens in {measured['draw_calls']:.0f} calls")
 
     def report_whole_frame(self, what, measured, sprites):
         """A whole frame at rest beside the floor of two full-screen layers and 300 sprites, and its logic, held to the

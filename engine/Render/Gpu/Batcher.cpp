@@ -66,6 +66,15 @@ std::optional<TextureSteps> TextureStepsOf(const BatchVertex& a, const BatchVert
     return TextureSteps{(uv1 * side2.y - uv2 * side1.y) / area, (uv2 * side1.x - uv1 * side2.x) / area};
 }
 
+std::uint64_t HashStep(std::uint64_t hash, std::uint64_t value) {
+    // The finaliser of a 64-bit mixer over what the hash held and the value: a change of any bit of either spreads
+    // over all of the result.
+    std::uint64_t mixed = (hash ^ (value + 0x9e3779b97f4a7c15ULL + (hash << 6U) + (hash >> 2U)));
+    mixed = (mixed ^ (mixed >> 30U)) * 0xbf58476d1ce4e5b9ULL;
+    mixed = (mixed ^ (mixed >> 27U)) * 0x94d049bb133111ebULL;
+    return mixed ^ (mixed >> 31U);
+}
+
 void Batcher::BeginFrame(Vec2 screenSize) {
     m_screenSize = screenSize;
     m_vertices.clear();
@@ -112,13 +121,24 @@ void Batcher::Flush() {
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     }
     if (HasArea(bounds.Intersection({Vec2(0), m_screenSize}).Intersection(m_shapeClip))) {
+        const auto vertices = std::span(m_vertices).subspan(m_shapeStart);
+        std::uint64_t content =
+            std::hash<std::string_view>{}({reinterpret_cast<const char*>(vertices.data()), vertices.size_bytes()});
+        for (const std::uint32_t index : m_shapeIndices) {
+            content = HashStep(content, index - m_shapeStart);
+        }
+        content = HashStep(content, std::bit_cast<std::uintptr_t>(m_shapeTexture));
+        for (const float edge : {m_shapeClip.min.x, m_shapeClip.min.y, m_shapeClip.max.x, m_shapeClip.max.y}) {
+            content = HashStep(content, std::bit_cast<std::uint32_t>(edge));
+        }
         m_shapes.push_back({.texture = m_shapeTexture,
                             .clip = m_shapeClip,
                             .bounds = bounds,
                             .firstVertex = m_shapeStart,
                             .vertexCount = m_vertices.size() - m_shapeStart,
                             .firstIndex = m_indices.size(),
-                            .indexCount = m_shapeIndices.size()});
+                            .indexCount = m_shapeIndices.size(),
+                            .content = content});
         m_indices.insert(m_indices.end(), m_shapeIndices.begin(), m_shapeIndices.end());
         m_shapeStart = m_vertices.size();
     } else {
@@ -133,8 +153,14 @@ void Batcher::EndFrame(const OpaqueTest& opaque) {
         Hide(opaque);
     }
     m_leftOut.clear();
+    m_drawn.clear();
+    const Rect screen{Vec2(0), m_screenSize};
     for (const Shape& shape : m_shapes) {
+        Drawn& drawn = m_drawn.emplace_back(Drawn{.texture = shape.texture,
+                                                  .content = HashStep(shape.content, m_hiding ? 1 : 0),
+                                                  .seen = {Vec2(0), Vec2(0)}});
         if (!shape.hidden) {
+            drawn.seen = shape.bounds.Intersection(shape.clip).Intersection(screen);
             Place(shape);
         } else if (shape.texture != nullptr && std::ranges::find(m_leftOut, shape.texture) == m_leftOut.end()) {
             m_leftOut.push_back(shape.texture);
@@ -508,48 +534,54 @@ Vec2 Batcher::FinestStep(std::span<const std::uint32_t> indices) const {
     return finest;
 }
 
-Batcher::Fill Batcher::Filled() const {
+Batcher::Fill Batcher::Filled(std::span<const Rect> within) const {
+    const Rect screen{Vec2(0), m_screenSize};
     Fill fill;
     std::vector<Vec2> polygon;
     std::vector<Vec2> clipped;
     for (const Batch& batch : Batches()) {
-        const Rect box = batch.scissor.Intersection({Vec2(0), m_screenSize});
-        double pixels = 0;
-        for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
-            polygon.clear();
-            for (std::size_t i = 0; i < 3; ++i) {
-                polygon.push_back(m_vertices[batch.indices[first + i]].position);
+        for (const Rect& part : within) {
+            const Rect box = batch.scissor.Intersection(part).Intersection(screen);
+            if (!HasArea(box)) {
+                continue;
             }
-            // Cut to each side of the scissor in turn.
-            for (int side = 0; side < 4 && !polygon.empty(); ++side) {
-                const int axis = side / 2;
-                const bool low = side % 2 == 0;
-                const float edge = low ? box.min[axis] : box.max[axis];
-                const auto inside = [&](Vec2 point) { return low ? point[axis] >= edge : point[axis] <= edge; };
-                clipped.clear();
+            double pixels = 0;
+            for (std::size_t first = 0; first + 2 < batch.indices.size(); first += 3) {
+                polygon.clear();
+                for (std::size_t i = 0; i < 3; ++i) {
+                    polygon.push_back(m_vertices[batch.indices[first + i]].position);
+                }
+                // Cut to each side of the scissor in turn.
+                for (int side = 0; side < 4 && !polygon.empty(); ++side) {
+                    const int axis = side / 2;
+                    const bool low = side % 2 == 0;
+                    const float edge = low ? box.min[axis] : box.max[axis];
+                    const auto inside = [&](Vec2 point) { return low ? point[axis] >= edge : point[axis] <= edge; };
+                    clipped.clear();
+                    for (std::size_t i = 0; i < polygon.size(); ++i) {
+                        const Vec2 a = polygon[i];
+                        const Vec2 b = polygon[(i + 1) % polygon.size()];
+                        if (inside(a)) {
+                            clipped.push_back(a);
+                        }
+                        if (inside(a) != inside(b)) {
+                            clipped.push_back(a + (b - a) * ((edge - a[axis]) / (b[axis] - a[axis])));
+                        }
+                    }
+                    std::swap(polygon, clipped);
+                }
+                double twice = 0;
                 for (std::size_t i = 0; i < polygon.size(); ++i) {
                     const Vec2 a = polygon[i];
                     const Vec2 b = polygon[(i + 1) % polygon.size()];
-                    if (inside(a)) {
-                        clipped.push_back(a);
-                    }
-                    if (inside(a) != inside(b)) {
-                        clipped.push_back(a + (b - a) * ((edge - a[axis]) / (b[axis] - a[axis])));
-                    }
+                    twice += double{a.x} * b.y - double{b.x} * a.y;
                 }
-                std::swap(polygon, clipped);
+                pixels += std::abs(twice) / 2;
             }
-            double twice = 0;
-            for (std::size_t i = 0; i < polygon.size(); ++i) {
-                const Vec2 a = polygon[i];
-                const Vec2 b = polygon[(i + 1) % polygon.size()];
-                twice += double{a.x} * b.y - double{b.x} * a.y;
+            fill.pixels += pixels;
+            if (batch.picture != nullptr || batch.glyphs != nullptr) {
+                fill.textured += pixels;
             }
-            pixels += std::abs(twice) / 2;
-        }
-        fill.pixels += pixels;
-        if (batch.picture != nullptr || batch.glyphs != nullptr) {
-            fill.textured += pixels;
         }
     }
     return fill;

@@ -36,6 +36,9 @@ struct TextureSteps {
 /// None for a triangle without area.
 std::optional<TextureSteps> TextureStepsOf(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
 
+/// One step of a 64-bit hash: `value` taken into `hash`.
+std::uint64_t HashStep(std::uint64_t hash, std::uint64_t value);
+
 /// What one draw call draws.
 struct Batch {
     static constexpr int GridSize = 64;
@@ -95,7 +98,20 @@ public:
         double pixels = 0;
         double textured = 0;
     };
-    [[nodiscard]] Fill Filled() const;
+    /// Within those rectangles of the screen, the parts that the frame drew anew.
+    [[nodiscard]] Fill Filled(std::span<const Rect> within) const;
+
+    /// A shape of the frame, as the frame after it tells whether it drew the same.
+    struct Drawn {
+        const Texture* texture = nullptr;
+        /// Of its vertices, its triangles, its clip and its texture, and of whether the frame leaves out what is
+        /// hidden.
+        std::uint64_t content = 0;
+        /// Around what of it is drawn, within its clip and the screen; none where all of it is hidden.
+        Rect seen;
+    };
+    /// Each shape of the frame, in the order they are drawn in, those left out wholly too.
+    [[nodiscard]] std::span<const Drawn> Shapes() const { return m_drawn; }
 
 private:
     struct Cells {
@@ -115,6 +131,8 @@ private:
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
         bool hidden = false;
+        /// See `Drawn::content`.
+        std::uint64_t content = 0;
     };
     /// A shape that is one upright rectangle of one colour, with its texture coordinates at its corners.
     struct Upright {
@@ -181,6 +199,7 @@ private:
     std::vector<Rect> m_joinedParts;
     std::vector<std::uint32_t> m_kept;
     std::vector<const Texture*> m_leftOut;
+    std::vector<Drawn> m_drawn;
     /// Of the shape being placed.
     std::vector<Rect> m_pieces;
     bool m_hiding = true;

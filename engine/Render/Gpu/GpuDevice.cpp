@@ -92,8 +92,10 @@ GpuDevice::GpuDevice()
       m_glyph(Link("glyph()")),
       // Glyphs and pictures take turns in a mixed batch, a triangle at a time: each pixel reads only what it needs.
       m_mixed(Link("shading.y > 0.0 ? glyph() : picture()")) {
-    glGenFramebuffers(1, &m_framebuffer);
-    glGenRenderbuffers(1, &m_colorBuffer);
+    for (Target* target : {&m_offscreen, &m_windowed}) {
+        glGenFramebuffers(1, &target->framebuffer);
+        glGenRenderbuffers(1, &target->colorBuffer);
+    }
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
@@ -116,8 +118,10 @@ GpuDevice::~GpuDevice() {
     glDeleteTextures(1, &m_sampleGlyphs);
     glDeleteBuffers(1, &m_vertexBuffer);
     glDeleteBuffers(1, &m_indexBuffer);
-    glDeleteFramebuffers(1, &m_framebuffer);
-    glDeleteRenderbuffers(1, &m_colorBuffer);
+    for (const Target* target : {&m_offscreen, &m_windowed}) {
+        glDeleteFramebuffers(1, &target->framebuffer);
+        glDeleteRenderbuffers(1, &target->colorBuffer);
+    }
 }
 
 GpuDevice::Program GpuDevice::Link(std::string_view pixelColor) {
@@ -140,24 +144,46 @@ GpuDevice::Program GpuDevice::Link(std::string_view pixelColor) {
 }
 
 void GpuDevice::TargetWindow(Vec2 windowSize, const Rect& area) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     m_toWindow = true;
-    m_area = area;
-    if (area.Size() != windowSize) {
-        Scissor({-area.min, windowSize - area.min});
-        Clear(BarColor);
-    }
+    m_windowSize = windowSize;
+    m_windowArea = area;
+    Use(m_windowed, glm::round(area.max) - glm::round(area.min));
 }
 
 void GpuDevice::TargetOffscreen(Vec2 size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     m_toWindow = false;
-    m_area = {Vec2(0), size};
-    if (std::exchange(m_offscreenSize, size) != size) {
-        glBindRenderbuffer(GL_RENDERBUFFER, m_colorBuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colorBuffer);
+    Use(m_offscreen, glm::round(size));
+}
+
+void GpuDevice::Use(Target& target, glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    m_area = {Vec2(0), Vec2(size)};
+    if (std::exchange(target.size, size) != size) {
+        glBindRenderbuffer(GL_RENDERBUFFER, target.colorBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.colorBuffer);
+        // What new storage holds is no frame.
+        target.damage.Forget();
     }
+}
+
+void GpuDevice::Present() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_windowed.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const glm::ivec4 area = WholePixels(m_windowArea);
+    if (glm::ivec2(area.z, area.w) != glm::ivec2(glm::round(m_windowSize))) {
+        const glm::ivec2 window = glm::round(m_windowSize);
+        glScissor(0, 0, window.x, window.y);
+        Clear(BarColor);
+    }
+    // The copy, too, is limited by the scissor.
+    glScissor(area.x, area.y, area.z, area.w);
+    glBlitFramebuffer(0, 0, m_windowed.size.x, m_windowed.size.y, area.x, area.y, area.x + m_windowed.size.x,
+                      area.y + m_windowed.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // What is drawn next, as the setups that `PrepareSetups` builds, goes to the frame's buffer again; what is read is
+    // the window's, as it is about to be shown.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_windowed.framebuffer);
 }
 
 FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
@@ -169,8 +195,6 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     }
     const glm::ivec4 viewport = WholePixels(m_area);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    Scissor({Vec2(0), m_area.Size()});
-    Clear(background);
 
     m_indices.clear();
     for (const Batch& batch : batcher.Batches()) {
@@ -198,21 +222,75 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
         m_textures.KeepIfResident(texture);
     }
 
+    // A shape draws what it did in the frame before only with the same pixels of its picture on the GPU, which the
+    // uploads above and these settle.
+    for (const TextureUse& use : m_pictures) {
+        m_textures.UploadIfChanged(use);
+    }
+    for (const Batch& batch : batcher.Batches()) {
+        if (batch.glyphs != nullptr) {
+            m_textures.UploadIfChanged({batch.glyphs});
+        }
+    }
+    m_marks.clear();
+    for (const Batcher::Drawn& drawn : batcher.Shapes()) {
+        const std::uint64_t pixels = drawn.texture != nullptr ? m_textures.Generation(drawn.texture) : 0;
+        m_marks.push_back({HashStep(drawn.content, pixels), drawn.seen});
+    }
+    Damage& damage = m_toWindow ? m_windowed.damage : m_offscreen.damage;
+    // A screenshot draws all, and leaves in the buffer what the frames before it did not draw.
+    if (m_exact || !m_keepingUnchanged) {
+        damage.Forget();
+    }
+    const std::span<const Rect> parts =
+        damage.Find(m_marks, {.size = m_area.Size(), .background = background, .drawing = m_oneLevel ? 1U : 0U});
+    const float redrawn = damage.Share();
+    if (m_exact) {
+        damage.Forget();
+    }
+    for (const Rect& part : parts) {
+        ScissorWithin(part, part);
+        Clear(background);
+    }
+
     std::size_t offset = 0;
     int drawCalls = 0;
     for (const Batch& batch : batcher.Batches()) {
-        if (batch.picture == nullptr || m_textures.IsDrawable(batch.picture)) {
-            const unsigned setup = Prepare(batch, batcher.Vertices());
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                           reinterpret_cast<const GLvoid*>(offset));
-            ++drawCalls;
-            if (!NoteSetup(setup)) {
-                ++m_setupsBuiltInFrames;
+        const std::size_t bytes = std::span(batch.indices).size_bytes();
+        if (batch.picture != nullptr && !m_textures.IsDrawable(batch.picture)) {
+            offset += bytes;
+            continue;
+        }
+        ++drawCalls;
+        // What the frame keeps from the one before is in use as much as what it draws anew.
+        for (const Texture* texture : {batch.picture, batch.glyphs}) {
+            if (texture != nullptr) {
+                m_textures.KeepIfResident(texture);
             }
         }
-        offset += std::span(batch.indices).size_bytes();
+        bool prepared = false;
+        for (const Rect& part : parts) {
+            const bool touches = redrawn >= 1 || std::ranges::any_of(batch.areas, [&](const Rect& area) {
+                                     return area.min.x <= part.max.x && part.min.x <= area.max.x &&
+                                            area.min.y <= part.max.y && part.min.y <= area.max.y;
+                                 });
+            if (!touches) {
+                continue;
+            }
+            if (!std::exchange(prepared, true) && !NoteSetup(Prepare(batch, batcher.Vertices()))) {
+                ++m_setupsBuiltInFrames;
+            }
+            if (ScissorWithin(batch.scissor, part)) {
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                               reinterpret_cast<const GLvoid*>(offset));
+            }
+        }
+        offset += bytes;
     }
-    return {drawCalls, static_cast<int>(m_indices.size() / 3)};
+    if (m_toWindow) {
+        Present();
+    }
+    return {drawCalls, static_cast<int>(m_indices.size() / 3), redrawn};
 }
 
 std::size_t GpuDevice::OpaquePartHash::operator()(const OpaquePart& part) const {
@@ -423,6 +501,18 @@ Bitmap GpuDevice::ReadPixels(const Rect& screenRect) const {
 void GpuDevice::Scissor(const Rect& screenRect) const {
     const glm::ivec4 box = WholePixels({m_area.min + screenRect.min, m_area.min + screenRect.max});
     glScissor(box.x, box.y, box.z, box.w);
+}
+
+bool GpuDevice::ScissorWithin(const Rect& clip, const Rect& part) const {
+    // The clip as a frame that draws all of the screen rounds it, so that the pixels drawn are the same.
+    const glm::ivec4 box = WholePixels({m_area.min + clip.min, m_area.min + clip.max});
+    const glm::ivec2 low = glm::max(glm::ivec2(box.x, box.y), glm::ivec2(part.min));
+    const glm::ivec2 high = glm::min(glm::ivec2(box.x + box.z, box.y + box.w), glm::ivec2(part.max));
+    if (high.x <= low.x || high.y <= low.y) {
+        return false;
+    }
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    return true;
 }
 
 } // namespace Vektal

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Render/Gpu/Batcher.h"
+#include "engine/Render/Gpu/Damage.h"
 #include "engine/Render/Gpu/GlContext.h"
 #include "engine/Render/Gpu/GpuTextures.h"
 #include "engine/Render/Rendering.h"
@@ -18,14 +19,26 @@ public:
     ~GpuDevice();
 
     /// Each chooses where the next `Draw` goes. `area` is the screen's place in the window; the rest gets bars.
+    ///
+    /// Either target is a buffer of the screen's size that keeps its pixels from one frame to the next, so that a
+    /// frame draws anew only where it differs from the one before (`Damage`); a frame for the window is then copied
+    /// into the window's back buffer, whose pixels are not kept.
     void TargetWindow(Vec2 windowSize, const Rect& area);
     void TargetOffscreen(Vec2 size);
     FrameStats Draw(const Batcher& batcher, Color background);
+    /// The parts of the screen that the last frame drew anew.
+    [[nodiscard]] std::span<const Rect> Redrawn() const { return Current().damage.Parts(); }
     /// See `GpuTextures::SetPatient`.
     void SetPatient(bool patient) { m_textures.SetPatient(patient); }
     /// See `GpuTextures::SetHeld`.
     void SetHeld(bool held) { m_textures.SetHeld(held); }
-    void SetExact(bool exact) { m_textures.SetExact(exact); }
+    /// An exact frame, as a screenshot, also draws all of the screen.
+    void SetExact(bool exact) {
+        m_exact = exact;
+        m_textures.SetExact(exact);
+    }
+    /// Whether a frame draws anew only where it differs from the one before (see `Rendering::SetKeepingUnchanged`).
+    void SetKeepingUnchanged(bool keeping) { m_keepingUnchanged = keeping; }
     /// Whether a picture is sampled from one level where the GPU would take that one for every pixel of a draw call
     /// (`GpuTextures::SampleOneLevel`); it is unless told otherwise. The picture is the same either way.
     void SetOneLevel(bool oneLevel) { m_oneLevel = oneLevel; }
@@ -81,6 +94,21 @@ private:
     unsigned Prepare(const Batch& batch, std::span<const BatchVertex> vertices);
     void Scissor(const Rect& screenRect) const;
 
+    /// A buffer drawn into, with what it holds.
+    struct Target {
+        unsigned framebuffer = 0;
+        unsigned colorBuffer = 0;
+        glm::ivec2 size{0};
+        Damage damage;
+    };
+    /// Binds it, of that size, and draws into it from now on.
+    void Use(Target& target, glm::ivec2 size);
+    [[nodiscard]] const Target& Current() const { return m_toWindow ? m_windowed : m_offscreen; }
+    /// Limits drawing to what of the clip, on the screen, is in that part of it, in whole pixels. False if nothing is.
+    bool ScissorWithin(const Rect& clip, const Rect& part) const;
+    /// Copies the frame drawn for the window into its back buffer, with bars round it.
+    void Present();
+
     /// Of a part of a picture, what `IsOpaque` found, at one revision of its pixels.
     struct OpaquePart {
         const Texture* texture = nullptr;
@@ -104,10 +132,12 @@ private:
     Program m_mixed;
     unsigned m_vertexBuffer = 0;
     unsigned m_indexBuffer = 0;
-    unsigned m_framebuffer = 0;
-    unsigned m_colorBuffer = 0;
-    Vec2 m_offscreenSize{0};
+    Target m_offscreen;
+    Target m_windowed;
+    Vec2 m_windowSize{0};
+    Rect m_windowArea;
     bool m_toWindow = false;
+    std::vector<Damage::Mark> m_marks;
     /// A bit for each setup drawn with.
     std::bitset<256> m_setupsMade;
     int m_setupsBuiltInFrames = 0;
@@ -121,6 +151,8 @@ private:
     std::unordered_map<OpaquePart, Opacity, OpaquePartHash> m_opaqueParts;
     std::int64_t m_framesDrawn = 0;
     bool m_oneLevel = true;
+    bool m_exact = false;
+    bool m_keepingUnchanged = true;
 };
 
 } // namespace Vektal

@@ -280,6 +280,12 @@ void GpuTextures::Bind(const TextureUse& use) {
     }
 }
 
+void GpuTextures::UploadIfChanged(const TextureUse& use) {
+    if (!IsPage(*use.texture) && IsDue(use)) {
+        Bind(use);
+    }
+}
+
 std::future<GpuTextures::Levels>& GpuTextures::Decoding(const Texture* texture) {
     std::future<Levels>& decoding = m_decoding[texture];
     if (!decoding.valid()) {
@@ -338,6 +344,11 @@ glm::ivec2 GpuTextures::FirstLevelSize(const Texture* texture) const {
 int GpuTextures::OnlyLevel(const Texture* texture) const {
     const auto found = m_entries.find(texture);
     return found != m_entries.end() ? found->second.onlyLevel : -1;
+}
+
+std::uint64_t GpuTextures::Generation(const Texture* texture) const {
+    const auto found = m_entries.find(texture);
+    return found != m_entries.end() && found->second.revision == texture->revision ? found->second.generation : 0;
 }
 
 bool GpuTextures::KeepIfResident(const Texture* texture) {
@@ -503,6 +514,7 @@ bool GpuTextures::UploadBands(std::size_t* budget) {
     Delete(entry);
     entry = staged.entry;
     entry.lastUsed = m_frame;
+    entry.generation = ++m_uploads;
     m_staged.reset();
     return true;
 }
@@ -532,6 +544,7 @@ void GpuTextures::Upload(Entry& entry, const TextureUse& use) {
         entry.firstLevel = {field.width, field.height};
         entry.whole = true;
         entry.opaque = {};
+        entry.generation = ++m_uploads;
         return;
     }
     UploadPicture(entry, use, LevelsOr1Pixel([&] { return Prepared(texture.Load()); }));
@@ -553,6 +566,7 @@ void GpuTextures::UploadPicture(Entry& entry, const TextureUse& use, const Level
     entry.onlyLevel = -1;
     entry.opaque = levels.opaque;
     entry.bytes = 0;
+    entry.generation = ++m_uploads;
     entry.inHeap = MakeStorage(rest.front().pixels.size(), [&] {
         for (std::size_t level = 0; level < rest.size(); ++level) {
             const Bitmap& bitmap = rest[level];

@@ -58,6 +58,9 @@ public:
     /// Frees what can go.
     void BeginFrame();
     void Bind(const TextureUse& use);
+    /// Uploads it at once where it is not an atlas page, as glyphs or a picture made in memory, and is not on the GPU
+    /// as its pixels are now: as `Bind` would, but before the frame finds what it draws anew by what is on the GPU.
+    void UploadIfChanged(const TextureUse& use);
     /// Has the picture just bound with `Bind` sampled from one level alone wherever the GPU would take that level for
     /// every pixel of each of those triangles: each lies square to the picture, so that a pixel's step along x or y
     /// moves along one of its axes only, and its texels a pixel put it clearly within that level. The GPU then filters
@@ -85,6 +88,9 @@ public:
     [[nodiscard]] glm::ivec2 FirstLevelSize(const Texture* texture) const;
     /// The one level of those on the GPU that it is sampled from (see `SampleOneLevel`), or -1 while the GPU chooses.
     [[nodiscard]] int OnlyLevel(const Texture* texture) const;
+    /// Changes whenever what the GPU holds of it changes: it goes up, or goes up again with other levels or other
+    /// pixels, or goes. Zero while it is not there as its pixels are now.
+    [[nodiscard]] std::uint64_t Generation(const Texture* texture) const;
     /// Whether it is on the GPU; if so it is not idle this frame, since a later one will draw it.
     bool KeepIfResident(const Texture* texture);
     /// Whether it is on the GPU and opaque over that part of it, in texture coordinates, and wherever a texel drawn
@@ -122,6 +128,8 @@ private:
         OpaqueCells opaque;
         /// The one level that it is sampled from, of those on the GPU, or none while the GPU chooses.
         int onlyLevel = -1;
+        /// Of the last time that its pixels went up (see `Generation`).
+        std::uint64_t generation = 0;
     };
 
     [[nodiscard]] bool IsDue(const TextureUse& use) const;
@@ -191,6 +199,8 @@ private:
     std::size_t m_uploadBudget = 0;
     bool m_stagedThisFrame = false;
     std::size_t m_loading = 0;
+    /// Counts the pictures that went up, so that no two uploads have the same generation.
+    std::uint64_t m_uploads = 0;
 };
 
 } // namespace Vektal

@@ -216,6 +216,7 @@ void MeasureFrames(Driver& driver, const Words& words) {
     double whole = 0;
     double longest = 0;
     int drawCalls = 0;
+    double redrawn = 0;
     FrameFill fill;
     double processor = 0;
     const auto frame = [&] {
@@ -223,7 +224,9 @@ void MeasureFrames(Driver& driver, const Words& words) {
         const auto start = std::chrono::steady_clock::now();
         driver.Step();
         logic.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
-        drawCalls = std::max(drawCalls, Rendering::DrawOffscreen().drawCalls);
+        const FrameStats stats = Rendering::DrawOffscreen();
+        drawCalls = std::max(drawCalls, stats.drawCalls);
+        redrawn += stats.redrawn;
         const double took = Milliseconds(std::chrono::steady_clock::now() - start).count();
         processor += ProcessorMilliseconds() - processorBefore;
         whole += took;
@@ -243,10 +246,11 @@ void MeasureFrames(Driver& driver, const Words& words) {
     const auto measured = static_cast<double>(logic.size());
     driver.Output() << fmt::format("logic_ms {:.3f}\nlogic_p99_ms {:.3f}\nlogic_max_ms {:.3f}\nframe_ms {:.3f}\n"
                                    "frame_max_ms {:.3f}\ncpu_ms {:.3f}\nfill {:.3f}\nfill_textured {:.3f}\n"
-                                   "draw_calls {}\nrss_mb {:.1f}\n",
+                                   "redrawn {:.3f}\ndraw_calls {}\nrss_mb {:.1f}\n",
                                    std::reduce(logic.begin(), logic.end()) / measured, logic[logic.size() * 99 / 100],
                                    logic.back(), whole / measured, longest, processor / measured,
-                                   fill.screens / measured, fill.textured / measured, drawCalls, ResidentMegabytes());
+                                   fill.screens / measured, fill.textured / measured, redrawn / measured, drawCalls,
+                                   ResidentMegabytes());
 }
 
 const DriverExtension extension([](Vocabulary& vocabulary) {
@@ -255,7 +259,9 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.commands["frames"] = MeasureFrames;
     vocabulary.commands["screenshot"] = [](Driver& driver, const Words& words) {
         driver.Game();
-        Rendering::Capture().Save(driver.Written(words.Text(0)));
+        // As the frames drawn left it, to compare with what a frame drawn whole shows.
+        const bool asDrawn = words.Count() > 1 && words.Raw(1) == "as-drawn";
+        (asDrawn ? Rendering::Drawn() : Rendering::Capture()).Save(driver.Written(words.Text(0)));
     };
     // The middle of a target as X,Y on the reference screen from its top left, in whole pixels, as a target is
     // written; none while nothing visible matches.

@@ -6,9 +6,12 @@
 #include "engine/Render/Image.h"
 #include "engine/Render/PictureWaits.h"
 #include "engine/Render/Screen.h"
+#include "engine/Render/Texture.h"
+#include "engine/Text/Text.h"
 #include "tests/Support/EngineTest.h"
 
 #include <array>
+#include <functional>
 #include <thread>
 
 namespace Vektal {
@@ -394,6 +397,28 @@ children:
     Rendering::StopPrefetch(*gone);
 }
 
+TEST_F(RenderingTest, PagesOfWhatStillFramesKeepOnTheScreenWithoutDrawingItAnewDoNotGrowIdle) {
+    // At the reference size, where each page goes up whole: four of them pass the budget. Half see-through, in the
+    // world and not under a canvas, nothing else holds them as frames go by.
+    Screen::SetWindowSize(Screen::ReferenceSize);
+    Resources::AddText("Atlases/sprites.tsv", AddBigPage("A") + AddBigPage("B") + AddBigPage("C") + AddBigPage("D"));
+    Build(R"(Camera: { clear: "#0000ff", size: 9.6 })");
+    float height = -4.5f;
+    for (const char* page : {"A", "B", "C", "D"}) {
+        Build(fmt::format(
+            R"({{ at: [0, {}], SpriteRenderer: {{ sprite: Pages/{}, size: [10, 10], color: "#ffffff80" }} }})", height,
+            page));
+        height += 3;
+    }
+    DrawUntilLoaded();
+    Rendering::DrawOffscreen();
+    // Nothing changes, so nothing is drawn anew, long past the frames in which a page that no frame uses grows idle.
+    constexpr int pastIdle = 150;
+    for (int frame = 0; frame < pastIdle; ++frame) {
+        ASSERT_EQ(Rendering::DrawOffscreen().redrawn, 0) << frame;
+    }
+}
+
 TEST_F(RenderingTest, APictureShownSmallShowsTheMeanOfItsPixelsAndLargeItsOwn) {
     // One red column in four, the rest clear: a quarter of red over the blue, and not whichever column a pixel hits.
     Bitmap stripes{64, 64, {}};
@@ -509,6 +534,72 @@ TEST_F(RenderingTest, OnceTheSetupsArePreparedNoFrameBuildsOne) {
     Build(canvas);
     Rendering::DrawOffscreen();
     EXPECT_GE(Rendering::SetupsBuiltInFrames(), 3);
+}
+TEST_F(RenderingTest, AFrameDrawsAnewOnlyWhereItChangedAndKeepsTheRestAsItWas) {
+    Build(R"(Camera: { clear: "#0000ff" })");
+    Node* root = Build(R"(
+Canvas: {}
+children:
+  Ground: { size: [1000, 1800], Image: { color: "#204020" } }
+  Picture: { at: [-250, 500], size: 200, Image: {} }
+  Mover: { at: [200, 500], size: 100, Image: { color: "#ff000080" } }
+  Words: { at: [0, 100], size: [600, 120], Text: { text: "Ends in 01:29", size: 60 } }
+  Leaving: { at: [0, -300], size: 150, Image: { color: "#ffff00" } }
+  Behind: { at: [0, -650], size: 80, Image: { color: "#00ffff" } }
+  Panel: { at: [0, -650], size: 320, Image: { color: "#ffffff" } }
+)");
+    root->Find("Picture")->GetComponent<Image>()->SetSprite(Flag());
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        /// Whether it shows: what the panel hides needs nothing drawn.
+        bool seen = true;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [] {}, false},
+        {"a shape moved a little", [&] { root->Find("Mover")->Translate({2, 0}); }},
+        {"a picture's pixels changed in place, with its revision",
+         [&] {
+             auto& texture =
+                 const_cast<Texture&>(*root->Find("Picture")->GetComponent<Image>()->GetSprite().GetTexture());
+             std::ranges::fill(texture.bitmap.pixels, std::uint8_t{200});
+             ++texture.revision;
+         }},
+        {"a picture replaced by another of the same size",
+         [&] {
+             const Sprite flag = Flag();
+             Bitmap blue{1, 4, {}};
+             for (int i = 0; i < 4; ++i) {
+                 blue.pixels.insert(blue.pixels.end(), {0, 0, 255, 255});
+             }
+             root->Find("Picture")->GetComponent<Image>()->SetSprite(Sprite::FromBitmap(std::move(blue)));
+         }},
+        {"a text's words", [&] { root->Find("Words")->GetComponent<Text>()->SetText("Ends in 01:28"); }},
+        {"a shape gone", [&] { root->Find("Leaving")->SetActive(false); }},
+        {"a shape come back", [&] { root->Find("Leaving")->SetActive(true); }},
+        {"a shape moved behind an opaque panel", [&] { root->Find("Behind")->Translate({20, 10}); }, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        // A screenshot draws over what the frames kept, so the frame after it draws all.
+        EXPECT_EQ(Rendering::DrawOffscreen().redrawn, 1);
+        each.make();
+        const float redrawn = Rendering::DrawOffscreen().redrawn;
+        if (each.seen) {
+            EXPECT_GT(redrawn, 0);
+            EXPECT_LT(redrawn, 0.25f);
+        } else {
+            EXPECT_EQ(redrawn, 0);
+        }
+        const Bitmap drawn = Rendering::Drawn();
+        const Bitmap whole = Rendering::Capture();
+        ASSERT_EQ(drawn.pixels.size(), whole.pixels.size());
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            differ += drawn.pixels[i] != whole.pixels[i] ? 1 : 0;
+        }
+        EXPECT_EQ(differ, 0);
+    }
 }
 } // namespace
 } // namespace Vektal

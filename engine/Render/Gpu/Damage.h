@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/Core/Math.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Vektal {
+
+/// Of a target that keeps its pixels from one frame to the next, the parts of the screen that a frame must draw anew:
+/// where a shape that it draws is not the same as the one drawn in its place by the frame before, or where one came or
+/// went. The rest of the screen holds already what the frame would draw there. A frame at rest, as a popup's panel
+/// over a village where one figure walks, then draws only around that figure.
+class Damage {
+public:
+    /// A shape of the frame, in the order drawn.
+    struct Mark {
+        /// The same only for shapes that draw the same pixels: their vertices, texture and its pixels on the GPU.
+        std::uint64_t key = 0;
+        /// Around what of it is drawn; none where it is hidden.
+        Rect seen;
+    };
+    /// What a frame is drawn with besides its shapes. Where it changes, all of the screen is drawn anew.
+    struct Setup {
+        Vec2 size{0};
+        Color background;
+        /// Anything else that changes how shapes are drawn.
+        std::uint64_t drawing = 0;
+        bool operator==(const Setup&) const = default;
+    };
+
+    /// The most rectangles that a frame is drawn in; nearby ones are joined.
+    static constexpr std::size_t MostParts = 4;
+    /// The share of the screen above which all of it is drawn.
+    static constexpr float WholeShare = 0.6f;
+
+    /// The parts of the screen to draw anew for the frame of those shapes, in whole pixels and apart from each other,
+    /// none where nothing changed; the whole screen where the target holds nothing to go by. Keeps the shapes for the
+    /// next frame.
+    std::span<const Rect> Find(std::span<const Mark> marks, const Setup& setup);
+    /// The next frame draws all of the screen, as after the target's pixels were made anew or drawn over.
+    void Forget() { m_setup.reset(); }
+    /// Of the last frame found.
+    [[nodiscard]] std::span<const Rect> Parts() const { return m_parts; }
+    /// The share of the screen in `Parts`.
+    [[nodiscard]] float Share() const;
+
+private:
+    void Add(const Rect& seen);
+    void Whole();
+
+    std::optional<Setup> m_setup;
+    std::vector<Mark> m_last;
+    std::vector<Rect> m_parts;
+};
+
+} // namespace Vektal

@@ -2,6 +2,7 @@
 #include "app/GameOptions.h"
 #include "engine/Core/Registry.h"
 #include "engine/Core/Scenes.h"
+#include "engine/Render/Rendering.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Storage/ProfileLock.h"
 #include "engine/System/Application.h"
@@ -18,8 +19,23 @@ struct Told {};
 
 constexpr std::string_view CannotRun = "Blimks cannot run.";
 
+/// Says why the game cannot go on, on standard error and in a dialog of its own.
+[[noreturn]] void Tell(const std::exception& error) {
+    // There is a display, and a player who started the game from it may never see standard error.
+    fmt::print(stderr, "{} {}\n", CannotRun, error.what());
+    CannotStart text;
+    WithBareEngine([&] {
+        Application::SetHost(std::make_unique<SdlHost>());
+        text = Explain(error);
+    });
+    Window::Tell(text.title, text.message);
+    throw Told();
+}
+
 void Play(const GameOptions& options) {
-    Window window("Blimks", options.size);
+    // Declared first, so that it outlives the engine; it is opened only once the engine has begun to decode the
+    // first scene's pictures, which then decode while it opens.
+    std::optional<Window> window;
     try {
         const EngineOptions engineOptions = options.ForEngine();
         const ProfileLock lock(engineOptions.dataFolder);
@@ -27,19 +43,19 @@ void Play(const GameOptions& options) {
         if (!Scenes::Exists(options.scene)) {
             throw std::runtime_error(fmt::format("There is no scene called \"{}\".", options.scene));
         }
-        window.Open(Sprite::Get("Title/AppIcon"));
+        Rendering::DecodeAhead(*Scenes::ReadAsleep(options.scene));
+        window.emplace("Blimks", options.size);
+        window->Open(Sprite::Get("Title/AppIcon"));
         engine.Boot(options.scene);
-        window.Run(engine);
+        window->Run(engine);
+    } catch (const GraphicsError& error) {
+        // A window that could not be made has no display to show a dialog on, or no GL: standard error says why.
+        if (!window) {
+            throw;
+        }
+        Tell(error);
     } catch (const std::exception& error) {
-        // There is a display, and a player who started the game from it may never see standard error.
-        fmt::print(stderr, "{} {}\n", CannotRun, error.what());
-        CannotStart text;
-        WithBareEngine([&] {
-            Application::SetHost(std::make_unique<SdlHost>());
-            text = Explain(error);
-        });
-        Window::Tell(text.title, text.message);
-        throw Told();
+        Tell(error);
     }
 }
 

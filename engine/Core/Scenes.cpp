@@ -101,6 +101,10 @@ Task<> Unload(std::string name) {
     });
 }
 
+std::unique_ptr<Node> ReadAsleep(std::string_view name) {
+    return NodeBuilder::BuildFile(FileOf(name), name);
+}
+
 std::string ActiveName() {
     return Roots().front()->Name();
 }
@@ -153,7 +157,7 @@ void Detail::ApplyRequestedChanges() {
 
 void Detail::ReplaceNow(const std::string& name) {
     // Built first, so that a broken file leaves the old scene standing.
-    auto root = NodeBuilder::BuildFile(FileOf(name), name);
+    auto root = ReadAsleep(name);
     for (Node* old : scenes->Loaded()) {
         Close(*old);
     }

@@ -17,6 +17,10 @@ Task<> Load(std::string name);
 Task<> LoadAdditive(std::string name);
 Task<> Unload(std::string name);
 
+/// The scene's nodes as its file has them, in no scene and asleep, as a prefab's template is: for reading what it
+/// holds before it is loaded. Throws `DataError` if it is missing or broken.
+[[nodiscard]] std::unique_ptr<Node> ReadAsleep(std::string_view name);
+
 /// The scene that new top-level nodes go to: the first of those loaded. Empty before the first scene.
 [[nodiscard]] std::string ActiveName();
 [[nodiscard]] bool IsLoaded(std::string_view name);

@@ -25,6 +25,8 @@ struct Waiting {
     bool beneath = false;
     std::size_t pagesLoading = 0;
     std::vector<std::shared_ptr<const Texture>> ahead;
+    /// Pages whose decoding began before the first frame, which makes the pipeline that takes them over.
+    std::vector<std::pair<std::shared_ptr<const Texture>, std::future<GpuTextures::Levels>>> decodedAhead;
     std::int64_t lastFrameDrawn = -2;
     bool held = false;
     bool hidingUnseen = true;
@@ -74,6 +76,11 @@ std::vector<Sprite> SpritesBelow(const Node& node) {
 }
 
 FrameStats Draw(const Camera* only, bool capture = false) {
+    if (!waiting->decodedAhead.empty()) {
+        for (auto& [page, decoding] : std::exchange(waiting->decodedAhead, {})) {
+            pipeline->device.Adopt(page.get(), std::move(decoding));
+        }
+    }
     const std::vector<VisibleItem>& items = pipeline->visible.Collect();
     Batcher& batcher = pipeline->batcher;
     Color background = Color::Black();
@@ -212,6 +219,18 @@ std::size_t Prefetch(std::span<const Sprite> sprites) {
         }
     }
     return missing;
+}
+
+void DecodeAhead(const Node& node) {
+    auto& ahead = waiting->decodedAhead;
+    for (const Sprite& sprite : SpritesBelow(node)) {
+        const Texture* texture = sprite.GetTexture();
+        if (texture == nullptr || texture->resource.empty() || texture->isDistanceField ||
+            std::ranges::find(ahead, texture, [](const auto& each) { return each.first.get(); }) != ahead.end()) {
+            continue;
+        }
+        ahead.emplace_back(texture->shared_from_this(), GpuTextures::DecodeLater(*texture));
+    }
 }
 
 void HoldPages() {

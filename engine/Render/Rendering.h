@@ -79,6 +79,10 @@ void SetPatient(bool patient, Beneath beneath = Beneath::LeftOut);
 std::size_t Prefetch(const Node& node);
 /// The same for the atlas pages of those sprites, as for what a scroll is about to bring into sight.
 std::size_t Prefetch(std::span<const Sprite> sprites);
+/// Begins to decode, on other threads, the atlas pages that the renderers below `node` show, shown or hidden, so that
+/// the first frame that draws them finds them decoded. It needs no window, nor a frame drawn: it is for the first
+/// scene, read asleep, whose pictures then decode while the window opens and the services start.
+void DecodeAhead(const Node& node);
 /// Keeps the pages on the GPU from growing idle in the next frame drawn, as while a scroll moves.
 void HoldPages();
 /// Drops what `Prefetch` asked for the node and has not loaded yet, once it is no longer awaited.

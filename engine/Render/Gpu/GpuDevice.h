@@ -49,6 +49,10 @@ public:
     /// See `GpuTextures::IsOpaque`. The answer for each part of a picture is kept while the picture lives, since a
     /// large one takes many of its cells to check, and most frames ask the same as the one before.
     bool IsOpaque(const Texture& texture, const Rect& uv);
+    /// See `GpuTextures::Adopt`.
+    void Adopt(const Texture* page, std::future<GpuTextures::Levels> decoding) {
+        m_textures.Adopt(page, std::move(decoding));
+    }
     /// See `GpuTextures::Prefetch`.
     std::size_t Prefetch(std::span<const Texture* const> pages, float texelsPerPixel) {
         return m_textures.Prefetch(pages, texelsPerPixel);

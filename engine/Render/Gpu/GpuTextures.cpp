@@ -286,17 +286,26 @@ void GpuTextures::UploadIfChanged(const TextureUse& use) {
     }
 }
 
+std::future<GpuTextures::Levels> GpuTextures::DecodeLater(const Texture& page) {
+    // The image library sets itself up on its first use, which is no place for a race.
+    static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    (void)formats;
+    // The file is found here, since the resources are not for other threads; its reading and decoding move. The page
+    // is held until it is done, even should its last sprite go meanwhile.
+    return std::async(std::launch::async,
+                      [page = page.shared_from_this(), read = page.Reader()] { return Prepared(page->Decode(read)); });
+}
+
+void GpuTextures::Adopt(const Texture* page, std::future<Levels> decoding) {
+    if (!IsResident(page) && !m_decoding.contains(page)) {
+        m_decoding[page] = std::move(decoding);
+    }
+}
+
 std::future<GpuTextures::Levels>& GpuTextures::Decoding(const Texture* texture) {
     std::future<Levels>& decoding = m_decoding[texture];
     if (!decoding.valid()) {
-        // The image library sets itself up on its first use, which is no place for a race.
-        static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        (void)formats;
-        // The file is found here, since the resources are not for other threads; its reading and decoding move. The
-        // page is held until it is done, even should its last sprite go meanwhile.
-        decoding = std::async(std::launch::async, [page = texture->shared_from_this(), read = texture->Reader()] {
-            return Prepared(page->Decode(read));
-        });
+        decoding = DecodeLater(*texture);
     }
     return decoding;
 }

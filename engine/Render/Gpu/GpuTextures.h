@@ -105,6 +105,12 @@ public:
     /// Pages that the last frame wanted but that are not on the GPU as it wanted them yet, and that it did not wait
     /// for.
     [[nodiscard]] std::size_t Loading() const { return m_loading; }
+    /// Begins to decode the page on another thread, and to make its levels as `Preload` would. Needs no GL context,
+    /// and so may run before there is one.
+    [[nodiscard]] static std::future<Levels> DecodeLater(const Texture& page);
+    /// Takes over a decoding begun by `DecodeLater`, which the first frame that draws the page then waits for rather
+    /// than begin its own; nothing is done if the page is there or on its way already.
+    void Adopt(const Texture* page, std::future<Levels> decoding);
     /// Uploads those of `uses` that are not on the GPU yet, or not with the levels that they need, decoding their
     /// pictures several at a time. A frame that shows many new atlas pages at once would otherwise wait for each decode
     /// in turn. Binds them as it goes.

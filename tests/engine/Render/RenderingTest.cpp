@@ -296,6 +296,23 @@ TEST_F(RenderingTest, PrefetchBringsTheHiddenPagesOfANodeWithoutDrawingThem) {
     ExpectColor(Rendering::Capture(), {0, 0}, Green);
 }
 
+TEST_F(RenderingTest, TheFirstFrameDrawsThePagesDecodedAheadOfItShownOrHidden) {
+    AddPages({{"Red", Red}, {"Green", Green}});
+    Build(R"(Camera: { clear: "#000000" })");
+    Node* root = Build("{ Canvas: {}, children: { Red: { at: [-100, 0], size: 100, Image: { sprite: Pages/Red } },"
+                       " Later: { active: false, children: { Green: { at: [100, 0], size: 100, Image: {"
+                       " sprite: Pages/Green } } } } } }");
+    Rendering::DecodeAhead(*root);
+    // The files change once their decoding has begun: a frame that decoded them again would show blue.
+    for (const std::string page : {"Red", "Green"}) {
+        Resources::AddText(fmt::format("Atlases/{}.png", page), Bitmap{1, 1, {0, 0, 255, 255}}.EncodePng());
+    }
+    root->Find("Later")->SetActive(true);
+    const Bitmap shot = Rendering::Capture();
+    ExpectColor(shot, {-100, 0}, Red);
+    ExpectColor(shot, {100, 0}, Green);
+}
+
 TEST_F(RenderingTest, ABigPageLoadedAheadGoesUpOverSeveralFramesAndWholeWhereAFrameShowsItSooner) {
     // At the reference size, where the whole page goes up, levels and all.
     Screen::SetWindowSize(Screen::ReferenceSize);

@@ -113,6 +113,29 @@ TEST_F(LocalSaveTest, TheRecordMovesToANewAccountAndAKnownAccountBringsItsOwn) {
     EXPECT_EQ(Record().GetCoins(), 10);
 }
 
+TEST_F(LocalSaveTest, ASaveOfTheRecordThatTheSlotHoldsLeavesTheSlotAsItIs) {
+    const auto slot = [] { return Preferences::GetString("anonymousUser"); };
+    Record().AddCoins(5);
+    Saves().Save(false);
+    const std::string written = slot();
+    Saves().Save(false);
+    EXPECT_EQ(slot(), written) << "after a save";
+    CrashAndStartAgain();
+    Saves().Save(false);
+    EXPECT_EQ(slot(), written) << "after it was read";
+
+    Record().AddCoins(1);
+    Saves().Save(false);
+    EXPECT_NE(slot(), written) << "a change";
+    Preferences::SetString("anonymousUser", written);
+    Saves().Save(false);
+    EXPECT_NE(slot(), written) << "a slot that something else wrote";
+    Preferences::DeleteKey("anonymousUser");
+    Saves().Save(false);
+    CrashAndStartAgain();
+    EXPECT_EQ(Record().GetCoins(), 6) << "a slot that went";
+}
+
 TEST_F(LocalSaveTest, TheVersionChoosesTheFormOfAnEntry) {
     EXPECT_EQ(SaveEntry::Pack("0.1", "{}").playerDataString, "{}");
     EXPECT_EQ(StringCompression::Unzip(Encryption::Decrypt(SaveEntry::Pack("0.2", "{}").playerDataString)), "{}");

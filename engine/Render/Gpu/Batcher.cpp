@@ -80,6 +80,7 @@ void Batcher::BeginFrame(Vec2 screenSize) {
     m_vertices.clear();
     m_shapeIndices.clear();
     m_shapes.clear();
+    m_drawnPieces.clear();
     m_indices.clear();
     m_shapeStart = 0;
     m_batchCount = 0;
@@ -121,16 +122,12 @@ void Batcher::Flush() {
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     }
     if (HasArea(bounds.Intersection({Vec2(0), m_screenSize}).Intersection(m_shapeClip))) {
-        const auto vertices = std::span(m_vertices).subspan(m_shapeStart);
-        std::uint64_t content =
-            std::hash<std::string_view>{}({reinterpret_cast<const char*>(vertices.data()), vertices.size_bytes()});
-        for (const std::uint32_t index : m_shapeIndices) {
-            content = HashStep(content, index - m_shapeStart);
-        }
-        content = HashStep(content, std::bit_cast<std::uintptr_t>(m_shapeTexture));
+        std::uint64_t setting = HashStep(0, std::bit_cast<std::uintptr_t>(m_shapeTexture));
         for (const float edge : {m_shapeClip.min.x, m_shapeClip.min.y, m_shapeClip.max.x, m_shapeClip.max.y}) {
-            content = HashStep(content, std::bit_cast<std::uint32_t>(edge));
+            setting = HashStep(setting, std::bit_cast<std::uint32_t>(edge));
         }
+        const std::size_t firstPiece = m_drawnPieces.size();
+        const std::uint64_t content = AddPieces(setting);
         m_shapes.push_back({.texture = m_shapeTexture,
                             .clip = m_shapeClip,
                             .bounds = bounds,
@@ -138,13 +135,48 @@ void Batcher::Flush() {
                             .vertexCount = m_vertices.size() - m_shapeStart,
                             .firstIndex = m_indices.size(),
                             .indexCount = m_shapeIndices.size(),
-                            .content = content});
+                            .content = content,
+                            .setting = setting,
+                            .firstPiece = firstPiece,
+                            .pieceCount = m_drawnPieces.size() - firstPiece});
         m_indices.insert(m_indices.end(), m_shapeIndices.begin(), m_shapeIndices.end());
         m_shapeStart = m_vertices.size();
     } else {
         m_vertices.resize(m_shapeStart);
     }
     m_shapeIndices.clear();
+}
+
+std::uint64_t Batcher::AddPieces(std::uint64_t setting) {
+    // A quad at a time, as a text's glyphs or a particle system's sparks, unless there are very many.
+    constexpr std::size_t mostPieces = 64;
+    const Rect within = m_shapeClip.Intersection({Vec2(0), m_screenSize});
+    const std::span<const std::uint32_t> indices = m_shapeIndices;
+    const std::size_t step = std::max<std::size_t>(2, (indices.size() / 3 + mostPieces - 1) / mostPieces) * 3;
+    std::uint64_t content = HashStep(setting, indices.size());
+    for (std::size_t first = 0; first < indices.size(); first += step) {
+        const auto some = indices.subspan(first, std::min(step, indices.size() - first));
+        Damage::Piece piece;
+        // Premultiplied, a vertex of no colour at all adds nothing to what is below it, with any texture.
+        constexpr std::array<std::uint8_t, 4> clear{};
+        if (!std::ranges::all_of(some, [&](std::uint32_t index) { return m_vertices[index].color == clear; })) {
+            const auto [low, high] = std::ranges::minmax(some);
+            const auto bytes = [](std::span<const BatchVertex> vertices) {
+                return std::hash<std::string_view>{}(
+                    {reinterpret_cast<const char*>(vertices.data()), vertices.size_bytes()});
+            };
+            // The vertices that they share are taken once, unless they lie far apart among the shape's.
+            const bool near = high - low < 2 * some.size();
+            piece.key = near ? bytes(std::span(m_vertices).subspan(low, high - low + 1)) : 0;
+            for (const std::uint32_t index : some) {
+                piece.key = HashStep(piece.key, near ? index - low : bytes(std::span(m_vertices).subspan(index, 1)));
+            }
+            piece.seen = BoundsOf(some).Intersection(within);
+        }
+        m_drawnPieces.push_back(piece);
+        content = HashStep(content, piece.key);
+    }
+    return content;
 }
 
 void Batcher::EndFrame(const OpaqueTest& opaque) {
@@ -156,13 +188,23 @@ void Batcher::EndFrame(const OpaqueTest& opaque) {
     m_drawn.clear();
     const Rect screen{Vec2(0), m_screenSize};
     for (const Shape& shape : m_shapes) {
+        const std::span<Damage::Piece> pieces = std::span(m_drawnPieces).subspan(shape.firstPiece, shape.pieceCount);
         Drawn& drawn = m_drawn.emplace_back(Drawn{.texture = shape.texture,
                                                   .content = HashStep(shape.content, m_hiding ? 1 : 0),
-                                                  .seen = {Vec2(0), Vec2(0)}});
+                                                  .seen = {Vec2(0), Vec2(0)},
+                                                  .setting = HashStep(shape.setting, m_hiding ? 1 : 0),
+                                                  .pieces = pieces});
         if (!shape.hidden) {
             drawn.seen = shape.bounds.Intersection(shape.clip).Intersection(screen);
+            // What the covers leave of the shape holds all of it that shows.
+            for (Damage::Piece& piece : pieces) {
+                piece.seen = piece.seen.Intersection(drawn.seen);
+            }
             Place(shape);
-        } else if (shape.texture != nullptr && std::ranges::find(m_leftOut, shape.texture) == m_leftOut.end()) {
+            continue;
+        }
+        std::ranges::for_each(pieces, [](Damage::Piece& piece) { piece.seen = {}; });
+        if (shape.texture != nullptr && std::ranges::find(m_leftOut, shape.texture) == m_leftOut.end()) {
             m_leftOut.push_back(shape.texture);
         }
     }
@@ -468,6 +510,12 @@ void Batcher::Hide(const OpaqueTest& opaque) {
         }
         if (std::ranges::any_of(m_covers, [&](const Rect& cover) { return cover.Overlaps(seen); })) {
             LeaveOutCovered(shape);
+            // What is hidden of it changes nothing on the screen as it changes.
+            for (Damage::Piece& piece : std::span(m_drawnPieces).subspan(shape.firstPiece, shape.pieceCount)) {
+                if (IsCovered(piece.seen)) {
+                    piece.seen = {};
+                }
+            }
         }
         std::ranges::for_each(m_found, [&](const Rect& cover) { AddCover(cover); });
     }
@@ -484,7 +532,11 @@ void Batcher::Place(const Shape& shape) {
         batch.picture = shape.texture;
         batch.finestStep = glm::min(batch.finestStep, FinestStep(indices));
     }
+    const auto start = static_cast<std::uint32_t>(batch.indices.size());
     batch.indices.insert(batch.indices.end(), indices.begin(), indices.end());
+    for (const auto [first, count] : m_pieceIndices) {
+        batch.areaIndices.push_back({start + first, count});
+    }
     for (const Rect& piece : m_pieces) {
         batch.areas.push_back(piece);
         const Cells cells = CellsUnder(piece);
@@ -496,6 +548,7 @@ void Batcher::Place(const Shape& shape) {
 
 void Batcher::FindPieces(const Shape& shape, std::span<const std::uint32_t> indices) {
     m_pieces.clear();
+    m_pieceIndices.clear();
     // The scissor rounds the clip to whole pixels.
     const Rect clip = Rect{shape.clip.min - 1.0f, shape.clip.max + 1.0f}.Intersection({Vec2(0), m_screenSize});
     // A quad at a time, as a text's glyphs or a particle system's sparks, unless there are very many.
@@ -506,6 +559,7 @@ void Batcher::FindPieces(const Shape& shape, std::span<const std::uint32_t> indi
         const auto some = indices.subspan(first, std::min(step, indices.size() - first));
         if (const Rect piece = BoundsOf(some).Intersection(clip); HasArea(piece)) {
             m_pieces.push_back(piece);
+            m_pieceIndices.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(some.size())});
         }
     }
 }
@@ -629,6 +683,7 @@ Batch& Batcher::BatchFor(const Shape& shape, const Rect& bounds) {
     batch.finestStep = Vec2(std::numeric_limits<float>::infinity());
     batch.indices.clear();
     batch.areas.clear();
+    batch.areaIndices.clear();
     batch.covered.fill(0);
     return batch;
 }

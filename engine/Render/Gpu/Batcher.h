@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Math.h"
+#include "engine/Render/Gpu/Damage.h"
 
 #include <array>
 #include <functional>
@@ -53,6 +54,9 @@ struct Batch {
     Vec2 finestStep{std::numeric_limits<float>::infinity()};
     /// Rectangles on the screen that hold all that it draws, a few triangles each.
     std::vector<Rect> areas;
+    /// Of each of `areas`, where its triangles begin in `indices` and how many indices they take. Triangles that
+    /// no area holds draw nothing on the screen.
+    std::vector<std::array<std::uint32_t, 2>> areaIndices;
     /// A bit for each cell of a grid over the screen that one of them touches.
     std::array<std::uint64_t, GridSize> covered{};
 };
@@ -109,6 +113,11 @@ public:
         std::uint64_t content = 0;
         /// Around what of it is drawn, within its clip and the screen; none where all of it is hidden.
         Rect seen;
+        /// Of its clip, its texture and whether the frame leaves out what is hidden.
+        std::uint64_t setting = 0;
+        /// Its triangles a few at a time, in order, each keyed by its vertices alone; none seen where all of them are
+        /// clear, and so draw nothing, or hidden.
+        std::span<const Damage::Piece> pieces;
     };
     /// Each shape of the frame, in the order they are drawn in, those left out wholly too.
     [[nodiscard]] std::span<const Drawn> Shapes() const { return m_drawn; }
@@ -133,6 +142,11 @@ private:
         bool hidden = false;
         /// See `Drawn::content`.
         std::uint64_t content = 0;
+        /// See `Drawn::setting`.
+        std::uint64_t setting = 0;
+        /// In `m_drawnPieces`.
+        std::size_t firstPiece = 0;
+        std::size_t pieceCount = 0;
     };
     /// A shape that is one upright rectangle of one colour, with its texture coordinates at its corners.
     struct Upright {
@@ -146,6 +160,8 @@ private:
     };
 
     void Flush();
+    /// Puts the pieces of the shape being added into `m_drawnPieces`, and returns the key of all of them.
+    std::uint64_t AddPieces(std::uint64_t setting);
     void Hide(const OpaqueTest& opaque);
     /// Whether the shape is quads alone, numbered in the order they were added.
     [[nodiscard]] static bool IsQuads(const Shape& shape);
@@ -200,8 +216,10 @@ private:
     std::vector<std::uint32_t> m_kept;
     std::vector<const Texture*> m_leftOut;
     std::vector<Drawn> m_drawn;
-    /// Of the shape being placed.
+    std::vector<Damage::Piece> m_drawnPieces;
+    /// Of the shape being placed, and where each begins in its indices and how many it takes.
     std::vector<Rect> m_pieces;
+    std::vector<std::array<std::uint32_t, 2>> m_pieceIndices;
     bool m_hiding = true;
 };
 

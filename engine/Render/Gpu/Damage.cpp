@@ -5,6 +5,9 @@
 namespace Vektal {
 namespace {
 
+/// How far ahead `Align` looks for one that stayed, past those that came or went.
+constexpr std::size_t LookAhead = 8;
+
 bool HasArea(const Rect& rect) {
     return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
 }
@@ -22,6 +25,52 @@ Rect Joined(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+/// Goes through the last frame's run of items and this one's side by side, by their keys, and tells apart those that
+/// stayed, those that went (`gone` with the last one's number), those that came (`came` with this one's), and those
+/// that stand where another stood (`changed` with both). Whatever stays in the same order among the others that stay
+/// draws the same pixels, wherever nothing that went, came or changed lies over or under it; so where they differ it
+/// looks a few items ahead for the one that stayed, and one item that came or went does not set all after it apart.
+template <class KeyBefore, class KeyNow, class Gone, class Came, class Changed>
+void Align(std::size_t before, std::size_t now, const KeyBefore& keyBefore, const KeyNow& keyNow, const Gone& gone,
+           const Came& came, const Changed& changed) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before && j < now) {
+        if (keyBefore(i) == keyNow(j)) {
+            ++i;
+            ++j;
+            continue;
+        }
+        std::size_t cameCount = 0;
+        std::size_t goneCount = 0;
+        for (std::size_t ahead = 1; ahead <= LookAhead; ++ahead) {
+            if (j + ahead < now && keyBefore(i) == keyNow(j + ahead)) {
+                cameCount = ahead;
+                break;
+            }
+            if (i + ahead < before && keyBefore(i + ahead) == keyNow(j)) {
+                goneCount = ahead;
+                break;
+            }
+        }
+        if (cameCount == 0 && goneCount == 0) {
+            changed(i++, j++);
+        }
+        for (; cameCount > 0; --cameCount) {
+            came(j++);
+        }
+        for (; goneCount > 0; --goneCount) {
+            gone(i++);
+        }
+    }
+    for (; i < before; ++i) {
+        gone(i);
+    }
+    for (; j < now; ++j) {
+        came(j);
+    }
+}
+
 } // namespace
 
 std::span<const Rect> Damage::Find(std::span<const Mark> marks, const Setup& setup) {
@@ -31,38 +80,46 @@ std::span<const Rect> Damage::Find(std::span<const Mark> marks, const Setup& set
     if (!known) {
         Whole();
     } else {
-        const std::span<const Mark> last = m_last;
-        const std::size_t shared = std::min(marks.size(), last.size());
-        std::size_t front = 0;
-        while (front < shared && last[front].key == marks[front].key) {
-            ++front;
-        }
-        std::size_t back = 0;
-        while (back < shared - front && last[last.size() - 1 - back].key == marks[marks.size() - 1 - back].key) {
-            ++back;
-        }
-        if (marks.size() == last.size()) {
-            // Shape for shape: where one changed, both what was there and what is there now are drawn anew.
-            for (std::size_t i = front; i < marks.size() - back; ++i) {
-                if (marks[i].key != last[i].key) {
-                    Add(last[i].seen);
-                    Add(marks[i].seen);
+        const auto lastPieces = [&](const Kept& kept) {
+            return std::span(m_lastPieces).subspan(kept.firstPiece, kept.pieceCount);
+        };
+        Align(
+            m_last.size(), marks.size(), [&](std::size_t i) { return m_last[i].key; },
+            [&](std::size_t j) { return marks[j].key; }, [&](std::size_t i) { Add(m_last[i].seen); },
+            [&](std::size_t j) { Add(marks[j].seen); },
+            [&](std::size_t i, std::size_t j) {
+                const Kept& was = m_last[i];
+                const Mark& is = marks[j];
+                // Drawn with the same texture, pixels and clip, the pieces that stayed draw what they drew.
+                if (was.setting != is.setting || was.pieceCount == 0 || is.pieces.empty()) {
+                    Add(was.seen);
+                    Add(is.seen);
+                    return;
                 }
-            }
-        } else {
-            // Shapes came or went between the ones that stayed: all in between is drawn anew.
-            for (std::size_t i = front; i < last.size() - back; ++i) {
-                Add(last[i].seen);
-            }
-            for (std::size_t i = front; i < marks.size() - back; ++i) {
-                Add(marks[i].seen);
-            }
-        }
+                const std::span<const Piece> before = lastPieces(was);
+                Align(
+                    before.size(), is.pieces.size(), [&](std::size_t k) { return before[k].key; },
+                    [&](std::size_t k) { return is.pieces[k].key; }, [&](std::size_t k) { Add(before[k].seen); },
+                    [&](std::size_t k) { Add(is.pieces[k].seen); },
+                    [&](std::size_t k, std::size_t l) {
+                        Add(before[k].seen);
+                        Add(is.pieces[l].seen);
+                    });
+            });
         if (Share() > WholeShare) {
             Whole();
         }
     }
-    m_last.assign(marks.begin(), marks.end());
+    m_last.clear();
+    m_lastPieces.clear();
+    for (const Mark& mark : marks) {
+        m_last.push_back({.key = mark.key,
+                          .seen = mark.seen,
+                          .setting = mark.setting,
+                          .firstPiece = m_lastPieces.size(),
+                          .pieceCount = mark.pieces.size()});
+        m_lastPieces.insert(m_lastPieces.end(), mark.pieces.begin(), mark.pieces.end());
+    }
     return m_parts;
 }
 

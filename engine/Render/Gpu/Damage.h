@@ -14,12 +14,25 @@ namespace Vektal {
 /// over a village where one figure walks, then draws only around that figure.
 class Damage {
 public:
+    /// A few triangles of a shape, in the order drawn.
+    struct Piece {
+        /// The same only for triangles that draw the same pixels with the same texture.
+        std::uint64_t key = 0;
+        /// Around what of them is drawn; none where they are hidden, or clear and so draw nothing.
+        Rect seen;
+    };
     /// A shape of the frame, in the order drawn.
     struct Mark {
         /// The same only for shapes that draw the same pixels: their vertices, texture and its pixels on the GPU.
         std::uint64_t key = 0;
         /// Around what of it is drawn; none where it is hidden.
         Rect seen;
+        /// Of its texture and its pixels, its clip and anything else that all its pieces are drawn with. Where it is
+        /// the same as that of the shape in its place before, only the pieces that changed are drawn anew, as the
+        /// one spark of many that moved; otherwise all of both shapes.
+        std::uint64_t setting = 0;
+        /// All it draws, in order; none where it is not known piece by piece.
+        std::span<const Piece> pieces;
     };
     /// What a frame is drawn with besides its shapes. Where it changes, all of the screen is drawn anew.
     struct Setup {
@@ -30,8 +43,9 @@ public:
         bool operator==(const Setup&) const = default;
     };
 
-    /// The most rectangles that a frame is drawn in; nearby ones are joined.
-    static constexpr std::size_t MostParts = 4;
+    /// The most rectangles that a frame is drawn in; beyond them the nearest are joined. Each costs a draw call for
+    /// each batch that it touches, while a few small moving things far apart, joined, would draw much between them.
+    static constexpr std::size_t MostParts = 16;
     /// The share of the screen above which all of it is drawn.
     static constexpr float WholeShare = 0.6f;
 
@@ -47,11 +61,21 @@ public:
     [[nodiscard]] float Share() const;
 
 private:
+    /// A mark of the last frame, with its pieces in `m_lastPieces`.
+    struct Kept {
+        std::uint64_t key = 0;
+        Rect seen;
+        std::uint64_t setting = 0;
+        std::size_t firstPiece = 0;
+        std::size_t pieceCount = 0;
+    };
+
     void Add(const Rect& seen);
     void Whole();
 
     std::optional<Setup> m_setup;
-    std::vector<Mark> m_last;
+    std::vector<Kept> m_last;
+    std::vector<Piece> m_lastPieces;
     std::vector<Rect> m_parts;
 };
 

@@ -196,12 +196,7 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     const glm::ivec4 viewport = WholePixels(m_area);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
 
-    m_indices.clear();
-    for (const Batch& batch : batcher.Batches()) {
-        m_indices.insert(m_indices.end(), batch.indices.begin(), batch.indices.end());
-    }
     Fill(GL_ARRAY_BUFFER, batcher.Vertices());
-    Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_indices);
 
     m_pictures.clear();
     for (const Batch& batch : batcher.Batches()) {
@@ -235,7 +230,10 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     m_marks.clear();
     for (const Batcher::Drawn& drawn : batcher.Shapes()) {
         const std::uint64_t pixels = drawn.texture != nullptr ? m_textures.Generation(drawn.texture) : 0;
-        m_marks.push_back({HashStep(drawn.content, pixels), drawn.seen});
+        m_marks.push_back({.key = HashStep(drawn.content, pixels),
+                           .seen = drawn.seen,
+                           .setting = HashStep(drawn.setting, pixels),
+                           .pieces = drawn.pieces});
     }
     Damage& damage = m_toWindow ? m_windowed.damage : m_offscreen.damage;
     // A screenshot draws all, and leaves in the buffer what the frames before it did not draw.
@@ -253,12 +251,46 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
         Clear(background);
     }
 
-    std::size_t offset = 0;
-    int drawCalls = 0;
+    // Each batch is drawn in each part that it touches, with only those of its triangles that lie there.
+    m_indices.clear();
+    m_draws.clear();
+    std::size_t triangles = 0;
     for (const Batch& batch : batcher.Batches()) {
-        const std::size_t bytes = std::span(batch.indices).size_bytes();
+        triangles += batch.indices.size() / 3;
+        if (redrawn >= 1) {
+            m_draws.push_back({.part = 0, .first = m_indices.size(), .count = batch.indices.size()});
+            m_indices.insert(m_indices.end(), batch.indices.begin(), batch.indices.end());
+            continue;
+        }
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            const Rect& within = parts[part];
+            const std::size_t first = m_indices.size();
+            for (std::size_t area = 0; area < batch.areas.size(); ++area) {
+                const Rect& bounds = batch.areas[area];
+                if (bounds.min.x <= within.max.x && within.min.x <= bounds.max.x && bounds.min.y <= within.max.y &&
+                    within.min.y <= bounds.max.y) {
+                    const auto [from, count] = batch.areaIndices[area];
+                    m_indices.insert(m_indices.end(), batch.indices.begin() + from,
+                                     batch.indices.begin() + from + count);
+                }
+            }
+            if (m_indices.size() > first) {
+                m_draws.push_back({.part = part, .first = first, .count = m_indices.size() - first});
+            }
+        }
+        m_draws.push_back({.part = parts.size()});
+    }
+    Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, m_indices);
+
+    int drawCalls = 0;
+    auto draw = m_draws.begin();
+    for (const Batch& batch : batcher.Batches()) {
+        // Those of this batch, up to the mark that ends them where the frame is drawn in parts.
+        const auto end =
+            redrawn >= 1 ? draw + 1 : std::ranges::find(draw, m_draws.end(), parts.size(), &PartDraw::part);
+        const auto those = std::ranges::subrange(draw, end);
+        draw = redrawn >= 1 ? end : end + 1;
         if (batch.picture != nullptr && !m_textures.IsDrawable(batch.picture)) {
-            offset += bytes;
             continue;
         }
         ++drawCalls;
@@ -269,28 +301,20 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
             }
         }
         bool prepared = false;
-        for (const Rect& part : parts) {
-            const bool touches = redrawn >= 1 || std::ranges::any_of(batch.areas, [&](const Rect& area) {
-                                     return area.min.x <= part.max.x && part.min.x <= area.max.x &&
-                                            area.min.y <= part.max.y && part.min.y <= area.max.y;
-                                 });
-            if (!touches) {
-                continue;
-            }
+        for (const PartDraw& each : those) {
             if (!std::exchange(prepared, true) && !NoteSetup(Prepare(batch, batcher.Vertices()))) {
                 ++m_setupsBuiltInFrames;
             }
-            if (ScissorWithin(batch.scissor, part)) {
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                               reinterpret_cast<const GLvoid*>(offset));
+            if (ScissorWithin(batch.scissor, redrawn >= 1 ? Rect{Vec2(0), m_area.Size()} : parts[each.part])) {
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(each.count), GL_UNSIGNED_INT,
+                               reinterpret_cast<const GLvoid*>(each.first * sizeof(std::uint32_t)));
             }
         }
-        offset += bytes;
     }
     if (m_toWindow) {
         Present();
     }
-    return {drawCalls, static_cast<int>(m_indices.size() / 3), redrawn};
+    return {drawCalls, static_cast<int>(triangles), redrawn};
 }
 
 std::size_t GpuDevice::OpaquePartHash::operator()(const OpaquePart& part) const {

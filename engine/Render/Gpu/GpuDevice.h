@@ -150,6 +150,14 @@ private:
     unsigned m_sampleGlyphs = 0;
     Rect m_area;
     std::vector<std::uint32_t> m_indices;
+    /// A draw call of a batch in one part of the screen, with its triangles there in `m_indices`; where the frame
+    /// is drawn in parts, one of the part past the last ends each batch's.
+    struct PartDraw {
+        std::size_t part = 0;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    std::vector<PartDraw> m_draws;
     /// Each picture of the frame once, with its finest step over all its batches.
     std::vector<TextureUse> m_pictures;
     std::unordered_map<OpaquePart, Opacity, OpaquePartHash> m_opaqueParts;

@@ -237,5 +237,34 @@ TEST(BatcherTest, AShapeJoinsTheEarliestBatchOfItsPictureOnlyWhenNothingDrawnSin
     }
 }
 
+TEST(BatcherTest, APieceOfAShapeThatIsClearOrHiddenShowsNothingAndMovesUnseen) {
+    // Of each frame, the pieces of the first shape: a red quad, a clear one and one under the opaque panel after it.
+    const auto frame = [](Batcher& batcher, Vec2 moved) {
+        batcher.BeginFrame(Screen);
+        batcher.BeginShape({Vec2(0), Screen});
+        AddQuad(batcher, nullptr, {{100, 100}, {150, 150}}, {}, {1, 0, 0});
+        AddQuad(batcher, nullptr, {Vec2(300) + moved, Vec2(350) + moved}, {}, {1, 1, 1, 0});
+        AddQuad(batcher, nullptr, {Vec2(650) + moved, Vec2(700) + moved}, {}, {0, 0, 1});
+        batcher.AddPlainRect({{600, 600}, {900, 900}}, Color::White());
+        batcher.EndFrame();
+        const std::span<const Damage::Piece> pieces = batcher.Shapes().front().pieces;
+        return std::vector(pieces.begin(), pieces.end());
+    };
+    Batcher batcher;
+    const std::vector<Damage::Piece> before = frame(batcher, Vec2(0));
+    const std::vector<Damage::Piece> after = frame(batcher, Vec2(20, 10));
+    ASSERT_EQ(before.size(), 3);
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_TRUE(HasArea(after[0].seen));
+    EXPECT_EQ(after[0].key, before[0].key);
+    for (const std::size_t unseen : {1U, 2U}) {
+        EXPECT_FALSE(HasArea(before[unseen].seen)) << unseen;
+        EXPECT_FALSE(HasArea(after[unseen].seen)) << unseen;
+    }
+    // Clear, it draws nothing wherever it goes; hidden, it changes what is hidden.
+    EXPECT_EQ(after[1].key, before[1].key);
+    EXPECT_NE(after[2].key, before[2].key);
+}
+
 } // namespace
 } // namespace Vektal

@@ -100,5 +100,66 @@ TEST(DamageTest, WhatChangedIsHeldInAFewPartsApartAndWhatDidNotIsLeft) {
     EXPECT_EQ(damage.Share(), 1);
 }
 
+TEST(DamageTest, OfAShapeKnownPieceByPieceOnlyThePiecesThatChangedAreDrawnAnew) {
+    // Twelve sparks of one shape spread over the screen, among the scattered shapes.
+    const auto sparks = [](int count, int moved, Vec2 by) {
+        std::vector<Damage::Piece> pieces;
+        for (int i = 0; i < count; ++i) {
+            const Vec2 corner = Vec2((i % 4) * 250 + 110.5f, (i / 4) * 300 + 160.5f) + (i == moved ? by : Vec2(0));
+            pieces.push_back({.key = static_cast<std::uint64_t>(1000 + i) + (i == moved ? 7 : 0),
+                              .seen = {corner, corner + Vec2(10, 10)}});
+        }
+        return pieces;
+    };
+    const std::vector<Damage::Piece> still = sparks(12, -1, {});
+    const auto frame = [&](std::span<const Damage::Piece> pieces, std::uint64_t key, std::uint64_t setting) {
+        std::vector<Damage::Mark> marks = Scattered();
+        marks.insert(marks.begin() + 10,
+                     {.key = key, .seen = {{110, 160}, {870, 780}}, .setting = setting, .pieces = pieces});
+        return marks;
+    };
+    const std::vector<Damage::Mark> before = frame(still, 500, 1);
+
+    const std::vector<Damage::Piece> oneMoved = sparks(12, 5, {4, 3});
+    const std::vector<Damage::Piece> oneGone(still.begin() + 1, still.end());
+    std::vector<Damage::Mark> cameAndChanged = before;
+    cameAndChanged.insert(cameAndChanged.begin() + 2, {.key = 77, .seen = {{600, 600}, {620, 630}}});
+    cameAndChanged[20].key += 100;
+    std::vector<Damage::Mark> twelveMoved = before;
+    std::vector<Rect> twelve;
+    for (std::size_t i = 0; i < 12; ++i) {
+        Damage::Mark& mark = twelveMoved[i < 10 ? i : i + 1];
+        twelve.push_back(mark.seen);
+        mark.key += 100;
+        mark.seen = {mark.seen.min + Vec2(3, 2), mark.seen.max + Vec2(3, 2)};
+        twelve.push_back(mark.seen);
+    }
+    struct Case {
+        const char* change;
+        std::vector<Damage::Mark> marks;
+        std::vector<Rect> held;
+        /// The most of the screen drawn anew.
+        float most;
+    };
+    const std::vector<Case> cases{
+        {"one spark moved", frame(oneMoved, 501, 1), {still[5].seen, oneMoved[5].seen}, 0.001f},
+        {"the first spark gone", frame(oneGone, 502, 1), {still[0].seen}, 0.001f},
+        {"the sparks drawn with another picture", frame(still, 503, 2), {{{110, 160}, {870, 780}}}, 1},
+        {"a shape come before them, and one after them changed",
+         cameAndChanged,
+         {{{600, 600}, {620, 630}}, before[19].seen},
+         0.005f},
+        // Each joined with nothing but its own old place: 51 by 35 pixels.
+        {"twelve shapes far apart moved", twelveMoved, twelve, 12 * 51 * 35 / 1e6f},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.change);
+        Damage damage;
+        damage.Find(before, Usual);
+        ExpectHeld(damage.Find(each.marks, Usual), each.held);
+        EXPECT_LE(damage.Share(), each.most + 1e-6f);
+    }
+}
+
 } // namespace
 } // namespace Vektal

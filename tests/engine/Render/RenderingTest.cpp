@@ -561,6 +561,7 @@ children:
   Picture: { at: [-250, 500], size: 200, Image: {} }
   Mover: { at: [200, 500], size: 100, Image: { color: "#ff000080" } }
   Words: { at: [0, 100], size: [600, 120], Text: { text: "Ends in 01:29", size: 60 } }
+  Row: { at: [0, 800], size: [1000, 100], Text: { text: "8 . . . . . . . . . . . . 8", size: 60, align: Left } }
   Leaving: { at: [0, -300], size: 150, Image: { color: "#ffff00" } }
   Behind: { at: [0, -650], size: 80, Image: { color: "#00ffff" } }
   Panel: { at: [0, -650], size: 320, Image: { color: "#ffffff" } }
@@ -571,6 +572,8 @@ children:
         std::function<void()> make;
         /// Whether it shows: what the panel hides needs nothing drawn.
         bool seen = true;
+        /// The most of the screen drawn anew where it does.
+        float most = 0.25f;
     };
     const std::vector<Case> cases{
         {"nothing", [] {}, false},
@@ -592,6 +595,9 @@ children:
              root->Find("Picture")->GetComponent<Image>()->SetSprite(Sprite::FromBitmap(std::move(blue)));
          }},
         {"a text's words", [&] { root->Find("Words")->GetComponent<Text>()->SetText("Ends in 01:28"); }},
+        // Only round the glyph that changed, not all along the row.
+        {"the last glyph of a text as wide as the screen",
+         [&] { root->Find("Row")->GetComponent<Text>()->SetText("8 . . . . . . . . . . . . 9"); }, true, 0.01f},
         {"a shape gone", [&] { root->Find("Leaving")->SetActive(false); }},
         {"a shape come back", [&] { root->Find("Leaving")->SetActive(true); }},
         {"a shape moved behind an opaque panel", [&] { root->Find("Behind")->Translate({20, 10}); }, false},
@@ -604,7 +610,7 @@ children:
         const float redrawn = Rendering::DrawOffscreen().redrawn;
         if (each.seen) {
             EXPECT_GT(redrawn, 0);
-            EXPECT_LT(redrawn, 0.25f);
+            EXPECT_LT(redrawn, each.most);
         } else {
             EXPECT_EQ(redrawn, 0);
         }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <map>
@@ -253,6 +254,71 @@ void MeasureFrames(Driver& driver, const Words& words) {
                                    ResidentMegabytes());
 }
 
+/// Where and how far the pixels that the frames left differ from the same frame drawn whole.
+struct Stale {
+    struct Box {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+    };
+    int oneStep = 0;
+    int more = 0;
+    Box oneStepBox;
+    Box moreBox;
+};
+
+Stale Compare(const Bitmap& drawn, const Bitmap& whole) {
+    if (drawn.width != whole.width || drawn.height != whole.height) {
+        throw DriverError(
+            fmt::format("as drawn {}x{}, drawn whole {}x{}", drawn.width, drawn.height, whole.width, whole.height));
+    }
+    Stale stale;
+    const auto grow = [](Stale::Box& box, int count, int x, int y) {
+        box = count == 0 ? Stale::Box{x, y, x + 1, y + 1}
+                         : Stale::Box{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                                      std::max(box.bottom, y + 1)};
+    };
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+            const std::size_t at = (std::size_t(y) * whole.width + x) * Bitmap::Channels;
+            int off = 0;
+            for (std::size_t c = 0; c < Bitmap::Channels; ++c) {
+                off = std::max(off, std::abs(int{drawn.pixels[at + c]} - int{whole.pixels[at + c]}));
+            }
+            if (off == 1) {
+                grow(stale.oneStepBox, stale.oneStep++, x, y);
+            } else if (off > 1) {
+                grow(stale.moreBox, stale.more++, x, y);
+            }
+        }
+    }
+    return stale;
+}
+
+std::string Box(const Stale::Box& box) {
+    return fmt::format("{},{} to {},{}", box.left, box.top, box.right, box.bottom);
+}
+
+/// Whether each screenshot also holds what the frames left against the frame drawn whole. It runs the game one frame
+/// further at each, so it is asked for (`BLIMKS_CHECK_DRAWN=1`) rather than always on.
+bool HoldingDrawnToWhole() {
+    const char* asked = std::getenv("BLIMKS_CHECK_DRAWN");
+    return asked != nullptr && std::string_view(asked) == "1";
+}
+
+/// What a window would show now, drawn as it draws: anew only where this frame differs from the one before. Where no
+/// frames are being drawn, the one before is drawn whole first and the game runs one frame between the two, so that
+/// each screenshot holds what was kept against what changed.
+Bitmap DrawnAsAWindowWould(Driver& driver) {
+    if (!Rendering::IsDrawing()) {
+        Rendering::DrawOffscreen();
+        driver.Step();
+        Rendering::DrawOffscreen();
+    }
+    return Rendering::Drawn();
+}
+
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.commands["tree"] = PrintTree;
     vocabulary.commands["expect-apart"] = ExpectApart;
@@ -261,7 +327,26 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
         driver.Game();
         // As the frames drawn left it, to compare with what a frame drawn whole shows.
         const bool asDrawn = words.Count() > 1 && words.Raw(1) == "as-drawn";
-        (asDrawn ? Rendering::Drawn() : Rendering::Capture()).Save(driver.Written(words.Text(0)));
+        if (!HoldingDrawnToWhole()) {
+            (asDrawn ? Rendering::Drawn() : Rendering::Capture()).Save(driver.Written(words.Text(0)));
+            return;
+        }
+        const Bitmap drawn = DrawnAsAWindowWould(driver);
+        const Bitmap whole = Rendering::Capture();
+        const Stale stale = Compare(drawn, whole);
+        driver.Output() << fmt::format("as-drawn {} px one step off{}\n", stale.oneStep,
+                                       stale.oneStep > 0 ? " within " + Box(stale.oneStepBox) : "");
+        const auto file = driver.Written(words.Text(0));
+        (asDrawn ? drawn : whole).Save(file);
+        if (stale.more > 0) {
+            // Both, to look at side by side.
+            auto other = file;
+            other.replace_extension(asDrawn ? ".whole.png" : ".as-drawn.png");
+            (asDrawn ? whole : drawn).Save(other);
+            throw DriverError(
+                fmt::format("{} px as drawn differ from the frame drawn whole by more than a step, within {}",
+                            stale.more, Box(stale.moreBox)));
+        }
     };
     // The middle of a target as X,Y on the reference screen from its top left, in whole pixels, as a target is
     // written; none while nothing visible matches.

@@ -179,6 +179,10 @@ void SetKeepingUnchanged(bool keeping) {
     waiting->keepingUnchanged = keeping;
 }
 
+bool IsKeepingUnchanged() {
+    return waiting->keepingUnchanged;
+}
+
 bool IsDrawing() {
     return Time::Frame() - waiting->lastFrameDrawn <= 1;
 }

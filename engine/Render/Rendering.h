@@ -60,6 +60,7 @@ void SetHidingUnseen(bool hiding);
 /// left it, which it does unless told otherwise. Off, every frame draws all of the screen, as for measuring what that
 /// costs.
 void SetKeepingUnchanged(bool keeping);
+[[nodiscard]] bool IsKeepingUnchanged();
 
 /// Whether frames are being drawn: one was in this engine frame or the one before. Without a window they may not be.
 [[nodiscard]] bool IsDrawing();

@@ -301,10 +301,21 @@ std::string Box(const Stale::Box& box) {
 }
 
 /// Whether each screenshot also holds what the frames left against the frame drawn whole. It runs the game one frame
-/// further at each, so it is asked for (`BLIMKS_CHECK_DRAWN=1`) rather than always on.
+/// further at each, which moves the timing that a journey counts on, so it is asked for (`BLIMKS_CHECK_DRAWN=1`)
+/// rather than always on.
 bool HoldingDrawnToWhole() {
     const char* asked = std::getenv("BLIMKS_CHECK_DRAWN");
     return asked != nullptr && std::string_view(asked) == "1";
+}
+
+/// The same frame drawn again, all of it, as a window draws it: with the pictures as they are on the GPU now, where a
+/// screenshot first puts up whole those that are still on their way.
+Bitmap DrawnWhole() {
+    const bool keeping = Rendering::IsKeepingUnchanged();
+    Rendering::SetKeepingUnchanged(false);
+    Rendering::DrawOffscreen();
+    Rendering::SetKeepingUnchanged(keeping);
+    return Rendering::Drawn();
 }
 
 /// What a window would show now, drawn as it draws: anew only where this frame differs from the one before. Where no
@@ -312,6 +323,9 @@ bool HoldingDrawnToWhole() {
 /// each screenshot holds what was kept against what changed.
 Bitmap DrawnAsAWindowWould(Driver& driver) {
     if (!Rendering::IsDrawing()) {
+        // A frame draws a picture that is still on its way with what of it is on the GPU, and the whole one a few
+        // frames later; a screenshot first puts them all up, so that both frames draw with the pictures as they stay.
+        (void)Rendering::Capture();
         Rendering::DrawOffscreen();
         driver.Step();
         Rendering::DrawOffscreen();
@@ -332,8 +346,8 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
             return;
         }
         const Bitmap drawn = DrawnAsAWindowWould(driver);
+        const Stale stale = Compare(drawn, DrawnWhole());
         const Bitmap whole = Rendering::Capture();
-        const Stale stale = Compare(drawn, whole);
         driver.Output() << fmt::format("as-drawn {} px one step off{}\n", stale.oneStep,
                                        stale.oneStep > 0 ? " within " + Box(stale.oneStepBox) : "");
         const auto file = driver.Written(words.Text(0));

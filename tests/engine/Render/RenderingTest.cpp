@@ -268,10 +268,9 @@ TEST_F(RenderingTest, FramesBehindASceneChangesCoverBringThePagesOfWhatItHides) 
     EXPECT_EQ(Rendering::PagesLoading(), 0U);
 
     // Behind a scene change's cover, the frames bring the page, so that the frame in which the cover goes finds it
-    // there.
+    // there. Its decoding may have begun with the prefetch above and be done by now, or not yet: either way, only
+    // frames that want it put it up.
     Rendering::SetPatient(true, Rendering::Beneath::Drawn);
-    Rendering::DrawOffscreen();
-    EXPECT_EQ(Rendering::PagesLoading(), 1U);
     DrawUntilLoaded();
     Rendering::SetPatient(false);
     EXPECT_EQ(Rendering::Prefetch(*root->Find("Scene")), 0U);

@@ -10,6 +10,7 @@
 #include "engine/Window/Window.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 namespace Vektal {
 namespace {
@@ -63,6 +64,10 @@ void Play(const GameOptions& options) {
 } // namespace Vektal
 
 int main(int argc, char** argv) {
+    // Every thread that allocates would otherwise get a heap of its own, up to eight a core, and the drawing threads
+    // and the pictures' decoders each leave theirs holding pages long after: a few megabytes in all. They allocate
+    // little and seldom at once, so two heaps serve them without waiting on each other.
+    mallopt(M_ARENA_MAX, 2);
     CLI::App commandLine("Blimks, a bubble shooter.", "blimks");
     Vektal::GameOptions options;
     options.AddTo(commandLine);

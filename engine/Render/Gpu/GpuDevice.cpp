@@ -439,6 +439,29 @@ void GpuDevice::PrepareSetups() {
         }
         return setups;
     }();
+    // The first clear of a part of a buffer, as a frame that keeps the rest of the one before makes, builds what the
+    // driver clears parts with, which takes longer than a frame on software GL: it is done here once, on a buffer of
+    // the frames' kind of its own, and waited for, so that no frame waits for it.
+    if (!std::exchange(m_partClearPrepared, true)) {
+        constexpr GLsizei side = 64;
+        constexpr GLsizei part = 8;
+        GLint drawing = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+        GLuint framebuffer = 0;
+        GLuint colorBuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(1, &colorBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, side, side);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+        glScissor(1, 1, part, part);
+        Clear(Color::Black());
+        glFinish();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &colorBuffer);
+    }
     const auto made = [&](const Due& each) { return m_setupsMade.test(SetupOf(each.reads, each.sampling)); };
     if (std::ranges::all_of(all, made)) {
         return;

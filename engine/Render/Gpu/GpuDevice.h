@@ -148,6 +148,8 @@ private:
     /// Tiny pictures of each shape that sampling tells apart, for `PrepareSetups`, made when it is first called.
     std::array<unsigned, 4> m_samplePictures{};
     unsigned m_sampleGlyphs = 0;
+    /// Whether `PrepareSetups` has cleared a part of a buffer once.
+    bool m_partClearPrepared = false;
     Rect m_area;
     std::vector<std::uint32_t> m_indices;
     /// A draw call of a batch in one part of the screen, with its triangles there in `m_indices`; where the frame

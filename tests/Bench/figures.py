@@ -26,8 +26,9 @@ ROUND_TRIPS = 100
 REST_FRAMES = 240
 PATIENCE_SECONDS = 120
 # Both hubs, the map, the village, the minimap event's map and the store's long view, hold a whole frame at rest within
-# this many times the floor: the map hub's own budget, as a level's.
-HUB_FRAME = 2
+# this many times the floor. A frame at rest redraws only what changed, so a hub's frame costs about what the floor's
+# does; a level's frame, drawn whole as it plays, keeps twice the floor.
+HUB_FRAME = 1.25
 
 # A new player through the village's title, an adult who declines ad tracking, stopped where Play shows; the new
 # player's grant is made and the first-time screens of the challenges, the minimap event and the village count as

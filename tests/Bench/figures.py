@@ -30,6 +30,17 @@ PATIENCE_SECONDS = 120
 # does; a level's frame, drawn whole as it plays, keeps twice the floor.
 HUB_FRAME = 1.25
 
+# From the village at rest, through the friends' leaderboard, to the page of a friend, Pipkin, whose village the next
+# tap visits; and from the friend's village home to the leaderboard again, closed. The player signs in to the social
+# network first (SIGN_IN), which holds over restarts.
+SIGN_IN = "social ok\nsocial-sign-in\n"
+TO_FRIEND = ("tap SafeArea/Left/Leaderboard\nwait-until popup LeaderboardPopup\nwait-for \"Pipkin\"\ntap \"Pipkin\"\n"
+             "wait-until popup LeaderboardUserInfoPopup\n")
+VISIT, HOME = "LeaderboardUserInfoPopup/Panel/Visit", "SafeArea/Back"
+IN_FRIENDS_VILLAGE = "wait-scene CollectionFriend\nwait-gone \"Loading...\"\nwait-for Banner/Name\n"
+BACK_FROM_FRIEND = ("wait-scene Collection\nwait-until popup LeaderboardPopup\ntap LeaderboardPopup/Panel/Close\n"
+                    "wait-until popup none\n")
+
 # A new player through the village's title, an adult who declines ad tracking, stopped where Play shows; the new
 # player's grant is made and the first-time screens of the challenges, the minimap event and the village count as
 # seen, so that the village opens on its own.
@@ -278,6 +289,7 @@ class Bench:
                 f"Memory growth over {LEVELS_FOR_GROWTH} levels from the village",
                 self.village_growth(self.copy(self.villager, "village-growth")), 5, "MB"),
             "hubs": lambda: self.report_village_hubs(self.copy(self.villager, "hubs")),
+            "friend": lambda: self.report_friend_visit(self.copy(self.villager, "friend")),
             "store": lambda: self.report_store(self.copy(self.villager, "store")),
             "tally": self.report_tally,
             "round-trips": lambda: self.report(f"Memory growth over {ROUND_TRIPS} round trips through every scene",
@@ -417,6 +429,15 @@ class Bench:
         self.report_work("a scene change, minimap to level", minimap_to_level, 100)
         self.report_work("a scene change, level to minimap", level_to_minimap, 100)
 
+    def report_friend_visit(self, profile):
+        """The village to a friend's village, through the friends' leaderboard, and back."""
+        script = ("scene BlimksTitle\nwait-for Pulse/Play\n" + SIGN_IN + "tap Pulse/Play\nwait-scene Collection\n"
+                  "wait-until collection.state Idle\n" + TO_FRIEND + f"frames 240 {VISIT}\n" + IN_FRIENDS_VILLAGE +
+                  f"frames 240 {HOME}\n" + BACK_FROM_FRIEND + "print scene\n")
+        to_friend, back = self.frames(profile, script, expect=("scene", "Collection"))
+        self.report_work("a scene change, village to a friend's village", to_friend, 100)
+        self.report_work("a scene change, a friend's village to the village", back, 100)
+
     def report_store(self, profile):
         """The village's store: its first opening, the long view's opening, the long view at rest, and flung down
         through everything it offers and back; then, after a rest in which what is out of sight would grow idle, down
@@ -438,7 +459,8 @@ class Bench:
 
     def round_trip_growth(self, profile):
         """A round trip through every scene, as a player goes: the title, the village, the minimap and back, a village
-        level and back, the map hub and back. The map's own levels have their figure in `growth`."""
+        level and back, the map hub and back, and a friend's village and back. The map's own levels have their figure
+        in `growth`."""
         # The same village level each time: once its win is booked, and on the title, the record goes back a level.
         trip = ("scene BlimksTitle\nwait-for Pulse/Play\nset record.level 11\ntap Pulse/Play\nwait-scene Collection\n"
                 "wait-until collection.state Idle\ntap Minimap/Button\nwait-until minimap.ready yes\ntap Back\n"
@@ -446,10 +468,12 @@ class Bench:
                 "wait-until popup LevelInfoPopup\ntap Panel/Play\nwait-turn\nwin\nwait-until popup MissionTallyPopup\n"
                 "wait 1\nset record.level 11\ntap Panel/Collect/Go\nwait-scene Collection\nwait-until collection.state Idle\n"
                 "tap Right/Map\nwait-scene NewCollection\nwait-map\n"
-                "tap VillageTab\nwait-scene Collection\nwait-until collection.state Idle\n")
+                "tap VillageTab\nwait-scene Collection\nwait-until collection.state Idle\n"
+                f"{TO_FRIEND}tap {VISIT}\n{IN_FRIENDS_VILLAGE}tap {HOME}\n{BACK_FROM_FRIEND}")
         warm_up = 5
         # Both measures stand in the village after four seconds of its frames, once the level's pictures are let go.
-        script = f"{trip * warm_up}frames 240\n{trip * ROUND_TRIPS}frames 240\n"
+        script = (f"scene BlimksTitle\nwait-for Pulse/Play\n{SIGN_IN}"
+                  f"{trip * warm_up}frames 240\n{trip * ROUND_TRIPS}frames 240\n")
         before, after = self.frames(profile, script)
         return after["rss_mb"] - before["rss_mb"]
 

@@ -70,12 +70,15 @@ expect coins 560
 expect hearts 5
 )";
 
-/// The village sandbox and its downloads: the prices and the location configuration fall back to the built-in ones,
-/// and what the player placed, stored and was paid is there once the service is back.
+/// The village sandbox and its downloads, from the start of an outage and from its middle: the prices and the location
+/// configuration fall back to the built-in ones, and what the player placed, stored, moved and was paid is there once
+/// the service is back.
 constexpr std::string_view VillageScript = R"(
 BREAK
 new-player
 include JOURNEYS/Steps/VillageOfSeven.journey
+# Far enough on that the Frosty Glade is open.
+set record.level 55
 expect price.VillageWellDecor 400
 expect price.BlimkHouseBlueDecor 500
 expect village.key.villageLocation TovikBlimk
@@ -93,6 +96,7 @@ wait 1
 tap Next
 wait 0.4
 wait-until village.blackout 0
+expect village.location winterLocation
 restart
 scene VillageSandbox
 village-ready
@@ -102,6 +106,7 @@ MEND
 restart
 scene VillageSandbox
 village-ready
+expect village.location winterLocation
 expect record.coins 50
 expect village.request.TovikBlimk none
 tap Previous
@@ -111,6 +116,33 @@ expect village.location villageLocation
 expect item.VillageWellDecor.tile 6,20
 expect item.BlimkHouseBlueDecor.loaded yes
 expect stored.BlimkHouseBlueDecor 0
+expect price.VillageWellDecor 400
+
+# From the middle: the service breaks between two moves of a house, and before a change of location.
+item-drag BlimkHousePinkDecor 8 12
+wait 1
+BREAK
+item-drag BlimkHousePinkDecor 5 12
+wait 1
+tap Next
+wait 0.4
+wait-until village.blackout 0
+expect village.location winterLocation
+restart
+scene VillageSandbox
+village-ready
+expect village.location winterLocation
+MEND
+restart
+scene VillageSandbox
+village-ready
+expect village.location winterLocation
+tap Previous
+wait 0.4
+wait-until village.blackout 0
+expect item.BlimkHousePinkDecor.tile 5,12
+expect item.VillageWellDecor.tile 6,20
+expect record.coins 50
 expect price.VillageWellDecor 400
 )";
 

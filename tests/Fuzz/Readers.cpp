@@ -26,6 +26,7 @@
 #include "platform/Platform.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Downloads/DownloadManager.h"
+#include "services/Encryption/Encryption.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
 #include "services/PlayerStore/CompressionClass.h"
 #include "services/PlayerStore/PlayerFile.h"
@@ -33,6 +34,7 @@
 #include "services/Saves/BlimksSaveService.h"
 #include "services/Saves/LocalSaver.h"
 #include "services/Saves/RecordMerge.h"
+#include "tests/Support/FolderDownloads.h"
 #include "tools/Developer/DeveloperTools.h"
 
 namespace Vektal {
@@ -256,6 +258,32 @@ void ReadPlayerStoreAnswer(std::string_view bytes) {
     store.AnswerInboxMessage("p", "m", true).Result();
 }
 
+/// The cloud player store's list of servers, as downloaded, encrypted and as the plain text within, and then the
+/// address of each endpoint on each server, and each server's game code, looked up as the client looks them up.
+void ReadPlayerStoreServers(std::string_view bytes) {
+    static PerRun<FolderDownloads> downloads;
+    if (BlimksSaveService::Instance() == nullptr) {
+        BlimksSaveService::CreateInstance();
+    }
+    BlimksDynamoDB& store = *BlimksDynamoDB::Instance();
+    const std::string name = BlimksDynamoDB::ServersConfigName;
+    for (const std::string& text : {Encryption::Encrypt(bytes), std::string(bytes)}) {
+        store.Init(*downloads);
+        Files::Delete(FolderDownloads::PathOf(name));
+        downloads->InitializedEvent.Invoke();
+        Files::Write(FolderDownloads::PathOf(name), text);
+        downloads->DownloadResultEvent.Invoke(name, true);
+        for (const auto server : EnumValues<BlimksDynamoDBServer>()) {
+            std::ignore = store.GetGameCode(server);
+            for (const auto endpoint : EnumValues<BlimksDynamoDBEndpoint>()) {
+                for (const auto mode : EnumValues<BlimksDynamoDBServerMode>()) {
+                    std::ignore = store.GetEndpointUrl(endpoint, server, mode);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 const std::vector<OutsideReader>& OutsideReaders() {
@@ -281,6 +309,11 @@ const std::vector<OutsideReader>& OutsideReaders() {
             {"requests", RequestSamples, ReadRequest},
             {"table-of-contents", TocSamples, ReadToc},
             {"player-store-answers", PlayerStoreAnswerSamples, ReadPlayerStoreAnswer},
+            {"player-store-servers",
+             [] {
+                 return Samples{Files::Read(Resources::ShareFolder() / "content/tables/blimksConfigV4.json").value()};
+             },
+             ReadPlayerStoreServers},
             {"http-requests", HttpSamples, ReadHttpRequest},
             {"settings", SettingsSamples, ReadSettings},
             {"backup-export", [] { return Samples{"\"a\",\"b\"\na\n\nc,\n"}; },

@@ -87,6 +87,7 @@ void PlacematNpcView::Describe(Fields<PlacematNpcView>& fields) {
     fields.Add("m_npcRequestCompleteClip", &Self::m_npcRequestCompleteClip);
     fields.Add("m_cantPlaceColor", &Self::m_cantPlaceColor);
     fields.Add("m_originalColor", &Self::m_originalColor);
+    fields.Add("m_blockedMark", &Self::m_blockedMark);
     fields.Add("m_landingSplashEffectDecoration", &Self::m_landingSplashEffectDecoration);
     fields.Add("m_landingSplashEffectDecorationEnd", &Self::m_landingSplashEffectDecorationEnd);
     fields.Add("m_landingSplashEffectBlimk", &Self::m_landingSplashEffectBlimk);
@@ -124,6 +125,7 @@ void PlacematNpcView::Awake() {
     Show(m_celebrateFx, false);
     Show(m_fulfilledImage, false);
     Show(m_offscreenRequest, false);
+    Show(m_blockedMark, false);
 }
 
 void PlacematNpcView::OnEnable() {
@@ -432,10 +434,11 @@ void PlacematNpcView::RefreshPickedUp() {
 }
 
 void PlacematNpcView::RefreshTint() {
+    const bool blocked = ViewModel() != nullptr && ViewModel()->BlockedFromDropping();
     if (m_animController) {
-        const bool blocked = ViewModel() != nullptr && ViewModel()->BlockedFromDropping();
         m_animController->SetColor(blocked ? m_cantPlaceColor : m_originalColor);
     }
+    Show(m_blockedMark, blocked);
 }
 
 void PlacematNpcView::PlayAnimation(const std::string& name) {

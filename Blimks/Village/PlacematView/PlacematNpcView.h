@@ -144,6 +144,8 @@ private:
     AudioClip m_npcRequestCompleteClip;
     Color m_cantPlaceColor{1, 0.45f, 0.45f, 1};
     Color m_originalColor{1, 1, 1, 1};
+    /// Shown with the tint, so that the tint is not all that says the tile is taken.
+    Ref<Node> m_blockedMark;
     Ref<Node> m_landingSplashEffectDecoration;
     Ref<Node> m_landingSplashEffectDecorationEnd;
     Ref<Node> m_landingSplashEffectBlimk;

@@ -1,5 +1,6 @@
 """The placemat's own marks: the bubble in which a character asks for a decoration, the badge of a fulfilled request,
-the buttons over an item, and what flies up while a decoration is built."""
+the badge over an item held where it cannot stand, the buttons over an item, and what flies up while a decoration is
+built."""
 
 from drawing import *
 
@@ -30,6 +31,13 @@ def fulfilled():
     return picture(80, 80, badge, tick, shine(-12, -16, 10, 5), density=1.5)
 
 
+def blocked():
+    """A red badge with a white cross: the tile under the held item is taken."""
+    badge = solid(disc(0, 0, 34), RED, depth=5)
+    cross = stroke("M-13 -13L13 13", WHITE, 11) + stroke("M13 -13L-13 13", WHITE, 11)
+    return picture(80, 80, badge, cross, shine(-12, -16, 10, 5), density=1.5)
+
+
 def hammer():
     """A little mallet that bobs over a building site."""
     head = solid(box(-34, -46, 68, 34, 8), WOOD, depth=5)
@@ -49,5 +57,6 @@ def pictures():
     yield "Placemat/Bubble", bubble()
     yield "Placemat/Store", store()
     yield "Placemat/Fulfilled", fulfilled()
+    yield "Placemat/Blocked", blocked()
     yield "Placemat/Hammer", hammer()
     yield "Placemat/Plank", plank()

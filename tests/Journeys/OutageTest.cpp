@@ -313,7 +313,8 @@ expect-within record.coins 1101 1150
 /// The village's events. From the start of an outage (after a first start that read the events' tables): a seasonal
 /// goal reached brings its chest once, and the event is over; the minimap event won does the same (MINIMAP_OUT), or,
 /// where it cannot run while the service is out, waits and does so once it is back (MINIMAP_BACK). From the middle of
-/// an outage: a choose-one run, broken between two boxes, takes what it found, once. What they paid is kept over
+/// an outage: another seasonal goal, reached before the service breaks and paid after, and a choose-one run, broken
+/// between two boxes, takes what it found, once. What they paid is kept over
 /// restarts while the service is out and after it is back.
 constexpr std::string_view EventsScript = R"(
 include JOURNEYS/Steps/EnterVillageTitle.journey
@@ -361,6 +362,27 @@ village-idle
 MINIMAP_BACK
 expect record.placements 3
 expect minimap.played TrailOfTheMoth
+# A second seasonal goal reached, and the service breaking before its chest is opened.
+set seasonal.event spring-bloom
+set seasonal.progress 100
+BREAK
+scene Collection
+wait-until popup RewardSequencePopup
+expect event.reward-chest Jeweled
+tap Tap
+wait-until popup SeasonalEventCompletedPopup
+tap SeasonalEventCompletedPopup/Panel/Ok
+village-idle
+expect seasonal.id none
+expect record.due 0
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect seasonal.id none
+expect record.due 0
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect seasonal.id none
+expect record.due 0
+set record.coins 1000
 expect choose-one.on yes
 tap Right/Prank
 wait-until popup ChooseOneEventRulePopupTHEME

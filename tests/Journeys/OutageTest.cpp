@@ -730,6 +730,46 @@ expect challenge.area.due no
 expect-within record.coins 1028 4000
 )";
 
+/// An area challenge whose start, the village's entry that saves it, comes in an outage from the very first start:
+/// where it needs what the service gives it waits (SAVED_OUT), and over restarts while the service is out and once it
+/// is back nothing is lost; then it is saved, and its end pays its rank chest once and puts the next in its place.
+constexpr std::string_view ChallengeStartScript = R"(
+BREAK
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 22
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+wait-until popup NewBoosterPopup
+tap "Great!"
+wait-until collection.state Idle
+SAVED_OUT
+expect record.coins 1000
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+SAVED_OUT
+expect record.coins 1000
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect challenge.area.id AreaPopBubbles_Jungle
+expect record.coins 1000
+# Between the 20th rival and the 21st.
+set challenge.area.progress 111200
+clock 4400
+wait-until popup BlimksMinimapEventEndedPopup
+tap BlimksMinimapEventEndedPopup/Panel/Ok
+wait-until popup none
+ENTER
+expect record.due 0
+expect challenge.area.due no
+expect challenge.area.id AreaWinLevels_Beach
+expect-within record.coins 1028 4000
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect popup none
+expect record.due 0
+expect-within record.coins 1028 4000
+)";
+
 /// A restart into the village days on: whatever comes at its entry (a chest that was due, the day's gift, the streak
 /// event, a challenge's end, or the word that it cannot be reached) is taken or closed.
 constexpr std::string_view EnterDaysOn = R"(restart
@@ -939,6 +979,15 @@ bool MinimapWaits(const std::string& service, const std::string& mode) {
            (service == "LiveOps" && mode == "Garbage");
 }
 
+/// The area challenge is saved at the village's entry only once its table has come and the server's time is known.
+bool ChallengeWaits(const std::string& service, const std::string& mode) {
+    if (service == "Storage" || service == "Time") {
+        return true;
+    }
+    return (service == "Content" || service == "Backend" || service == "network") &&
+           (mode != "Slow" || service == "network");
+}
+
 std::vector<std::string> ServiceNames() {
     const auto& services = EnumTableOf(Service{}).Names();
     std::vector<std::string> names(services.begin(), services.end());
@@ -1036,6 +1085,13 @@ TEST_P(Outage, CostsAGiftAcceptedOverARestartNothing) {
 
 TEST_P(Outage, CostsAChallengesEndNothing) {
     Play(Strings::Replace(ChallengeEndScript, "ENTER", EnterDaysOn), std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsAChallengesStartNothing) {
+    const auto& [service, mode] = GetParam();
+    const std::string saved = ChallengeWaits(service, mode) ? "none" : "AreaPopBubbles_Jungle";
+    const std::string script = Strings::Replace(ChallengeStartScript, "ENTER", EnterDaysOn);
+    Play(Strings::Replace(script, "SAVED_OUT", "expect challenge.area.id " + saved), service, mode);
 }
 
 TEST_P(Outage, CostsAFriendsVillageNothing) {

@@ -70,6 +70,16 @@ expect coins 560
 expect hearts 5
 )";
 
+/// The sandbox changes to the Frosty Glade, and is there again after a restart.
+constexpr std::string_view ToTheGlade = R"(tap Next
+wait 0.4
+wait-until village.blackout 0
+expect village.location winterLocation
+restart
+scene VillageSandbox
+village-ready
+expect village.location winterLocation)";
+
 /// The village sandbox and its downloads, from the start of an outage and from its middle: the prices and the location
 /// configuration fall back to the built-in ones, and what the player placed, stored, moved and was paid is there once
 /// the service is back.
@@ -93,13 +103,7 @@ expect record.coins 50
 wait-until item.TovikBlimk.celebrating no
 item-drag VillageWellDecor 6 20
 wait 1
-tap Next
-wait 0.4
-wait-until village.blackout 0
-expect village.location winterLocation
-restart
-scene VillageSandbox
-village-ready
+TO_THE_GLADE
 expect price.VillageWellDecor 400
 
 MEND
@@ -124,14 +128,7 @@ wait 1
 BREAK
 item-drag BlimkHousePinkDecor 5 12
 wait 1
-tap Next
-wait 0.4
-wait-until village.blackout 0
-expect village.location winterLocation
-restart
-scene VillageSandbox
-village-ready
-expect village.location winterLocation
+TO_THE_GLADE
 MEND
 restart
 scene VillageSandbox
@@ -251,12 +248,8 @@ expect record.level 17
 expect record.coins 4387
 )";
 
-/// A quest of Tovik's collected through its chest, from the start of an outage and from its middle (between the tap on
-/// Collect and the chest): it is paid once, it goes, and what it paid is kept over restarts while the service is out
-/// and after it is back.
-constexpr std::string_view QuestScript = R"(
-BREAK
-include JOURNEYS/Steps/EnterVillageTitle.journey
+/// The village entered at level 22 from its title, past the booster that it gives, and at rest.
+constexpr std::string_view AtLevel22 = R"(include JOURNEYS/Steps/EnterVillageTitle.journey
 set tutorial-step 28
 set record.level 22
 tap Pulse/Play
@@ -264,6 +257,14 @@ wait-scene Collection
 wait-gone "Loading..."
 wait-until popup NewBoosterPopup
 tap "Great!"
+wait-until collection.state Idle)";
+
+/// A quest of Tovik's collected through its chest, from the start of an outage and from its middle (between the tap on
+/// Collect and the chest): it is paid once, it goes, and what it paid is kept over restarts while the service is out
+/// and after it is back.
+constexpr std::string_view QuestScript = R"(
+BREAK
+IN_THE_VILLAGE
 village-idle
 set quests.active beatLevel_hard,popRedBubble_easy,useSuper_easy
 set quests.progress 12
@@ -310,6 +311,17 @@ expect quests.count 2
 expect-within record.coins 1101 1150
 )";
 
+/// A seasonal goal that has been reached pays its jeweled chest at the village's entry, and the event is over.
+constexpr std::string_view SeasonalChest = R"(scene Collection
+wait-until popup RewardSequencePopup
+expect event.reward-chest Jeweled
+tap Tap
+wait-until popup SeasonalEventCompletedPopup
+tap SeasonalEventCompletedPopup/Panel/Ok
+village-idle
+expect seasonal.id none
+expect record.due 0)";
+
 /// The village's events. From the start of an outage (after a first start that read the events' tables): a seasonal
 /// goal reached brings its chest once, and the event is over; the minimap event won does the same (MINIMAP_OUT), or,
 /// where it cannot run while the service is out, waits and does so once it is back (MINIMAP_BACK). From the middle of
@@ -334,15 +346,7 @@ expect record.coins 0
 expect record.berries 0
 set seasonal.event winter-festival
 set seasonal.progress 100
-scene Collection
-wait-until popup RewardSequencePopup
-expect event.reward-chest Jeweled
-tap Tap
-wait-until popup SeasonalEventCompletedPopup
-tap SeasonalEventCompletedPopup/Panel/Ok
-village-idle
-expect seasonal.id none
-expect record.due 0
+SEASONAL_CHEST
 expect-within record.berries 1 1000
 MINIMAP_OUT
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
@@ -366,15 +370,7 @@ expect minimap.played TrailOfTheMoth
 set seasonal.event spring-bloom
 set seasonal.progress 100
 BREAK
-scene Collection
-wait-until popup RewardSequencePopup
-expect event.reward-chest Jeweled
-tap Tap
-wait-until popup SeasonalEventCompletedPopup
-tap SeasonalEventCompletedPopup/Panel/Ok
-village-idle
-expect seasonal.id none
-expect record.due 0
+SEASONAL_CHEST
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect seasonal.id none
 expect record.due 0
@@ -691,15 +687,7 @@ wait-for ROW/Action)";
 /// says that it cannot reach them, and the chest is due until it is paid. Over restarts while the service is out and
 /// once it is back, the chest is paid once, with the day's gift beside it, and the next challenge takes its place.
 constexpr std::string_view ChallengeEndScript = R"(
-include JOURNEYS/Steps/EnterVillageTitle.journey
-set tutorial-step 28
-set record.level 22
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-wait-until popup NewBoosterPopup
-tap "Great!"
-wait-until collection.state Idle
+IN_THE_VILLAGE
 expect challenge.area.id AreaPopBubbles_Jungle
 # Between the 20th rival and the 21st.
 set challenge.area.progress 111200
@@ -718,7 +706,12 @@ expect record.coins 1000
 ENTER
 expect-within record.coins 1000 4000
 MEND
-ENTER
+RANK_CHEST_PAID
+)";
+
+/// The village entered days on, when the area challenge has ended: its rank chest is paid once, and the next
+/// challenge takes its place, over a restart too.
+constexpr std::string_view RankChestPaid = R"(ENTER
 expect record.due 0
 expect challenge.area.due no
 expect challenge.area.id AreaWinLevels_Beach
@@ -727,23 +720,14 @@ include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect popup none
 expect record.due 0
 expect challenge.area.due no
-expect-within record.coins 1028 4000
-)";
+expect-within record.coins 1028 4000)";
 
 /// An area challenge whose start, the village's entry that saves it, comes in an outage from the very first start:
 /// where it needs what the service gives it waits (SAVED_OUT), and over restarts while the service is out and once it
 /// is back nothing is lost; then it is saved, and its end pays its rank chest once and puts the next in its place.
 constexpr std::string_view ChallengeStartScript = R"(
 BREAK
-include JOURNEYS/Steps/EnterVillageTitle.journey
-set tutorial-step 28
-set record.level 22
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-wait-until popup NewBoosterPopup
-tap "Great!"
-wait-until collection.state Idle
+IN_THE_VILLAGE
 SAVED_OUT
 expect record.coins 1000
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
@@ -759,15 +743,7 @@ clock 4400
 wait-until popup BlimksMinimapEventEndedPopup
 tap BlimksMinimapEventEndedPopup/Panel/Ok
 wait-until popup none
-ENTER
-expect record.due 0
-expect challenge.area.due no
-expect challenge.area.id AreaWinLevels_Beach
-expect-within record.coins 1028 4000
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect popup none
-expect record.due 0
-expect-within record.coins 1028 4000
+RANK_CHEST_PAID
 )";
 
 /// A restart into the village days on: whatever comes at its entry (a chest that was due, the day's gift, the streak
@@ -995,6 +971,13 @@ std::vector<std::string> ServiceNames() {
     return names;
 }
 
+/// A script of the area challenge with its shared steps in place.
+std::string ChallengeScript(std::string_view script) {
+    const std::string steps =
+        Strings::Replace(Strings::Replace(script, "IN_THE_VILLAGE", AtLevel22), "RANK_CHEST_PAID", RankChestPaid);
+    return Strings::Replace(steps, "ENTER", EnterDaysOn);
+}
+
 using Outage = testing::TestWithParam<std::tuple<std::string, std::string>>;
 
 void Play(std::string_view text, const std::string& service, const std::string& mode) {
@@ -1020,7 +1003,7 @@ TEST_P(Outage, CostsThePlayerNothing) {
 }
 
 TEST_P(Outage, CostsTheVillageNothing) {
-    Play(VillageScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+    Play(Strings::Replace(VillageScript, "TO_THE_GLADE", ToTheGlade), std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 TEST_P(Outage, CostsTheVillagesFlowsNothing) {
@@ -1028,15 +1011,15 @@ TEST_P(Outage, CostsTheVillagesFlowsNothing) {
 }
 
 TEST_P(Outage, CostsAQuestNothing) {
-    Play(QuestScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+    Play(Strings::Replace(QuestScript, "IN_THE_VILLAGE", AtLevel22), std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 TEST_P(Outage, CostsTheEventsNothing) {
     const auto& [service, mode] = GetParam();
     const bool waits = MinimapWaits(service, mode);
-    const std::string script = Strings::Replace(
-        Strings::Replace(EventsScript, "MINIMAP_OUT", waits ? "expect minimap.event none" : MinimapWon), "MINIMAP_BACK",
-        waits ? MinimapWon : "");
+    std::string script = Strings::Replace(EventsScript, "SEASONAL_CHEST", SeasonalChest);
+    script = Strings::Replace(script, "MINIMAP_OUT", waits ? "expect minimap.event none" : MinimapWon);
+    script = Strings::Replace(script, "MINIMAP_BACK", waits ? MinimapWon : "");
     Play(script, service, mode);
 }
 
@@ -1084,14 +1067,14 @@ TEST_P(Outage, CostsAGiftAcceptedOverARestartNothing) {
 }
 
 TEST_P(Outage, CostsAChallengesEndNothing) {
-    Play(Strings::Replace(ChallengeEndScript, "ENTER", EnterDaysOn), std::get<0>(GetParam()), std::get<1>(GetParam()));
+    Play(ChallengeScript(ChallengeEndScript), std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 TEST_P(Outage, CostsAChallengesStartNothing) {
     const auto& [service, mode] = GetParam();
     const std::string saved = ChallengeWaits(service, mode) ? "none" : "AreaPopBubbles_Jungle";
-    const std::string script = Strings::Replace(ChallengeStartScript, "ENTER", EnterDaysOn);
-    Play(Strings::Replace(script, "SAVED_OUT", "expect challenge.area.id " + saved), service, mode);
+    Play(Strings::Replace(ChallengeScript(ChallengeStartScript), "SAVED_OUT", "expect challenge.area.id " + saved),
+         service, mode);
 }
 
 TEST_P(Outage, CostsAFriendsVillageNothing) {

@@ -308,24 +308,12 @@ bool HoldingDrawnToWhole() {
     return asked != nullptr && std::string_view(asked) == "1";
 }
 
-/// The same frame drawn again, all of it, as a window draws it: with the pictures as they are on the GPU now, where a
-/// screenshot first puts up whole those that are still on their way.
-Bitmap DrawnWhole() {
-    const bool keeping = Rendering::IsKeepingUnchanged();
-    Rendering::SetKeepingUnchanged(false);
-    Rendering::DrawOffscreen();
-    Rendering::SetKeepingUnchanged(keeping);
-    return Rendering::Drawn();
-}
-
 /// What a window would show now, drawn as it draws: anew only where this frame differs from the one before. Where no
 /// frames are being drawn, the one before is drawn whole first and the game runs one frame between the two, so that
-/// each screenshot holds what was kept against what changed.
+/// each screenshot holds what was kept against what changed. The pictures are as a window would have them: a page that
+/// is still on its way is drawn with what of it is on the GPU.
 Bitmap DrawnAsAWindowWould(Driver& driver) {
     if (!Rendering::IsDrawing()) {
-        // A frame draws a picture that is still on its way with what of it is on the GPU, and the whole one a few
-        // frames later; a screenshot first puts them all up, so that both frames draw with the pictures as they stay.
-        (void)Rendering::Capture();
         Rendering::DrawOffscreen();
         driver.Step();
         Rendering::DrawOffscreen();
@@ -346,7 +334,8 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
             return;
         }
         const Bitmap drawn = DrawnAsAWindowWould(driver);
-        const Stale stale = Compare(drawn, DrawnWhole());
+        // Drawn again with the same pictures: a page that came up meanwhile would be sharper in one than in the other.
+        const Stale stale = Compare(drawn, Rendering::DrawnAgainWhole());
         const Bitmap whole = Rendering::Capture();
         driver.Output() << fmt::format("as-drawn {} px one step off{}\n", stale.oneStep,
                                        stale.oneStep > 0 ? " within " + Box(stale.oneStepBox) : "");

@@ -75,9 +75,10 @@ std::vector<Sprite> SpritesBelow(const Node& node) {
     return sprites;
 }
 
-/// A frame in sight; a screenshot, which waits for every picture; or the frame before drawn again to compare with,
-/// which takes no picture further and leaves the frames after it as that one left them.
-enum class Drawing : std::uint8_t { Frame, Capture, Again };
+/// A frame in sight; a screenshot, which waits for every picture; a frame that the game does not know of, for checking
+/// how frames are drawn; or the frame before drawn again to compare with, which takes no picture further either. The
+/// last two leave the frames after them as the one before left them.
+enum class Drawing : std::uint8_t { Frame, Capture, Aside, Again };
 
 FrameStats Draw(const Camera* only, Drawing drawing = Drawing::Frame) {
     const bool capture = drawing == Drawing::Capture;
@@ -144,6 +145,13 @@ FrameStats DrawToWindow() {
 FrameStats DrawOffscreen() {
     pipeline->device.TargetOffscreen(Screen::Size());
     const FrameStats stats = Draw(nullptr);
+    pipeline->device.WaitUntilDone();
+    return stats;
+}
+
+FrameStats DrawAside() {
+    pipeline->device.TargetOffscreen(Screen::Size());
+    const FrameStats stats = Draw(nullptr, Drawing::Aside);
     pipeline->device.WaitUntilDone();
     return stats;
 }

@@ -34,6 +34,10 @@ namespace Rendering {
 FrameStats DrawToWindow();
 /// Into a buffer of the screen's size, and waits until it is done.
 FrameStats DrawOffscreen();
+/// The same, anew only where the frame differs from the one before as ever, but a frame that the game does not see:
+/// `IsDrawing` does not count it, and it asks for no page ahead. For checking how frames are drawn without changing
+/// how the game runs.
+FrameStats DrawAside();
 /// The screen, or only what one camera shows. `Capture().Save("shot.png")` is a screenshot. It is always whole.
 [[nodiscard]] Bitmap Capture(const Camera* only = nullptr);
 /// What the frames drawn off the screen have left in its buffer, drawn anew where they changed and kept elsewhere:

@@ -284,7 +284,10 @@ TEST_F(RenderingTest, PrefetchBringsTheHiddenPagesOfANodeWithoutDrawingThem) {
     Node* root =
         Build("{ Canvas: {}, children: { Red: { size: 100, Image: { sprite: Pages/Red } },"
               " Later: { active: false, children: { Green: { size: 100, Image: { sprite: Pages/Green } } } } } }");
-    // Before any frame there is nothing to load ahead of.
+    // Before any frame there is nothing to load ahead of, nor after one that the game does not know of.
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Later")), 0U);
+    Rendering::DrawAside();
+    EXPECT_FALSE(Rendering::IsDrawing());
     EXPECT_EQ(Rendering::Prefetch(*root->Find("Later")), 0U);
     Rendering::DrawOffscreen();
     EXPECT_EQ(Rendering::Prefetch(*root->Find("Later")), 1U);

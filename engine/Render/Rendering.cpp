@@ -75,7 +75,13 @@ std::vector<Sprite> SpritesBelow(const Node& node) {
     return sprites;
 }
 
-FrameStats Draw(const Camera* only, bool capture = false) {
+/// A frame in sight; a screenshot, which waits for every picture; a frame that the game does not know of, for checking
+/// how frames are drawn; or the frame before drawn again to compare with, which takes no picture further either. The
+/// last two leave the frames after them as the one before left them.
+enum class Drawing : std::uint8_t { Frame, Capture, Aside, Again };
+
+FrameStats Draw(const Camera* only, Drawing drawing = Drawing::Frame) {
+    const bool capture = drawing == Drawing::Capture;
     if (!waiting->decodedAhead.empty()) {
         for (auto& [page, decoding] : std::exchange(waiting->decodedAhead, {})) {
             pipeline->device.Adopt(page.get(), std::move(decoding));
@@ -114,8 +120,9 @@ FrameStats Draw(const Camera* only, bool capture = false) {
     device.SetKeepingUnchanged(waiting->keepingUnchanged);
     device.SetOneLevel(waiting->hidingUnseen);
     device.SetHeld(waiting->held);
+    device.SetStill(drawing == Drawing::Again);
     const FrameStats stats = device.Draw(batcher, background);
-    if (!capture) {
+    if (drawing == Drawing::Frame) {
         waiting->lastFrameDrawn = Time::Frame();
         waiting->held = false;
         device.Submit();
@@ -142,9 +149,16 @@ FrameStats DrawOffscreen() {
     return stats;
 }
 
+FrameStats DrawAside() {
+    pipeline->device.TargetOffscreen(Screen::Size());
+    const FrameStats stats = Draw(nullptr, Drawing::Aside);
+    pipeline->device.WaitUntilDone();
+    return stats;
+}
+
 Bitmap Capture(const Camera* only) {
     pipeline->device.TargetOffscreen(Screen::Size());
-    Draw(only, true);
+    Draw(only, Drawing::Capture);
     return pipeline->device.ReadPixels(only != nullptr ? only->PixelRect().Intersection(Screen::Bounds())
                                                        : Screen::Bounds());
 }
@@ -152,6 +166,16 @@ Bitmap Capture(const Camera* only) {
 Bitmap Drawn() {
     GpuDevice& device = pipeline->device;
     device.TargetOffscreen(Screen::Size());
+    return device.ReadPixels(Screen::Bounds());
+}
+
+Bitmap DrawnAgainWhole() {
+    GpuDevice& device = pipeline->device;
+    device.TargetOffscreen(Screen::Size());
+    const bool keeping = std::exchange(waiting->keepingUnchanged, false);
+    Draw(nullptr, Drawing::Again);
+    waiting->keepingUnchanged = keeping;
+    device.WaitUntilDone();
     return device.ReadPixels(Screen::Bounds());
 }
 
@@ -177,10 +201,6 @@ void SetHidingUnseen(bool hiding) {
 
 void SetKeepingUnchanged(bool keeping) {
     waiting->keepingUnchanged = keeping;
-}
-
-bool IsKeepingUnchanged() {
-    return waiting->keepingUnchanged;
 }
 
 bool IsDrawing() {

@@ -34,11 +34,20 @@ namespace Rendering {
 FrameStats DrawToWindow();
 /// Into a buffer of the screen's size, and waits until it is done.
 FrameStats DrawOffscreen();
+/// The same, anew only where the frame differs from the one before as ever, but a frame that the game does not see:
+/// `IsDrawing` does not count it, and it asks for no page ahead. For checking how frames are drawn without changing
+/// how the game runs.
+FrameStats DrawAside();
 /// The screen, or only what one camera shows. `Capture().Save("shot.png")` is a screenshot. It is always whole.
 [[nodiscard]] Bitmap Capture(const Camera* only = nullptr);
 /// What the frames drawn off the screen have left in its buffer, drawn anew where they changed and kept elsewhere:
 /// the same as `Capture` would draw, within a step of a channel. For comparing the two.
 [[nodiscard]] Bitmap Drawn();
+/// The last frame drawn off the screen drawn again, all of it, with the pictures as they are on the GPU: it takes no
+/// page further, as one that is there without its full-size level, nor asks for any ahead, so that it shows what that
+/// frame, drawn anew only where it changed, should have left, and the frames after it go on as if it had not been
+/// drawn. For holding `Drawn` to it.
+[[nodiscard]] Bitmap DrawnAgainWhole();
 
 /// Builds ahead, after a frame has been drawn, what the GL makes the first time a frame draws with each shader setup
 /// (a program and a way of sampling its pictures), which costs a software renderer 5 to 12 ms a setup: so that no frame
@@ -60,7 +69,6 @@ void SetHidingUnseen(bool hiding);
 /// left it, which it does unless told otherwise. Off, every frame draws all of the screen, as for measuring what that
 /// costs.
 void SetKeepingUnchanged(bool keeping);
-[[nodiscard]] bool IsKeepingUnchanged();
 
 /// Whether frames are being drawn: one was in this engine frame or the one before. Without a window they may not be.
 [[nodiscard]] bool IsDrawing();

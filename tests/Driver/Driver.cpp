@@ -142,6 +142,9 @@ void Driver::Run(const Words& command) {
 
 void Driver::Finish() {
     Game();
+    for (const auto& ends : Vocabulary::Get().scriptEnds) {
+        ends(*this);
+    }
     m_engine.reset();
     ThrowIfFailed();
 }
@@ -150,6 +153,9 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         Game().Step(FrameSeconds);
         ThrowIfFailed();
+        for (const auto& ends : Vocabulary::Get().frameEnds) {
+            ends(*this);
+        }
     }
 }
 

@@ -48,6 +48,10 @@ struct Vocabulary {
     std::map<std::string, std::function<void(Driver&, const std::string& detail, const std::string& value)>> settings;
     /// Told the name of each command as it begins, within an `include` too.
     std::vector<std::function<void(const std::string& command)>> commandBegins;
+    /// Told after each frame that the driver runs the game for.
+    std::vector<std::function<void(Driver&)>> frameEnds;
+    /// Told as the script has ended, before the game quits.
+    std::vector<std::function<void(Driver&)>> scriptEnds;
 };
 
 struct DriverExtension {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -37,6 +38,9 @@ std::filesystem::path PicturesOf(const std::string& name) {
 /// Plays one journey to its end in a driver of its own: what failed, or nothing.
 std::optional<std::string> Play(const std::string& name) {
     std::filesystem::remove_all(PicturesOf(name));
+    // Each screenshot holds the frame after it, drawn as a window draws it, to the same frame drawn whole, unless the
+    // environment says otherwise (`BLIMKS_CHECK_DRAWN=0`).
+    setenv("BLIMKS_CHECK_DRAWN", "1", 0);
     try {
         Driver driver({.scene = GameOptions().scene, .outputFolder = PicturesOf(name)}, std::cout);
         driver.RunFile(Folder() / (name + ".journey"));

@@ -32,6 +32,8 @@ public:
     void SetPatient(bool patient) { m_textures.SetPatient(patient); }
     /// See `GpuTextures::SetHeld`.
     void SetHeld(bool held) { m_textures.SetHeld(held); }
+    /// See `GpuTextures::SetStill`.
+    void SetStill(bool still) { m_textures.SetStill(still); }
     /// An exact frame, as a screenshot, also draws all of the screen.
     void SetExact(bool exact) {
         m_exact = exact;

@@ -408,11 +408,15 @@ void GpuTextures::Preload(std::span<const TextureUse> uses) {
     // A page that is there without its full-size level can be drawn with the rest until the whole one has come.
     const auto waitsFor = [&](const TextureUse& page) { return m_exact || (!m_patient && !IsResident(page.texture)); };
     const auto background = std::ranges::partition(pages, waitsFor);
-    for (const TextureUse& page : background) {
-        m_loading += UploadAhead(page) ? 0 : 1;
-    }
-    if (!m_patient) {
-        WantedInSight();
+    if (m_still) {
+        m_loading += background.size();
+    } else {
+        for (const TextureUse& page : background) {
+            m_loading += UploadAhead(page) ? 0 : 1;
+        }
+        if (!m_patient) {
+            WantedInSight();
+        }
     }
     pages.erase(background.begin(), background.end());
     // One that is on its way up in bands is finished at once, unless this frame draws it with a level that it left

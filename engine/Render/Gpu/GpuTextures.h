@@ -79,6 +79,10 @@ public:
     /// it, is drawn with the rest for the few frames that the whole page takes to decode in the background. While
     /// exact, as for a screenshot, the frame waits for it.
     void SetExact(bool exact) { m_exact = exact; }
+    /// While still, as for a frame drawn again to hold the one before to, each page that is on the GPU is drawn as it
+    /// is there: none goes further towards it, as one there without its full-size level, and none begins to. Only one
+    /// that is not there at all is waited for, as always.
+    void SetStill(bool still) { m_still = still; }
     /// While held, as while a scroll moves across what it has just shown and may show again at once, no page grows
     /// idle: those that went out of sight would otherwise be freed and come back in frames that wait for them.
     void SetHeld(bool held) { m_held = held; }
@@ -198,6 +202,7 @@ private:
     bool m_heapFreed = false;
     bool m_exact = false;
     bool m_held = false;
+    bool m_still = false;
     /// What the last `Prefetch` asked for.
     std::vector<const Texture*> m_ahead;
     std::optional<Staged> m_staged;

@@ -1,3 +1,5 @@
+#include "engine/Core/PerRun.h"
+#include "engine/Core/Time.h"
 #include "engine/Render/Rendering.h"
 #include "engine/Render/Screen.h"
 #include "engine/Render/VisibleSet.h"
@@ -191,6 +193,13 @@ double ProcessorMilliseconds() {
     return static_cast<double>(used.tv_sec) * perSecond + static_cast<double>(used.tv_nsec) * perNanosecond;
 }
 
+/// A screenshot whose frame after it is still to be held to the frame drawn whole, and the game's frame it was in.
+struct Awaited {
+    std::filesystem::path file;
+    std::int64_t frame = 0;
+};
+PerRun<std::optional<Awaited>> awaited;
+
 void MeasureFrames(Driver& driver, const Words& words) {
     using Milliseconds = std::chrono::duration<double, std::milli>;
     const int count = std::max(words.Integer(0), 1);
@@ -212,6 +221,8 @@ void MeasureFrames(Driver& driver, const Words& words) {
         Rendering::DrawOffscreen();
         Rendering::PrepareSetups();
     }
+    // The frames measured hold no screenshot's frame to the frame drawn whole: that would take of their time.
+    *awaited = std::nullopt;
 
     std::vector<double> logic;
     double whole = 0;
@@ -300,37 +311,44 @@ std::string Box(const Stale::Box& box) {
     return fmt::format("{},{} to {},{}", box.left, box.top, box.right, box.bottom);
 }
 
-/// Whether each screenshot also holds what the frames left against the frame drawn whole. It runs the game one frame
-/// further at each, which moves the timing that a journey counts on, so it is asked for (`BLIMKS_CHECK_DRAWN=1`)
-/// rather than always on.
+/// Whether each screenshot also holds the frame after it, drawn as a window draws it, to the same frame drawn whole
+/// (`BLIMKS_CHECK_DRAWN=1`, which the journeys' runner sets unless it is set otherwise).
 bool HoldingDrawnToWhole() {
     const char* asked = std::getenv("BLIMKS_CHECK_DRAWN");
     return asked != nullptr && std::string_view(asked) == "1";
 }
 
-/// The same frame drawn again, all of it, as a window draws it: with the pictures as they are on the GPU now, where a
-/// screenshot first puts up whole those that are still on their way.
-Bitmap DrawnWhole() {
-    const bool keeping = Rendering::IsKeepingUnchanged();
-    Rendering::SetKeepingUnchanged(false);
-    Rendering::DrawOffscreen();
-    Rendering::SetKeepingUnchanged(keeping);
-    return Rendering::Drawn();
-}
-
-/// What a window would show now, drawn as it draws: anew only where this frame differs from the one before. Where no
-/// frames are being drawn, the one before is drawn whole first and the game runs one frame between the two, so that
-/// each screenshot holds what was kept against what changed.
-Bitmap DrawnAsAWindowWould(Driver& driver) {
-    if (!Rendering::IsDrawing()) {
-        // A frame draws a picture that is still on its way with what of it is on the GPU, and the whole one a few
-        // frames later; a screenshot first puts them all up, so that both frames draw with the pictures as they stay.
-        (void)Rendering::Capture();
-        Rendering::DrawOffscreen();
-        driver.Step();
-        Rendering::DrawOffscreen();
+/// After the first frame that the game runs since the screenshot, as the script's next commands have it do anyway,
+/// draws that frame as a window would: anew only where it differs from the one drawn at the screenshot, and a page that
+/// is still on its way with what of it is on the GPU. Then draws it again all over with the same pictures, and fails
+/// where the two differ by more than a step. Neither frame is one that the game knows of, so it runs as it would
+/// without them.
+void HoldFrameAfterScreenshot(Driver& driver) {
+    std::optional<Awaited>& waiting = *awaited;
+    if (!waiting || Time::Frame() == waiting->frame) {
+        return;
     }
-    return Rendering::Drawn();
+    const std::filesystem::path file = std::exchange(waiting, std::nullopt)->file;
+    const float redrawn = Rendering::DrawAside().redrawn;
+    const Bitmap drawn = Rendering::Drawn();
+    // With the same pictures: a page that came up between the two would be sharper in one than in the other.
+    const Bitmap whole = Rendering::DrawnAgainWhole();
+    const Stale stale = Compare(drawn, whole);
+    driver.Output() << fmt::format("as-drawn after {}: redrawn {:.3f}, {} px one step off{}\n",
+                                   file.filename().string(), redrawn, stale.oneStep,
+                                   stale.oneStep > 0 ? " within " + Box(stale.oneStepBox) : "");
+    if (stale.more > 0) {
+        // Both, to look at side by side.
+        const auto beside = [&](const char* kind) {
+            auto other = file;
+            return other.replace_extension(kind);
+        };
+        drawn.Save(beside(".as-drawn.png"));
+        whole.Save(beside(".whole.png"));
+        throw DriverError(fmt::format(
+            "the frame after {}: {} px as drawn differ from the frame drawn whole by more than a step, within {}",
+            file.filename().string(), stale.more, Box(stale.moreBox)));
+    }
 }
 
 const DriverExtension extension([](Vocabulary& vocabulary) {
@@ -341,27 +359,21 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
         driver.Game();
         // As the frames drawn left it, to compare with what a frame drawn whole shows.
         const bool asDrawn = words.Count() > 1 && words.Raw(1) == "as-drawn";
-        if (!HoldingDrawnToWhole()) {
-            (asDrawn ? Rendering::Drawn() : Rendering::Capture()).Save(driver.Written(words.Text(0)));
-            return;
-        }
-        const Bitmap drawn = DrawnAsAWindowWould(driver);
-        const Stale stale = Compare(drawn, DrawnWhole());
-        const Bitmap whole = Rendering::Capture();
-        driver.Output() << fmt::format("as-drawn {} px one step off{}\n", stale.oneStep,
-                                       stale.oneStep > 0 ? " within " + Box(stale.oneStepBox) : "");
         const auto file = driver.Written(words.Text(0));
-        (asDrawn ? drawn : whole).Save(file);
-        if (stale.more > 0) {
-            // Both, to look at side by side.
-            auto other = file;
-            other.replace_extension(asDrawn ? ".whole.png" : ".as-drawn.png");
-            (asDrawn ? whole : drawn).Save(other);
-            throw DriverError(
-                fmt::format("{} px as drawn differ from the frame drawn whole by more than a step, within {}",
-                            stale.more, Box(stale.moreBox)));
+        (asDrawn ? Rendering::Drawn() : Rendering::Capture()).Save(file);
+        if (HoldingDrawnToWhole()) {
+            // What the frame after it is drawn anew from.
+            Rendering::DrawAside();
+            *awaited = Awaited{.file = file, .frame = Time::Frame()};
         }
     };
+    vocabulary.frameEnds.emplace_back(HoldFrameAfterScreenshot);
+    // A screenshot at the end is held to the frame after it too.
+    vocabulary.scriptEnds.emplace_back([](Driver& driver) {
+        if (*awaited) {
+            driver.Step();
+        }
+    });
     // The middle of a target as X,Y on the reference screen from its top left, in whole pixels, as a target is
     // written; none while nothing visible matches.
     vocabulary.readings["at"] = [](const std::string& target) {

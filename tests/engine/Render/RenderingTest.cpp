@@ -284,7 +284,10 @@ TEST_F(RenderingTest, PrefetchBringsTheHiddenPagesOfANodeWithoutDrawingThem) {
     Node* root =
         Build("{ Canvas: {}, children: { Red: { size: 100, Image: { sprite: Pages/Red } },"
               " Later: { active: false, children: { Green: { size: 100, Image: { sprite: Pages/Green } } } } } }");
-    // Before any frame there is nothing to load ahead of.
+    // Before any frame there is nothing to load ahead of, nor after one that the game does not know of.
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Later")), 0U);
+    Rendering::DrawAside();
+    EXPECT_FALSE(Rendering::IsDrawing());
     EXPECT_EQ(Rendering::Prefetch(*root->Find("Later")), 0U);
     Rendering::DrawOffscreen();
     EXPECT_EQ(Rendering::Prefetch(*root->Find("Later")), 1U);
@@ -550,6 +553,49 @@ TEST_F(RenderingTest, OnceTheSetupsArePreparedNoFrameBuildsOne) {
     Build(canvas);
     Rendering::DrawOffscreen();
     EXPECT_GE(Rendering::SetupsBuiltInFrames(), 3);
+}
+TEST_F(RenderingTest, APageThatComesUpWholeRedrawsWhatStandsStillOnItAndAFrameDrawnAgainBringsNone) {
+    // Columns of red and blue a texel wide: the full-size level shows them, the next one only their mean.
+    constexpr int side = 256;
+    Bitmap stripes{side, side, {}};
+    for (int i = 0; i < side * side; ++i) {
+        const std::uint8_t red = i % 2 == 0 ? 255 : 0;
+        stripes.pixels.insert(stripes.pixels.end(), {red, 0, static_cast<std::uint8_t>(255 - red), 255});
+    }
+    Resources::AddText("Atlases/Stripes.png", stripes.EncodePng());
+    Resources::AddText(
+        "Atlases/sprites.tsv",
+        fmt::format("Pages/Stripes\tStripes\t{0}\t{0}\t0\t0\t{0}\t{0}\t{0}\t{0}\t0.5\t0.5\t0\t0\t0\t0\t0\n", side));
+    Build(R"(Camera: { clear: "#000000" })");
+    Node* root = Build("{ Canvas: {}, children: { Stripes: { size: 256, Image: { sprite: Pages/Stripes } } } }");
+    // Drawn at four texels a pixel, the page goes up without its full-size level.
+    Rendering::DrawOffscreen();
+    // At one texel a pixel it needs that level: frames draw with what is there while the whole page decodes.
+    root->Find("Stripes")->SetSize(Vec2(4 * side));
+    Rendering::DrawOffscreen();
+    const Bitmap soft = Rendering::Drawn();
+    const auto striped = [](const Bitmap& shot) {
+        const glm::ivec2 middle{shot.width / 2, shot.height / 2};
+        const Color a = shot.At(middle.x, middle.y);
+        const Color b = shot.At(middle.x + 1, middle.y);
+        return std::abs(a.r - b.r) > 0.5f;
+    };
+    ASSERT_FALSE(striped(soft));
+    // Time for the whole page to decode, which a frame would then take up.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    // Drawn again to compare with, the frame takes the decoded page no further, and is the same to the byte.
+    EXPECT_TRUE(Rendering::DrawnAgainWhole().pixels == soft.pixels);
+    EXPECT_TRUE(Rendering::Drawn().pixels == soft.pixels);
+
+    // The next frame brings it, and though nothing moved, draws anew what stands on it.
+    int frames = 0;
+    for (; !striped(Rendering::Drawn()) && frames < 100; ++frames) {
+        Rendering::DrawOffscreen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_LT(frames, 100);
+    EXPECT_TRUE(Rendering::Drawn().pixels == Rendering::Capture().pixels);
 }
 TEST_F(RenderingTest, AFrameDrawsAnewOnlyWhereItChangedAndKeepsTheRestAsItWas) {
     Build(R"(Camera: { clear: "#0000ff" })");

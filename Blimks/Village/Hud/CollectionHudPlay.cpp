@@ -88,7 +88,7 @@ void CollectionHudManager::HandleGameplayRequested(bool checkAreaChallenges) {
         m_ftuePlayPopup->ConfirmEvent.RemoveAll(this);
     }
     // A player who came by the map hub, before the intro, is told its story and plays its level first, as the
-    // village's title leads a new player; the intro costs no heart.
+    // village's title leads a new player, without asking for hearts first.
     if (!BlimksSaveService::Record().HasFinishedIntro()) {
         LoadingScreen::LoadLevel(std::string(CutsceneDirector::SceneName));
         return;

@@ -11,6 +11,7 @@ namespace Vektal {
 /// first tap shows the skip hint and any later one starts the level at once.
 class CutsceneDirector : public Component {
 public:
+    static constexpr std::string_view SceneName = "IntroCutscene";
     static constexpr std::string_view SkipCohort = "B";
     static constexpr std::string_view FirstMissionId = "FindVelvina";
 

@@ -67,7 +67,12 @@ void VictoryFlow::DisplayEndGamePopupDelayed() {
     if (std::exchange(m_didTriggerEndGamePopup, true)) {
         return;
     }
-    const DecorationData* unlocked = BlimkDatabase::Instance()->GetDecorationUnlockedAtLevel(Controller().LevelIndex());
+    // Only the village's own line of levels puts its decorations on sale: a win on the map, in the minimap event or
+    // past the last level opens none, and announces none.
+    const BlimksActualGame& game = Controller();
+    const DecorationData* unlocked = game.IsVillageLevel() && game.Kind() == LevelKind::Regular
+                                         ? BlimkDatabase::Instance()->GetDecorationUnlockedAtLevel(game.LevelIndex())
+                                         : nullptr;
     if (unlocked != nullptr && AnnounceDecoration(*unlocked)) {
         return;
     }

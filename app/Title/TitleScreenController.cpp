@@ -5,6 +5,7 @@
 #include "Blimks/Accounts/FacebookLoginFlowController.h"
 #include "Blimks/AgeGate/AgeGatePopup.h"
 #include "Blimks/AgeGate/TargetedAdsConsent.h"
+#include "Blimks/Cutscene/CutsceneDirector.h"
 #include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Shell/MetaLogicController.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
@@ -56,7 +57,6 @@ ClosePopup* SelfClosingPopup(std::string_view key, const Object* opener) {
 }
 
 /// The village's first level, which a new player plays before seeing the village.
-constexpr std::string_view IntroCutsceneSceneName = "IntroCutscene";
 
 bool MustShowConsent() {
     return GDPRCompliance::IsInEU() && !GDPRCompliance::IsMinor() && !TargetedAdsConsent::IsAnswered();
@@ -225,7 +225,7 @@ void TitleScreenController::GoToGameplay() {
     AnalyticsManager::Initialize(PlayerDataManager::Instance()->AcceptConsent);
     StartRoutine(RequestStoreLayoutMessages());
 
-    const bool hasFinishedIntro = BlimksSaveService::Record().highestLevelCompletedIndex >= -1;
+    const bool hasFinishedIntro = BlimksSaveService::Record().HasFinishedIntro();
     if (hasFinishedIntro) {
         StartRoutine(RequestSaleMessages());
     } else {
@@ -235,7 +235,7 @@ void TitleScreenController::GoToGameplay() {
         LoadingScreen::LoadLevel(m_collectionSceneName);
     } else {
         // The intro cutscene leads to the first level.
-        LoadingScreen::LoadLevel(std::string(IntroCutsceneSceneName));
+        LoadingScreen::LoadLevel(std::string(CutsceneDirector::SceneName));
     }
 }
 

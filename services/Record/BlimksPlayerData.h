@@ -57,6 +57,8 @@ public:
     /// The number, counted from 1, of the village's next level. A player still in the intro (`NoLevelCompleted`) has
     /// completed no level, as one at -1 has, so both are to play level 1.
     [[nodiscard]] int NextLevelNumber() const { return LevelNumberAfter(std::max(highestLevelCompletedIndex, -1)); }
+    /// Whether the intro's level has been won: until then the village's way in is the intro's story.
+    [[nodiscard]] bool HasFinishedIntro() const { return highestLevelCompletedIndex > NoLevelCompleted; }
 
     // Quests and scores
     void AddEncounteredQuest(const std::string& questId);

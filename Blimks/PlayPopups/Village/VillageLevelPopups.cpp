@@ -247,6 +247,7 @@ void BlimkLevelInfoPopup::Describe(Fields<BlimkLevelInfoPopup>& fields) {
     fields.Add("m_tumbelImage", &BlimkLevelInfoPopup::m_tumbelImage);
     fields.Add("m_velvinaImage", &BlimkLevelInfoPopup::m_velvinaImage);
     fields.Add("m_bruskImage", &BlimkLevelInfoPopup::m_bruskImage);
+    fields.Add("m_hostImage", &BlimkLevelInfoPopup::m_hostImage);
     fields.Add("m_skarnImage", &BlimkLevelInfoPopup::m_skarnImage);
     fields.Add("m_vorraskImage", &BlimkLevelInfoPopup::m_vorraskImage);
     fields.Add("m_clearAllPicture", &BlimkLevelInfoPopup::m_clearAllPicture);
@@ -426,6 +427,12 @@ void BlimkLevelInfoPopup::UpdateCharacterSprites() const {
     SetActive(m_vorraskImage, !m_isBossSkarn && m_isBossOnly);
     SetActive(m_rescueIcon, m_isDroffleLevel);
     SetActive(m_missionChest, m_isMissionLevel);
+    bool someoneStands = false;
+    for (const Ref<Node>* figure :
+         {&m_quilloImage, &m_tumbelImage, &m_velvinaImage, &m_bruskImage, &m_skarnImage, &m_vorraskImage}) {
+        someoneStands = someoneStands || (*figure && (*figure)->IsActiveSelf());
+    }
+    SetActive(m_hostImage, !someoneStands);
 }
 
 bool BlimkLevelInfoPopup::OffersVideoInLevel() const {

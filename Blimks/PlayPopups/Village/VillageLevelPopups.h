@@ -126,6 +126,8 @@ private:
     Ref<Node> m_tumbelImage;
     Ref<Node> m_velvinaImage;
     Ref<Node> m_bruskImage;
+    /// Tovik stands at the top of a level that has no one to super in it, and no boss, so that it is never bare.
+    Ref<Node> m_hostImage;
     Ref<Node> m_skarnImage;
     Ref<Node> m_vorraskImage;
     Ref<Node> m_clearAllPicture;

@@ -1,5 +1,6 @@
 // The counters, the play gate, the play and all-levels buttons and the mission widgets.
 #include "Blimks/Challenges/ChallengeModeHUD.h"
+#include "Blimks/Cutscene/CutsceneDirector.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/Village/VillageLevelLauncher.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
@@ -11,6 +12,7 @@
 #include "Blimks/Village/Hud/MissionGoalPopup.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Levels/Catalog/InfinityModeLevelDatabase.h"
+#include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -84,6 +86,12 @@ void CollectionHudManager::HandleGameplayRequested(bool checkAreaChallenges) {
     }
     if (m_ftuePlayPopup) {
         m_ftuePlayPopup->ConfirmEvent.RemoveAll(this);
+    }
+    // A player who came by the map hub, before the intro, is told its story and plays its level first, as the
+    // village's title leads a new player, without asking for hearts first.
+    if (!BlimksSaveService::Record().HasFinishedIntro()) {
+        LoadingScreen::LoadLevel(std::string(CutsceneDirector::SceneName));
+        return;
     }
     if (m_heartService && !m_heartService->HasHearts()) {
         OpenNoHeartsPopup();

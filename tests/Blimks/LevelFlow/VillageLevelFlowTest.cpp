@@ -484,6 +484,36 @@ TEST_F(VillagePopupsTest, ThePreLevelPopupSaysWhatTheLevelAsks) {
     EXPECT_TRUE(Find(popup, "Panel/Goal/Chest").IsActiveSelf());
 }
 
+TEST_F(VillagePopupsTest, ThePreLevelPopupNeverStandsEmptyAtTheTop) {
+    // The first levels have no one to super in them; Tovik stands there in their place, and only then.
+    struct Case {
+        const char* mode;
+        const char* super;
+        const char* shown;
+    };
+    auto& popup = Get<BlimkLevelInfoPopup>("LevelInfoPopup");
+    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::customSuperType, std::string());
+    for (const Case& c : std::vector<Case>{
+             {"RescueBlimk", "", "Panel/Cast/Tovik"},
+             {"PopBubbles", "", "Panel/Cast/Tovik"},
+             {"PopBubbles", "North", "Panel/Cast/Velvina"},
+             {"RescueBlimk", "V Split", "Panel/Cast/Quillo"},
+             {"BossSkarn", "", "Panel/Boss/Skarn"},
+             {"BossOnly", "", "Panel/Boss/Vorrask"},
+         }) {
+        FlatLevelData level;
+        level.gameMode = c.mode;
+        level.blimksData.SuperType = c.super;
+        popup.SetLevelIndex(3);
+        popup.UpdateLevelInfoPopupData(level, 0, false, false, 50);
+        for (const char* figure : {"Panel/Cast/Tovik", "Panel/Cast/Velvina", "Panel/Cast/Quillo", "Panel/Cast/Tumbel",
+                                   "Panel/Cast/Brusk", "Panel/Boss/Skarn", "Panel/Boss/Vorrask"}) {
+            EXPECT_EQ(Find(popup, figure).IsActiveSelf(), std::string_view(figure) == c.shown)
+                << c.mode << " '" << c.super << "': " << figure;
+        }
+    }
+}
+
 TEST_F(VillagePopupsTest, TheSecondChanceStrikesThroughTheFullPriceOfASale) {
     auto& popup = Get<BlimkSecondChancePopup>("SecondChancePopup");
     FlatLevelData level;

@@ -102,6 +102,8 @@ struct GateCase {
     int shown;
     /// The level index launched, or "none".
     const char* launched;
+    /// The scene that Play leads to, or "Collection" where it stays.
+    const char* scene = "BlimksGameplay";
 };
 
 class PlayGateTest : public CollectionSceneTest, public testing::WithParamInterface<GateCase> {};
@@ -111,15 +113,20 @@ TEST_P(PlayGateTest, PlayStartsTheNextLevelUpToTheLast) {
     PlayButtonHud* play = Hud().PlayButton();
     EXPECT_EQ(play->GetNode()->IsActiveInHierarchy() ? play->level() : -1, GetParam().shown);
     PressPlay();
-    EXPECT_EQ(RunUntil([] { return Scenes::ActiveName() == "BlimksGameplay"; }, 5), GetParam().shown != -1);
+    const std::string_view scene = GetParam().scene;
+    if (scene == "Collection") {
+        RunSeconds(5);
+    }
+    EXPECT_TRUE(RunUntil([&] { return Scenes::ActiveName() == scene; }, 5)) << "in " << Scenes::ActiveName();
     EXPECT_EQ(PlayedLevel(), GetParam().launched);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, PlayGateTest,
-                         testing::Values(GateCase{"StillInTheIntro", BlimksPlayerData::NoLevelCompleted, 1, "0"},
-                                         GateCase{"NoneYet", -1, 1, "0"}, GateCase{"Fifth", 4, 6, "5"},
-                                         GateCase{"Last", 498, 500, "499"}, GateCase{"AllDone", 499, -1, "none"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, PlayGateTest,
+    testing::Values(GateCase{"StillInTheIntro", BlimksPlayerData::NoLevelCompleted, 1, "none", "IntroCutscene"},
+                    GateCase{"NoneYet", -1, 1, "0"}, GateCase{"Fifth", 4, 6, "5"}, GateCase{"Last", 498, 500, "499"},
+                    GateCase{"AllDone", 499, -1, "none", "Collection"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CollectionSceneTest, APlayButtonPastTheLastLevelSaysThatMoreAreComing) {
     Start(498);

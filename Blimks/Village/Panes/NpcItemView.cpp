@@ -431,6 +431,10 @@ Sprite NpcItemView::Thumbnail(std::string_view id, Vektal::NpcType npcType) {
     return decoration != nullptr ? ItemArt::DecorationSprite(*decoration, ItemArt::Look::Thumbnail) : Sprite();
 }
 
+Sprite NpcItemView::ThumbnailToCome() const {
+    return m_shouldLoadNpc && m_npcData != nullptr ? Thumbnail(m_npcData->id, m_npcType) : Sprite();
+}
+
 void NpcItemView::LoadThumbnail() {
     if (m_npcData == nullptr || !m_npcGraphicController) {
         return;

@@ -93,6 +93,8 @@ public:
     [[nodiscard]] bool IsOnScreen() const;
     /// The thumbnail has been asked for since the last fill.
     [[nodiscard]] bool IsThumbnailLoaded() const { return m_isNpcLoaded; }
+    /// The thumbnail that this fill will show once the cell is on the screen; none for an item coming soon.
+    [[nodiscard]] Sprite ThumbnailToCome() const;
 
     /// A character cell's buy button was pressed, on any cell: the cell and its row.
     static inline Event<NpcItemView*, BlimksItemData> BuyButtonBlimkClickedEvent;

@@ -407,7 +407,7 @@ void NpcItemView::ApplyThumbnailTint() {
     }
 }
 
-void NpcItemView::Update() {
+void NpcItemView::LateUpdate() {
     const bool onScreen = (m_shouldLoadNpc || m_isNpcLoaded) && IsOnScreen();
     if (m_shouldLoadNpc && !m_isNpcLoaded && onScreen) {
         m_isNpcLoaded = true;

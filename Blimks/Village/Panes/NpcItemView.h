@@ -41,7 +41,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    /// After the frame's moves, the drawer's slide among them, so that a cell shows its thumbnail in the very frame
+    /// that brings it onto the screen.
+    void LateUpdate() override;
 
     // Fills
     /// A character's row.

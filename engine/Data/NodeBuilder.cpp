@@ -69,6 +69,10 @@ Node* Prefab::Template() const {
     return source.sleeper.get();
 }
 
+void Prefab::Preload() const {
+    (void)Require(m_source).Recipe();
+}
+
 std::unique_ptr<Node> NodeBuilder::BuildFile(const std::string& file, std::string_view defaultName) {
     return Build(NodeRecipe::OfFile(file, defaultName), 0);
 }

@@ -20,6 +20,8 @@ public:
 
     /// An instance that is in no scene and never wakes, for reading what the prefab holds.
     [[nodiscard]] Node* Template() const;
+    /// Reads the file now, which the first `Instantiate` would otherwise do.
+    void Preload() const;
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         return *this ? Template()->GetComponent<T>() : nullptr;

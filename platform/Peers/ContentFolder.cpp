@@ -27,16 +27,24 @@ int64_t ModifiedAt(const std::filesystem::path& file) {
     return ::stat(file.c_str(), &status) == 0 ? status.st_mtime : 0;
 }
 
+/// Whether the file, followed to where it leads, lies outside the root (as `canonical` gives it).
+bool LeadsOut(const std::filesystem::path& within, const std::filesystem::path& file) {
+    std::error_code error;
+    const auto target = std::filesystem::canonical(file, error);
+    return error || std::ranges::mismatch(within, target).in1 != within.end();
+}
+
+std::filesystem::path CanonicalRoot(const std::filesystem::path& root) {
+    std::error_code error;
+    return std::filesystem::canonical(root, error);
+}
+
 /// The files of one section of a root. A link that leads out of the root is passed over, so that nothing outside it can
 /// be served.
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& root, std::string_view section) {
-    std::error_code error;
-    const auto within = std::filesystem::canonical(root, error);
+    const auto within = CanonicalRoot(root);
     std::vector<std::filesystem::path> files = Files::List(root / section, Files::Depth::Recursive);
-    std::erase_if(files, [&](const std::filesystem::path& file) {
-        const auto target = std::filesystem::canonical(file, error);
-        return error || std::ranges::mismatch(within, target).in1 != within.end();
-    });
+    std::erase_if(files, [&](const std::filesystem::path& file) { return LeadsOut(within, file); });
     return files;
 }
 
@@ -116,7 +124,20 @@ std::map<std::string, ContentFolder::Published> ContentFolder::Downloads() const
 }
 
 std::optional<std::string> ContentFolder::ReadDownload(const std::string& name) const {
-    return ReadDownload(name, Downloads());
+    // As `Downloads` would find it, the last file of that name that stays inside its root; but only the files of that
+    // name are followed to where they lead, which for every file takes longer than reading one.
+    std::map<std::string, Published> found;
+    for (const auto& root : m_roots) {
+        const auto within = CanonicalRoot(root);
+        for (const bool encrypted : {false, true}) {
+            for (const auto& path : Files::List(root / (encrypted ? "tables" : "files"), Files::Depth::Recursive)) {
+                if (path.filename() == name && !LeadsOut(within, path)) {
+                    found[name] = {path, encrypted, 0};
+                }
+            }
+        }
+    }
+    return ReadDownload(name, found);
 }
 
 std::optional<std::string> ContentFolder::ReadDownload(const std::string& name,

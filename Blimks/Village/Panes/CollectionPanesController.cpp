@@ -22,7 +22,6 @@
 #include "engine/Data/Fields.h"
 #include "engine/Graph/StateGraph.h"
 #include "engine/Render/Camera.h"
-#include "engine/Render/PictureWaits.h"
 #include "engine/Render/Rendering.h"
 #include "engine/Text/Text.h"
 #include "engine/Tween/Ease.h"
@@ -226,22 +225,37 @@ void CollectionPanesController::SwitchOrOpenPane(Tabs tab) {
 }
 
 void CollectionPanesController::HoldSlideForPictures(Tabs tab) {
-    const CollectionPane* pane = Pane(tab);
+    CollectionPane* pane = Pane(tab);
     if (!m_paneAnimator || pane == nullptr || !Rendering::IsDrawing()) {
         return;
     }
     EndHold();
     m_heldSpeed = m_paneAnimator->Speed();
     m_paneAnimator->SetSpeed(0);
-    m_holding = StartRoutine(SlideOncePictures(pane->GetNode()));
+    m_holding = StartRoutine(SlideOncePictures(pane));
 }
 
-Routine CollectionPanesController::SlideOncePictures(Ref<const Node> pane) {
-    // The pane makes the cells in sight at the end of this frame; below the screen, where nothing of them is drawn,
-    // their pictures then come in the background, and no frame of the slide waits for them. Half a second at most.
+Routine CollectionPanesController::SlideOncePictures(Ref<CollectionPane> pane) {
+    // Below the screen, where nothing of the pane is drawn, its cells are made over the next frames and their pictures
+    // come in the background, so that no frame of the slide waits for them: the pages of what the cells show, and of
+    // the thumbnails that they load once they are on the screen. Half a second at most.
     constexpr int MostFrames = 30;
+    const auto ready = [&] {
+        const PaneScroller* scroller = pane->Scroller();
+        std::size_t missing = Rendering::Prefetch(*pane->GetNode());
+        if (scroller != nullptr) {
+            missing += Rendering::Prefetch(scroller->ThumbnailsInView());
+        }
+        return missing == 0 && (scroller == nullptr || scroller->IsWhole());
+    };
     co_await EndOfFrame();
-    co_await AwaitPicturesOf(pane, MostFrames);
+    for (int frame = 0; frame <= MostFrames && pane && !ready(); ++frame) {
+        co_await EndOfFrame();
+    }
+    // Pages that came too late, or that it no longer shows, are not loaded for it any more.
+    if (pane) {
+        Rendering::StopPrefetch(*pane->GetNode());
+    }
     LetSlide();
 }
 

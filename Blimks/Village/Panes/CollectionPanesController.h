@@ -179,7 +179,7 @@ private:
     /// Where frames are drawn, keeps the drawer that has just begun to open below the screen until the pictures of
     /// the pane that it opens on have come, so that no frame of its slide waits for a page.
     void HoldSlideForPictures(Tabs tab);
-    Routine SlideOncePictures(Ref<const Node> pane);
+    Routine SlideOncePictures(Ref<CollectionPane> pane);
     /// Lets the slide go on, if it was held.
     void EndHold();
     void LetSlide();

@@ -407,7 +407,7 @@ void NpcItemView::ApplyThumbnailTint() {
     }
 }
 
-void NpcItemView::Update() {
+void NpcItemView::LateUpdate() {
     const bool onScreen = (m_shouldLoadNpc || m_isNpcLoaded) && IsOnScreen();
     if (m_shouldLoadNpc && !m_isNpcLoaded && onScreen) {
         m_isNpcLoaded = true;
@@ -429,6 +429,10 @@ Sprite NpcItemView::Thumbnail(std::string_view id, Vektal::NpcType npcType) {
     const BlimkDatabase* database = BlimkDatabase::Instance();
     const DecorationData* decoration = database != nullptr ? database->TryGetDecorationData(id) : nullptr;
     return decoration != nullptr ? ItemArt::DecorationSprite(*decoration, ItemArt::Look::Thumbnail) : Sprite();
+}
+
+Sprite NpcItemView::ThumbnailToCome() const {
+    return m_shouldLoadNpc && m_npcData != nullptr ? Thumbnail(m_npcData->id, m_npcType) : Sprite();
 }
 
 void NpcItemView::LoadThumbnail() {

@@ -41,7 +41,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    /// After the frame's moves, the drawer's slide among them, so that a cell shows its thumbnail in the very frame
+    /// that brings it onto the screen.
+    void LateUpdate() override;
 
     // Fills
     /// A character's row.
@@ -93,6 +95,8 @@ public:
     [[nodiscard]] bool IsOnScreen() const;
     /// The thumbnail has been asked for since the last fill.
     [[nodiscard]] bool IsThumbnailLoaded() const { return m_isNpcLoaded; }
+    /// The thumbnail that this fill will show once the cell is on the screen; none for an item coming soon.
+    [[nodiscard]] Sprite ThumbnailToCome() const;
 
     /// A character cell's buy button was pressed, on any cell: the cell and its row.
     static inline Event<NpcItemView*, BlimksItemData> BuyButtonBlimkClickedEvent;

@@ -1,7 +1,9 @@
 #include "Blimks/Village/Panes/PaneScroller.h"
 
 #include "Blimks/Village/Panes/NpcItemView.h"
+#include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/Rendering.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/Scrolling/ScrollView.h"
@@ -124,6 +126,7 @@ void PaneCellGrid::UpdateItems() {
     const Rect visible = m_scroller->VisibleContentRect();
     const Rect block = RectFromTopLeft(*m_container, *content);
     const Vec2 topLeft{block.min.x, block.max.y};
+    m_lacking = false;
     for (int index = 0; index < Count(); ++index) {
         const Rect& local = m_rects[static_cast<std::size_t>(index)];
         const Rect moved{local.min + topLeft, local.max + topLeft};
@@ -139,8 +142,9 @@ void PaneCellGrid::Show(int index) {
     if (m_cells.contains(index)) {
         return;
     }
-    NpcItemView* cell = m_scroller->GetOrInstantiateItemView(m_container);
+    NpcItemView* cell = m_scroller->TakeCell(m_container);
     if (cell == nullptr) {
+        m_lacking = true;
         return;
     }
     PlaceTopLeft(*cell->GetNode(), m_rects[static_cast<std::size_t>(index)]);
@@ -185,6 +189,7 @@ void PaneCellGrid::Clear() {
         Hide(m_cells.begin()->first);
     }
     m_rects.clear();
+    m_lacking = false;
     Rendering::StopPrefetch(m_ahead);
     m_ahead.clear();
 }
@@ -214,6 +219,10 @@ void PaneScroller::Describe(Fields<PaneScroller>& fields) {
 void PaneScroller::Awake() {
     if (!m_scrollView) {
         m_scrollView = GetNode()->GetComponent<ScrollView>();
+    }
+    // Read as the scene loads, not in the frame that opens the drawer.
+    if (m_cellTemplate) {
+        m_cellTemplate.Preload();
     }
 }
 
@@ -271,6 +280,56 @@ void PaneScroller::ResetScroll() {
         m_scrollView->SetVerticalPosition(1);
     }
     m_dirty = true;
+}
+
+NpcItemView* PaneScroller::TakeCell(Node* parent) {
+    if (Time::Frame() != m_madeFrame) {
+        m_madeFrame = Time::Frame();
+        m_madeInFrame = 0;
+    }
+    if (m_pool.empty() && m_madeInFrame >= MadeOutOfSightPerFrame && Rendering::IsDrawing() && !IsInSight()) {
+        m_dirty = true;
+        return nullptr;
+    }
+    const int made = m_made;
+    NpcItemView* cell = GetOrInstantiateItemView(parent);
+    m_madeInFrame += m_made - made;
+    return cell;
+}
+
+bool PaneScroller::IsWhole() const {
+    return std::ranges::none_of(m_grids, &PaneCellGrid::IsLacking);
+}
+
+std::vector<Sprite> PaneScroller::ThumbnailsInView() const {
+    std::vector<Sprite> thumbnails;
+    for (const PaneCellGrid* grid : m_grids) {
+        for (const auto& [index, cell] : grid->Cells()) {
+            if (cell) {
+                if (Sprite thumbnail = cell->ThumbnailToCome(); thumbnail.GetTexture() != nullptr) {
+                    thumbnails.push_back(std::move(thumbnail));
+                }
+            }
+        }
+    }
+    return thumbnails;
+}
+
+bool PaneScroller::IsInSight() const {
+    const Node* viewport = m_scrollView ? m_scrollView->Viewport() : nullptr;
+    if (viewport == nullptr || !viewport->IsActiveInHierarchy()) {
+        return false;
+    }
+    const Vektal::View view = Vektal::View::Of(*viewport);
+    const Rect local = viewport->LocalRect();
+    Rect screen;
+    bool first = true;
+    for (const Vec2 corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+        const Vec2 point = view.WorldToScreen(viewport->LocalToWorld(corner));
+        screen = first ? Rect{point, point} : Rect{glm::min(screen.min, point), glm::max(screen.max, point)};
+        first = false;
+    }
+    return screen.Overlaps(view.pixelRect);
 }
 
 NpcItemView* PaneScroller::GetOrInstantiateItemView(Node* parent) {

@@ -60,8 +60,11 @@ public:
     void Layout(const PaneGridMetrics& metrics, int count);
     /// Lays out rectangles of its owner's: one for each item, from the container's top left.
     void Layout(std::vector<Rect> rects, Vec2 containerSize);
-    /// Shows the cells of the items in view and returns the others to the pool.
+    /// Shows the cells of the items in view and returns the others to the pool. Out of sight, some may come only in
+    /// the frames after (`PaneScroller::MadeOutOfSightPerFrame`).
     void UpdateItems();
+    /// Some item in view still waits for its cell.
+    [[nodiscard]] bool IsLacking() const { return m_lacking; }
     /// The pictures that its items' cells will show, so that their pages come to the GPU ahead, while the grid is laid
     /// out and attached, and no frame of a fling waits for one: a list decodes a page in the frame that first shows it
     /// otherwise. One picture of each page is kept; laying out anew or clearing forgets them.
@@ -93,6 +96,7 @@ private:
     std::map<int, Ref<NpcItemView>> m_cells;
     /// One picture of each page that the items show.
     std::vector<Sprite> m_ahead;
+    bool m_lacking = false;
 };
 
 /// The scroll view of a pane, with the pool of its item cells: every block of the pane takes its cells here, so all
@@ -101,6 +105,10 @@ class PaneScroller : public Component {
 public:
     /// How long the scroll takes to reach a centred rectangle, after the half second at the top.
     static constexpr float CenterSeconds = 0.25f;
+    /// Where frames are drawn and the scroll view is wholly off the screen, as in a drawer that waits below it for its
+    /// pictures, at most this many cells are made from the template in a frame; the others in view follow in the
+    /// frames after, before anyone can see them. In sight, or with no frames drawn, all come at once.
+    static constexpr int MadeOutOfSightPerFrame = 3;
 
     static void Describe(Fields<PaneScroller>& fields);
 
@@ -127,6 +135,12 @@ public:
     [[nodiscard]] int PooledCount() const { return static_cast<int>(m_pool.size()); }
     /// Cells made since the scroller woke, pooled or not.
     [[nodiscard]] int MadeCount() const { return m_made; }
+    /// Every item in view in each of its blocks has its cell.
+    [[nodiscard]] bool IsWhole() const;
+    /// The thumbnails that the cells in view will show once they are on the screen, which load only then.
+    [[nodiscard]] std::vector<Sprite> ThumbnailsInView() const;
+    /// Some of the viewport lies on the screen.
+    [[nodiscard]] bool IsInSight() const;
 
     /// The viewport's rectangle in the content's space, from the content's top left (y is 0 at the top, negative
     /// below).
@@ -151,6 +165,9 @@ private:
 
     void OnScrolled(Vec2 position);
     void MarkDirty() { m_dirty = true; }
+    /// A pooled cell, or one made now unless too many were made out of sight in this frame: then null, and the
+    /// blocks look again in the next.
+    NpcItemView* TakeCell(Node* parent);
 
     // Set in the scene
     Ref<ScrollView> m_scrollView;
@@ -161,6 +178,9 @@ private:
     /// The blocks that take their cells here; each removes itself when it goes.
     std::vector<PaneCellGrid*> m_grids;
     int m_made = 0;
+    /// The frame of the last cell made, and how many were made in it.
+    std::int64_t m_madeFrame = -1;
+    int m_madeInFrame = 0;
     bool m_dirty = false;
 };
 

@@ -33,6 +33,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Vektal {
 namespace {
 
@@ -395,32 +398,63 @@ TEST_F(DrawerTest, ThePagesOfEveryLocationsThumbnailsComeWhileTheDrawerOpensAndG
 
 TEST_F(DrawerTest, WhereFramesAreDrawnTheDrawerRisesOnlyOnceThePicturesOfItsCellsHaveCome) {
     Start(10);
-    // A tap among frames drawn as in a window.
-    Rendering::DrawOffscreen();
+    ListPane& list = AddPane(PaneTab::BLIMKS, 200);
+    // Frames drawn at a window's pace, so that the pictures decoded meanwhile come in as many frames as they would
+    // there, however fast or busy the machine.
+    auto next = std::chrono::steady_clock::now();
+    const auto drawn = [&] {
+        Rendering::DrawOffscreen();
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    };
+    const auto run = [&] {
+        RunFrames(1);
+        drawn();
+    };
+    drawn();
     Press(CenterOf(Hud().GetNode()->Find("SafeArea/Right/Collection")));
-    Rendering::DrawOffscreen();
+    drawn();
     Release();
-    Rendering::DrawOffscreen();
+    drawn();
     const Node* drawer = DrawerNode("Drawer");
-    const Node* pane = Drawer().Pane(PaneTab::BLIMKS)->GetNode();
+    const PaneScroller& scroller = *list.Scroller();
     const Vec2 below = drawer->Position();
+    // Below the screen its cells are made a few a frame; all that it shows, and the thumbnails that they load once on
+    // the screen, must have come before it rises.
+    const auto missing = [&] {
+        return Rendering::Prefetch(*list.GetNode()) + Rendering::Prefetch(scroller.ThumbnailsInView()) +
+               (scroller.IsWhole() ? 0 : 1);
+    };
+    int mostMadeInAFrame = 0;
     int lastMissing = -1;
     int firstRisen = -1;
     for (int frame = 0; frame < 120 && Drawer().GetNode()->GetComponent<Animator>()->StateName() != "IdleIn"; ++frame) {
-        RunFrames(1);
-        Rendering::DrawOffscreen();
-        if (Rendering::Prefetch(*pane) > 0) {
+        const int made = scroller.MadeCount();
+        run();
+        if (firstRisen < 0) {
+            mostMadeInAFrame = std::max(mostMadeInAFrame, scroller.MadeCount() - made);
+        }
+        if (missing() > 0) {
             lastMissing = frame;
         }
         if (firstRisen < 0 && drawer->Position() != below) {
             firstRisen = frame;
+            EXPECT_TRUE(scroller.IsWhole());
         }
     }
-    // The cells' pages were not there when it opened, and it rose only once they all were, within a few frames.
     EXPECT_GE(lastMissing, 0);
     EXPECT_GT(firstRisen, lastMissing);
+    // The frame after it saw them all, the slide goes on; the frame after that it moves.
     EXPECT_LE(firstRisen, lastMissing + 3);
     EXPECT_EQ(Drawer().GetNode()->GetComponent<Animator>()->StateName(), "IdleIn");
+    EXPECT_LE(mostMadeInAFrame, PaneScroller::MadeOutOfSightPerFrame);
+    EXPECT_GT(static_cast<int>(list.grid.Cells().size()), PaneScroller::MadeOutOfSightPerFrame);
+    // In sight the cells of a fling come at once.
+    Drag(scroller.GetNode(), {0, 900}, 4);
+    for (int frame = 0; frame < 30; ++frame) {
+        run();
+        EXPECT_TRUE(scroller.IsWhole()) << frame;
+    }
 }
 
 TEST_F(DrawerTest, PlacingFliesTheItemToAFreeTileAndPaysItsBonusOnce) {

@@ -67,9 +67,10 @@ public:
                                       .cellSpacing = {20, 24},
                                       .columnCount = 3},
                       count);
+        // The rows go round the catalogue: its first round holds every picture that they show.
         std::vector<Sprite> pictures;
-        for (const DecorationItemRow& row : m_rows) {
-            pictures.push_back(NpcItemView::Thumbnail(row->decorationId, NpcType::DECORATION));
+        for (std::size_t index = 0; index < std::min(m_rows.size(), all->size()); ++index) {
+            pictures.push_back(NpcItemView::Thumbnail(m_rows[index]->decorationId, NpcType::DECORATION));
         }
         m_grid.AskAhead(pictures);
         Scroller()->ResetScroll();

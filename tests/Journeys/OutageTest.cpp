@@ -724,15 +724,12 @@ wait-until popup none
 expect hearts HEARTS
 )";
 
-/// Two starts of the game, one while the service is out and one once it is back, with the hearts as they were after
-/// each.
-constexpr std::string_view RestartsOverTheOutage = R"(
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect hearts HEARTS
-MEND
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect hearts HEARTS
-)";
+/// Two starts of the game, one while the service is out and one once it is back, with what is kept (the line
+/// EXPECTED) as it was after each.
+std::string RestartsOverTheOutage(std::string_view expected) {
+    const std::string restart = "\ninclude JOURNEYS/Steps/RestartIntoTheVillage.journey\n" + std::string(expected);
+    return restart + "\nMEND" + restart + "\n";
+}
 
 /// The mailbox opened again, on the gift that has waited in it all along.
 constexpr std::string_view MailboxReopened = R"(
@@ -880,18 +877,10 @@ constexpr std::string_view LevelCapScript = R"(
 BREAK
 IN_THE_VILLAGE
 CAP_OUT
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect challenge.cap.progress WON_OUT
-MEND
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
+OVER_RESTARTS_OUT
 expect challenge.cap.id BruskWinLevels_1
-expect challenge.cap.progress WON_OUT
 ENDLESS_MIDDLE
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect challenge.cap.progress WON_MIDDLE
-MEND
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect challenge.cap.progress WON_MIDDLE
+OVER_RESTARTS_MIDDLE
 set record.coins 1000
 )";
 
@@ -1265,7 +1254,7 @@ TEST_P(Outage, CostsTheMailboxNothing) {
     const auto& [service, mode] = GetParam();
     const bool cut = PlayerStoreCut(service, mode);
     const auto refused = [](std::string_view row) { return Strings::Replace(MailRefused, "ROW", row); };
-    std::string script = MailScript(MailboxOpened, MailboxScript) + std::string(RestartsOverTheOutage) +
+    std::string script = MailScript(MailboxOpened, MailboxScript) + RestartsOverTheOutage("expect hearts HEARTS") +
                          std::string(MailboxReopened) + "GIFT_AGAIN\n" + std::string(GiftGivenOnce);
     script = Strings::Replace(script, "GIFT_ANSWER", cut ? refused("pipkin-life") : "wait-gone pipkin-life/Action");
     script = Strings::Replace(script, "ASK_ANSWER", cut ? refused("thistle-ask") : "wait-gone thistle-ask/Action");
@@ -1280,9 +1269,9 @@ TEST_P(Outage, CostsAGiftAcceptedOverARestartNothing) {
     const auto& [service, mode] = GetParam();
     // The answer has not come by the restart where the player store is out or slow; elsewhere it has.
     const bool unanswered = service == "PlayerStore" || service == "network";
-    std::string script = MailScript(MailboxOpened, AcceptOverARestartScript) + std::string(RestartsOverTheOutage) +
-                         "expect mail.due none" + std::string(MailboxReopened) + "GIFT_AFTER\n" +
-                         std::string(GiftGivenOnce);
+    std::string script = MailScript(MailboxOpened, AcceptOverARestartScript) +
+                         RestartsOverTheOutage("expect hearts HEARTS") + "expect mail.due none" +
+                         std::string(MailboxReopened) + "GIFT_AFTER\n" + std::string(GiftGivenOnce);
     script = Strings::Replace(script, "HEARTS", unanswered ? "2" : "3");
     script = Strings::Replace(script, "GIFT_AFTER",
                               unanswered ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
@@ -1296,7 +1285,7 @@ TEST_P(Outage, CostsAMailboxOpenedInTheOutageNothing) {
     // Long enough for a slow cloud to have given a new player an id, under which the mail is asked for.
     const std::string opened = Strings::Replace(MailboxOpened, "tap Left/Mail", "wait 20\ntap Left/Mail");
     std::string script = "BREAK\n" + Strings::Replace(opened, "MAIL_OPENS", cut ? MailUnreached : MailReached) +
-                         std::string(RestartsOverTheOutage) + std::string(MailboxReopened) + "GIFT_AGAIN\n" +
+                         RestartsOverTheOutage("expect hearts HEARTS") + std::string(MailboxReopened) + "GIFT_AGAIN\n" +
                          std::string(GiftGivenOnce);
     script = Strings::Replace(script, "HEARTS", cut ? "2" : "3");
     script = Strings::Replace(script, "GIFT_AGAIN",
@@ -1326,8 +1315,11 @@ TEST_P(Outage, CostsALevelCapChallengeNothing) {
         Strings::Replace(Strings::Replace(ChallengeEndScript, "IN_THE_VILLAGE", ""), "RANK_CHEST_PAID", RankChestPaid);
     script = Strings::Replace(script, "CAP_OUT", waits ? "expect challenge.cap.id none" : endless);
     script = Strings::Replace(script, "ENDLESS_MIDDLE", Strings::Replace(EndlessLevel, "IN_LEVEL", "BREAK\nshoot 90"));
-    script = Strings::Replace(script, "WON_OUT", waits ? "0" : "1");
-    script = Strings::Replace(script, "WON_MIDDLE", waits ? "1" : "2");
+    const auto wins = [](int count) {
+        return RestartsOverTheOutage("expect challenge.cap.progress " + std::to_string(count));
+    };
+    script = Strings::Replace(script, "OVER_RESTARTS_OUT", wins(waits ? 0 : 1));
+    script = Strings::Replace(script, "OVER_RESTARTS_MIDDLE", wins(waits ? 1 : 2));
     Play(LevelCapOf(Strings::Replace(script, "ENTER", EnterDaysOn)), service, mode);
 }
 

@@ -10,6 +10,8 @@ namespace Vektal {
 void Inbox::FetchMessages(std::function<void()> callback) {
     if (BlimksDynamoDB::Instance() == nullptr || BlimksSaveService::Instance() == nullptr ||
         BlimksSaveService::Record().playerId.empty()) {
+        // A player whom the cloud store has not yet given an id may still have mail once it does.
+        m_reached = m_reached || BlimksDynamoDB::Instance() == nullptr;
         if (callback) {
             callback();
         }
@@ -20,6 +22,7 @@ void Inbox::FetchMessages(std::function<void()> callback) {
 
 Task<> Inbox::Fetch(std::string playerId, std::function<void()> callback) {
     const auto messages = co_await BlimksDynamoDB::Instance()->GetInboxForPlayer(std::move(playerId));
+    m_reached = m_reached || messages.has_value();
     for (const InboxMessageData& data : messages.value_or(std::vector<InboxMessageData>{})) {
         InboxMessage message{.id = data.id, .senderId = data.senderId, .senderName = data.senderName};
         if (data.id.empty() || !TryParseMessageType(data.type, message.messageType)) {

@@ -35,6 +35,9 @@ public:
     /// Adds what the player's friends have left since the last fetch, then calls back; at once without a player or a
     /// cloud store. A failed fetch changes nothing.
     void FetchMessages(std::function<void()> callback);
+    /// Whether a fetch of this run has had the cloud store's answer (or there is no cloud store): until then an empty
+    /// inbox does not mean that no mail waits.
+    [[nodiscard]] bool Reached() const { return m_reached; }
     /// Keeps the first message of each id, and leaves out one that was deleted.
     void AddMessage(InboxMessage message);
 
@@ -60,6 +63,7 @@ private:
     OrderedMap<std::string, InboxMessage> m_messages;
     /// So that a message answered in this run does not come back with a fetch that began before the answer arrived.
     std::set<std::string> m_deletedIds;
+    bool m_reached = false;
 };
 
 } // namespace Vektal

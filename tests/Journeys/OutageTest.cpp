@@ -248,6 +248,71 @@ expect record.level 17
 expect record.coins 4387
 )";
 
+/// The village's popups, each open when the service breaks: the day's gift before its Collect, the streak event's
+/// popup, the friends leaderboard before a friend's details, and the events calendar before its area challenge's
+/// row. Each goes on, or says that it cannot, and closes; the gift is paid once and kept over restarts while the
+/// service is out and after it is back.
+constexpr std::string_view VillagePopupsScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+wait-until constants loaded
+wait-until event.downloaded.StreakEventsDatabaseV3.json yes
+set tutorial-step 28
+set record.level 13
+set record.coinShopFTUEPopupShown true
+social ok
+social-sign-in
+clock 1440
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+wait-until popup DailyGiftCalendar7Popup
+BREAK
+wait 1.5
+tap "Collect"
+wait-until popup RewardSequencePopup
+tap Tap
+MEND
+wait-until popup StreakEventPopup
+BREAK
+wait 2.5
+tap StreakEventPopup/Panel/Close
+village-idle
+expect record.coins 1027
+MEND
+tap SafeArea/Left/Leaderboard
+wait-until popup LeaderboardPopup
+wait-for "Pipkin"
+BREAK
+tap "Pipkin"
+wait-until popup LeaderboardUserInfoPopup
+tap LeaderboardUserInfoPopup/Panel/Close
+wait-until popup LeaderboardPopup
+tap LeaderboardPopup/Panel/Close
+village-idle
+MEND
+tap Left/Events
+wait-until popup EventsCalendarPopup
+wait 1
+expect event.rows ChooseOne,TrailOfTheMoth,AreaChallenge,HarvestMoon,streak-opening,winter-festival
+BREAK
+# The area challenge's row.
+tap 820,1057
+either AreaChallengeLeaderboardPopup FbNoInternetPopup
+if-popup AreaChallengeLeaderboardPopup tap AreaChallengeLeaderboardPopup/Panel/Close
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+wait 1
+if-popup EventsCalendarPopup tap EventsCalendarPopup/Panel/Close
+village-idle
+expect record.coins 1027
+expect record.due 0
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.coins 1027
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.coins 1027
+expect record.due 0
+)";
+
 /// The village entered at level 22 from its title, past the booster that it gives, and at rest.
 constexpr std::string_view AtLevel22 = R"(include JOURNEYS/Steps/EnterVillageTitle.journey
 set tutorial-step 28
@@ -349,6 +414,7 @@ set seasonal.progress 100
 SEASONAL_CHEST
 expect-within record.berries 1 1000
 MINIMAP_OUT
+CHOOSE_ONE_OUT
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect seasonal.id none
 expect record.due 0
@@ -378,7 +444,19 @@ MEND
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect seasonal.id none
 expect record.due 0
-set record.coins 1000
+CHOOSE_ONE_RUN
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.coins 1100
+expect record.placements 3
+expect minimap.played TrailOfTheMoth
+expect seasonal.id none
+)";
+
+/// A choose-one run of two boxes of 50 coins each, stopped and claimed: its 100 coins are paid once, over a restart
+/// too. BETWEEN_BOXES comes between the two boxes.
+constexpr std::string_view ChooseOneRun = R"(set record.coins 1000
+set choose-one.starts 0
 expect choose-one.on yes
 tap Right/Prank
 wait-until popup ChooseOneEventRulePopupTHEME
@@ -390,7 +468,7 @@ wait-until choose-one.ready yes
 tap Box0
 wait-until choose-one.roll 1
 wait-until choose-one.ready yes
-BREAK
+BETWEEN_BOXES
 tap Box1
 wait-until choose-one.roll 2
 wait-until choose-one.ready yes
@@ -406,14 +484,7 @@ expect record.coins 1100
 expect choose-one.state InActive
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.coins 1100
-expect choose-one.state InActive
-MEND
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect record.coins 1100
-expect record.placements 3
-expect minimap.played TrailOfTheMoth
-expect seasonal.id none
-)";
+expect choose-one.state InActive)";
 
 /// A coin pack of the village's store, paid and then cut off from its goods: from the middle of an outage (the service
 /// breaks while the purchase waits for the store's answer) and from its start (a purchase paid and not yet handed over
@@ -616,9 +687,28 @@ wait-scene Collection
 wait-gone "Loading..."
 village-idle
 tap Left/Mail
-wait-until popup MailboxPopup
-wait-for pipkin-life/Action
+MAIL_OPENS
 )";
+
+/// The mailbox on the friends' mail.
+constexpr std::string_view MailboxOnTheMail = R"(wait-until popup MailboxPopup
+wait-for pipkin-life/Action)";
+
+/// The friends' mail in an outage from its start, before the village is entered: where the cloud player store cannot
+/// be reached the mail button says so, rather than open a mailbox that would say that no mail waits, and no heart
+/// comes. Elsewhere the gift is accepted at once.
+constexpr std::string_view MailUnreached = R"(wait-until popup FbNoInternetPopup
+expect hearts 2
+tap FbNoInternetPopup/Panel/Ok
+wait-until popup none
+expect popup none)";
+
+constexpr std::string_view MailReached = R"(wait-until popup MailboxPopup
+wait-for pipkin-life/Action
+tap pipkin-life/Action
+wait-gone pipkin-life/Action
+tap MailboxPopup/Panel/Close
+wait-until popup none)";
 
 /// The friends' mail answered in the middle of an outage: a gift accepted and an ask answered. Where the cloud player
 /// store cannot be reached (MAIL_CUT) the mailbox says so and keeps both rows, and no heart comes; the gift is taken
@@ -634,15 +724,12 @@ wait-until popup none
 expect hearts HEARTS
 )";
 
-/// Two starts of the game, one while the service is out and one once it is back, with the hearts as they were after
-/// each.
-constexpr std::string_view RestartsOverTheOutage = R"(
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect hearts HEARTS
-MEND
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect hearts HEARTS
-)";
+/// Two starts of the game, one while the service is out and one once it is back, with what is kept (the line
+/// EXPECTED) as it was after each.
+std::string RestartsOverTheOutage(std::string_view expected) {
+    const std::string restart = "\ninclude JOURNEYS/Steps/RestartIntoTheVillage.journey\n" + std::string(expected);
+    return restart + "\nMEND" + restart + "\n";
+}
 
 /// The mailbox opened again, on the gift that has waited in it all along.
 constexpr std::string_view MailboxReopened = R"(
@@ -689,8 +776,7 @@ wait-for ROW/Action)";
 constexpr std::string_view ChallengeEndScript = R"(
 IN_THE_VILLAGE
 expect challenge.area.id AreaPopBubbles_Jungle
-# Between the 20th rival and the 21st.
-set challenge.area.progress 111200
+set challenge.area.progress RANKED
 BREAK
 clock 4400
 wait-until popup BlimksMinimapEventEndedPopup
@@ -737,13 +823,65 @@ MEND
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect challenge.area.id AreaPopBubbles_Jungle
 expect record.coins 1000
-# Between the 20th rival and the 21st.
-set challenge.area.progress 111200
+set challenge.area.progress RANKED
 clock 4400
 wait-until popup BlimksMinimapEventEndedPopup
 tap BlimksMinimapEventEndedPopup/Panel/Ok
 wait-until popup none
 RANK_CHEST_PAID
+)";
+
+/// The village entered at the level cap from its title, past the new location and the word that every level is won.
+constexpr std::string_view AtTheCap = R"(include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 499
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+wait-until popup NewLocationPopup
+tap NewLocationPopup/Panel/Close
+wait-until popup AllLevelsCompletedPopup
+tap AllLevelsCompletedPopup/Panel/Close
+wait-until collection.state Idle)";
+
+/// An endless level of the level-cap challenge, from its leaderboard's Play (which answers once the rankings have
+/// come or failed) to its Home, won; IN_LEVEL comes after its first shot.
+constexpr std::string_view EndlessLevel = R"(tap SafeArea/Right/BrusksChallenge
+wait-until popup BrusksChallengeLeaderboardPopup
+wait 2
+wait-gone BrusksChallengeLeaderboardPopup/Panel/Loading
+tap BrusksChallengeLeaderboardPopup/Panel/Buttons/Play
+wait-scene BlimksGameplay
+wait-turn
+expect collection.levelIndex 499
+shoot 90
+IN_LEVEL
+win
+either InAppMessage MissionTallyPopup
+if-popup InAppMessage tap "Bring it on"
+wait-until popup MissionTallyPopup
+tap Panel/Collect/Go
+wait-until popup BrusksChallengeLeaderboardPopup
+wait 2
+tap BrusksChallengeLeaderboardPopup/Panel/Buttons/Home
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+expect record.level 499)";
+
+/// The level-cap challenge. From the very first start in an outage: where it needs what the service gives it, it
+/// waits (CAP_OUT), and elsewhere its endless level is won. From the middle: the service breaks in an endless level,
+/// whose win counts. Over restarts while the service is out and once it is back nothing is lost; then it ends in an
+/// outage, as the area challenge does, and its rank chest is paid once.
+constexpr std::string_view LevelCapScript = R"(
+BREAK
+IN_THE_VILLAGE
+CAP_OUT
+OVER_RESTARTS_OUT
+expect challenge.cap.id BruskWinLevels_1
+ENDLESS_MIDDLE
+OVER_RESTARTS_MIDDLE
+set record.coins 1000
 )";
 
 /// A restart into the village days on: whatever comes at its entry (a chest that was due, the day's gift, the streak
@@ -768,6 +906,7 @@ wait 2
 if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
 wait 2
 if-popup AreaChallengeEndPopup tap AreaChallengeEndPopup/Panel/Collect
+if-popup ChallengeEndPopup tap ChallengeEndPopup/Panel/Collect
 wait 3
 if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
 wait 2
@@ -777,9 +916,12 @@ if-popup RewardSequencePopup tap Tap
 wait 2
 village-idle)";
 
-/// A friend's village when the service breaks in the middle of the visit: home still leads back to the village, where
-/// the leaderboard comes again or the village says that it cannot reach it, and the player's own record is as it was
-/// over restarts. Once the service is back, the visit shows the friend's village.
+/// A friend's village, from the start of an outage (the service out before the friends leaderboard opens: it shows
+/// Pipkin, whose village is visited, or says that the friends cannot be reached, FRIENDS_OUT), from between a friend's
+/// details and the visit (the village shows, or says that it cannot be visited, FRIEND_SHOWN) and from the middle of
+/// the visit. Home always leads back to the village, where the leaderboard comes again or the village says that it
+/// cannot reach it, and the player's own record is as it was over restarts. Once the service is back, the visit shows
+/// the friend's village.
 constexpr std::string_view FriendsVillageScript = R"(
 include JOURNEYS/Steps/EnterVillageTitle.journey
 set record.level 28
@@ -791,17 +933,26 @@ wait-gone "Loading..."
 wait-until collection.state Idle
 expect record.coins 1000
 expect record.placements 2
+BREAK
+FRIENDS_OUT
+MEND
+tap SafeArea/Left/Leaderboard
+wait-until popup LeaderboardPopup
+wait-for "Pipkin"
+tap "Pipkin"
+wait-until popup LeaderboardUserInfoPopup
+BREAK
+tap LeaderboardUserInfoPopup/Panel/Visit
+wait-scene CollectionFriend
+wait-gone "Loading..."
+wait-for Banner/Name
+FRIEND_SHOWN
+HOME
+MEND
 VISIT
 BREAK
 wait 3
-tap SafeArea/Back
-wait-scene Collection
-either LeaderboardPopup FbNoInternetPopup
-if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
-if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
-village-idle
-expect record.coins 1000
-expect record.placements 2
+HOME
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.coins 1000
 expect record.placements 2
@@ -818,6 +969,27 @@ VISIT
 expect-visible "Pipkin"
 expect-hidden Unavailable/Label
 )";
+
+/// Home from a friend's village, past the leaderboard that comes again or the word that it cannot, to the player's
+/// own village as it was.
+constexpr std::string_view FriendsHome = R"(tap SafeArea/Back
+wait-scene Collection
+either LeaderboardPopup FbNoInternetPopup
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
+village-idle
+expect record.coins 1000
+expect record.placements 2)";
+
+/// The friends leaderboard opened while the cloud player store cannot be reached: it says so, or the village says that
+/// it cannot open it, and closes again.
+constexpr std::string_view FriendsUnreached = R"(tap SafeArea/Left/Leaderboard
+either LeaderboardPopup FbNoInternetPopup
+if-popup LeaderboardPopup expect-visible "Your friends' rankings cannot be reached just now."
+if-popup LeaderboardPopup expect-hidden "Pipkin"
+if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
+if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+village-idle)";
 
 /// From the village at rest, through the friends leaderboard, into Pipkin's village.
 constexpr std::string_view VisitPipkin = R"(tap SafeArea/Left/Leaderboard
@@ -955,6 +1127,12 @@ bool MinimapWaits(const std::string& service, const std::string& mode) {
            (service == "LiveOps" && mode == "Garbage");
 }
 
+/// The choose-one event is on only with the live-ops constants that switch it on: a garbled answer leaves them
+/// unloaded, and the event off until they come.
+bool ChooseOneWaits(const std::string& service, const std::string& mode) {
+    return (service == "LiveOps" || service == "network") && mode == "Garbage";
+}
+
 /// The area challenge is saved at the village's entry only once its table has come and the server's time is known.
 bool ChallengeWaits(const std::string& service, const std::string& mode) {
     if (service == "Storage" || service == "Time") {
@@ -971,11 +1149,27 @@ std::vector<std::string> ServiceNames() {
     return names;
 }
 
-/// A script of the area challenge with its shared steps in place.
+/// A script of the area challenge with its shared steps in place; its progress between the 20th rival and the 21st.
 std::string ChallengeScript(std::string_view script) {
     const std::string steps =
         Strings::Replace(Strings::Replace(script, "IN_THE_VILLAGE", AtLevel22), "RANK_CHEST_PAID", RankChestPaid);
-    return Strings::Replace(steps, "ENTER", EnterDaysOn);
+    return Strings::Replace(Strings::Replace(steps, "ENTER", EnterDaysOn), "RANKED", "111200");
+}
+
+/// The area challenge's script made the level-cap challenge's, which counts wins: with 38 the player ranks 99th,
+/// within the first hundred, whose chest gives no coins (the day's gift beside it gives 27) but nine hours of hearts,
+/// and the challenge that follows is Brusk's blue one.
+std::string LevelCapOf(std::string script) {
+    for (const auto& [area, cap] : {std::pair{"IN_THE_VILLAGE", AtTheCap},
+                                    {"challenge.area.", "challenge.cap."},
+                                    {"AreaPopBubbles_Jungle", "BruskWinLevels_1"},
+                                    {"AreaWinLevels_Beach", "BruskPopBlue_2\nexpect-visible Hearts/Heart/Unlimited"},
+                                    {"record.coins 1028", "record.coins 1027"},
+                                    {"SafeArea/Right/AreaChallenge", "SafeArea/Right/BrusksChallenge"},
+                                    {"AreaChallengeEndPopup", "ChallengeEndPopup"}}) {
+        script = Strings::Replace(script, area, cap);
+    }
+    return Strings::Replace(script, "RANKED", "38");
 }
 
 using Outage = testing::TestWithParam<std::tuple<std::string, std::string>>;
@@ -1010,6 +1204,10 @@ TEST_P(Outage, CostsTheVillagesFlowsNothing) {
     Play(VillageHubScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
+TEST_P(Outage, CostsTheVillagesPopupsNothing) {
+    Play(VillagePopupsScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
 TEST_P(Outage, CostsAQuestNothing) {
     Play(Strings::Replace(QuestScript, "IN_THE_VILLAGE", AtLevel22), std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
@@ -1020,6 +1218,11 @@ TEST_P(Outage, CostsTheEventsNothing) {
     std::string script = Strings::Replace(EventsScript, "SEASONAL_CHEST", SeasonalChest);
     script = Strings::Replace(script, "MINIMAP_OUT", waits ? "expect minimap.event none" : MinimapWon);
     script = Strings::Replace(script, "MINIMAP_BACK", waits ? MinimapWon : "");
+    // From the start of the outage the choose-one run needs its switch from the live-ops constants.
+    script = Strings::Replace(script, "CHOOSE_ONE_OUT",
+                              ChooseOneWaits(service, mode) ? "expect choose-one.on no"
+                                                            : Strings::Replace(ChooseOneRun, "BETWEEN_BOXES", ""));
+    script = Strings::Replace(script, "CHOOSE_ONE_RUN", Strings::Replace(ChooseOneRun, "BETWEEN_BOXES", "BREAK"));
     Play(script, service, mode);
 }
 
@@ -1037,11 +1240,21 @@ TEST_P(Outage, CostsASignInNothing) {
     Play(Strings::Replace(SignInScript, "LINK_COINS", rewardKnown ? "700" : "200"), service, mode);
 }
 
+/// Whether the cloud player store cannot be reached at all, rather than late.
+bool PlayerStoreCut(const std::string& service, const std::string& mode) {
+    return (service == "PlayerStore" || service == "network") && mode != "Slow";
+}
+
+/// The mailbox's scripts, opened on the friends' mail.
+std::string MailScript(std::string_view opened, std::string_view rest) {
+    return Strings::Replace(opened, "MAIL_OPENS", MailboxOnTheMail) + std::string(rest);
+}
+
 TEST_P(Outage, CostsTheMailboxNothing) {
     const auto& [service, mode] = GetParam();
-    const bool cut = (service == "PlayerStore" || service == "network") && mode != "Slow";
+    const bool cut = PlayerStoreCut(service, mode);
     const auto refused = [](std::string_view row) { return Strings::Replace(MailRefused, "ROW", row); };
-    std::string script = std::string(MailboxOpened) + std::string(MailboxScript) + std::string(RestartsOverTheOutage) +
+    std::string script = MailScript(MailboxOpened, MailboxScript) + RestartsOverTheOutage("expect hearts HEARTS") +
                          std::string(MailboxReopened) + "GIFT_AGAIN\n" + std::string(GiftGivenOnce);
     script = Strings::Replace(script, "GIFT_ANSWER", cut ? refused("pipkin-life") : "wait-gone pipkin-life/Action");
     script = Strings::Replace(script, "ASK_ANSWER", cut ? refused("thistle-ask") : "wait-gone thistle-ask/Action");
@@ -1056,13 +1269,28 @@ TEST_P(Outage, CostsAGiftAcceptedOverARestartNothing) {
     const auto& [service, mode] = GetParam();
     // The answer has not come by the restart where the player store is out or slow; elsewhere it has.
     const bool unanswered = service == "PlayerStore" || service == "network";
-    std::string script = std::string(MailboxOpened) + std::string(AcceptOverARestartScript) +
-                         std::string(RestartsOverTheOutage) + "expect mail.due none" + std::string(MailboxReopened) +
-                         "GIFT_AFTER\n" + std::string(GiftGivenOnce);
+    std::string script = MailScript(MailboxOpened, AcceptOverARestartScript) +
+                         RestartsOverTheOutage("expect hearts HEARTS") + "expect mail.due none" +
+                         std::string(MailboxReopened) + "GIFT_AFTER\n" + std::string(GiftGivenOnce);
     script = Strings::Replace(script, "HEARTS", unanswered ? "2" : "3");
     script = Strings::Replace(script, "GIFT_AFTER",
                               unanswered ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
                                          : "expect-hidden pipkin-life/Action");
+    Play(script, service, mode);
+}
+
+TEST_P(Outage, CostsAMailboxOpenedInTheOutageNothing) {
+    const auto& [service, mode] = GetParam();
+    const bool cut = PlayerStoreCut(service, mode);
+    // Long enough for a slow cloud to have given a new player an id, under which the mail is asked for.
+    const std::string opened = Strings::Replace(MailboxOpened, "tap Left/Mail", "wait 20\ntap Left/Mail");
+    std::string script = "BREAK\n" + Strings::Replace(opened, "MAIL_OPENS", cut ? MailUnreached : MailReached) +
+                         RestartsOverTheOutage("expect hearts HEARTS") + std::string(MailboxReopened) + "GIFT_AGAIN\n" +
+                         std::string(GiftGivenOnce);
+    script = Strings::Replace(script, "HEARTS", cut ? "2" : "3");
+    script = Strings::Replace(script, "GIFT_AGAIN",
+                              cut ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
+                                  : "expect-hidden pipkin-life/Action");
     Play(script, service, mode);
 }
 
@@ -1077,9 +1305,35 @@ TEST_P(Outage, CostsAChallengesStartNothing) {
          service, mode);
 }
 
+TEST_P(Outage, CostsALevelCapChallengeNothing) {
+    const auto& [service, mode] = GetParam();
+    // The level-cap challenge is one piece with the area challenge, and waits for the same.
+    const bool waits = ChallengeWaits(service, mode);
+    const std::string endless = Strings::Replace(EndlessLevel, "IN_LEVEL", "");
+    std::string script =
+        std::string(LevelCapScript) +
+        Strings::Replace(Strings::Replace(ChallengeEndScript, "IN_THE_VILLAGE", ""), "RANK_CHEST_PAID", RankChestPaid);
+    script = Strings::Replace(script, "CAP_OUT", waits ? "expect challenge.cap.id none" : endless);
+    script = Strings::Replace(script, "ENDLESS_MIDDLE", Strings::Replace(EndlessLevel, "IN_LEVEL", "BREAK\nshoot 90"));
+    const auto wins = [](int count) {
+        return RestartsOverTheOutage("expect challenge.cap.progress " + std::to_string(count));
+    };
+    script = Strings::Replace(script, "OVER_RESTARTS_OUT", wins(waits ? 0 : 1));
+    script = Strings::Replace(script, "OVER_RESTARTS_MIDDLE", wins(waits ? 1 : 2));
+    Play(LevelCapOf(Strings::Replace(script, "ENTER", EnterDaysOn)), service, mode);
+}
+
 TEST_P(Outage, CostsAFriendsVillageNothing) {
-    Play(Strings::Replace(FriendsVillageScript, "VISIT", VisitPipkin), std::get<0>(GetParam()),
-         std::get<1>(GetParam()));
+    const auto& [service, mode] = GetParam();
+    const bool cut = PlayerStoreCut(service, mode);
+    const std::string visit = std::string(VisitPipkin) +
+                              "\nexpect-visible \"Pipkin\"\nexpect-hidden Unavailable/Label\n" +
+                              std::string(FriendsHome);
+    std::string script = Strings::Replace(FriendsVillageScript, "FRIENDS_OUT", cut ? FriendsUnreached : visit);
+    script = Strings::Replace(script, "FRIEND_SHOWN",
+                              cut ? "expect-visible Unavailable/Label" : "expect-hidden Unavailable/Label");
+    script = Strings::Replace(script, "HOME", FriendsHome);
+    Play(Strings::Replace(script, "VISIT", VisitPipkin), service, mode);
 }
 
 TEST_P(Outage, CostsAMinimapLevelNothing) {

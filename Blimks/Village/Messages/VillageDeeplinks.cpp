@@ -195,7 +195,8 @@ void VillageDeeplinks::Act(std::string_view word) {
         hud->HandleLeaderboardButtonClicked();
     } else if (word == "heartReceived") {
         if (auto* friends = GetComponent<CollectionHudFriends>()) {
-            friends->OpenMailboxPopup();
+            // As the mail button: with the mail still to come from the cloud, not an empty mailbox.
+            friends->OnMailButtonClicked();
         }
     } else if (word == "emailSupport") {
         SupportMail::Open(SupportMail::StandardDetails(

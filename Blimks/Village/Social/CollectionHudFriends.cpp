@@ -125,7 +125,25 @@ void CollectionHudFriends::OnMailButtonClicked() {
         NetworkServiceErrorHandler::CallGenericNoInternetEvent();
         return;
     }
-    OpenMailboxPopup();
+    if (SharedInbox().Reached()) {
+        OpenMailboxPopup();
+        return;
+    }
+    // The mail has not come from the cloud yet: an empty mailbox would say that nobody has written. It is asked for
+    // again, and the mailbox opens with it, or the player hears that it cannot be reached.
+    if (m_fetchingMail) {
+        return;
+    }
+    m_fetchingMail = true;
+    SharedInbox().FetchMessages(WhileAlive(this, [this] {
+        m_fetchingMail = false;
+        UpdateMailboxBadge();
+        if (SharedInbox().Reached()) {
+            OpenMailboxPopup();
+        } else {
+            NetworkServiceErrorHandler::CallGenericNoInternetEvent();
+        }
+    }));
 }
 
 void CollectionHudFriends::OpenMailboxPopup() {

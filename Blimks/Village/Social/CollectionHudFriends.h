@@ -86,6 +86,8 @@ private:
     Ref<HeartService> m_heartService;
     Ref<Node> m_mailboxBadgeObject;
     Ref<Text> m_mailboxBadgeText;
+    /// The mail button waits for the mail that it asked for again.
+    bool m_fetchingMail = false;
 };
 
 } // namespace Vektal

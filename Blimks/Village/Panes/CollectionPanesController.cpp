@@ -22,6 +22,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Graph/StateGraph.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Canvas.h"
 #include "engine/Render/PictureWaits.h"
 #include "engine/Render/Rendering.h"
 #include "engine/Text/Text.h"
@@ -186,6 +187,7 @@ void CollectionPanesController::OnDisable() {
     LocationGoalHud::OnNoCompletedGoalClicked.RemoveAll(this);
     SpecialSaleHomeButton::OnOpenCollectionSelected.RemoveAll(this);
     EndHold();
+    EndSwitch();
 }
 
 void CollectionPanesController::Start() {
@@ -213,15 +215,66 @@ void CollectionPanesController::SwitchOrOpenPane(Tabs tab) {
         ClosePane();
         return;
     }
+    EndSwitch();
     const bool opens = !m_isPaneOpen;
     if (opens) {
         OpenPane();
     }
-    HideLastOpenedTab();
+    const Tabs from = m_lastOpenedTab;
+    if (opens || from == Tabs::NONE || !Rendering::IsDrawing()) {
+        HideLastOpenedTab();
+    }
     m_lastOpenedTab = tab;
     ShowPane(tab);
     if (opens) {
         HoldSlideForPictures(tab);
+    } else if (from != Tabs::NONE && Rendering::IsDrawing()) {
+        SwitchOncePictures(from, tab);
+    }
+}
+
+void CollectionPanesController::SwitchOncePictures(Tabs from, Tabs to) {
+    CollectionPane* pane = Pane(to);
+    if (pane == nullptr) {
+        HidePane(from);
+        return;
+    }
+    auto* group = pane->GetNode()->GetComponent<CanvasGroup>();
+    if (group == nullptr) {
+        group = pane->GetNode()->AddComponent<CanvasGroup>();
+    }
+    // Made and laid out, but neither drawn nor touched, while the pane before it shows under the new tab.
+    LightTab(from, false);
+    group->SetAlpha(0);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    m_switchingFrom = from;
+    m_switching = StartRoutine(AwaitSwitchPictures(pane->GetNode()));
+}
+
+Routine CollectionPanesController::AwaitSwitchPictures(Ref<const Node> pane) {
+    // The pane makes its cells at the end of this frame; their pictures come in the background. Half a second at most.
+    constexpr int MostFrames = 30;
+    co_await EndOfFrame();
+    co_await AwaitPicturesOf(pane, MostFrames);
+    EndSwitch();
+}
+
+void CollectionPanesController::EndSwitch() {
+    m_switching.Stop();
+    if (m_switchingFrom == Tabs::NONE) {
+        return;
+    }
+    const Tabs from = std::exchange(m_switchingFrom, Tabs::NONE);
+    if (from != m_lastOpenedTab) {
+        HidePane(from);
+    }
+    if (CollectionPane* pane = Pane(m_lastOpenedTab)) {
+        if (auto* group = pane->GetNode()->GetComponent<CanvasGroup>()) {
+            group->SetAlpha(1);
+            group->SetInteractable(true);
+            group->SetBlocksRaycasts(true);
+        }
     }
 }
 
@@ -273,6 +326,7 @@ void CollectionPanesController::ClosePane() {
         return;
     }
     EndHold();
+    EndSwitch();
     if (m_paneAnimator) {
         m_paneAnimator->SetBool(PANESLIDINGKEY, false);
     }

@@ -183,6 +183,12 @@ private:
     /// Lets the slide go on, if it was held.
     void EndHold();
     void LetSlide();
+    /// In the open drawer, the pane of a new tab is made at once and shows once its pictures are on the GPU; until
+    /// then the pane before it stays in sight.
+    void SwitchOncePictures(Tabs from, Tabs to);
+    Routine AwaitSwitchPictures(Ref<const Node> pane);
+    /// Ends a switch that waits for pictures at once: the pane before goes and the new one shows.
+    void EndSwitch();
     [[nodiscard]] TabParts PartsOf(Tabs tab);
     void CommitPlacement(const std::string& npcId, int2 tilePosition, Ref<CollectNpcAnimController> figure);
     /// Moves the placement with that unique id onto the tile of the shown location, its view taking the figure over;
@@ -247,6 +253,9 @@ private:
     bool m_isNpcBeingPlaced = false;
     RoutineHandle m_closing;
     RoutineHandle m_holding;
+    RoutineHandle m_switching;
+    /// The pane that stays in sight while the new one's pictures come.
+    Tabs m_switchingFrom = Tabs::NONE;
     /// The animator's speed from before the slide was held, while it is.
     std::optional<float> m_heldSpeed;
     /// The last tooltip about too little money that a pane asked for.

@@ -249,15 +249,7 @@ void CollectionPanesController::SwitchOncePictures(Tabs from, Tabs to) {
     group->SetInteractable(false);
     group->SetBlocksRaycasts(false);
     m_switchingFrom = from;
-    m_switching = StartRoutine(AwaitSwitchPictures(pane->GetNode()));
-}
-
-Routine CollectionPanesController::AwaitSwitchPictures(Ref<const Node> pane) {
-    // The pane makes its cells at the end of this frame; their pictures come in the background. Half a second at most.
-    constexpr int MostFrames = 30;
-    co_await EndOfFrame();
-    co_await AwaitPicturesOf(pane, MostFrames);
-    EndSwitch();
+    m_switching = StartRoutine(AwaitPanePictures(pane->GetNode(), &CollectionPanesController::EndSwitch));
 }
 
 void CollectionPanesController::EndSwitch() {
@@ -286,16 +278,17 @@ void CollectionPanesController::HoldSlideForPictures(Tabs tab) {
     EndHold();
     m_heldSpeed = m_paneAnimator->Speed();
     m_paneAnimator->SetSpeed(0);
-    m_holding = StartRoutine(SlideOncePictures(pane->GetNode()));
+    m_holding = StartRoutine(AwaitPanePictures(pane->GetNode(), &CollectionPanesController::LetSlide));
 }
 
-Routine CollectionPanesController::SlideOncePictures(Ref<const Node> pane) {
-    // The pane makes the cells in sight at the end of this frame; below the screen, where nothing of them is drawn,
-    // their pictures then come in the background, and no frame of the slide waits for them. Half a second at most.
+Routine CollectionPanesController::AwaitPanePictures(Ref<const Node> pane, void (CollectionPanesController::*then)()) {
+    // The pane makes the cells in sight at the end of this frame; where nothing of them is drawn, below the screen or
+    // not yet shown, their pictures then come in the background, and no frame in sight waits for them. Half a second
+    // at most.
     constexpr int MostFrames = 30;
     co_await EndOfFrame();
     co_await AwaitPicturesOf(pane, MostFrames);
-    LetSlide();
+    (this->*then)();
 }
 
 void CollectionPanesController::EndHold() {

@@ -179,14 +179,14 @@ private:
     /// Where frames are drawn, keeps the drawer that has just begun to open below the screen until the pictures of
     /// the pane that it opens on have come, so that no frame of its slide waits for a page.
     void HoldSlideForPictures(Tabs tab);
-    Routine SlideOncePictures(Ref<const Node> pane);
+    /// Lets frames come until the pictures of `pane` are on the GPU, then calls `then`.
+    Routine AwaitPanePictures(Ref<const Node> pane, void (CollectionPanesController::*then)());
     /// Lets the slide go on, if it was held.
     void EndHold();
     void LetSlide();
     /// In the open drawer, the pane of a new tab is made at once and shows once its pictures are on the GPU; until
     /// then the pane before it stays in sight.
     void SwitchOncePictures(Tabs from, Tabs to);
-    Routine AwaitSwitchPictures(Ref<const Node> pane);
     /// Ends a switch that waits for pictures at once: the pane before goes and the new one shows.
     void EndSwitch();
     [[nodiscard]] TabParts PartsOf(Tabs tab);

@@ -269,8 +269,7 @@ void ChallengeLeaderboardPopup::Describe(Fields<ChallengeLeaderboardPopup>& fiel
     fields.Add("m_nonFBStuff", &ChallengeLeaderboardPopup::m_nonFBStuff);
     fields.Add("m_timerText", &ChallengeLeaderboardPopup::m_timerText);
     fields.Add("m_objectiveText", &ChallengeLeaderboardPopup::m_objectiveText);
-    fields.Add("m_rowsParent", &ChallengeLeaderboardPopup::m_rowsParent);
-    fields.Add("m_scrollView", &ChallengeLeaderboardPopup::m_scrollView);
+    fields.Add("m_list", &ChallengeLeaderboardPopup::m_list);
     fields.Add("m_ownRowParent", &ChallengeLeaderboardPopup::m_ownRowParent);
     fields.Add("m_loadingPanelObject", &ChallengeLeaderboardPopup::m_loadingPanelObject);
     fields.Add("m_noteText", &ChallengeLeaderboardPopup::m_noteText);
@@ -470,13 +469,23 @@ Task<> ChallengeLeaderboardPopup::LoadStandings(std::string challengeId, std::st
 }
 
 void ChallengeLeaderboardPopup::ClearRows() {
-    for (Node* parent : {m_rowsParent.Get(), m_ownRowParent.Get()}) {
-        if (parent == nullptr) {
-            continue;
-        }
-        for (Node* child : parent->Children()) {
+    m_shownSlots.clear();
+    if (m_list) {
+        m_list->SetSource(this);
+        m_list->ReloadData();
+    }
+    if (m_ownRowParent) {
+        for (Node* child : m_ownRowParent->Children()) {
             DestroyImmediate(child);
         }
+    }
+}
+
+void ChallengeLeaderboardPopup::MakeParts() {
+    ClosePopup::MakeParts();
+    if (!m_picturesRow && m_rowPrefab) {
+        m_picturesRow = Instantiate(m_rowPrefab, GetNode());
+        m_picturesRow->SetActive(false);
     }
 }
 
@@ -485,39 +494,50 @@ void ChallengeLeaderboardPopup::ShowRows() {
         m_loadingPanelObject->SetActive(false);
     }
     ClearRows();
-    if (!m_standings || !m_rowPrefab || !m_rowsParent) {
+    if (!m_standings || !m_rowPrefab || !m_list) {
         return;
     }
-    int shown = 0;
     int playerRow = 0;
     for (int index = 0; index < ChallengeStandings::TopRows; ++index) {
-        const ChallengeRowData& row = m_standings->slots[index];
         // Empty slots make no cells, in either list.
-        if (row.playerRank == -1) {
+        if (m_standings->slots[index].playerRank == -1) {
             continue;
         }
-        auto* item = Instantiate<ChallengeLeaderboardItem>(m_rowPrefab, m_rowsParent);
-        item->ScrollCellContent(&row);
         if (index < m_standings->firstShownIndex) {
-            playerRow = shown + 1;
+            playerRow = static_cast<int>(m_shownSlots.size()) + 1;
         }
-        ++shown;
+        m_shownSlots.push_back(index);
     }
     // The list opens at the player's row, a few rows down so that the player above shows too.
-    m_pendingScroll =
-        shown > 1 ? std::clamp(static_cast<float>(playerRow - 2) / static_cast<float>(shown - 1), 0.0f, 1.0f) : 0.0f;
+    const auto shown = static_cast<int>(m_shownSlots.size());
+    m_list->ReloadData(
+        shown > 1 ? std::clamp(static_cast<float>(playerRow - 2) / static_cast<float>(shown - 1), 0.0f, 1.0f) : 0.0f);
     const ChallengeRowData& own = m_standings->slots[ChallengeStandings::TopRows];
     if (own.playerRank != -1 && m_ownRowParent) {
         Instantiate<ChallengeLeaderboardItem>(m_rowPrefab, m_ownRowParent)->ForceCellContent(own);
     }
 }
 
+int ChallengeLeaderboardPopup::GetNumberOfCells(RecyclingList& /*scroller*/) {
+    return m_standings ? static_cast<int>(m_shownSlots.size()) : 0;
+}
+
+float ChallengeLeaderboardPopup::GetCellViewSize(RecyclingList& /*scroller*/, int /*dataIndex*/) {
+    // The height of a row.
+    constexpr float RowHeight = 112;
+    return RowHeight;
+}
+
+CellView* ChallengeLeaderboardPopup::GetCellView(RecyclingList& scroller, int dataIndex) {
+    CellView* cell = scroller.GetCellView(m_rowPrefab);
+    if (auto* item = cell->GetNode()->GetComponent<ChallengeLeaderboardItem>(); item != nullptr && m_standings) {
+        item->ScrollCellContent(&m_standings->slots.at(static_cast<std::size_t>(m_shownSlots.at(dataIndex))));
+    }
+    return cell;
+}
+
 void ChallengeLeaderboardPopup::Update() {
     ClosePopup::Update();
-    if (m_pendingScroll >= 0 && m_scrollView) {
-        m_scrollView->SetVerticalPosition(1.0f - m_pendingScroll);
-        m_pendingScroll = -1;
-    }
     if (m_challengeExpired) {
         if (m_playButton) {
             m_playButton->SetInteractable(false);

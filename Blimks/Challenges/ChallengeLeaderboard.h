@@ -6,6 +6,7 @@
 #include "engine/Core/Enum.h"
 #include "engine/Core/Node.h"
 #include "engine/Data/Prefab.h"
+#include "engine/UI/Scrolling/RecyclingList.h"
 #include "model/Rewards/RewardData.h"
 
 #include <array>
@@ -117,7 +118,7 @@ private:
 
 /// A challenge's leaderboard: its objective and countdown, the leading players, the player's own row, and Play,
 /// Home and Collect. Whoever opens it calls `InitPopup` first and listens to the button events.
-class ChallengeLeaderboardPopup : public ClosePopup, public IPopupSample {
+class ChallengeLeaderboardPopup : public ClosePopup, public IPopupSample, public IListSource {
 public:
     static void Describe(Fields<ChallengeLeaderboardPopup>& fields);
 
@@ -132,6 +133,13 @@ public:
     void OnIntroEnd() override;
     void OnOutroStart() override;
     void Update() override;
+    /// Makes a row ahead, hidden, so that the opening waits for the rows' pictures.
+    void MakeParts() override;
+
+    /// The list keeps cells only for the rows in sight.
+    int GetNumberOfCells(RecyclingList& scroller) override;
+    float GetCellViewSize(RecyclingList& scroller, int dataIndex) override;
+    CellView* GetCellView(RecyclingList& scroller, int dataIndex) override;
 
     Event<> PlayButtonClickedEvent;
     Event<> HomeButtonClickedEvent;
@@ -163,8 +171,7 @@ private:
     std::shared_ptr<FacebookLoginFlowController> m_loginFlow;
     Ref<Text> m_timerText;
     Ref<Text> m_objectiveText;
-    Ref<Node> m_rowsParent;
-    Ref<ScrollView> m_scrollView;
+    Ref<RecyclingList> m_list;
     Ref<Node> m_ownRowParent;
     Ref<Node> m_loadingPanelObject;
     Ref<Text> m_noteText;
@@ -180,8 +187,10 @@ private:
     bool m_isVictoryFlow = false;
     bool m_loading = false;
     int m_loadGeneration = 0;
-    /// The share of the list, from its top, to scroll to once its rows are laid out; negative for none.
-    float m_pendingScroll = -1;
+    /// The slots of the leading rows that the list shows, in order.
+    std::vector<int> m_shownSlots;
+    /// A row that is never shown: its pictures come with the popup's, before the first rows do.
+    Ref<Node> m_picturesRow;
 };
 
 /// Shows the player's final rank in an ended challenge, before its reward.

@@ -209,6 +209,11 @@ void RewardSequencePopup::FillWithSampleData() {
 
 // Opening
 
+void RewardSequencePopup::MakeParts() {
+    AnimatorPopup::MakeParts();
+    ApplyChestArt();
+}
+
 void RewardSequencePopup::OnIntroStart() {
     AnimatorPopup::OnIntroStart();
     m_isRewardSequencePlaying = false;

@@ -106,6 +106,10 @@ public:
     /// A gold chest of a mission, with coins, berries and a booster.
     void FillWithSampleData() override;
 
+    /// Dresses the chest for `chestType` before the opening waits for its pictures, so that no frame of the opening
+    /// waits for the pages of its skin.
+    void MakeParts() override;
+
 protected:
     void OnIntroStart() override;
     void OnOutroStart() override;

@@ -47,6 +47,9 @@ BACK_FROM_FRIEND = ("wait-scene Collection\nwait-until popup LeaderboardPopup\nt
 VILLAGE_TITLE = ("scene BlimksTitle\nwait-for NewAgeGatePopup\ntap Key3\ntap Key0\ntap NewAgeGatePopup/Panel/Okay\n"
                  "tap NewConsentPopup/Panel/Decline\nwait-for Pulse/Play\nset record.startingMoney given\n"
                  "set challenge.notices seen\nset minimap.popups seen\nset tutorial.village seen\n")
+# From the village's title into the village's scene, and on until the village stands idle.
+TO_VILLAGE = "scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene Collection\n"
+INTO_VILLAGE = f"{TO_VILLAGE}wait-until collection.state Idle\n"
 
 
 def log_time(line):
@@ -100,6 +103,10 @@ class Bench:
     def frames(self, profile, script, expect=None):
         """The figures of each `frames` in the script, in order; `expect` is a key and value that it must print, or a
         list of them."""
+        return self.frames_and_prints(profile, script, expect)[0]
+
+    def frames_and_prints(self, profile, script, expect=None):
+        """The figures of each `frames` in the script, and all that it printed, as pairs of key and value."""
         measured, current = [], {}
         printed = self.drive(profile, script)
         for each in expect if isinstance(expect, list) else [expect] if expect is not None else []:
@@ -112,7 +119,7 @@ class Bench:
                 if key == "rss_mb":
                     measured.append(current)
                     current = {}
-        return measured
+        return measured, printed
 
     def returning_player(self):
         """A profile that has played a few levels and stands on the map."""
@@ -209,19 +216,38 @@ class Bench:
                     note=f"{float(counters['walkers']):.3g} walking on average")
 
     def report_village(self):
-        """The village sandbox with a location full to its sixty items, every character of the catalogue walking about,
-        beside the same location bare; and a change of location, which fades through black to the full one."""
-        walkers = ["TovikBlimk", "Velvina", "BruskBlimk", "QuilloBlimk", "TumbelBlimk", "SprigBlimk", "ThessaBlimk"]
+        """The village sandbox with a location full to its sixty items, ten characters that walk among them, beside the
+        same location bare; and a change of location, which fades through black to the full one. Ten is what a player
+        at this level may own of the characters that walk (eleven), all put in one place; the walking lets at most ten
+        walk at once, each resting a few seconds between walks."""
+        walkers = ["TovikBlimk", "Velvina", "BruskBlimk", "QuilloBlimk", "TumbelBlimk", "SprigBlimk", "ThessaBlimk",
+                   "WinterVelvina", "MinerBruskBlimk", "PirateTumbelBlimk"]
         places = "".join(f"place {npc} {14 + 2 * index} {4 + index % 3 * 3} winterLocation\n"
                          for index, npc in enumerate(walkers))
+        # Before the frames measured, the village lives for a minute, so that every character has walked and rested,
+        # and what walks at once is counted. Then five spans of two seconds are measured, each with how many walk as it
+        # ends; the figure is the slowest span.
+        spans, span = 5, "frames 120\nprint village.walkers\n"
         script = ("set level 80\nset record.level 78\nrestart\nscene VillageSandbox\nvillage-ready\n"
                   "tap Next\nwait 2\nframes 120\n"
-                  f"{places}fill-village 60\nwait 3\nframes 120\n"
+                  f"{places}fill-village 60\nwait 3\nwatch-village 60\nprint watched.walkers\n"
+                  f"print watched.most-walkers\n{span * spans}"
                   "tap Previous\nwait 2\nframes 150 Next\nprint village.items\n")
-        bare, full, change = self.frames(self.folder / "village", script, expect=("village.items", "60"))
-        self.report("Draw calls over the background, full placemat", full["draw_calls"] - bare["draw_calls"], 12, "",
-                    note=f"{len(walkers)} characters, {full['draw_calls']:.0f} in all")
-        self.report_whole_frame("a location of sixty items, its characters walking", full, self.sprites)
+        (bare, *full, change), printed = self.frames_and_prints(self.folder / "village", script,
+                                                                 expect=("village.items", "60"))
+        seen = dict(printed)
+        if seen["watched.walkers"] != str(len(walkers)):
+            raise RuntimeError(f"of {len(walkers)} characters only {seen['watched.walkers']} walked")
+        walking = [value for key, value in printed if key == "village.walkers"]
+        # The slowest span's frame, and the worst logic of any.
+        slowest = dict(max(full, key=lambda each: each["frame_ms"]),
+                       logic_p99_ms=max(each["logic_p99_ms"] for each in full))
+        calls = max(each["draw_calls"] for each in full)
+        self.report("Draw calls over the background, full placemat", calls - bare["draw_calls"], 12, "",
+                    note=f"{len(walkers)} characters, {calls:.0f} in all")
+        self.report_whole_frame(f"a location of sixty items, {len(walkers)} characters walking", slowest, self.sprites,
+                                note=f"the slowest of {spans} spans of 2 s, {', '.join(walking)} walking as each "
+                                     f"ended; up to {seen['watched.most-walkers']} at once in the minute before")
         self.report_work("a location change through black to sixty items", change, 16)
 
     def report_drawer(self):
@@ -292,6 +318,7 @@ class Bench:
             "friend": lambda: self.report_friend_visit(self.copy(self.villager, "friend")),
             "store": lambda: self.report_store(self.copy(self.villager, "store")),
             "tally": self.report_tally,
+            "village-popups": self.report_village_popups,
             "round-trips": lambda: self.report(f"Memory growth over {ROUND_TRIPS} round trips through every scene",
                                                self.round_trip_growth(self.copy(self.villager, "round-trips")), 5,
                                                "MB"),
@@ -307,8 +334,9 @@ class Bench:
                 report()
 
     def opening_by_itself(self, profile, before, name):
-        """The frames of a popup that the game opens by itself after the script `before`, as the map once it has come
-        to rest or a level after its win, from the ten frames before the one that made it to a second after: every
+        """The frames of a popup (or of the first of a tuple of them to come) that the game opens by itself after the
+        script `before`, as the map once it has come to rest or a level after its win, from the ten frames before the
+        one that made it to a second after: every
         frame is drawn from the end of `before` on, as in a window. A popup waits for its pictures only while frames
         are drawn, so one that opened while the driver drew none would show them first in the frame measured next."""
         blocks, frames, after = 60, 10, 6
@@ -316,9 +344,10 @@ class Bench:
         printed = self.drive(profile, script)
         figures = [float(value) for key, value in printed if key in ("logic_max_ms", "frame_max_ms")]
         popups = [value for key, value in printed if key == "popup"]
-        if name not in popups:
+        names = name if isinstance(name, tuple) else (name,)
+        if not any(each in popups for each in names):
             raise RuntimeError(f"{name} never opened, but {popups}")
-        first = popups.index(name)
+        first = min(popups.index(each) for each in names if each in popups)
         if first + after >= blocks:
             raise RuntimeError(f"{name} opened too late to be measured")
         window = range(first, first + after + 1)
@@ -380,8 +409,7 @@ class Bench:
     def report_tally(self):
         """The first opening of the tally that a won level opens, in the minimap event's level and in the village's:
         every frame is drawn from the win on."""
-        village = ("scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene Collection\n"
-                   "wait-until collection.state Idle\n")
+        village = INTO_VILLAGE
         win = "wait-turn\nframes 30\nwin\n"
         minimap = self.opening_by_itself(self.copy(self.villager, "minimap-tally"),
                                          f"{village}tap Minimap/Button\nwait-until minimap.ready yes\n"
@@ -392,6 +420,71 @@ class Bench:
         self.report_work("a popup's first opening, tally in the minimap's level", minimap, 16)
         self.report_work("a popup's first opening, tally in the village's level", level, 16)
 
+    @functools.cached_property
+    def popup_villager(self):
+        """A villager far enough on for every button of the village's HUD (the quests, the area challenge, the
+        seasonal event), signed in to the social network, who has been in the village once, and stands on its title.
+        The next day brings the daily gift, and the win streak that began the day before."""
+        profile = self.folder / "popup-villager"
+        self.drive(profile, f"{VILLAGE_TITLE}wait-until constants loaded\nset tutorial-step 28\nset record.level 40\n"
+                            f"set seasonal.event winter-festival\n{SIGN_IN}{INTO_VILLAGE}")
+        return profile
+
+    def village_popup_by_tap(self, name, button, popup):
+        """The frames from the tap on `button` that opens `popup`, the first popup that the run opens, in a village
+        drawn at rest for a second before."""
+        script = f"{INTO_VILLAGE}wait 1\nframes 60\nframes 60 {button}\nprint popup\n"
+        return self.frames(self.copy(self.popup_villager, name), script, expect=("popup", popup))[-1]
+
+    def report_village_popups(self):
+        """The first opening of each popup that a player meets in the village, as the map hub's are measured: every
+        frame drawn from the tap that opens it, or, for those that open by themselves, from before the frame that made
+        it. Each is the first popup of a run of its own."""
+        tapped = {
+            "settings": ("Left/Settings", "SettingsPopup"),
+            "mailbox": ("Left/Mail", "MailboxPopup"),
+            "events-calendar": ("Left/Events", "EventsCalendarPopup"),
+            "area-challenge": ("Right/AreaChallenge", "AreaChallengeLeaderboardPopup"),
+            "seasonal-event": ("Right/Seasonal/Button", "SeasonalEventPopup"),
+            "friends-leaderboard": ("SafeArea/Left/Leaderboard", "LeaderboardPopup"),
+        }
+        for name, (button, popup) in tapped.items():
+            self.report_work(f"a popup's first opening, {name.replace('-', ' ')}",
+                             self.village_popup_by_tap(name, button, popup), 16)
+        # The quests are the drawer's missions tab, which the drawer, open on its characters, switches to.
+        quests = self.frames(self.copy(self.popup_villager, "quests"),
+                             f"{INTO_VILLAGE}wait 1\nframes 60\ntap Right/Collection\nwait 1.5\nframes 60\n"
+                             "frames 60 Tabs/Missions\nprint drawer.tab\n", expect=("drawer.tab", "MISSION"))[-1]
+        self.report_work("a popup's first opening, quests", quests, 16)
+        # A new day brings the daily gift's calendar by itself as the village opens, and after its chest the win
+        # streak's first popup.
+        gift = self.opening_by_itself(self.copy(self.popup_villager, "daily-gift"), f"clock 1440\n{TO_VILLAGE}",
+                                      ("DailyGiftCalendarPopup", "DailyGiftCalendar7Popup"))
+        self.report_work("a popup's first opening, daily gift", gift, 16)
+        streak = self.opening_by_itself(self.copy(self.popup_villager, "streak"),
+                                        f"clock 1440\n{TO_VILLAGE}wait-for \"Collect\"\nwait 1\ntap \"Collect\"\n"
+                                        "wait-until popup RewardSequencePopup\nwait 1.5\nframes 30\ntap Tap\n",
+                                        "StreakEventPopup")
+        self.report_work("a popup's first opening, win streak", streak, 16)
+        # The village's fifth landmark completes it: four seconds on its popup comes by itself, and its Continue
+        # brings the location's chest.
+        landmarks = "".join(f"place {landmark} {column} 8\n" for landmark, column in (
+            ("BlimkHouseBlueDecor", 8), ("BlimkHousePinkDecor", 14), ("VillageFootbridgeDecor", 20),
+            ("VillageWellDecor", 26)))
+        completed = self.opening_by_itself(self.copy(self.popup_villager, "location-completed"),
+                                           f"{landmarks}{INTO_VILLAGE}wait 1\ndecorate VillageWindmillDecor 18 14\n"
+                                           "wait 4\n", "LocationCompletePopup")
+        chest = self.frames(self.copy(self.popup_villager, "location-chest"),
+                            f"{landmarks}{INTO_VILLAGE}wait 1\nframes 60\ndecorate VillageWindmillDecor 18 14\n"
+                            "frames 360\nwait-until popup LocationCompletePopup\nwait 1\nframes 60\n"
+                            "frames 60 \"Continue\"\nprint popup\n", expect=("popup", "RewardSequencePopup"))[-1]
+        self.report_work("a popup's first opening, location completed", completed, 16)
+        self.report_work("a popup's first opening, location's chest", chest, 16)
+        # The minimap event's first-time popup, on the first sight of the event.
+        minimap = self.opening_by_itself(self.copy(self.popup_villager, "minimap-event"),
+                                         f"set minimap.popups unseen\n{TO_VILLAGE}", "BlimksMinimapEventFTUEPopup")
+        self.report_work("a popup's first opening, minimap event", minimap, 16)
+
     @staticmethod
     def work_of(measured):
         """What a frame costs besides its wall time: on a busy machine the wall clock says little, while what all the
@@ -399,19 +492,18 @@ class Bench:
         return (f"processors {measured['cpu_ms']:.3g} ms, redraws {measured['redrawn']:.2g} of the screen, fills "
                 f"{measured['fill']:.3g} screens in {measured['draw_calls']:.0f} calls")
 
-    def report_whole_frame(self, what, measured, sprites):
+    def report_whole_frame(self, what, measured, sprites, note=""):
         """A whole frame at rest beside the floor of two full-screen layers and 300 sprites, and its logic, held to the
         hubs' budget."""
         self.report(f"Whole frame on software GL, {what}", measured["frame_ms"], HUB_FRAME * sprites, "ms", sprites,
-                    note=self.work_of(measured))
+                    note=f"{note}; {self.work_of(measured)}" if note else self.work_of(measured))
         self.report(f"Logic in a frame at the 99th percentile, {what}", measured["logic_p99_ms"], 1, "ms")
 
     def report_village_hubs(self, profile):
         """The village at rest and its scene changes to the other scenes: the map hub and back, the minimap event's map
         at rest, to its level, back from it, and back to the village."""
         sprites = self.sprites
-        script = ("scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene Collection\n"
-                  "wait-until collection.state Idle\nwait 2\nframes 180\n"
+        script = (f"{INTO_VILLAGE}wait 2\nframes 180\n"
                   "frames 240 Right/Map\nwait-map\nframes 240 VillageTab\nwait-scene Collection\nwait-until collection.state Idle\n"
                   "frames 240 Minimap/Button\nwait-until minimap.ready yes\nwait 2\nframes 180\n"
                   "frames 240 Back\nwait-scene Collection\nwait-until collection.state Idle\n"
@@ -443,8 +535,7 @@ class Bench:
         through everything it offers and back; then, after a rest in which what is out of sight would grow idle, down
         again. Every frame of each fling is drawn and measured, from the press on, as a window would show it."""
         down, up = "frames 90 drag 540,1500 540,500\n", "frames 90 drag 540,500 540,1500\n"
-        script = ("scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene Collection\n"
-                  "wait-until collection.state Idle\nframes 60 Coins/Plus\nwait-until popup CoinStoreV2Popup\nwait 1\n"
+        script = (f"{INTO_VILLAGE}frames 60 Coins/Plus\nwait-until popup CoinStoreV2Popup\nwait 1\n"
                   "frames 90 \"More offers\"\nwait 1\nframes 120\n"
                   f"{down * 4}{up * 4}frames {REST_FRAMES}\n{down * 4}print popup\n")
         store, long_view, resting, *flung = self.frames(profile, script, expect=("popup", "CoinStoreV2Popup"))
@@ -501,8 +592,7 @@ class Bench:
                     "wait-until collection.state Idle\n") * count
 
         warm_up = 10
-        script = (f"scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene Collection\n"
-                  f"wait-until collection.state Idle\n{rounds(warm_up)}frames 240\n"
+        script = (f"{INTO_VILLAGE}{rounds(warm_up)}frames 240\n"
                   f"{rounds(LEVELS_FOR_GROWTH)}frames 240\n")
         before, after = self.frames(profile, script)
         return after["rss_mb"] - before["rss_mb"]

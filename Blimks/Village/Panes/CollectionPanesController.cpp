@@ -22,6 +22,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Graph/StateGraph.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Canvas.h"
 #include "engine/Render/Rendering.h"
 #include "engine/Text/Text.h"
 #include "engine/Tween/Ease.h"
@@ -185,6 +186,7 @@ void CollectionPanesController::OnDisable() {
     LocationGoalHud::OnNoCompletedGoalClicked.RemoveAll(this);
     SpecialSaleHomeButton::OnOpenCollectionSelected.RemoveAll(this);
     EndHold();
+    EndSwitch();
 }
 
 void CollectionPanesController::Start() {
@@ -212,15 +214,58 @@ void CollectionPanesController::SwitchOrOpenPane(Tabs tab) {
         ClosePane();
         return;
     }
+    EndSwitch();
     const bool opens = !m_isPaneOpen;
     if (opens) {
         OpenPane();
     }
-    HideLastOpenedTab();
+    const Tabs from = m_lastOpenedTab;
+    if (opens || from == Tabs::NONE || !Rendering::IsDrawing()) {
+        HideLastOpenedTab();
+    }
     m_lastOpenedTab = tab;
     ShowPane(tab);
     if (opens) {
         HoldSlideForPictures(tab);
+    } else if (from != Tabs::NONE && Rendering::IsDrawing()) {
+        SwitchOncePictures(from, tab);
+    }
+}
+
+void CollectionPanesController::SwitchOncePictures(Tabs from, Tabs to) {
+    CollectionPane* pane = Pane(to);
+    if (pane == nullptr) {
+        HidePane(from);
+        return;
+    }
+    auto* group = pane->GetNode()->GetComponent<CanvasGroup>();
+    if (group == nullptr) {
+        group = pane->GetNode()->AddComponent<CanvasGroup>();
+    }
+    // Made and laid out, but neither drawn nor touched, while the pane before it shows under the new tab.
+    LightTab(from, false);
+    group->SetAlpha(0);
+    group->SetInteractable(false);
+    group->SetBlocksRaycasts(false);
+    m_switchingFrom = from;
+    m_switching = StartRoutine(AwaitPanePictures(pane, &CollectionPanesController::EndSwitch));
+}
+
+void CollectionPanesController::EndSwitch() {
+    m_switching.Stop();
+    if (m_switchingFrom == Tabs::NONE) {
+        return;
+    }
+    const Tabs from = std::exchange(m_switchingFrom, Tabs::NONE);
+    if (from != m_lastOpenedTab) {
+        HidePane(from);
+    }
+    if (CollectionPane* pane = Pane(m_lastOpenedTab)) {
+        if (auto* group = pane->GetNode()->GetComponent<CanvasGroup>()) {
+            group->SetAlpha(1);
+            group->SetInteractable(true);
+            group->SetBlocksRaycasts(true);
+        }
     }
 }
 
@@ -232,13 +277,14 @@ void CollectionPanesController::HoldSlideForPictures(Tabs tab) {
     EndHold();
     m_heldSpeed = m_paneAnimator->Speed();
     m_paneAnimator->SetSpeed(0);
-    m_holding = StartRoutine(SlideOncePictures(pane));
+    m_holding = StartRoutine(AwaitPanePictures(pane, &CollectionPanesController::LetSlide));
 }
 
-Routine CollectionPanesController::SlideOncePictures(Ref<CollectionPane> pane) {
-    // Below the screen, where nothing of the pane is drawn, its cells are made over the next frames and their pictures
-    // come in the background, so that no frame of the slide waits for them: the pages of what the cells show, and of
-    // the thumbnails that they load once they are on the screen. Half a second at most.
+Routine CollectionPanesController::AwaitPanePictures(Ref<CollectionPane> pane,
+                                                     void (CollectionPanesController::*then)()) {
+    // Where nothing of the pane is drawn, below the screen or not yet shown, its cells are made over the next frames
+    // and their pictures come in the background, so that no frame in sight waits for them: the pages of what the cells
+    // show, and of the thumbnails that they load once they are on the screen. Half a second at most.
     constexpr int MostFrames = 30;
     const auto ready = [&] {
         const PaneScroller* scroller = pane->Scroller();
@@ -256,7 +302,7 @@ Routine CollectionPanesController::SlideOncePictures(Ref<CollectionPane> pane) {
     if (pane) {
         Rendering::StopPrefetch(*pane->GetNode());
     }
-    LetSlide();
+    (this->*then)();
 }
 
 void CollectionPanesController::EndHold() {
@@ -287,6 +333,7 @@ void CollectionPanesController::ClosePane() {
         return;
     }
     EndHold();
+    EndSwitch();
     if (m_paneAnimator) {
         m_paneAnimator->SetBool(PANESLIDINGKEY, false);
     }

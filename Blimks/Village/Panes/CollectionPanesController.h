@@ -179,10 +179,17 @@ private:
     /// Where frames are drawn, keeps the drawer that has just begun to open below the screen until the pictures of
     /// the pane that it opens on have come, so that no frame of its slide waits for a page.
     void HoldSlideForPictures(Tabs tab);
-    Routine SlideOncePictures(Ref<CollectionPane> pane);
+    /// Lets frames come until the cells in sight of `pane` are made and their pictures are on the GPU, then calls
+    /// `then`.
+    Routine AwaitPanePictures(Ref<CollectionPane> pane, void (CollectionPanesController::*then)());
     /// Lets the slide go on, if it was held.
     void EndHold();
     void LetSlide();
+    /// In the open drawer, the pane of a new tab is made at once and shows once its pictures are on the GPU; until
+    /// then the pane before it stays in sight.
+    void SwitchOncePictures(Tabs from, Tabs to);
+    /// Ends a switch that waits for pictures at once: the pane before goes and the new one shows.
+    void EndSwitch();
     [[nodiscard]] TabParts PartsOf(Tabs tab);
     void CommitPlacement(const std::string& npcId, int2 tilePosition, Ref<CollectNpcAnimController> figure);
     /// Moves the placement with that unique id onto the tile of the shown location, its view taking the figure over;
@@ -247,6 +254,9 @@ private:
     bool m_isNpcBeingPlaced = false;
     RoutineHandle m_closing;
     RoutineHandle m_holding;
+    RoutineHandle m_switching;
+    /// The pane that stays in sight while the new one's pictures come.
+    Tabs m_switchingFrom = Tabs::NONE;
     /// The animator's speed from before the slide was held, while it is.
     std::optional<float> m_heldSpeed;
     /// The last tooltip about too little money that a pane asked for.

@@ -99,14 +99,28 @@ Color PixelAt(const Bitmap& frame, int x, int y) {
     return frame.At(x, frame.height - 1 - y);
 }
 
-bool SamePixel(const Bitmap& a, const Bitmap& b, int x, int y) {
-    const std::size_t at = (static_cast<std::size_t>(a.height - 1 - y) * a.width + x) * Bitmap::Channels;
-    for (std::size_t channel = 0; channel < Bitmap::Channels; ++channel) {
-        if (std::abs(int{a.pixels[at + channel]} - int{b.pixels[at + channel]}) > 1) {
-            return false;
+/// Whether what is drawn over a pixel hides it: from the frame as it stands, the frame without what is drawn over, and
+/// the frame with that drawn black, which leaves `1 - alpha` of what is under it. Where that is too dark to tell by, by
+/// whether the frame differs from the one without.
+bool HiddenPixel(const Bitmap& frame, const Bitmap& without, const Bitmap& black, int x, int y) {
+    constexpr int darkest = 16;
+    const std::size_t at = (static_cast<std::size_t>(frame.height - 1 - y) * frame.width + x) * Bitmap::Channels;
+    std::size_t brightest = at;
+    for (std::size_t channel = at; channel < at + 3; ++channel) {
+        if (without.pixels[channel] > without.pixels[brightest]) {
+            brightest = channel;
         }
     }
-    return true;
+    if (without.pixels[brightest] >= darkest) {
+        return 1 - static_cast<float>(black.pixels[brightest]) / static_cast<float>(without.pixels[brightest]) >=
+               CoveringAlpha;
+    }
+    for (std::size_t channel = at; channel < at + 3; ++channel) {
+        if (std::abs(int{frame.pixels[channel]} - int{without.pixels[channel]}) > 1) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Names the screen, then lists the pictures, then gives for each visible text: its colour as drawn, its outline, and
@@ -126,11 +140,11 @@ void PrintBackdrops(Driver& driver, const Words& words) {
     }
     const Bitmap frame = Rendering::Capture();
     // What is behind a text is what the frame shows there without it and without whatever is drawn after it and hides
-    // it: where that is the frame as it stands, the text is seen against it; elsewhere something drawn later lies over
-    // the text, as a popup's shade or panel does, and there it is not there to be read. A text hidden all over is left
-    // out. That something lies over a pixel is told by two frames: one without those drawn later, and one with them
-    // drawn black, so that one of the same colour as what it lies over still shows as lying over it. They are kept for
-    // the texts that the same ones lie over.
+    // it: where that is the frame as it stands, or nearly, the text is seen against it; elsewhere something drawn later
+    // lies over the text, as a popup's shade or panel does, and there it is not there to be read. A text more than half
+    // hidden is left out. How much what is drawn later hides of a pixel is told by two frames: one without it, and one
+    // with it drawn black, so that one of the same colour as what it lies over still shows as lying over it. They are
+    // kept for the texts that the same ones lie over.
     struct WithoutCovers {
         Bitmap without;
         Bitmap black;
@@ -174,16 +188,17 @@ void PrintBackdrops(Driver& driver, const Words& words) {
             beneath = &kept->second;
         }
         std::vector<std::pair<float, Color>> samples;
+        std::size_t pixels = 0;
         for (int y = static_cast<int>(shown.min.y); y < static_cast<int>(shown.max.y); ++y) {
             for (int x = static_cast<int>(shown.min.x); x < static_cast<int>(shown.max.x); ++x) {
-                if (beneath == nullptr ||
-                    (SamePixel(beneath->without, frame, x, y) && SamePixel(beneath->black, frame, x, y))) {
+                ++pixels;
+                if (beneath == nullptr || !HiddenPixel(frame, beneath->without, beneath->black, x, y)) {
                     const Color pixel = PixelAt(frame, x, y);
                     samples.emplace_back(Luminance(pixel), pixel);
                 }
             }
         }
-        if (samples.empty()) {
+        if (samples.empty() || samples.size() * 2 < pixels) {
             continue;
         }
         std::ranges::sort(samples, {}, &std::pair<float, Color>::first);

@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+"""The access check's reading of what the driver prints, on small screens written out by hand."""
+
+import importlib.machinery
+import importlib.util
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+_loader = importlib.machinery.SourceFileLoader("check_access", str(ROOT / "scripts/check-access"))
+_spec = importlib.util.spec_from_loader("check_access", _loader)
+check = importlib.util.module_from_spec(_spec)
+_loader.exec_module(check)
+
+# A house held over a taken tile, tinted red, and its badge: where each is in the drawing order is what is varied.
+HOUSE = "picture Village/House/Sprite 700,800 340x380 Decorations/villageLocation/BlimkHousePinkDecor tint=#ff6f6fff "
+BADGE = "picture Village/House/Blocked/Badge 830,950 90x90 Placemat/Blocked tint=#ffffffff normal "
+
+
+def faults_of(*lines):
+    screens = check.parse("\n".join(["screen held", *lines]))
+    name, nodes, texts, pictures, covers = screens[0]
+    return check.check_screen(name, nodes, texts, pictures, covers)
+
+
+class MarksOverWhatTheyMark(unittest.TestCase):
+    def test_a_mark_counts_only_where_it_is_seen_over_its_picture(self):
+        cases = [
+            ("badge drawn over the house", [HOUSE + "normal order=4 alpha=1.00", BADGE + "order=5 alpha=1.00"], None),
+            ("badge drawn under the house", [BADGE + "order=4 alpha=1.00", HOUSE + "normal order=5 alpha=1.00"],
+             "Badge is drawn under it"),
+            ("no badge", [HOUSE + "normal order=4 alpha=1.00"], "no mark is over it"),
+            ("a panel drawn later over the whole of the badge",
+             [HOUSE + "normal order=4 alpha=1.00", BADGE + "order=5 alpha=1.00",
+              "cover Popup/Panel 800,900 200x200 order=6 alpha=1.00"], "Badge is hidden under Popup/Panel"),
+            ("a tree drawn later over the badge",
+             [HOUSE + "normal order=4 alpha=1.00", BADGE + "order=5 alpha=1.00",
+              "picture Village/Tree/Sprite 780,900 200x200 Decorations/villageLocation/Tree tint=#ffffffff normal "
+              "order=6 alpha=1.00"], "Badge is hidden under Village/Tree/Sprite"),
+            ("a faint glow drawn later over the badge",
+             [HOUSE + "normal order=4 alpha=1.00", BADGE + "order=5 alpha=1.00",
+              "picture Village/Glow 780,900 200x200 Effects/Glow tint=#ffffffff normal order=6 alpha=0.20"], None),
+            ("a panel drawn later over a corner of the badge",
+             [HOUSE + "normal order=4 alpha=1.00", BADGE + "order=5 alpha=1.00",
+              "cover Popup/Panel 900,1000 200x200 order=6 alpha=1.00"], None),
+            ("a popup's panel over the house and its badge alike",
+             [BADGE + "order=4 alpha=1.00", HOUSE + "normal order=5 alpha=1.00",
+              "cover Popup/Panel 0,0 1080x1920 order=6 alpha=1.00"], None),
+            ("a popup's shade, through which the house shows without its badge",
+             [BADGE + "order=4 alpha=1.00", HOUSE + "normal order=5 alpha=1.00",
+              "cover Popup/Shade 0,0 1080x1920 order=6 alpha=0.40"], "Badge is drawn under it"),
+        ]
+        for case, lines, fault in cases:
+            with self.subTest(case):
+                faults = faults_of(*lines)
+                if fault is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertEqual(len(faults), 1, faults)
+                    self.assertIn(fault, faults[0])
+
+    def test_a_grey_padlock_marks_itself(self):
+        self.assertEqual(faults_of("picture Drawer/Cell/Lock 10,10 60x60 Icons/Lock tint=#ffffffff grey order=3 "
+                                   "alpha=1.00"), [])
+
+    def test_a_countdowns_clock_must_not_lie_under_what_is_drawn_after_it(self):
+        timer = ("Hud/Minimap/Button/Timer/Text 100,100 120x40 color=#ffffffff outline=#000000ff:3.0 dark=#000000ff "
+                 "light=#202020ff \"2h\"")
+        clock = "picture Hud/Minimap/Button/Timer/Clock 60,100 40x40 Icons/Clock tint=#ffffffff normal order=7 alpha=1.00"
+        nodes = ["Hud/Minimap/Button/Timer/Text 100,100 120x40", "Hud/Minimap/Button/Timer/Clock 60,100 40x40"]
+        self.assertEqual(faults_of(*nodes, clock, timer), [])
+        faults = faults_of(*nodes, clock, "cover Hud/Minimap/Button/Frame 50,90 60x60 order=8 alpha=1.00", timer)
+        self.assertEqual(len(faults), 1, faults)
+        self.assertIn("Clock is hidden under Hud/Minimap/Button/Frame", faults[0])
+
+
+if __name__ == "__main__":
+    unittest.main()

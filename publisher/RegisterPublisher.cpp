@@ -37,6 +37,9 @@ void RegisterPublisher(Registry& registry) {
     registry.Add<AdConsentPopup, AdvertisementConsentPopup, AgeGatedElement, IAMBlocker>();
     registry
         .Add<PrivacyPolicyButton, TermsOfUseButton, AdNetworkPartnersButton, ChildrenPrivacyButton, DeleteAccount>();
+    // The map hub's videos, in its shop and before its levels, are decided as its pages are made, and the hub may be
+    // entered straight from the village; so its ads start with the game, as its cloud services do.
+    registry.beforeFirstScene.push_back([] { AdManager::Instance()->Init(); });
 }
 
 } // namespace Vektal

@@ -82,8 +82,6 @@ void BlimksActualGame::Awake() {
     if (m_isVillageLevel) {
         m_village = GetNode()->GetOrAddComponent<VillageLevelFlow>();
     }
-    // Only the map hub's title has done this already.
-    AdManager::Instance()->Init();
     // The level list is read the first time in a run that a level's class is looked up, which in a village level is
     // in the frames of its win. Reading it takes some milliseconds, so it is done here, behind the scene change's
     // cover.

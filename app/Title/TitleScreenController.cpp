@@ -133,6 +133,7 @@ Routine TitleScreenController::StartUp() {
     m_buttonsContent->SetActive(true);
     m_playButton->GetNode()->SetActive(true);
     m_loadingIndicator->SetActive(false);
+    Log::Info("The title offers Play.");
 }
 
 Routine TitleScreenController::AskForAge() {

@@ -52,6 +52,10 @@ TO_VILLAGE = "scene BlimksTitle\nwait-for Pulse/Play\ntap Pulse/Play\nwait-scene
 INTO_VILLAGE = f"{TO_VILLAGE}wait-until collection.state Idle\n"
 
 
+# What the village's title logs once its Play button takes a tap.
+TITLE_READY = "The title offers Play"
+
+
 def log_time(line):
     """The wall clock of a line of the game's log."""
     return datetime.strptime(line[1:24], "%Y-%m-%d %H:%M:%S.%f").timestamp()
@@ -124,7 +128,7 @@ class Bench:
     def returning_player(self):
         """A profile that has played a few levels and stands on the map."""
         profile = self.folder / "returning"
-        self.drive(profile, "new-player\nset level 10\ntap Ready/Pulse/Play\nwait-map\n")
+        self.drive(profile, "scene NewTitle\nnew-player\nset level 10\ntap Ready/Pulse/Play\nwait-map\n")
         return profile
 
     def returning_villager(self):
@@ -157,18 +161,21 @@ class Bench:
         return megabytes
 
     def window_session(self, profile):
-        """Launches the game on a returning player, waits for its Play button, presses it, and measures the map."""
+        """Launches the game on a returning player, waits for the title's Play button, presses it, and measures the
+        village."""
         log = profile / "logs/blimks.log"
         log.unlink(missing_ok=True)
+        analytics = profile / "logs/analytics.jsonl"
+        analytics.unlink(missing_ok=True)
         began = time.time()
         with subprocess.Popen([PROGRAMS / "blimks", "--profile", profile, "--size", SIZE], env=self.environment,
                               stderr=subprocess.DEVNULL) as game:
-            ready = self.wait_for_log(log, "StreamName: Ready")
+            ready = self.wait_for_log(log, TITLE_READY)
             play_seconds = log_time(ready) - began
             # The Play button at 540 x 960, in a window at the middle of the display.
             subprocess.run(["xdotool", "search", "--sync", "--name", "^Blimks$", "windowmove", "0", "0"],
                            env=self.environment, check=True, timeout=PATIENCE_SECONDS)
-            self.wait_for_log(log, "Loaded catalog", click=(270, 884))
+            self.wait_for_log(analytics, "iam.screen.collectionOpened", click=(270, 860))
             time.sleep(5)
             megabytes = resident_megabytes(game.pid)
             game.terminate()
@@ -294,7 +301,7 @@ class Bench:
         """The map's own frames on a returning player: Play on the title, the map at rest and flung, and its
         settings."""
         # A tap's own frames are measured, since what it sets off happens in the frame of its release.
-        map_script = ("frames 90 Ready/Pulse/Play\nwait-map\nframes 120\n"
+        map_script = ("scene NewTitle\nframes 90 Ready/Pulse/Play\nwait-map\nframes 120\n"
                       "drag 540,700 540,1500\nframes 120\nframes 30 SafeArea/Settings\nprint popup\n")
         return self.frames(self.copy(self.returning, "map"), map_script, expect=("popup", "New_SettingsPopup"))
 
@@ -355,15 +362,16 @@ class Bench:
                 "frame_max_ms": max(figures[2 * block + 1] for block in window)}
 
     def report_launch(self):
-        """The launch in a real window, to its first frame and to a working Play button, and its memory on the map."""
+        """The launch in a real window, to its first frame and to a working Play button on the village's title, and
+        its memory in the village that the button opens."""
         floor = self.first_frame_seconds([PROGRAMS / "blimks-floor"])
-        game = self.first_frame_seconds([PROGRAMS / "blimks", "--profile", self.copy(self.returning, "launch"),
+        game = self.first_frame_seconds([PROGRAMS / "blimks", "--profile", self.copy(self.villager, "launch"),
                                          "--size", SIZE])
         self.report("Launch to first frame", game, 3 * floor, "s", floor)
-        play_seconds, game_megabytes = self.window_session(self.copy(self.returning, "window"))
+        play_seconds, game_megabytes = self.window_session(self.copy(self.villager, "window"))
         self.report("Launch to a working Play button, returning player", play_seconds, 1.5, "s")
         window = self.bare_window_megabytes()
-        self.report("Memory over the bare window, on the map", game_megabytes - window, 150, "MB", window)
+        self.report("Memory over the bare window, in the village", game_megabytes - window, 150, "MB", window)
 
     def report_map(self):
         """A level and the map hub on a returning player: their frames, the fling, and the scene changes between
@@ -390,16 +398,16 @@ class Bench:
         tab, the out-of-hearts popup that Play opens without hearts, the star chest that opens once the map comes to
         rest with its bar full, and the welcome pack, which opens on the first visit from its level on. The level's
         popup and the settings are in the map's figures, the retry's in `report_level_trip`."""
-        script = ("tap Ready/Pulse/Play\nwait-map\nwait 1\nframes 60 SafeArea/TabBar/ShopTab\n"
+        script = ("scene NewTitle\ntap Ready/Pulse/Play\nwait-map\nwait 1\nframes 60 SafeArea/TabBar/ShopTab\n"
                   "wait-for ShopPage/Safe/Content/Shop\ntap SafeArea/TabBar/MapTab\nwait 1\nset hearts 0\n"
                   "tap Level10\nwait-for LevelInfoPopup\nwait 1\n"
                   "frames 60 LevelInfoPopup/Panel/Actions/Play\nprint popup\n")
         shop, no_hearts = self.frames(self.copy(self.returning, "map-popups"), script,
                                       expect=("popup", "NewNoHeartsPopup"))
         to_map = "tap Ready/Pulse/Play\nwait-scene NewCollection\n"
-        star_chest = self.opening_by_itself(self.copy(self.returning, "star-chest"), f"set chest-stars 99\n{to_map}",
+        star_chest = self.opening_by_itself(self.copy(self.returning, "star-chest"), f"scene NewTitle\nset chest-stars 99\n{to_map}",
                                             "StarChest_RewardPopup")
-        welcome = self.opening_by_itself(self.copy(self.returning, "welcome-pack"), f"set level 40\n{to_map}",
+        welcome = self.opening_by_itself(self.copy(self.returning, "welcome-pack"), f"scene NewTitle\nset level 40\n{to_map}",
                                          "SpecialOffer_Popup")
         self.report_work("a popup's first opening, the map's shop", shop, 16)
         self.report_work("a popup's first opening, out of hearts", no_hearts, 16)
@@ -571,7 +579,7 @@ class Bench:
     def report_village_trip(self, profile):
         """The village's scene changes, beside the map's: its title to the village, the village to a level, and the
         level's win back to the village."""
-        script = ("scene BlimksTitle\nwait-for Pulse/Play\nframes 120 Pulse/Play\nwait-scene Collection\n"
+        script = ("wait-for Pulse/Play\nframes 120 Pulse/Play\nwait-scene Collection\n"
                   "wait-until collection.state Idle\nframes 60 Bottom/Play\nwait-until popup LevelInfoPopup\n"
                   "frames 240 Panel/Play\nwait-turn\n"
                   "win\nwait-until popup MissionTallyPopup\nframes 240 Panel/Collect/Go\nwait-scene Collection\n"
@@ -602,14 +610,14 @@ class Bench:
         rest, and up again after another, every frame drawn and measured from each press on."""
         up, back = "frames 90 drag 540,700 540,1500\n", "frames 90 drag 540,1500 540,700\n"
         rest = f"frames {REST_FRAMES}\n"
-        measured = self.frames(profile, f"tap Ready/Pulse/Play\nwait-map\n{up * 4}{rest}{back * 4}{rest}{up * 4}")
+        measured = self.frames(profile, f"scene NewTitle\ntap Ready/Pulse/Play\nwait-map\n{up * 4}{rest}{back * 4}{rest}{up * 4}")
         self.report("Longest frame of a map flung across its grounds", max(each["frame_max_ms"] for each in measured),
                     16, "ms", note=f"its logic at most {max(each['logic_max_ms'] for each in measured):.3g} ms")
 
     def report_level_trip(self, profile):
         """The other scene changes that a player makes, and the popups on the way: into a level, a loss and a
         retry, a win and back to the map."""
-        script = ("tap Ready/Pulse/Play\nwait-map\nframes 60 Level10\nprint popup\n"
+        script = ("scene NewTitle\ntap Ready/Pulse/Play\nwait-map\nframes 60 Level10\nprint popup\n"
                   "frames 240 LevelInfoPopup/Panel/Actions/Play\nwait-turn\n"
                   "set shots 1\nshoot 90\nwait-for MissionLoseContinue\nframes 60 MissionLoseContinue/Panel/Close\n"
                   "frames 240 MissionLoseRetry/Panel/Actions/Retry\nwait-turn\n"

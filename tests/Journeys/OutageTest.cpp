@@ -15,6 +15,7 @@ namespace {
 /// BREAK and MEND stand for the commands that switch the service, JOURNEYS for the folder of the journeys.
 constexpr std::string_view Script = R"(
 # From the very first start.
+scene NewTitle
 BREAK
 new-player
 set coins 500
@@ -84,6 +85,7 @@ expect village.location winterLocation)";
 /// configuration fall back to the built-in ones, and what the player placed, stored, moved and was paid is there once
 /// the service is back.
 constexpr std::string_view VillageScript = R"(
+scene NewTitle
 BREAK
 new-player
 include JOURNEYS/Steps/VillageOfSeven.journey
@@ -1069,6 +1071,7 @@ expect record.placements 3)";
 /// and the store's own. It is paid once or not at all and kept over restarts, and while the store is out of reach
 /// every pack still answers, if only to say that its purchase did not go through.
 constexpr std::string_view MapShopScript = R"(
+scene NewTitle
 new-player
 set level 5
 set coins 500

@@ -90,12 +90,14 @@ void BoosterButton::HandleButtonClick() {
     }
 }
 
-void BoosterButton::ShowLockedTooltip(int requiredLevel, const Node& over) {
+ToolTipBase* BoosterButton::ShowLockedTooltip(int requiredLevel, const Node& over) {
     ToolTipService* service = ToolTipService::Instance();
-    if (auto* tip = service != nullptr ? service->GetToolTip<ToolTipText>("BoosterLockedToolTip") : nullptr) {
+    auto* tip = service != nullptr ? service->GetToolTip<ToolTipText>("BoosterLockedToolTip") : nullptr;
+    if (tip != nullptr) {
         tip->SetText("DecorationSubTabLocked_Text", {std::to_string(requiredLevel)});
         service->OpenOver(tip, over);
     }
+    return tip;
 }
 
 } // namespace Vektal

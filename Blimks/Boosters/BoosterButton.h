@@ -6,14 +6,15 @@ namespace Vektal {
 
 class Button;
 class Text;
+class ToolTipBase;
 
 /// One booster in a bar of the HUD: its stock or a plus sign, its lock, and a highlight while it is active.
 /// The bar sets it up each time it is shown.
 class BoosterButton : public Component {
 public:
     static void Describe(Fields<BoosterButton>& fields);
-    /// Names the level to beat, over any locked button.
-    static void ShowLockedTooltip(int requiredLevel, const Node& over);
+    /// Names the level to beat, over any locked button. The tooltip shown, or null without one.
+    static ToolTipBase* ShowLockedTooltip(int requiredLevel, const Node& over);
 
     void OnEnable() override;
     void OnDisable() override;

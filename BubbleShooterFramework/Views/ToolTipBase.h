@@ -16,6 +16,9 @@ public:
     void Test() { Open(); }
     /// Gone at once, if it is showing.
     void Hide();
+    /// Lets this opening end at the player's next press, scroll or key after the frame in which it opened, as a hint
+    /// given in answer to a tap should once the player has moved on. A later opening lasts its lifetime again.
+    void HideOnNextInput();
     /// Drops all subscribers, and whatever a derived tooltip holds for its last user.
     void Clean();
 
@@ -43,6 +46,8 @@ private:
     AudioClip m_openSound;
     RoutineHandle m_cycle;
     double m_ending = 0;
+    /// The frame of the opening that the player's next input ends.
+    std::optional<std::int64_t> m_hideOnInputAfter;
 };
 
 } // namespace Vektal

@@ -1,6 +1,7 @@
 #include "presenter/Hub/UnlockByLevel.h"
 
 #include "Blimks/Boosters/BoosterButton.h"
+#include "BubbleShooterFramework/Views/ToolTipBase.h"
 #include "engine/Data/Fields.h"
 #include "engine/UI/Containers/Tab.h"
 #include "model/Hub/EconomyTables.h"
@@ -41,8 +42,11 @@ void UnlockTabByLevel::Start() {
 
 void UnlockTabByLevel::OnPointerClick(const PointerEvent& event) {
     if (event.button == MouseButton::Left && !GetComponent<Tab>()->IsInteractable()) {
-        // The level that must be beaten is the one before.
-        BoosterButton::ShowLockedTooltip(m_unlockLevel - 1, *GetNode());
+        // The level that must be beaten is the one before. The hint goes as soon as the player does anything else:
+        // taps elsewhere, scrolls the map or picks another tab.
+        if (ToolTipBase* tip = BoosterButton::ShowLockedTooltip(m_unlockLevel - 1, *GetNode())) {
+            tip->HideOnNextInput();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "BubbleShooterFramework/Views/SortingComponents.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "BubbleShooterFramework/Views/ToolTipText.h"
+#include "engine/Input/Input.h"
 #include "engine/Render/Screen.h"
 #include "tests/Support/EngineTest.h"
 
@@ -64,6 +65,38 @@ TEST_F(ViewTest, AToolTipRisesFadesAndStaysOnTheScreen) {
     service.CleanToolTips(0);
     RunFrames();
     EXPECT_FALSE(tip);
+}
+
+TEST_F(ViewTest, AToolTipThatGoesAtTheNextInputGoesAtAPressAKeyOrAScrollButNotAMove) {
+    using namespace InputEvents;
+    ToolTipService::CreateInstance();
+    const Ref<ToolTipText> tip = ToolTipService::Instance()->GetToolTip<ToolTipText>("Text");
+    const auto* group = tip->GetComponent<CanvasGroup>();
+    const std::pair<InputEvent, bool> cases[] = {
+        {PointerMove{{10, 10}}, true},
+        {PointerButton{.down = false}, true},
+        {KeyChange{Key::A, false}, true},
+        {PointerButton{.down = true}, false},
+        {KeyChange{Key::A, true}, false},
+        {Wheel{{0, 1}}, false},
+        {Finger{.phase = TouchPhase::Began}, false},
+    };
+    for (const auto& [event, stays] : cases) {
+        ToolTipService::OpenAt(tip, {0, 0});
+        tip->HideOnNextInput();
+        RunFrames();
+        Input::Queue(event);
+        RunFrames();
+        EXPECT_EQ(group->Alpha() > 0, stays) << event.index();
+        Input::Queue(Cancel{});
+        RunFrames();
+    }
+
+    // An opening without it lasts its lifetime, whatever the player does.
+    ToolTipService::OpenAt(tip, {0, 0});
+    Input::Queue(PointerButton{.down = true});
+    RunFrames(2);
+    EXPECT_GT(group->Alpha(), 0.9f);
 }
 
 TEST_F(ViewTest, SortingMovesAGroupAsOneAndTheCameraKeepsItsShape) {

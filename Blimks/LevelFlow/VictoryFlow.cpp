@@ -6,6 +6,7 @@
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/LevelFlow/LevelPopupContent.h"
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
+#include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Village/Panes/Decorations/DecorationUnlockedPopup.h"
 #include "BubbleShooterFramework/Game/BaseGameInitializer.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelDatabase.h"
@@ -73,11 +74,17 @@ void VictoryFlow::DisplayEndGamePopupDelayed() {
     const DecorationData* unlocked = game.IsVillageLevel() && game.Kind() == LevelKind::Regular
                                          ? BlimkDatabase::Instance()->GetDecorationUnlockedAtLevel(game.LevelIndex())
                                          : nullptr;
-    if (unlocked != nullptr && AnnounceDecoration(*unlocked)) {
-        return;
+    StartRoutine(unlocked != nullptr ? AnnounceAfterPraise(*unlocked)
+                                     : OpenPopupsAfter(m_winPopupDelayWithoutDecorationUnlock));
+}
+
+Routine VictoryFlow::AnnounceAfterPraise(const DecorationData& decoration) {
+    const Ref<BlimksBubbleShooter> shooter = Controller().BlimkShooter();
+    co_await While([shooter] { return shooter && shooter->IsPraising(); });
+    if (!AnnounceDecoration(decoration)) {
+        co_await Seconds(m_winPopupDelayWithDecorationUnlock);
+        OpenNextVictoryPopup();
     }
-    StartRoutine(OpenPopupsAfter(unlocked != nullptr ? m_winPopupDelayWithDecorationUnlock
-                                                     : m_winPopupDelayWithoutDecorationUnlock));
 }
 
 bool VictoryFlow::AnnounceDecoration(const DecorationData& decoration) {

@@ -20,6 +20,7 @@
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "BubbleShooterFramework/Queue/BubbleCounterLabel.h"
 #include "BubbleShooterFramework/SpecialBubbles/TripleVarnelBubble.h"
+#include "engine/Animation/ClipPlayer.h"
 #include "engine/Data/Fields.h"
 #include "engine/Tween/Tweens.h"
 #include "model/Quests/QuestEventBus.h"
@@ -58,6 +59,7 @@ void BlimksBubbleShooter::Describe(Fields<BlimksBubbleShooter>& fields) {
     fields.Add("m_bigBubbleDropScreenshakeIntensity", &BlimksBubbleShooter::m_bigBubbleDropScreenshakeIntensity);
     fields.Add("m_superActivateLoopSfx", &BlimksBubbleShooter::m_superActivateLoopSfx);
     fields.Add("m_boosters", &BlimksBubbleShooter::m_boosters);
+    fields.Add("praise", &BlimksBubbleShooter::m_praise);
 }
 
 SuperManager* BlimksBubbleShooter::Super() const {
@@ -216,6 +218,10 @@ void BlimksBubbleShooter::OnBubbleParticlesReachedMeter(IBubble* bubble) {
 
 void BlimksBubbleShooter::ResetShotFeedback() {
     m_superManager->ResetFeedback();
+}
+
+bool BlimksBubbleShooter::IsPraising() const {
+    return std::ranges::any_of(m_praise, [](const Ref<ClipPlayer>& word) { return word && word->IsPlaying(); });
 }
 
 bool BlimksBubbleShooter::CanJiggle(const IBubble& bubble) const {

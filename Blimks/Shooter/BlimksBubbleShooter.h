@@ -9,6 +9,7 @@
 namespace Vektal {
 
 class BlimkBoard;
+class ClipPlayer;
 class BoosterPresentation;
 class SuperManager;
 struct BoosterShow;
@@ -37,6 +38,8 @@ public:
     [[nodiscard]] bool IsGameWon() override;
     [[nodiscard]] virtual bool IsBossShooter() const { return false; }
     void ResetShotFeedback() override;
+    /// Whether a shot's word of praise ("Nice!" and the like) is still playing over the level.
+    [[nodiscard]] bool IsPraising() const;
     void CheckBubbleActionsAfterPoppingAll();
     /// Hands the tally to the quests and starts a new one, so that each pop is published once.
     void TriggerNewBubblesPoppedQuest();
@@ -160,6 +163,8 @@ private:
     void PlaceDragonfly(IBubble& carrier, BubbleColorMask color);
 
     Ref<SuperManager> m_superManager;
+    /// The words of praise that a good shot calls out.
+    std::vector<Ref<ClipPlayer>> m_praise;
     /// The states of the challenges that run while the level is played, taken when it is set up.
     std::vector<std::pair<Ref<ChallengeManagerBase>, ActiveChallengeState>> m_challengeStates;
     /// The seasonal event's state while it runs, taken when the level is set up (never on a minimap level); saved on a

@@ -3,7 +3,9 @@
 #include "Blimks/AgeGate/TargetedAdsConsent.h"
 #include "engine/Data/Fields.h"
 #include "engine/Graph/NamedEvent.h"
+#include "engine/Input/Input.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "engine/UI/Pointer/EventSystem.h"
 #include "engine/UI/Widgets/InputField.h"
 #include "engine/Util/Strings.h"
 #include "model/Hub/HubConstants.h"
@@ -32,13 +34,49 @@ void AgeGatePopup::Describe(Fields<AgeGatePopup>& fields) {
 void AgeGatePopup::OnEnable() {
     m_okayButton->ClickEvent.Add(this, &AgeGatePopup::HandleOkayClicked);
     m_ageInput->ValueChangedEvent.Add(this, &AgeGatePopup::HandleAgeEndEdit);
+    // Return in the field, once it has been tapped, confirms as it does outside it.
+    m_ageInput->SubmitEvent.Add(this, [this](const std::string& /*text*/) { Confirm(); });
 }
 
 void AgeGatePopup::OnDisable() {
     if (m_okayButton && m_ageInput) {
         m_okayButton->ClickEvent.RemoveAll(this);
         m_ageInput->ValueChangedEvent.RemoveAll(this);
+        m_ageInput->SubmitEvent.RemoveAll(this);
     }
+}
+
+void AgeGatePopup::Update() {
+    if (!TakesKeys()) {
+        return;
+    }
+    // The typed text rather than the keys, so that a digit counts whichever key a layout puts it on, the keypad's too.
+    for (const InputEvent& event : Input::Events()) {
+        if (const auto* typed = std::get_if<InputEvents::TextTyped>(&event)) {
+            for (const char character : typed->text) {
+                if (character >= '0' && character <= '9') {
+                    AddNumber(character - '0');
+                }
+            }
+        }
+    }
+    if (Input::GetKeyDown(Key::Backspace)) {
+        Backspace();
+    }
+    if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter)) {
+        Confirm();
+    }
+}
+
+bool AgeGatePopup::TakesKeys() const {
+    const auto* popup = GetComponent<NamedPopup>();
+    return EventSystem::IsEnabled() && EventSystem::Focus() == nullptr && popup != nullptr &&
+           NamedPopup::Top() == popup && EventSystem::IsReachable(*m_ageInput->GetNode());
+}
+
+void AgeGatePopup::Confirm() {
+    // Through the button, so that the popup closes as after a tap, and only while it takes an answer.
+    m_okayButton->Click();
 }
 
 void AgeGatePopup::AddNumber(int number) {

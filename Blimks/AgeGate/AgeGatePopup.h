@@ -16,6 +16,8 @@ public:
     void Start() override { HandleAgeEndEdit(""); }
     void OnEnable() override;
     void OnDisable() override;
+    /// Takes the keyboard's digits, Backspace and Enter as the keypad and Okay while the gate is in front.
+    void Update() override;
 
     /// Ignored once the number is above 10.
     void AddNumber(int number);
@@ -27,6 +29,10 @@ public:
     Event<int> AgeReceived;
 
 private:
+    /// In front, with nothing over it, and the field not taking the keys itself.
+    [[nodiscard]] bool TakesKeys() const;
+    void Confirm();
+
     Ref<Button> m_okayButton;
     /// Over Okay while there is no age to take, so that its grey is not all that says so.
     Ref<Node> m_okayLock;

@@ -74,17 +74,11 @@ void VictoryFlow::DisplayEndGamePopupDelayed() {
     const DecorationData* unlocked = game.IsVillageLevel() && game.Kind() == LevelKind::Regular
                                          ? BlimkDatabase::Instance()->GetDecorationUnlockedAtLevel(game.LevelIndex())
                                          : nullptr;
-    StartRoutine(unlocked != nullptr ? AnnounceAfterPraise(*unlocked)
-                                     : OpenPopupsAfter(m_winPopupDelayWithoutDecorationUnlock));
-}
-
-Routine VictoryFlow::AnnounceAfterPraise(const DecorationData& decoration) {
-    const Ref<BlimksBubbleShooter> shooter = Controller().BlimkShooter();
-    co_await While([shooter] { return shooter && shooter->IsPraising(); });
-    if (!AnnounceDecoration(decoration)) {
-        co_await Seconds(m_winPopupDelayWithDecorationUnlock);
-        OpenNextVictoryPopup();
+    if (unlocked != nullptr && AnnounceDecoration(*unlocked)) {
+        return;
     }
+    StartRoutine(OpenPopupsAfter(unlocked != nullptr ? m_winPopupDelayWithDecorationUnlock
+                                                     : m_winPopupDelayWithoutDecorationUnlock));
 }
 
 bool VictoryFlow::AnnounceDecoration(const DecorationData& decoration) {
@@ -98,6 +92,10 @@ bool VictoryFlow::AnnounceDecoration(const DecorationData& decoration) {
     }
     node->SetLocalPosition(Vec2(0));
     node->SetLocalScale(Vec2(1));
+    // The winning shot may still be calling out its praise where the announcement stands: it takes the screen.
+    if (const BlimksBubbleShooter* shooter = Controller().BlimkShooter()) {
+        shooter->EndPraise();
+    }
     announcement->Init(decoration);
     announcement->EndEvent.Add(this, [this, node](IOneShotAnimation* /*animation*/) {
         Destroy(node);

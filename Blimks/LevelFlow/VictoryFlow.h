@@ -30,8 +30,6 @@ private:
     using RewardAmounts = OrderedMap<Ref<MissionRewardData>, int>;
 
     Routine OpenPopupsAfter(float seconds);
-    /// Once the winning shot's praise has played out, so that the two never stand over each other.
-    Routine AnnounceAfterPraise(const DecorationData& decoration);
     /// Plays the announcement of a decoration that the win put on sale, then opens the victory popups. False when it
     /// cannot be shown.
     bool AnnounceDecoration(const DecorationData& decoration);

@@ -220,8 +220,12 @@ void BlimksBubbleShooter::ResetShotFeedback() {
     m_superManager->ResetFeedback();
 }
 
-bool BlimksBubbleShooter::IsPraising() const {
-    return std::ranges::any_of(m_praise, [](const Ref<ClipPlayer>& word) { return word && word->IsPlaying(); });
+void BlimksBubbleShooter::EndPraise() const {
+    for (const Ref<ClipPlayer>& word : m_praise) {
+        if (word) {
+            word->Finish();
+        }
+    }
 }
 
 bool BlimksBubbleShooter::CanJiggle(const IBubble& bubble) const {

@@ -38,8 +38,8 @@ public:
     [[nodiscard]] bool IsGameWon() override;
     [[nodiscard]] virtual bool IsBossShooter() const { return false; }
     void ResetShotFeedback() override;
-    /// Whether a shot's word of praise ("Nice!" and the like) is still playing over the level.
-    [[nodiscard]] bool IsPraising() const;
+    /// Ends at once any shot's word of praise ("Nice!" and the like) that is still on the screen.
+    void EndPraise() const;
     void CheckBubbleActionsAfterPoppingAll();
     /// Hands the tally to the quests and starts a new one, so that each pop is published once.
     void TriggerNewBubblesPoppedQuest();

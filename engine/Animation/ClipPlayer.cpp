@@ -18,6 +18,7 @@ void ClipPlayer::Describe(Fields<ClipPlayer>& fields) {
     fields.Method("Play", &ClipPlayer::Play);
     fields.Method("Replay", &ClipPlayer::Replay);
     fields.Method("Stop", &ClipPlayer::Stop);
+    fields.Method("Finish", &ClipPlayer::Finish);
 }
 
 void ClipPlayer::OnEnable() {
@@ -53,6 +54,17 @@ void ClipPlayer::Rewind() {
         const float start = m_randomStart ? Random::Cosmetic().Range(0.0f, m_clip->Length()) : -m_delay * m_speed;
         m_runner.Begin(*GetNode(), *m_clip, {.startTime = start, .strength = m_strength});
         m_runner.ShowPose();
+    }
+}
+
+void ClipPlayer::Finish() {
+    if (!std::exchange(m_playing, false)) {
+        return;
+    }
+    if (!m_clip->Loops()) {
+        // Its whole length, and any delay still to come, is past the end whatever the rounding of the time so far.
+        m_runner.Advance(static_cast<float>(m_clip->Length() - std::min(m_runner.Time(), 0.0)));
+        FinishedEvent.Invoke();
     }
 }
 

@@ -20,6 +20,9 @@ public:
     /// Back to the start; it goes on playing if it was.
     void Rewind();
     void Stop() { m_playing = false; }
+    /// Plays what is left at once: the last pose shows, the cues on the way fire, and so does `FinishedEvent`. A loop
+    /// just stops where it is.
+    void Finish();
     [[nodiscard]] bool IsPlaying() const { return m_playing; }
 
     [[nodiscard]] const AnimationClip* Clip() const { return m_clip; }

@@ -80,6 +80,26 @@ ClipPlayer:
     EXPECT_EQ(sounds, std::vector<std::string>{"Common/Button"});
 }
 
+TEST_F(AnimationTest, AClipFinishedEarlyShowsItsLastPoseAndFiresWhatWasLeftOnce) {
+    Make(R"(
+ClipPlayer:
+  onFinished: {call: Puppet.Note, with: done}
+  clip:
+    length: 1
+    tracks:
+      Arm:active: {0: true, 0.9: false}
+    events: {0.2: {call: Puppet.Note, with: early}, 1: {call: Puppet.Note, with: last}})");
+    auto* player = m_node->GetComponent<ClipPlayer>();
+    RunSeconds(0.5);
+    EXPECT_TRUE(m_node->Find("Arm")->IsActiveSelf());
+    player->Finish();
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(m_node->Find("Arm")->IsActiveSelf());
+    player->Finish();
+    RunSeconds(1);
+    EXPECT_EQ(m_puppet->notes, "early last done ");
+}
+
 TEST_F(AnimationTest, ARelativeLoopFollowsANodeThatCodeMovesAndNeverDrifts) {
     Make("ClipPlayer: {clip: Animations/Bob, strength: 10}");
     RunFrames(20);

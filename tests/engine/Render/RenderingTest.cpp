@@ -607,6 +607,7 @@ children:
   Mover: { at: [200, 500], size: 100, Image: { color: "#ff000080" } }
   Words: { at: [0, 100], size: [600, 120], Text: { text: "Ends in 01:29", size: 60 } }
   Row: { at: [0, 800], size: [1000, 100], Text: { text: "8 . . . . . . . . . . . . 8", size: 60, align: Left } }
+  Note: { at: [-300, -300], size: [240, 80], Text: { text: "", size: 40 } }
   Leaving: { at: [0, -300], size: 150, Image: { color: "#ffff00" } }
   Behind: { at: [0, -650], size: 80, Image: { color: "#00ffff" } }
   Panel: { at: [0, -650], size: 320, Image: { color: "#ffffff" } }
@@ -643,6 +644,9 @@ children:
         // Only round the glyph that changed, not all along the row.
         {"the last glyph of a text as wide as the screen",
          [&] { root->Find("Row")->GetComponent<Text>()->SetText("8 . . . . . . . . . . . . 9"); }, true, 0.01f},
+        // Its glyphs go on the page that every text here is drawn from: only it is drawn anew, not all of them.
+        {"a text of glyphs not drawn before", [&] { root->Find("Note")->GetComponent<Text>()->SetText("QZ&%"); }, true,
+         0.02f},
         {"a shape gone", [&] { root->Find("Leaving")->SetActive(false); }},
         {"a shape come back", [&] { root->Find("Leaving")->SetActive(true); }},
         {"a shape moved behind an opaque panel", [&] { root->Find("Behind")->Translate({20, 10}); }, false},

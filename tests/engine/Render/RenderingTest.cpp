@@ -3,6 +3,7 @@
 #include "engine/Data/Resources.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Canvas.h"
+#include "engine/Render/Gpu/Damage.h"
 #include "engine/Render/Image.h"
 #include "engine/Render/PictureWaits.h"
 #include "engine/Render/Screen.h"
@@ -597,6 +598,34 @@ TEST_F(RenderingTest, APageThatComesUpWholeRedrawsWhatStandsStillOnItAndAFrameDr
     EXPECT_LT(frames, 100);
     EXPECT_TRUE(Rendering::Drawn().pixels == Rendering::Capture().pixels);
 }
+TEST_F(RenderingTest, MostOfTheScreenChangedIsDrawnAloneOverLayersThatStandStillAndCostMore) {
+    Build(R"(Camera: { clear: "#000000" })");
+    // Four layers that hide nothing over the top third, and a pane over the rest.
+    Node* root = Build(R"(
+Canvas: {}
+children:
+  Far: { at: [0, 640], size: [1080, 640], Image: { color: "#ff000040" } }
+  Middle: { at: [0, 640], size: [1080, 640], Image: { color: "#00ff0040" } }
+  Near: { at: [0, 640], size: [1080, 640], Image: { color: "#0000ff40" } }
+  Haze: { at: [0, 640], size: [1080, 640], Image: { color: "#ffffff40" } }
+  Pane: { at: [0, -320], size: [1080, 1280], Image: { color: "#80808080" } }
+)");
+    EXPECT_EQ(Rendering::DrawOffscreen().redrawn, 1);
+    EXPECT_EQ(Rendering::DrawOffscreen().redrawn, 0);
+    root->Find("Pane")->GetComponent<Image>()->SetColor(Color{0.2f, 0.6f, 0.2f, 0.5f});
+    const float redrawn = Rendering::DrawOffscreen().redrawn;
+    EXPECT_GT(redrawn, Damage::WholeShare);
+    EXPECT_LT(redrawn, 1);
+    EXPECT_TRUE(Rendering::Drawn().pixels == Rendering::Capture().pixels);
+    // Over what costs less than the pane, all of it.
+    for (const char* layer : {"Middle", "Near", "Haze"}) {
+        root->Find(layer)->SetActive(false);
+    }
+    Rendering::DrawOffscreen();
+    root->Find("Pane")->GetComponent<Image>()->SetColor(Color{0.6f, 0.2f, 0.2f, 0.5f});
+    EXPECT_EQ(Rendering::DrawOffscreen().redrawn, 1);
+}
+
 TEST_F(RenderingTest, AFrameDrawsAnewOnlyWhereItChangedAndKeepsTheRestAsItWas) {
     Build(R"(Camera: { clear: "#0000ff" })");
     Node* root = Build(R"(

@@ -14,6 +14,9 @@ constexpr float SpreadEms = static_cast<float>(Spread) / TexelsPerEm;
 /// Room around a quad's ink for the soft edge, in ems: about a pixel of the smallest text.
 constexpr float SoftEdge = 0.07f;
 constexpr float ByteMax = 255;
+/// Texels left clear between glyphs. A filtered texel takes in at most the one next to it, so a glyph added later
+/// never changes a pixel of one drawn before, and the text already on the screen need not be drawn again for it.
+constexpr int Gap = 1;
 
 PerRun<GlyphAtlas> atlas;
 
@@ -116,6 +119,7 @@ GlyphAtlas::Glyph GlyphAtlas::Make(FontWeight weight, unsigned index) {
 }
 
 glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
+    const glm::ivec2 taken = size + Gap;
     if (m_cursor.x + size.x > PageSize.x) {
         m_cursor = {0, m_cursor.y + std::exchange(m_shelfHeight, 0)};
     }
@@ -126,8 +130,8 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
         m_cursor = {0, 0};
         m_shelfHeight = 0;
     }
-    m_shelfHeight = std::max(m_shelfHeight, size.y);
-    return std::exchange(m_cursor, m_cursor + glm::ivec2(size.x, 0));
+    m_shelfHeight = std::max(m_shelfHeight, taken.y);
+    return std::exchange(m_cursor, m_cursor + glm::ivec2(taken.x, 0));
 }
 
 } // namespace Vektal

@@ -73,7 +73,7 @@ void Align(std::size_t before, std::size_t now, const KeyBefore& keyBefore, cons
 
 } // namespace
 
-std::span<const Rect> Damage::Find(std::span<const Mark> marks, const Setup& setup) {
+std::span<const Rect> Damage::Find(std::span<const Mark> marks, const Setup& setup, const FillShare& fillShare) {
     const bool known = m_setup && *m_setup == setup;
     m_setup = setup;
     m_parts.clear();
@@ -106,7 +106,7 @@ std::span<const Rect> Damage::Find(std::span<const Mark> marks, const Setup& set
                         Add(is.pieces[l].seen);
                     });
             });
-        if (Share() > WholeShare) {
+        if (Share() > WholeShare && (!fillShare || Share() >= 1 || fillShare(m_parts) > WholeShare)) {
             Whole();
         }
     }

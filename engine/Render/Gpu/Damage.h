@@ -2,6 +2,7 @@
 
 #include "engine/Core/Math.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -46,13 +47,18 @@ public:
     /// The most rectangles that a frame is drawn in; beyond them the nearest are joined. Each costs a draw call for
     /// each batch that it touches, while a few small moving things far apart, joined, would draw much between them.
     static constexpr std::size_t MostParts = 16;
-    /// The share of the screen above which all of it is drawn.
+    /// The share of the screen above which all of it is drawn, unless the parts hold less than that share of what the
+    /// frame fills (see `FillShare`).
     static constexpr float WholeShare = 0.6f;
+    /// Of all that the frame fills, each pixel as often as it is drawn over, the share that lies in those parts of the
+    /// screen. Without a GPU each pixel filled costs, and what stands still outside them may be most of it, as a
+    /// village under a drawer whose pane changes.
+    using FillShare = std::function<float(std::span<const Rect> parts)>;
 
     /// The parts of the screen to draw anew for the frame of those shapes, in whole pixels and apart from each other,
     /// none where nothing changed; the whole screen where the target holds nothing to go by. Keeps the shapes for the
     /// next frame.
-    std::span<const Rect> Find(std::span<const Mark> marks, const Setup& setup);
+    std::span<const Rect> Find(std::span<const Mark> marks, const Setup& setup, const FillShare& fillShare = {});
     /// The next frame draws all of the screen, as after the target's pixels were made anew or drawn over.
     void Forget() { m_setup.reset(); }
     /// Of the last frame found.

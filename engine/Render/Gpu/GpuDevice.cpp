@@ -78,6 +78,25 @@ void Fill(GLenum buffer, std::span<const T> items) {
     glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
 }
 
+/// Of what the batches fill, as the rectangles that hold their triangles a few at a time tell it, the share that lies
+/// in those parts of the screen.
+float ShareFilledWithin(const Batcher& batcher, std::span<const Rect> parts) {
+    double all = 0;
+    double within = 0;
+    const auto area = [](const Rect& rect) { return double{rect.Size().x} * rect.Size().y; };
+    for (const Batch& batch : batcher.Batches()) {
+        for (const Rect& each : batch.areas) {
+            const Rect drawn = each.Intersection(batch.scissor);
+            all += area(drawn);
+            // The parts share no pixel.
+            for (const Rect& part : parts) {
+                within += area(drawn.Intersection(part));
+            }
+        }
+    }
+    return all > 0 ? static_cast<float>(within / all) : 1.0f;
+}
+
 /// x, y, width and height.
 glm::ivec4 WholePixels(const Rect& rect) {
     return {glm::round(rect.min), glm::round(rect.max) - glm::round(rect.min)};
@@ -241,7 +260,8 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
         damage.Forget();
     }
     const std::span<const Rect> parts =
-        damage.Find(m_marks, {.size = m_area.Size(), .background = background, .drawing = m_oneLevel ? 1U : 0U});
+        damage.Find(m_marks, {.size = m_area.Size(), .background = background, .drawing = m_oneLevel ? 1U : 0U},
+                    [&](std::span<const Rect> within) { return ShareFilledWithin(batcher, within); });
     const float redrawn = damage.Share();
     if (m_exact) {
         damage.Forget();

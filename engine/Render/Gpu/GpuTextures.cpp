@@ -551,10 +551,17 @@ void GpuTextures::Upload(Entry& entry, const TextureUse& use) {
         SetWrap(texture);
         const Bitmap& field = texture.bitmap;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        const glm::ivec2 size{field.width, field.height};
+        // Glyphs are only ever added, in room of their own: the page goes up again into the storage it has.
+        if (entry.generation != 0 && entry.firstLevel == size) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, field.width, field.height, GL_RED, GL_UNSIGNED_BYTE,
+                            field.pixels.data());
+            return;
+        }
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, field.width, field.height, 0, GL_RED, GL_UNSIGNED_BYTE,
                      field.pixels.data());
         entry.bytes = field.pixels.size();
-        entry.firstLevel = {field.width, field.height};
+        entry.firstLevel = size;
         entry.whole = true;
         entry.opaque = {};
         entry.generation = ++m_uploads;

@@ -93,7 +93,8 @@ public:
     /// The one level of those on the GPU that it is sampled from (see `SampleOneLevel`), or -1 while the GPU chooses.
     [[nodiscard]] int OnlyLevel(const Texture* texture) const;
     /// Changes whenever what the GPU holds of it changes: it goes up, or goes up again with other levels or other
-    /// pixels, or goes. Zero while it is not there as its pixels are now.
+    /// pixels, or goes. Zero while it is not there as its pixels are now. A page of glyphs that goes up again with
+    /// glyphs added keeps it: the glyphs on it before are as they were, and no quad of theirs reaches the new ones.
     [[nodiscard]] std::uint64_t Generation(const Texture* texture) const;
     /// Whether it is on the GPU; if so it is not idle this frame, since a later one will draw it.
     bool KeepIfResident(const Texture* texture);

@@ -100,6 +100,37 @@ TEST(DamageTest, WhatChangedIsHeldInAFewPartsApartAndWhatDidNotIsLeft) {
     EXPECT_EQ(damage.Share(), 1);
 }
 
+TEST(DamageTest, MostOfTheScreenChangedIsDrawnAloneWhereItHoldsLittleOfWhatTheFrameFills) {
+    // What stands over the top third stays; a pane over the rest changes, two thirds of the screen.
+    const auto frame = [](std::uint64_t pane, Rect panes = {{0, 0}, {1000, 650}}) {
+        return std::vector<Damage::Mark>{{.key = 1, .seen = {{0, 700}, {1000, 1000}}}, {.key = pane, .seen = panes}};
+    };
+    const Rect pane{{0, 0}, {1000, 650}};
+    const std::vector<Rect> screen{{Vec2(0), Usual.size}};
+    float filled = 0;
+    int asked = 0;
+    const Damage::FillShare share = [&](std::span<const Rect> parts) {
+        ++asked;
+        EXPECT_EQ(parts.size(), 1);
+        return filled;
+    };
+    Damage damage;
+    damage.Find(frame(10), Usual, share);
+    // Where what stays costs twice as much to fill as the pane, only the pane is drawn.
+    filled = 0.35f;
+    ExpectHeld(damage.Find(frame(11), Usual, share), {pane});
+    EXPECT_GT(damage.Share(), Damage::WholeShare);
+    EXPECT_LT(damage.Share(), 1);
+    // Where the pane is most of what is filled, all of it.
+    filled = 0.7f;
+    ExpectHeld(damage.Find(frame(12), Usual, share), screen);
+    EXPECT_EQ(damage.Share(), 1);
+    // With all of the screen changed there is nothing to weigh.
+    asked = 0;
+    ExpectHeld(damage.Find(frame(13, {{0, 0}, {1000, 1000}}), Usual, share), screen);
+    EXPECT_EQ(asked, 0);
+}
+
 TEST(DamageTest, OfAShapeKnownPieceByPieceOnlyThePiecesThatChangedAreDrawnAnew) {
     // Twelve sparks of one shape spread over the screen, among the scattered shapes.
     const auto sparks = [](int count, int moved, Vec2 by) {

@@ -3,6 +3,7 @@
 #include "engine/Data/Resources.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Canvas.h"
+#include "engine/Render/Gpu/Damage.h"
 #include "engine/Render/Image.h"
 #include "engine/Render/PictureWaits.h"
 #include "engine/Render/Screen.h"
@@ -597,6 +598,34 @@ TEST_F(RenderingTest, APageThatComesUpWholeRedrawsWhatStandsStillOnItAndAFrameDr
     EXPECT_LT(frames, 100);
     EXPECT_TRUE(Rendering::Drawn().pixels == Rendering::Capture().pixels);
 }
+TEST_F(RenderingTest, MostOfTheScreenChangedIsDrawnAloneOverLayersThatStandStillAndCostMore) {
+    Build(R"(Camera: { clear: "#000000" })");
+    // Four layers that hide nothing over the top third, and a pane over the rest.
+    Node* root = Build(R"(
+Canvas: {}
+children:
+  Far: { at: [0, 640], size: [1080, 640], Image: { color: "#ff000040" } }
+  Middle: { at: [0, 640], size: [1080, 640], Image: { color: "#00ff0040" } }
+  Near: { at: [0, 640], size: [1080, 640], Image: { color: "#0000ff40" } }
+  Haze: { at: [0, 640], size: [1080, 640], Image: { color: "#ffffff40" } }
+  Pane: { at: [0, -320], size: [1080, 1280], Image: { color: "#80808080" } }
+)");
+    EXPECT_EQ(Rendering::DrawOffscreen().redrawn, 1);
+    EXPECT_EQ(Rendering::DrawOffscreen().redrawn, 0);
+    root->Find("Pane")->GetComponent<Image>()->SetColor(Color{0.2f, 0.6f, 0.2f, 0.5f});
+    const float redrawn = Rendering::DrawOffscreen().redrawn;
+    EXPECT_GT(redrawn, Damage::WholeShare);
+    EXPECT_LT(redrawn, 1);
+    EXPECT_TRUE(Rendering::Drawn().pixels == Rendering::Capture().pixels);
+    // Over what costs less than the pane, all of it.
+    for (const char* layer : {"Middle", "Near", "Haze"}) {
+        root->Find(layer)->SetActive(false);
+    }
+    Rendering::DrawOffscreen();
+    root->Find("Pane")->GetComponent<Image>()->SetColor(Color{0.6f, 0.2f, 0.2f, 0.5f});
+    EXPECT_EQ(Rendering::DrawOffscreen().redrawn, 1);
+}
+
 TEST_F(RenderingTest, AFrameDrawsAnewOnlyWhereItChangedAndKeepsTheRestAsItWas) {
     Build(R"(Camera: { clear: "#0000ff" })");
     Node* root = Build(R"(
@@ -607,6 +636,7 @@ children:
   Mover: { at: [200, 500], size: 100, Image: { color: "#ff000080" } }
   Words: { at: [0, 100], size: [600, 120], Text: { text: "Ends in 01:29", size: 60 } }
   Row: { at: [0, 800], size: [1000, 100], Text: { text: "8 . . . . . . . . . . . . 8", size: 60, align: Left } }
+  Note: { at: [-300, -300], size: [240, 80], Text: { text: "", size: 40 } }
   Leaving: { at: [0, -300], size: 150, Image: { color: "#ffff00" } }
   Behind: { at: [0, -650], size: 80, Image: { color: "#00ffff" } }
   Panel: { at: [0, -650], size: 320, Image: { color: "#ffffff" } }
@@ -643,6 +673,9 @@ children:
         // Only round the glyph that changed, not all along the row.
         {"the last glyph of a text as wide as the screen",
          [&] { root->Find("Row")->GetComponent<Text>()->SetText("8 . . . . . . . . . . . . 9"); }, true, 0.01f},
+        // Its glyphs go on the page that every text here is drawn from: only it is drawn anew, not all of them.
+        {"a text of glyphs not drawn before", [&] { root->Find("Note")->GetComponent<Text>()->SetText("QZ&%"); }, true,
+         0.02f},
         {"a shape gone", [&] { root->Find("Leaving")->SetActive(false); }},
         {"a shape come back", [&] { root->Find("Leaving")->SetActive(true); }},
         {"a shape moved behind an opaque panel", [&] { root->Find("Behind")->Translate({20, 10}); }, false},

@@ -3,6 +3,7 @@
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Waits.h"
 #include "engine/Data/Fields.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -79,6 +80,9 @@ Task<> WinLevelAreaChallengeController::Load(std::string challengeId, std::strin
     auto topTask = cloud->GetChallengeTopNPlayers(challengeId);
     const std::optional<LeaderboardData> own = co_await ownTask;
     const std::optional<std::vector<LeaderboardData>> top = co_await topTask;
+    // The answers come while the tally waits for its pictures, beside those to the save that paid its rewards. The
+    // rows are made in the next frame, which keeps each frame short, and still in time for their pictures to count.
+    co_await NextFrame();
     if (generation != m_loadGeneration) {
         co_return;
     }

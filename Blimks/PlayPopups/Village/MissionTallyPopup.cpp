@@ -49,9 +49,6 @@ void MissionTallyPopup::Describe(Fields<MissionTallyPopup>& fields) {
 
 void MissionTallyPopup::OnEnable() {
     ClosePopup::OnEnable();
-    if (m_areaChallengePanel) {
-        m_areaChallengePanel->Init(true);
-    }
     if (m_collectButton) {
         m_collectButton->ClickEvent.Add(this, &MissionTallyPopup::OnCollectClicked);
     }
@@ -85,6 +82,11 @@ void MissionTallyPopup::FillWithSampleData() {
 void MissionTallyPopup::Init(int levelNumber, bool isMissionLevel, int streakLevel, int levelBerryBonus,
                              int shotsRemainingBerryBonus, bool isHighScore, bool isMinimapLevel, bool isBruskLevel,
                              int targetWinRate, bool adActive, std::string_view gameMode) {
+    // The area challenge's standings are asked for once a tally, as it is filled, and have mostly come by the time
+    // its pictures are in and it shows.
+    if (m_areaChallengePanel) {
+        m_areaChallengePanel->Init(true);
+    }
     SetActive(m_hardLevelElement, targetWinRate < 21);
     // A minimap event's and the endless challenge's levels count from 1 of their own, and are not the player's first.
     const bool plain = levelNumber == 0 || isMinimapLevel || isBruskLevel;

@@ -123,7 +123,6 @@ void WinLevelAreaChallengeController::ShowRows(const Rows& rows) {
     }
     m_rowsShown = true;
     if (m_readyToAnimate) {
-        m_animationEnabled = true;
         Animate();
     }
 }
@@ -132,10 +131,13 @@ void WinLevelAreaChallengeController::Animate() {
     if (!m_animator) {
         return;
     }
-    if (m_animationEnabled) {
+    // It plays once the rows are there, a lone row of the player's too, whether they came before the tally's intro
+    // ended or after.
+    if (m_rowsShown) {
+        m_animationEnabled = true;
         m_animator->SetEnabled(true);
         m_animator->SetTrigger(m_animationTriggerName);
-    } else if (!m_rowsShown) {
+    } else {
         m_readyToAnimate = true;
     }
 }

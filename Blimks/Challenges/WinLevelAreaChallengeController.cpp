@@ -75,13 +75,19 @@ void WinLevelAreaChallengeController::Init(bool forceInit) {
 
 Task<> WinLevelAreaChallengeController::Load(std::string challengeId, std::string playerId) {
     const int generation = m_loadGeneration;
+    // The tally is filled in the frame of the save that paid its rewards, whose sync goes to the same store. Asked a
+    // frame later, the answers to the two come in frames of their own, and the rows are made in the frame after
+    // theirs: each of those frames stays short, and the rows are still there in time for their pictures to count
+    // among those that the tally waits for.
+    co_await NextFrame();
     BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
+    if (generation != m_loadGeneration || cloud == nullptr) {
+        co_return;
+    }
     auto ownTask = cloud->GetChallengeRankForPlayer(challengeId, playerId);
     auto topTask = cloud->GetChallengeTopNPlayers(challengeId);
     const std::optional<LeaderboardData> own = co_await ownTask;
     const std::optional<std::vector<LeaderboardData>> top = co_await topTask;
-    // The answers come while the tally waits for its pictures, beside those to the save that paid its rewards. The
-    // rows are made in the next frame, which keeps each frame short, and still in time for their pictures to count.
     co_await NextFrame();
     if (generation != m_loadGeneration) {
         co_return;

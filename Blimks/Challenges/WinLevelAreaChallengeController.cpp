@@ -73,18 +73,33 @@ void WinLevelAreaChallengeController::Init(bool forceInit) {
     Load(challenge->ID, BlimksSaveService::Record().playerId);
 }
 
+void WinLevelAreaChallengeController::MakePicturesRow() {
+    const AreaChallengeManager* area = AreaChallengeManager::Instance();
+    if (m_picturesRow || !m_playerPrefab || area == nullptr || area->challengeData() == nullptr) {
+        return;
+    }
+    m_picturesRow = Instantiate(m_playerPrefab, GetNode());
+    if (m_picturesRow) {
+        m_picturesRow->SetActive(false);
+    }
+}
+
 Task<> WinLevelAreaChallengeController::Load(std::string challengeId, std::string playerId) {
     const int generation = m_loadGeneration;
-    // The tally is filled in the frame of the save that paid its rewards, whose sync goes to the same store. Asked a
-    // frame later, the answers to the two come in frames of their own, and the rows are made in the frame after
-    // theirs: each of those frames stays short, and the rows are still there in time for their pictures to count
-    // among those that the tally waits for.
+    // The tally is filled in the frame of the save that paid its rewards, whose sync goes to the same store. Each of
+    // the two questions is asked a frame after the one before, so that the answers to the sync and to each come in
+    // frames of their own, and the rows are made in the frame after the last: each of those frames stays short. The
+    // hidden row (`MakePicturesRow`) has the tally wait for the rows' pictures, whenever they come.
     co_await NextFrame();
     BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
     if (generation != m_loadGeneration || cloud == nullptr) {
         co_return;
     }
     auto ownTask = cloud->GetChallengeRankForPlayer(challengeId, playerId);
+    co_await NextFrame();
+    if (generation != m_loadGeneration) {
+        co_return;
+    }
     auto topTask = cloud->GetChallengeTopNPlayers(challengeId);
     const std::optional<LeaderboardData> own = co_await ownTask;
     const std::optional<std::vector<LeaderboardData>> top = co_await topTask;

@@ -74,6 +74,13 @@ void MissionTallyPopup::OnDisable() {
     ClosePopup::OnDisable();
 }
 
+void MissionTallyPopup::MakeParts() {
+    ClosePopup::MakeParts();
+    if (m_areaChallengePanel) {
+        m_areaChallengePanel->MakePicturesRow();
+    }
+}
+
 void MissionTallyPopup::FillWithSampleData() {
     Init(12, false, 0, 30, 25, false, false, false, 50, false, EnumName(GameMode::PopBubbles));
     SetRewards({{IconDatabase::Instance()->GetIcon("CoinsSingle"), 25}});

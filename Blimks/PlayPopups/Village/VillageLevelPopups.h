@@ -243,6 +243,7 @@ public:
     void OnDisable() override;
     void Update() override;
     void FillWithSampleData() override;
+    void MakeParts() override;
 
     /// Fills it for one won level, and asks for the area challenge panel's standings anew.
     void Init(int levelNumber, bool isMissionLevel, int streakLevel, int levelBerryBonus, int shotsRemainingBerryBonus,

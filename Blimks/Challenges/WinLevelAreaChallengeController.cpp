@@ -3,6 +3,7 @@
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Waits.h"
 #include "engine/Data/Fields.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -72,13 +73,37 @@ void WinLevelAreaChallengeController::Init(bool forceInit) {
     Load(challenge->ID, BlimksSaveService::Record().playerId);
 }
 
+void WinLevelAreaChallengeController::MakePicturesRow() {
+    const AreaChallengeManager* area = AreaChallengeManager::Instance();
+    if (m_picturesRow || !m_playerPrefab || area == nullptr || area->challengeData() == nullptr) {
+        return;
+    }
+    m_picturesRow = Instantiate(m_playerPrefab, GetNode());
+    if (m_picturesRow) {
+        m_picturesRow->SetActive(false);
+    }
+}
+
 Task<> WinLevelAreaChallengeController::Load(std::string challengeId, std::string playerId) {
     const int generation = m_loadGeneration;
+    // The tally is filled in the frame of the save that paid its rewards, whose sync goes to the same store. Each of
+    // the two questions is asked a frame after the one before, so that the answers to the sync and to each come in
+    // frames of their own, and the rows are made in the frame after the last: each of those frames stays short. The
+    // hidden row (`MakePicturesRow`) has the tally wait for the rows' pictures, whenever they come.
+    co_await NextFrame();
     BlimksDynamoDB* cloud = BlimksDynamoDB::Instance();
+    if (generation != m_loadGeneration || cloud == nullptr) {
+        co_return;
+    }
     auto ownTask = cloud->GetChallengeRankForPlayer(challengeId, playerId);
+    co_await NextFrame();
+    if (generation != m_loadGeneration) {
+        co_return;
+    }
     auto topTask = cloud->GetChallengeTopNPlayers(challengeId);
     const std::optional<LeaderboardData> own = co_await ownTask;
     const std::optional<std::vector<LeaderboardData>> top = co_await topTask;
+    co_await NextFrame();
     if (generation != m_loadGeneration) {
         co_return;
     }
@@ -119,7 +144,6 @@ void WinLevelAreaChallengeController::ShowRows(const Rows& rows) {
     }
     m_rowsShown = true;
     if (m_readyToAnimate) {
-        m_animationEnabled = true;
         Animate();
     }
 }
@@ -128,10 +152,13 @@ void WinLevelAreaChallengeController::Animate() {
     if (!m_animator) {
         return;
     }
-    if (m_animationEnabled) {
+    // It plays once the rows are there, a lone row of the player's too, whether they came before the tally's intro
+    // ended or after.
+    if (m_rowsShown) {
+        m_animationEnabled = true;
         m_animator->SetEnabled(true);
         m_animator->SetTrigger(m_animationTriggerName);
-    } else if (!m_rowsShown) {
+    } else {
         m_readyToAnimate = true;
     }
 }

@@ -33,6 +33,9 @@ public:
 
     /// Asks for the rankings, unless already done and `forceInit` is false.
     void Init(bool forceInit);
+    /// While an area challenge is current, makes a row ahead, hidden, once, so that the tally's opening waits for the
+    /// rows' pictures whenever the answers come.
+    void MakePicturesRow();
     /// Fires the animation once the rows are there, or as soon as they are.
     void Animate();
 
@@ -51,6 +54,8 @@ private:
     Ref<Animator> m_animator;
     std::string m_animationTriggerName;
 
+    /// A row that is never shown: its pictures come with the tally's.
+    Ref<Node> m_picturesRow;
     std::optional<ChallengeRowData> m_currentPlayerData;
     bool m_isInitialized = false;
     bool m_animationEnabled = false;

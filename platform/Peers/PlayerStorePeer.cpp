@@ -6,6 +6,9 @@
 #include "engine/Util/JsonRecord.h"
 #include "engine/Util/Strings.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Vektal {
 namespace {
 
@@ -165,21 +168,26 @@ Json PlayerStorePeer::SetScore(const Json& body) {
 }
 
 Json PlayerStorePeer::TopPlayers(const Json& body) {
-    Json players = Standings(SignedId(body, "challengeid"));
-    while (players.size() > TopListLength) {
-        players.erase(players.size() - 1);
+    const std::vector<Contestant> standings = Standings(SignedId(body, "challengeid"));
+    Json players = Json::array();
+    for (const Contestant& contestant : standings | std::views::take(TopListLength)) {
+        players.push_back({{"playerId", contestant.id},
+                           {"playerRank", players.size() + 1},
+                           {"playerScore", contestant.score},
+                           {"crownCount", contestant.crowns},
+                           {"facebookid", contestant.facebookId}});
     }
     return {{"players", players}};
 }
 
 Json PlayerStorePeer::Rank(const Json& body) {
     const std::string id = SignedId(body, "playerid");
-    for (const Json& row : Standings(RequiredText(Member(body, "playerData"), "challengeid"))) {
-        if (row["playerId"] == id) {
-            return {{"playerRank", row["playerRank"]},
-                    {"playerScore", row["playerScore"]},
-                    {"totalCrowns", row["crownCount"]}};
-        }
+    const std::vector<Contestant> standings = Standings(RequiredText(Member(body, "playerData"), "challengeid"));
+    const auto found = std::ranges::find(standings, id, &Contestant::id);
+    if (found != standings.end()) {
+        return {{"playerRank", found - standings.begin() + 1},
+                {"playerScore", found->score},
+                {"totalCrowns", found->crowns}};
     }
     // A player who has sent no score yet is unranked, not unknown: the game then gives the unranked chest.
     return {{"playerRank", 0}, {"playerScore", 0}, {"totalCrowns", 0}};
@@ -214,13 +222,7 @@ const PlayerStorePeer::Contest& PlayerStorePeer::CurrentContest() {
     return m_contest;
 }
 
-Json PlayerStorePeer::Standings(const std::string& challengeId) {
-    struct Contestant {
-        std::string id;
-        std::string facebookId;
-        int64_t score;
-        int64_t crowns;
-    };
+std::vector<PlayerStorePeer::Contestant> PlayerStorePeer::Standings(const std::string& challengeId) {
     const Contest& contest = CurrentContest();
     std::vector<Contestant> contestants;
     // The rivals' scores are bubbles. The other challenges count wins, supers, rescues or bosses, a few a level; there
@@ -240,16 +242,7 @@ Json PlayerStorePeer::Standings(const std::string& challengeId) {
         contestants.push_back({row.Text(0), row.Text(1), row.Integer(2), row.Integer(3)});
     }
     std::ranges::stable_sort(contestants, std::greater(), &Contestant::score);
-
-    Json rows = Json::array();
-    for (const Contestant& contestant : contestants) {
-        rows.push_back({{"playerId", contestant.id},
-                        {"playerRank", rows.size() + 1},
-                        {"playerScore", contestant.score},
-                        {"crownCount", contestant.crowns},
-                        {"facebookid", contestant.facebookId}});
-    }
-    return rows;
+    return contestants;
 }
 
 Json PlayerStorePeer::GiveGift(const Json& body) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace Vektal {
 
@@ -44,8 +45,15 @@ private:
     Json AnswerInbox(const Json& body);
 
     std::vector<Database::Row> Records(Lookup by, const std::string& id);
-    /// The rows of a challenge, best first, as the top list shows them.
-    Json Standings(const std::string& challengeId);
+    /// One row of a challenge's leaderboard: a rival's or a player's.
+    struct Contestant {
+        std::string id;
+        std::string facebookId;
+        int64_t score = 0;
+        int64_t crowns = 0;
+    };
+    /// The rows of a challenge, best first, as the top list shows them: a row's rank is its place in the list.
+    std::vector<Contestant> Standings(const std::string& challengeId);
 
     /// What the rivals' files and the challenge tables hold, as the standings use it.
     struct Contest {

@@ -477,9 +477,8 @@ void VillageLevelFlow::OpenMissionTallyScreen() {
     BlimksPlayerData& record = BlimksSaveService::Record();
     m_isHighScore = record.AddLevelScore(game.LevelIndex(), game.ComputeTotalScore());
 
-    // Paid and saved before anything shows: a kill from here on loses nothing.
+    // Paid and saved before anything shows: a kill from here on loses nothing. The heart saves the core store itself.
     PlayerDataManager::Instance()->ModifyHeartCount(1);
-    PlayerDataManager::Instance()->SavePlayerData();
     PayRewards();
     BlimksSaveService::Instance()->Save(true);
     // A mission level's rescued character comes out of its bubble back in the village, which finds its reward

@@ -49,9 +49,6 @@ void MissionTallyPopup::Describe(Fields<MissionTallyPopup>& fields) {
 
 void MissionTallyPopup::OnEnable() {
     ClosePopup::OnEnable();
-    if (m_areaChallengePanel) {
-        m_areaChallengePanel->Init(true);
-    }
     if (m_collectButton) {
         m_collectButton->ClickEvent.Add(this, &MissionTallyPopup::OnCollectClicked);
     }
@@ -77,6 +74,13 @@ void MissionTallyPopup::OnDisable() {
     ClosePopup::OnDisable();
 }
 
+void MissionTallyPopup::MakeParts() {
+    ClosePopup::MakeParts();
+    if (m_areaChallengePanel) {
+        m_areaChallengePanel->MakePicturesRow();
+    }
+}
+
 void MissionTallyPopup::FillWithSampleData() {
     Init(12, false, 0, 30, 25, false, false, false, 50, false, EnumName(GameMode::PopBubbles));
     SetRewards({{IconDatabase::Instance()->GetIcon("CoinsSingle"), 25}});
@@ -85,6 +89,11 @@ void MissionTallyPopup::FillWithSampleData() {
 void MissionTallyPopup::Init(int levelNumber, bool isMissionLevel, int streakLevel, int levelBerryBonus,
                              int shotsRemainingBerryBonus, bool isHighScore, bool isMinimapLevel, bool isBruskLevel,
                              int targetWinRate, bool adActive, std::string_view gameMode) {
+    // The area challenge's standings are asked for once a tally, as it is filled, and have mostly come by the time
+    // its pictures are in and it shows.
+    if (m_areaChallengePanel) {
+        m_areaChallengePanel->Init(true);
+    }
     SetActive(m_hardLevelElement, targetWinRate < 21);
     // A minimap event's and the endless challenge's levels count from 1 of their own, and are not the player's first.
     const bool plain = levelNumber == 0 || isMinimapLevel || isBruskLevel;

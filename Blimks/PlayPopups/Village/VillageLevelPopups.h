@@ -243,7 +243,9 @@ public:
     void OnDisable() override;
     void Update() override;
     void FillWithSampleData() override;
+    void MakeParts() override;
 
+    /// Fills it for one won level, and asks for the area challenge panel's standings anew.
     void Init(int levelNumber, bool isMissionLevel, int streakLevel, int levelBerryBonus, int shotsRemainingBerryBonus,
               bool isHighScore, bool isMinimapLevel, bool isBruskLevel, int targetWinRate, bool adActive,
               std::string_view gameMode);

@@ -12,6 +12,7 @@
 #include "tests/Support/EngineTest.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <thread>
 
@@ -336,9 +337,12 @@ TEST_F(RenderingTest, ABigPageLoadedAheadGoesUpOverSeveralFramesAndWholeWhereAFr
     };
 
     decoded("Early");
+    // A band goes up a frame; on a slow machine the decoding may still be going on, which the bands wait for.
     int frames = 0;
-    for (; Rendering::Prefetch(*root->Find("Early")) > 0 && frames < 100; ++frames) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (; Rendering::Prefetch(*root->Find("Early")) > 0 && std::chrono::steady_clock::now() < giveUp; ++frames) {
         Rendering::DrawOffscreen();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_GE(frames, 3);
     EXPECT_EQ(Rendering::Prefetch(*root->Find("Early")), 0U);

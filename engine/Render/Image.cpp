@@ -1,5 +1,6 @@
 #include "engine/Render/Image.h"
 
+#include "engine/Core/Polygon.h"
 #include "engine/Data/Fields.h"
 
 #include <cmath>
@@ -115,26 +116,8 @@ void Image::DrawRound(DrawList& list, const Rect& rect) const {
     for (int side = 0; side < sides; ++side) {
         polygon.push_back(Direction((static_cast<float>(side) + 0.5f) * 360.0f / sides) * reach);
     }
-    for (int axis = 0; axis < 2; ++axis) {
-        for (const float edge : {-1.0f, 1.0f}) {
-            const auto inside = [&](Vec2 point) { return point[axis] * edge <= 1; };
-            std::vector<Vec2> cut;
-            for (std::size_t i = 0; i < polygon.size(); ++i) {
-                const Vec2 from = polygon[i];
-                const Vec2 to = polygon[(i + 1) % polygon.size()];
-                if (inside(from)) {
-                    cut.push_back(from);
-                }
-                if (inside(from) != inside(to)) {
-                    const float along = (edge - from[axis]) / (to[axis] - from[axis]);
-                    Vec2 point = from + (to - from) * along;
-                    point[axis] = edge;
-                    cut.push_back(point);
-                }
-            }
-            polygon = std::move(cut);
-        }
-    }
+    std::vector<Vec2> scratch;
+    CutToRect(polygon, {Vec2(-1), Vec2(1)}, scratch);
     // A fan from the middle, so that each few triangles lie apart on the screen.
     std::vector<MeshVertex> vertices{{rect.min + rect.Size() * 0.5f, Vec2(0.5f), {}}};
     std::vector<std::uint16_t> indices;
@@ -143,8 +126,8 @@ void Image::DrawRound(DrawList& list, const Rect& rect) const {
         vertices.push_back({rect.min + rect.Size() * uv, uv, {}});
     }
     for (std::size_t i = 1; i < vertices.size(); ++i) {
-        indices.insert(indices.end(), {0, static_cast<std::uint16_t>(i),
-                                       static_cast<std::uint16_t>(i % (vertices.size() - 1) + 1)});
+        indices.insert(indices.end(),
+                       {0, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(i % (vertices.size() - 1) + 1)});
     }
     list.Triangles(ShownSprite(), vertices, indices);
 }

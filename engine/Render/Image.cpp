@@ -1,6 +1,11 @@
 #include "engine/Render/Image.h"
 
+#include "engine/Core/Polygon.h"
 #include "engine/Data/Fields.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace Vektal {
 
@@ -13,6 +18,7 @@ void Image::Describe(Fields<Image>& fields) {
     fields.Add("textureOffset", &Image::m_textureOffset);
     fields.Add("fillMethod", &Image::m_fillMethod);
     fields.Add("fillReversed", &Image::m_fillReversed);
+    fields.Add("round", &Image::m_round);
     fields.Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
 }
 
@@ -45,7 +51,10 @@ void Image::Draw(DrawList& list) const {
     const Sprite& sprite = ShownSprite();
     const Rect rect = PictureRect();
     const float pixelSize = list.UnitsPerPixel() * m_pixelScale;
-    if (m_type == Type::Simple) {
+    const bool single = m_type == Type::Simple || (m_type == Type::Auto && !sprite.HasBorder());
+    if (single && m_round && sprite) {
+        DrawRound(list, rect);
+    } else if (m_type == Type::Simple) {
         list.Quad(sprite, rect);
     } else if (m_type == Type::Tiled) {
         list.Tiled(sprite, rect, sprite.Size() * pixelSize, m_textureOffset);
@@ -95,6 +104,32 @@ void Image::DrawRadial(DrawList& list, const Rect& rect) const {
         const std::array triangle{vertex(Vec2(0.5f)), rim(from), rim(std::min(from + 1.0f / sectors, m_fillAmount))};
         list.Triangles(ShownSprite(), triangle, indices);
     }
+}
+
+void Image::DrawRound(DrawList& list, const Rect& rect) const {
+    // Sixteen sides round a circle a little wider than the one that the picture holds, for what filtering takes in
+    // beyond its edge, cut to the rectangle: in fractions of it from its middle, each side at most 1 from it.
+    constexpr int sides = 16;
+    constexpr float margin = 1.04f;
+    const float reach = margin / std::cos(std::numbers::pi_v<float> / sides);
+    std::vector<Vec2> polygon;
+    for (int side = 0; side < sides; ++side) {
+        polygon.push_back(Direction((static_cast<float>(side) + 0.5f) * 360.0f / sides) * reach);
+    }
+    std::vector<Vec2> scratch;
+    CutToRect(polygon, {Vec2(-1), Vec2(1)}, scratch);
+    // A fan from the middle, so that each few triangles lie apart on the screen.
+    std::vector<MeshVertex> vertices{{rect.min + rect.Size() * 0.5f, Vec2(0.5f), {}}};
+    std::vector<std::uint16_t> indices;
+    for (const Vec2 point : polygon) {
+        const Vec2 uv = 0.5f + point * 0.5f;
+        vertices.push_back({rect.min + rect.Size() * uv, uv, {}});
+    }
+    for (std::size_t i = 1; i < vertices.size(); ++i) {
+        indices.insert(indices.end(),
+                       {0, static_cast<std::uint16_t>(i), static_cast<std::uint16_t>(i % (vertices.size() - 1) + 1)});
+    }
+    list.Triangles(ShownSprite(), vertices, indices);
 }
 
 } // namespace Vektal

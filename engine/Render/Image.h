@@ -41,6 +41,7 @@ private:
     [[nodiscard]] Rect PictureRect() const;
     [[nodiscard]] Rect FilledPart(Rect rect) const;
     void DrawRadial(DrawList& list, const Rect& rect) const;
+    void DrawRound(DrawList& list, const Rect& rect) const;
 
     Sprite m_sprite;
     Sprite m_overrideSprite;
@@ -52,6 +53,9 @@ private:
     Vec2 m_textureOffset{0};
     bool m_fillReversed = false;
     bool m_preserveAspect = false;
+    /// Its picture is clear outside the ellipse that its rectangle holds, as turning rays are: it is drawn as a
+    /// polygon round that ellipse, so that turned it neither fills nor changes the clear corners of its rectangle.
+    bool m_round = false;
 };
 
 } // namespace Vektal

@@ -1,5 +1,6 @@
 #include "engine/Render/Gpu/Batcher.h"
 
+#include "engine/Core/Polygon.h"
 #include "engine/Render/Texture.h"
 
 #include <bit>
@@ -605,25 +606,7 @@ Batcher::Fill Batcher::Filled(std::span<const Rect> within) const {
                 for (std::size_t i = 0; i < 3; ++i) {
                     polygon.push_back(m_vertices[batch.indices[first + i]].position);
                 }
-                // Cut to each side of the scissor in turn.
-                for (int side = 0; side < 4 && !polygon.empty(); ++side) {
-                    const int axis = side / 2;
-                    const bool low = side % 2 == 0;
-                    const float edge = low ? box.min[axis] : box.max[axis];
-                    const auto inside = [&](Vec2 point) { return low ? point[axis] >= edge : point[axis] <= edge; };
-                    clipped.clear();
-                    for (std::size_t i = 0; i < polygon.size(); ++i) {
-                        const Vec2 a = polygon[i];
-                        const Vec2 b = polygon[(i + 1) % polygon.size()];
-                        if (inside(a)) {
-                            clipped.push_back(a);
-                        }
-                        if (inside(a) != inside(b)) {
-                            clipped.push_back(a + (b - a) * ((edge - a[axis]) / (b[axis] - a[axis])));
-                        }
-                    }
-                    std::swap(polygon, clipped);
-                }
+                CutToRect(polygon, box, clipped);
                 double twice = 0;
                 for (std::size_t i = 0; i < polygon.size(); ++i) {
                     const Vec2 a = polygon[i];

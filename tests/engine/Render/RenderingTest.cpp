@@ -602,6 +602,62 @@ TEST_F(RenderingTest, APageThatComesUpWholeRedrawsWhatStandsStillOnItAndAFrameDr
     EXPECT_LT(frames, 100);
     EXPECT_TRUE(Rendering::Drawn().pixels == Rendering::Capture().pixels);
 }
+TEST_F(RenderingTest, ARoundPictureTurnedLooksAsItsQuadDoesAndIsDrawnAnewOnlyRoundItsDisc) {
+    Build(R"(Camera: { clear: "#0000ff" })");
+    // Two of the same turned picture, a screen's half apart: one drawn as a quad, one round its disc.
+    Node* root = Build(R"(
+Canvas: {}
+children:
+  Square: { at: [-270, 0], size: 400, rotation: 30, Image: {} }
+  Round: { at: [270, 0], size: 400, rotation: 30, Image: { round: true } }
+)");
+    // Wedges of red and yellow, fading to clear at the rim of the disc that the picture holds.
+    constexpr int side = 64;
+    Bitmap disc{side, side, {}};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vec2 from = Vec2(x, y) + 0.5f - side / 2.0f;
+            const float fade = std::max(0.0f, 1 - glm::length(from) / (side / 2.0f));
+            const bool wedge = static_cast<int>(std::atan2(from.y, from.x) * 4 + 8) % 2 == 0;
+            disc.pixels.insert(disc.pixels.end(), {255, static_cast<std::uint8_t>(wedge ? 255 : 0), 0,
+                                                   static_cast<std::uint8_t>(255 * fade)});
+        }
+    }
+    const Sprite sprite = Sprite::FromBitmap(std::move(disc));
+    for (const char* name : {"Square", "Round"}) {
+        root->Find(name)->GetComponent<Image>()->SetSprite(sprite);
+    }
+    const auto halvesDiffer = [](const Bitmap& shot) {
+        int most = 0;
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width / 2; ++x) {
+                for (int channel = 0; channel < Bitmap::Channels; ++channel) {
+                    const auto at = [&](int column) {
+                        return shot.pixels[((std::size_t(y) * shot.width) + column) * Bitmap::Channels + channel];
+                    };
+                    most = std::max(most, std::abs(at(x) - at(x + shot.width / 2)));
+                }
+            }
+        }
+        return most;
+    };
+    EXPECT_LE(halvesDiffer(Rendering::Capture()), 1);
+
+    // Turned on, the quad's corners sweep a wider square than the disc does.
+    const auto redrawnTurning = [&](const char* name) {
+        Rendering::DrawOffscreen();
+        root->Find(name)->SetRotation(45);
+        const float redrawn = Rendering::DrawOffscreen().redrawn;
+        EXPECT_TRUE(Rendering::Drawn().pixels == Rendering::Capture().pixels) << name;
+        return redrawn;
+    };
+    const float square = redrawnTurning("Square");
+    const float round = redrawnTurning("Round");
+    EXPECT_GT(round, 0);
+    EXPECT_LT(round, square * 0.75f);
+    EXPECT_LE(halvesDiffer(Rendering::Capture()), 1);
+}
+
 TEST_F(RenderingTest, MostOfTheScreenChangedIsDrawnAloneOverLayersThatStandStillAndCostMore) {
     Build(R"(Camera: { clear: "#000000" })");
     // Four layers that hide nothing over the top third, and a pane over the rest.

@@ -8,6 +8,7 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "BubbleShooterFramework/Views/ToolTipText.h"
+#include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
 #include "engine/Tween/Tweens.h"
@@ -54,12 +55,28 @@ void BlimksMinimapEventHUD::Awake() {
 
 void BlimksMinimapEventHUD::Init(std::function<void(bool)> doneCallback) {
     m_minimapEventInitHudCompleteCallback = std::move(doneCallback);
-    MinimapEventManager* manager = MinimapEventManager::Instance();
-    m_currentMinimapEvent = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
-    if (m_currentMinimapEvent == nullptr || !ServerTime::IsServerTimeFetched()) {
+    if (!Show()) {
+        // Without the server's time, or before the event's files have come, no event is known yet: the button comes
+        // as soon as one is, and the event's first-time popup at the next visit.
+        m_lookedForEvent = 0;
+        m_waitingForEvent = true;
         HideHUD();
         CallInitBack(false);
         return;
+    }
+    if (!MinimapEventManager::Instance()->IsFtuePopupShown()) {
+        OpenFtuePopup();
+        return;
+    }
+    CallInitBack(true);
+}
+
+bool BlimksMinimapEventHUD::Show() {
+    MinimapEventManager* manager = MinimapEventManager::Instance();
+    m_currentMinimapEvent = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
+    if (m_currentMinimapEvent == nullptr || !ServerTime::IsServerTimeFetched()) {
+        m_currentMinimapEvent = nullptr;
+        return false;
     }
     const bool halloween = m_currentMinimapEvent->type == MinimapEventType::Halloween;
     if (m_completeText) {
@@ -90,11 +107,7 @@ void BlimksMinimapEventHUD::Init(std::function<void(bool)> doneCallback) {
             m_completeText->GetNode()->SetActive(true);
         }
     }
-    if (!manager->IsFtuePopupShown()) {
-        OpenFtuePopup();
-        return;
-    }
-    CallInitBack(true);
+    return true;
 }
 
 void BlimksMinimapEventHUD::CheckState(std::function<void()> doneCallback) {
@@ -116,6 +129,13 @@ void BlimksMinimapEventHUD::CheckState(std::function<void()> doneCallback) {
         }
     }
     CallCheckBack();
+}
+
+void BlimksMinimapEventHUD::LookForEvent() {
+    if (m_waitingForEvent && (m_lookedForEvent += Time::UnscaledDelta()) >= LookForEventSeconds) {
+        m_lookedForEvent = 0;
+        m_waitingForEvent = !Show();
+    }
 }
 
 void BlimksMinimapEventHUD::Update() {

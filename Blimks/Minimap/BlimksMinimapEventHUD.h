@@ -26,11 +26,15 @@ public:
     void Update() override;
 
     /// Shows the button when there is an event; `doneCallback` gets whether one is shown, once the event's first-time
-    /// popup (on the player's first sight of it) has closed. It is always called.
+    /// popup (on the player's first sight of it) has closed. It is always called. While no event is known (before the
+    /// server's time or the event's files have come), `LookForEvent` shows the button once there is one.
     void Init(std::function<void(bool)> doneCallback);
     /// Opens the ended popup when the time is up and the event is not won, or the last-hours popup once; then calls
     /// `doneCallback`, which is always called.
     void CheckState(std::function<void()> doneCallback);
+    /// While `Init` found no event, looks again once a second, and shows the button once there is one. Hidden, the
+    /// button has no frames of its own: the village's HUD calls this every frame.
+    void LookForEvent();
     void OnClick();
     void HideHUD();
     /// Shakes the button in place for a second, ever less, and leaves it where it stood.
@@ -40,6 +44,8 @@ public:
     static constexpr int AlertHours = 3;
 
 private:
+    /// Grows the button in with the event's progress, when there is an event and the server's time is known.
+    bool Show();
     void OpenFtuePopup();
     void OpenTimeRunningOutPopup();
     /// Opens a popup with Play; `onClosed` runs when it closes, either way. False when there is no such popup.
@@ -67,6 +73,9 @@ private:
     bool completed = false;
     bool finished = false;
     bool popUpShowed = false;
+    static constexpr float LookForEventSeconds = 1;
+    bool m_waitingForEvent = false;
+    float m_lookedForEvent = 0;
     Ref<ClosePopup> m_openPopup;
     std::function<void(bool)> m_minimapEventInitHudCompleteCallback;
     std::function<void()> m_minimapEventCheckHudCompleteCallback;

@@ -1004,6 +1004,11 @@ wait-scene CollectionFriend
 wait-gone "Loading..."
 wait-for Banner/Name)";
 
+/// The minimap event's map opened from the village, at rest.
+constexpr std::string_view MinimapOpened = R"(tap Minimap/Button
+wait-scene BlimksMiniMap
+wait-until minimap.ready yes)";
+
 /// The minimap event in the middle of an outage: the service breaks on its map, and the checkpoint's level is won from
 /// there. The win is kept and the checkpoint's chest is due in the same save, then paid once, over restarts while the
 /// service is out and after it is back, when the map opens no chest for it again.
@@ -1019,11 +1024,20 @@ tap Pulse/Play
 wait-scene Collection
 wait-gone "Loading..."
 village-idle
-tap Minimap/Button
-wait-scene BlimksMiniMap
-wait-until minimap.ready yes
+MINIMAP_OPENED
 BREAK
-tap SafeArea/Play
+CHECKPOINT_WON
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect record.due 0
+expect minimap.progress 4
+expect-within record.coins 31 1000
+MEND
+CHECKPOINT_KEPT
+)";
+
+/// The fourth level of the minimap event won from its map: the win is kept and the checkpoint's chest is due in the
+/// same save, and then paid.
+constexpr std::string_view CheckpointWon = R"(tap SafeArea/Play
 wait-scene BlimksGameplay
 wait-turn
 shoot 90
@@ -1041,20 +1055,43 @@ tap 540,1200
 wait 3
 tap 540,1200
 wait-until record.due 0
-expect-within record.coins 31 1000
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect record.due 0
-expect minimap.progress 4
-expect-within record.coins 31 1000
-MEND
-include JOURNEYS/Steps/RestartIntoTheVillage.journey
+expect-within record.coins 31 1000)";
+
+/// Once the service is back, the checkpoint's chest has been paid once, and the map opens none for it again.
+constexpr std::string_view CheckpointKept = R"(include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect-within record.coins 31 1000
 scene BlimksMiniMap
 wait-until minimap.ready yes
 expect popup none
 expect record.due 0
 expect minimap.progress 4
-expect-within record.coins 31 1000
+expect-within record.coins 31 1000)";
+
+/// The minimap event from the start of an outage, after a first start that read the events' tables: its map opens and
+/// its checkpoint's level is won as in the middle of one (LEVEL_OUT), or, where the event cannot run while the service
+/// is out, it is not offered and nothing of it is lost, and the level is won once the service is back (LEVEL_BACK).
+constexpr std::string_view MinimapLevelFromTheStartScript = R"(
+include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 8
+set record.startingMoney given
+wait 4
+expect minimap.event TrailOfTheMoth
+set minimap.progress 3
+BREAK
+restart
+wait-for Pulse/Play
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+LEVEL_OUT
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+KEPT_OUT
+MEND
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+LEVEL_BACK
+CHECKPOINT_KEPT
 )";
 
 /// The minimap event won, its prize paid in the village, and the event over.
@@ -1339,8 +1376,32 @@ TEST_P(Outage, CostsAFriendsVillageNothing) {
     Play(Strings::Replace(script, "VISIT", VisitPipkin), service, mode);
 }
 
+/// A minimap script with its shared steps in place.
+std::string MinimapScript(std::string script) {
+    for (const auto& [name, steps] : {std::pair{"MINIMAP_OPENED", MinimapOpened},
+                                      {"CHECKPOINT_WON", CheckpointWon},
+                                      {"CHECKPOINT_KEPT", CheckpointKept}}) {
+        script = Strings::Replace(script, name, steps);
+    }
+    return script;
+}
+
 TEST_P(Outage, CostsAMinimapLevelNothing) {
-    Play(MinimapLevelScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+    Play(MinimapScript(std::string(MinimapLevelScript)), std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsAMinimapLevelFromTheStartNothing) {
+    const auto& [service, mode] = GetParam();
+    const bool waits = MinimapWaits(service, mode);
+    const std::string level = std::string(MinimapOpened) + "\n" + std::string(CheckpointWon);
+    std::string script = Strings::Replace(MinimapLevelFromTheStartScript, "LEVEL_OUT",
+                                          waits ? "expect minimap.event none\nexpect-hidden Minimap/Button" : level);
+    script =
+        Strings::Replace(script, "KEPT_OUT",
+                         waits ? "expect minimap.progress 3\nexpect record.due 0\nexpect record.coins 0"
+                               : "expect minimap.progress 4\nexpect record.due 0\nexpect-within record.coins 31 1000");
+    script = Strings::Replace(script, "LEVEL_BACK", waits ? "wait-until minimap.event TrailOfTheMoth\n" + level : "");
+    Play(MinimapScript(script), service, mode);
 }
 
 TEST_P(Outage, CostsTheMapsShopNothing) {

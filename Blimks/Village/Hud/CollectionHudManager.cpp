@@ -12,6 +12,7 @@
 
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Minimap/BlimksMinimapEventHUD.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
 #include "Blimks/Store/Sales/SpecialSale.h"
 #include "Blimks/Village/Goals/LocationGoalHud.h"
@@ -292,6 +293,9 @@ void CollectionHudManager::Update() {
         OnBackButton();
     }
     UpdateCoveredByDrawer();
+    if (BlimksMinimapEventHUD* minimap = BlimksMinimapEventHUD::Instance()) {
+        minimap->LookForEvent();
+    }
 }
 
 void CollectionHudManager::UpdateCoveredByDrawer() {

@@ -6,6 +6,8 @@
 #include "tests/Fuzz/ReadersOfTutorials.h"
 #include "tests/Fuzz/ReadersOfVillage.h"
 
+#include "Blimks/Store/Sales/FlashSale.h"
+#include "Blimks/Store/Sales/SaleGoods.h"
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
@@ -100,10 +102,27 @@ void ReadCollectionRecord(std::string_view bytes) {
     MergeAndWrite(BlimksPlayerDataConversor::ConvertToBlimksPlayerData(bytes));
 }
 
+/// The live-ops resources, taken in as constants, and the flash sale that they may hold, as the store offers it and
+/// draws what it grants.
 void ReadRemoteConstants(std::string_view bytes) {
     if (const auto json = ParseJson(bytes)) {
-        GameConstants::OnSwrveResourcesUpdated(UserResources::FromJson(*json));
+        const UserResources resources = UserResources::FromJson(*json);
+        GameConstants::OnSwrveResourcesUpdated(resources);
+        if (const auto sale = IAMSaleManager::LoadIAMFromLiveOps(resources, Clock::UtcNow())) {
+            std::ignore = sale->IsAllowedToBeShown();
+            std::ignore = sale->ProductId();
+            SaleGoods::FromFlashSale(*sale).Roll();
+        }
     }
+}
+
+/// The shipped resources, and a flash sale whose dates hold now.
+Samples RemoteConstantSamples() {
+    Samples samples = ContentFiles("live-ops/resources");
+    samples.emplace_back(R"({"FLASH_SALE_IAM_1": {"isEnabled": "true", "startDate": "2000-01-01T00:00:00Z", )"
+                         R"("endDate": "2100-01-01T00:00:00Z", "sku": "flashsale1", "coins": "2500", )"
+                         R"("maxViewCount": "3", "maxPurchaseCount": "1", "RainbowBubble": "3"}})");
+    return samples;
 }
 
 Samples RequestSamples() {
@@ -300,10 +319,11 @@ const std::vector<OutsideReader>& OutsideReaders() {
             SeasonalEventsReader(),
             ChooseOneEventReader(),
             DeeplinkReader(),
+            MessageActionReader(),
             {"player-file", PlayerFileSamples, ReadPlayerFile},
             {"collection-record", [] { return Samples{NewRecordText(), R"({"version":"2.1.0","coins":5})"}; },
              ReadCollectionRecord},
-            {"remote-constants", [] { return ContentFiles("live-ops/resources"); }, ReadRemoteConstants},
+            {"remote-constants", RemoteConstantSamples, ReadRemoteConstants},
             {"csv", [] { return Samples{"Key,English\r\nA,\"x, \"\"y\"\"\nz\"\n"}; },
              [](std::string_view bytes) { Csv::Parse(bytes); }},
             {"requests", RequestSamples, ReadRequest},

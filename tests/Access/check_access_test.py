@@ -73,6 +73,26 @@ class MarksOverWhatTheyMark(unittest.TestCase):
         self.assertEqual(len(faults), 1, faults)
         self.assertIn("Clock is hidden under Hud/Minimap/Button/Frame", faults[0])
 
+    def test_a_sound_that_is_off_shows_its_cross_where_its_button_means_that(self):
+        sound = "picture Settings/Panel/Sound 275,371 190x198 UI/RoundGo tint=#808080ff normal order=2 alpha=1.00"
+        cross = "picture Settings/Panel/Sound/Off/Cross 417,505 46x46 Icons/Close tint=#ffffffff normal order=4 alpha=1.00"
+        self.assertEqual(faults_of(sound, cross), [])
+        faults = faults_of(sound)
+        self.assertEqual(len(faults), 1, faults)
+        self.assertIn("\"a sound that is off\" by its look alone", faults[0])
+        self.assertEqual(faults_of(sound.replace("Panel/Sound", "Hud/Plus")), [])
+
+    def test_unlimited_hearts_show_their_heart_beside_the_countdown(self):
+        timer = ("Hud/Hearts/Timer 132,68 147x40 color=#ffffffff outline=#8a1d4aff:7.0 dark=#fdefcfff light=#fff9eaff "
+                 "\"1:59:56\"")
+        heart = "picture Hud/Hearts/Heart/Unlimited 6,30 124x124 Icons/HeartUnlimited tint=#ffffffff normal order=14 alpha=1.00"
+        node = "Hud/Hearts/Heart/Unlimited 6,30 124x124"
+        self.assertEqual(faults_of(node, heart, timer), [])
+        faults = faults_of(timer)
+        self.assertEqual(len(faults), 1, faults)
+        self.assertIn("Hud/Hearts/Heart/Unlimited is missing", faults[0])
+        self.assertEqual(faults_of(timer.replace("8a1d4a", "3b2140")), [])
+
 
 if __name__ == "__main__":
     unittest.main()

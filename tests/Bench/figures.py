@@ -21,6 +21,8 @@ SIZE = "540x960"
 LAUNCHES = 5
 LEVELS_FOR_GROWTH = 100
 ROUND_TRIPS = 100
+# The map's level that each round trip plays again.
+MAP_LEVEL = 5
 # Longer than a page that no frame draws takes to grow idle (120 frames drawn), and than the few frames after in which
 # idle pages are let go one a frame.
 REST_FRAMES = 240
@@ -29,6 +31,11 @@ PATIENCE_SECONDS = 120
 # this many times the floor. A frame at rest redraws only what changed, so a hub's frame costs about what the floor's
 # does; a level's frame, drawn whole as it plays, keeps twice the floor.
 HUB_FRAME = 1.25
+# What a player at level 78 may own of the characters that walk (eleven), all put in one place; the walking lets at
+# most ten walk at once, each resting a few seconds between walks.
+WALKERS = ["TovikBlimk", "Velvina", "BruskBlimk", "QuilloBlimk", "TumbelBlimk", "SprigBlimk", "ThessaBlimk",
+           "WinterVelvina", "MinerBruskBlimk", "PirateTumbelBlimk"]
+CROWD_SPANS = 5
 
 # From the village at rest, through the friends' leaderboard, to the page of a friend, Pipkin, whose village the next
 # tap visits; and from the friend's village home to the leaderboard again, closed. The player signs in to the social
@@ -227,35 +234,47 @@ class Bench:
         same location bare; and a change of location, which fades through black to the full one. Ten is what a player
         at this level may own of the characters that walk (eleven), all put in one place; the walking lets at most ten
         walk at once, each resting a few seconds between walks."""
-        walkers = ["TovikBlimk", "Velvina", "BruskBlimk", "QuilloBlimk", "TumbelBlimk", "SprigBlimk", "ThessaBlimk",
-                   "WinterVelvina", "MinerBruskBlimk", "PirateTumbelBlimk"]
-        places = "".join(f"place {npc} {14 + 2 * index} {4 + index % 3 * 3} winterLocation\n"
-                         for index, npc in enumerate(walkers))
-        # Before the frames measured, the village lives for a minute, so that every character has walked and rested,
-        # and what walks at once is counted. Then five spans of two seconds are measured, each with how many walk as it
-        # ends; the figure is the slowest span.
-        spans, span = 5, "frames 120\nprint village.walkers\n"
         script = ("set level 80\nset record.level 78\nrestart\nscene VillageSandbox\nvillage-ready\n"
                   "tap Next\nwait 2\nframes 120\n"
-                  f"{places}fill-village 60\nwait 3\nwatch-village 60\nprint watched.walkers\n"
-                  f"print watched.most-walkers\n{span * spans}"
+                  f"{self.crowd('winterLocation')}"
                   "tap Previous\nwait 2\nframes 150 Next\nprint village.items\n")
         (bare, *full, change), printed = self.frames_and_prints(self.folder / "village", script,
                                                                  expect=("village.items", "60"))
-        seen = dict(printed)
-        if seen["watched.walkers"] != str(len(walkers)):
-            raise RuntimeError(f"of {len(walkers)} characters only {seen['watched.walkers']} walked")
-        walking = [value for key, value in printed if key == "village.walkers"]
-        # The slowest span's frame, and the worst logic of any.
-        slowest = dict(max(full, key=lambda each: each["frame_ms"]),
-                       logic_p99_ms=max(each["logic_p99_ms"] for each in full))
         calls = max(each["draw_calls"] for each in full)
         self.report("Draw calls over the background, full placemat", calls - bare["draw_calls"], 12, "",
-                    note=f"{len(walkers)} characters, {calls:.0f} in all")
-        self.report_whole_frame(f"a location of sixty items, {len(walkers)} characters walking", slowest, self.sprites,
-                                note=f"the slowest of {spans} spans of 2 s, {', '.join(walking)} walking as each "
-                                     f"ended; up to {seen['watched.most-walkers']} at once in the minute before")
+                    note=f"{len(WALKERS)} characters, {calls:.0f} in all")
+        self.report_crowd("a location of sixty items", full, printed)
         self.report_work("a location change through black to sixty items", change, 16)
+
+    @staticmethod
+    def crowd(location):
+        """The script that fills a location to sixty items with the ten characters that walk, and measures it: before
+        the frames measured, the village lives for a minute, so that every character has walked and rested, and what
+        walks at once is counted. Then CROWD_SPANS spans of two seconds are measured, each with how many walk as it
+        ends."""
+        places = "".join(f"place {npc} {14 + 2 * index} {4 + index % 3 * 3} {location}\n"
+                         for index, npc in enumerate(WALKERS))
+        return (f"{places}fill-village 60\nwait 3\nwatch-village 60\nprint watched.walkers\n"
+                f"print watched.most-walkers\n" + "frames 120\nprint village.walkers\n" * CROWD_SPANS)
+
+    def report_crowd(self, what, spans, printed):
+        """The slowest span of a crowded location's frames, and the worst logic of any."""
+        seen = dict(printed)
+        if seen["watched.walkers"] != str(len(WALKERS)):
+            raise RuntimeError(f"of {len(WALKERS)} characters only {seen['watched.walkers']} walked")
+        walking = [value for key, value in printed if key == "village.walkers"]
+        slowest = dict(max(spans, key=lambda each: each["frame_ms"]),
+                       logic_p99_ms=max(each["logic_p99_ms"] for each in spans))
+        self.report_whole_frame(f"{what}, {len(WALKERS)} characters walking", slowest, self.sprites,
+                                note=f"the slowest of {len(spans)} spans of 2 s, {', '.join(walking)} walking as each "
+                                     f"ended; up to {seen['watched.most-walkers']} at once in the minute before")
+
+    def report_full_village(self, profile):
+        """The village itself, its HUD over it, with its first location full to its sixty items and the ten characters
+        that walk, as in the sandbox's figure."""
+        script = f"set record.level 78\n{INTO_VILLAGE}{self.crowd('villageLocation')}print village.items\n"
+        spans, printed = self.frames_and_prints(profile, script, expect=("village.items", "60"))
+        self.report_crowd("the village of sixty items", spans, printed)
 
     def report_drawer(self):
         """The village's drawer opened on a tab of 200 items, and flung through them twice: every frame drawn, from the
@@ -270,6 +289,8 @@ class Bench:
                     "ms", note=f"opening {opening['frame_max_ms']:.3g} ms, flings "
                                f"{max(each['frame_max_ms'] for each in flings):.3g} ms; logic at most "
                                f"{max(each['logic_max_ms'] for each in measured):.3g} ms")
+        self.report("Logic in a frame at the 99th percentile, 200 items flung",
+                    max(each["logic_p99_ms"] for each in flings), 1, "ms")
 
     def report_location_change(self):
         """Each of the village's locations in turn, through black: the frames while the screen is black, in which the
@@ -309,6 +330,7 @@ class Bench:
         """The figures by the name that `scripts/bench --figures` knows them by, in the order they are taken."""
         return {
             "village": self.report_village,
+            "village-full": lambda: self.report_full_village(self.copy(self.villager, "village-full")),
             "drawer": self.report_drawer,
             "placemat": self.report_placemat,
             "locations": self.report_location_change,
@@ -555,23 +577,28 @@ class Bench:
         self.report("Longest frame of the store's long view flung", max(each["frame_max_ms"] for each in flung), 16,
                     "ms", note=f"its logic at most {max(each['logic_max_ms'] for each in flung):.3g} ms; after a rest "
                                f"{max(each['frame_max_ms'] for each in rested):.3g} ms")
+        self.report("Logic in a frame at the 99th percentile, store's long view flung",
+                    max(each["logic_p99_ms"] for each in flung), 1, "ms")
 
     def round_trip_growth(self, profile):
         """A round trip through every scene, as a player goes: the title, the village, the minimap and back, a village
-        level and back, the map hub and back, and a friend's village and back. The map's own levels have their figure
-        in `growth`."""
+        level and back, the map hub, one of its levels and back, and a friend's village and back. Many of the map's
+        levels in a row have their figure in `growth`."""
         # The same village level each time: once its win is booked, and on the title, the record goes back a level.
+        # The same map level too, one that the map has won before, without the star chest's popup.
         trip = ("scene BlimksTitle\nwait-for Pulse/Play\nset record.level 11\ntap Pulse/Play\nwait-scene Collection\n"
                 "wait-until collection.state Idle\ntap Minimap/Button\nwait-until minimap.ready yes\ntap Back\n"
                 "wait-scene Collection\nwait-until collection.state Idle\nset hearts 5\ntap Bottom/Play\n"
                 "wait-until popup LevelInfoPopup\ntap Panel/Play\nwait-turn\nwin\nwait-until popup MissionTallyPopup\n"
                 "wait 1\nset record.level 11\ntap Panel/Collect/Go\nwait-scene Collection\nwait-until collection.state Idle\n"
                 "tap Right/Map\nwait-scene NewCollection\nwait-map\n"
+                f"set hearts 5\nset chest-stars 0\nlevel {MAP_LEVEL}\nshoot 90\nwin\nwait-for New_MissionTallyPopup\n"
+                "tap New_MissionTallyPopup/Panel/Actions/Continue\nwait-scene NewCollection\nwait-map\n"
                 "tap VillageTab\nwait-scene Collection\nwait-until collection.state Idle\n"
                 f"{TO_FRIEND}tap {VISIT}\n{IN_FRIENDS_VILLAGE}tap {HOME}\n{BACK_FROM_FRIEND}")
         warm_up = 5
         # Both measures stand in the village after four seconds of its frames, once the level's pictures are let go.
-        script = (f"scene BlimksTitle\nwait-for Pulse/Play\n{SIGN_IN}"
+        script = (f"scene BlimksTitle\nwait-for Pulse/Play\n{SIGN_IN}set level {MAP_LEVEL + 1}\n"
                   f"{trip * warm_up}frames 240\n{trip * ROUND_TRIPS}frames 240\n")
         before, after = self.frames(profile, script)
         return after["rss_mb"] - before["rss_mb"]

@@ -71,6 +71,57 @@ expect coins 560
 expect hearts 5
 )";
 
+/// A new player of the village, from the very first start: the age gate, the consent question, the intro and the
+/// village's tutorials, followed by taps over its first levels, from the start of an outage and from its middle
+/// (between two levels). Over restarts while the service is out and once it is back, the levels won are kept, and the
+/// tutorial leads on by taps from where it was.
+constexpr std::string_view NewPlayerScript = R"(
+BREAK
+scene BlimksTitle
+wait-for NewAgeGatePopup
+tap Key3
+tap Key0
+tap NewAgeGatePopup/Panel/Okay
+either NewConsentPopup
+tap NewConsentPopup/Panel/Decline
+wait-for Pulse/Play
+allow-error No blimk is selected in force request
+tap Pulse/Play
+pass-village
+follow-tutorial
+expect record.level 0
+pass-village
+follow-tutorial
+expect record.level 1
+pass-village
+follow-tutorial
+expect record.level 2
+ON_TO 2
+MEND
+ON_TO 2
+pass-village
+follow-tutorial
+expect record.level 3
+BREAK
+pass-village
+follow-tutorial
+expect record.level 4
+ON_TO 4
+MEND
+ON_TO 4
+pass-village
+follow-tutorial
+expect record.level 5
+)";
+
+/// A restart into the village, where the tutorial leads on from the level shown.
+constexpr std::string_view OnTo = R"(restart
+wait-for Pulse/Play
+tap Pulse/Play
+wait-scene Collection
+follow-tutorial
+expect record.level LEVEL)";
+
 /// The sandbox changes to the Frosty Glade, and is there again after a restart.
 constexpr std::string_view ToTheGlade = R"(tap Next
 wait 0.4
@@ -1234,6 +1285,14 @@ void Play(std::string_view text, const std::string& service, const std::string& 
 
 TEST_P(Outage, CostsThePlayerNothing) {
     Play(Script, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+TEST_P(Outage, CostsANewPlayerNothing) {
+    std::string script(NewPlayerScript);
+    for (const char* level : {"2", "4"}) {
+        script = Strings::Replace(script, std::string("ON_TO ") + level, Strings::Replace(OnTo, "LEVEL", level));
+    }
+    Play(script, std::get<0>(GetParam()), std::get<1>(GetParam()));
 }
 
 TEST_P(Outage, CostsTheVillageNothing) {

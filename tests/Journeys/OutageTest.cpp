@@ -454,12 +454,7 @@ set record.startingMoney given
 wait 4
 expect minimap.event TrailOfTheMoth
 BREAK
-restart
-wait-for Pulse/Play
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.coins 0
 expect record.berries 0
 set seasonal.event winter-festival
@@ -1055,6 +1050,15 @@ wait-scene CollectionFriend
 wait-gone "Loading..."
 wait-for Banner/Name)";
 
+/// A village player whose minimap event runs, three levels from its checkpoint.
+constexpr std::string_view MinimapDue = R"(include JOURNEYS/Steps/EnterVillageTitle.journey
+set tutorial-step 28
+set record.level 8
+set record.startingMoney given
+wait 4
+expect minimap.event TrailOfTheMoth
+set minimap.progress 3)";
+
 /// The minimap event's map opened from the village, at rest.
 constexpr std::string_view MinimapOpened = R"(tap Minimap/Button
 wait-scene BlimksMiniMap
@@ -1064,13 +1068,7 @@ wait-until minimap.ready yes)";
 /// there. The win is kept and the checkpoint's chest is due in the same save, then paid once, over restarts while the
 /// service is out and after it is back, when the map opens no chest for it again.
 constexpr std::string_view MinimapLevelScript = R"(
-include JOURNEYS/Steps/EnterVillageTitle.journey
-set tutorial-step 28
-set record.level 8
-set record.startingMoney given
-wait 4
-expect minimap.event TrailOfTheMoth
-set minimap.progress 3
+MINIMAP_DUE
 tap Pulse/Play
 wait-scene Collection
 wait-gone "Loading..."
@@ -1122,20 +1120,9 @@ expect-within record.coins 31 1000)";
 /// its checkpoint's level is won as in the middle of one (LEVEL_OUT), or, where the event cannot run while the service
 /// is out, it is not offered and nothing of it is lost, and the level is won once the service is back (LEVEL_BACK).
 constexpr std::string_view MinimapLevelFromTheStartScript = R"(
-include JOURNEYS/Steps/EnterVillageTitle.journey
-set tutorial-step 28
-set record.level 8
-set record.startingMoney given
-wait 4
-expect minimap.event TrailOfTheMoth
-set minimap.progress 3
+MINIMAP_DUE
 BREAK
-restart
-wait-for Pulse/Play
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
 LEVEL_OUT
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 KEPT_OUT
@@ -1437,7 +1424,8 @@ TEST_P(Outage, CostsAFriendsVillageNothing) {
 
 /// A minimap script with its shared steps in place.
 std::string MinimapScript(std::string script) {
-    for (const auto& [name, steps] : {std::pair{"MINIMAP_OPENED", MinimapOpened},
+    for (const auto& [name, steps] : {std::pair{"MINIMAP_DUE", MinimapDue},
+                                      {"MINIMAP_OPENED", MinimapOpened},
                                       {"CHECKPOINT_WON", CheckpointWon},
                                       {"CHECKPOINT_KEPT", CheckpointKept}}) {
         script = Strings::Replace(script, name, steps);

@@ -105,8 +105,7 @@ void ChallengeModeHUD::Update() {
     if (!m_activeChallengeData || !m_challengeTimer) {
         return;
     }
-    const std::string text = m_activeChallengeData->TimeRemainingText();
-    m_challengeTimer->SetText(text == "00:00:00" ? Localization::GetText("Expired") : text);
+    m_challengeTimer->SetText(ChallengeTimes::ButtonText(m_activeChallengeData->timeRemaining()));
 }
 
 bool ChallengeModeHUD::OpenLeaderboard(std::function<void()> closeCallbackAction) {

@@ -118,6 +118,14 @@ std::string RemainingText(std::optional<TimeSpan> remaining) {
     return remaining ? TimeSpanExtensions::ToCountdownString(*remaining) : "00:00:00";
 }
 
+std::string ButtonText(std::optional<TimeSpan> remaining) {
+    if (!remaining) {
+        return {};
+    }
+    const std::string text = RemainingText(remaining);
+    return text == "00:00:00" ? Localization::GetText("Expired") : text;
+}
+
 } // namespace ChallengeTimes
 
 } // namespace Vektal

@@ -115,6 +115,9 @@ std::optional<DateTime> ParseTableTime(std::string_view text);
 /// The shared countdown (`TimeSpanExtensions::ToCountdownString`): "1d 03h" with at least a whole day and hour left,
 /// else "48:00:05"; "00:00:00" when nothing (or nothing known) remains.
 std::string RemainingText(std::optional<TimeSpan> remaining);
+/// What a challenge's button says of its time: the countdown, "Expired" once nothing remains, and nothing while the
+/// server's time is not known yet, when the challenge is neither running out nor over.
+std::string ButtonText(std::optional<TimeSpan> remaining);
 
 } // namespace ChallengeTimes
 

@@ -143,6 +143,11 @@ TEST_F(ChallengeTimesTest, ReadsTheTableFormsAndCountsDown) {
     EXPECT_NE(ChallengeTimes::RemainingText(TimeSpan::FromHours(27)).find(" 03"), std::string::npos);
     EXPECT_EQ(ChallengeTimes::RemainingText(TimeSpan::FromSeconds(-3)), "00:00:00");
     EXPECT_EQ(ChallengeTimes::RemainingText(std::nullopt), "00:00:00");
+
+    // A button says "Expired" only of a challenge whose time is known to be up.
+    EXPECT_EQ(ChallengeTimes::ButtonText(dayAndFive), "24:05:00");
+    EXPECT_EQ(ChallengeTimes::ButtonText(TimeSpan::FromSeconds(-3)), "Expired");
+    EXPECT_EQ(ChallengeTimes::ButtonText(std::nullopt), "") << "the server's time is not known yet";
 }
 
 using ChallengeTableTest = EngineTest;

@@ -38,7 +38,12 @@ void LevelInfoPopup::OnDisable() {
 
 void LevelInfoPopup::SetLevelIndex(int levelIndex) {
     m_levelIndex = levelIndex;
-    UpdateLevelHeaderText(LevelTitle(levelIndex));
+    // The village's first level, before its line starts, has no number: its popups show none, as its HUD.
+    const bool numbered = levelIndex >= 0;
+    if (m_levelText) {
+        m_levelText->GetNode()->SetActive(numbered);
+    }
+    UpdateLevelHeaderText(numbered ? LevelTitle(levelIndex) : std::string());
 }
 
 void LevelInfoPopup::OnBackButton() {

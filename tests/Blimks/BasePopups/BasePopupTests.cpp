@@ -62,6 +62,20 @@ TEST_F(BasePopupTest, AnOpenLevelLeadsToItsPopupWhosePlayObeysTheInputLock) {
     EXPECT_EQ(BlimksSaveService::Record().interstitialPlaysSinceView, 1);
 }
 
+TEST_F(BasePopupTest, ALevelPopupNumbersTheLevelButNotTheVillagesFirst) {
+    Tap(Scenes::Find("Level2"));
+    RunSeconds(1);
+    auto* popup = Scenes::FindComponent<Framework::LevelInfoPopup>();
+    ASSERT_TRUE(popup);
+    Node* title = popup->GetNode()->Find("Panel/Header/Title");
+    ASSERT_TRUE(title);
+    popup->SetLevelIndex(-1);
+    EXPECT_FALSE(title->IsActiveSelf());
+    popup->SetLevelIndex(4);
+    EXPECT_TRUE(title->IsActiveSelf());
+    EXPECT_EQ(title->GetComponent<Text>()->GetText(), "Level 5");
+}
+
 TEST_F(BasePopupTest, SoundSwitchesStartFromTheStoredStateWithoutReportingIt) {
     AudioManager::Instance()->SetSoundEffectsVolume(0.5f);
     auto* settings = NewPopupService::Instance()->GetPopup<Framework::SettingsPopup>("SampleSettingsPopup");

@@ -9,10 +9,13 @@
 #include "publisher/LevelStats/UserLevelStats.h"
 #include "services/Saves/BlimksSaveService.h"
 
+#include <algorithm>
+
 namespace Vektal::Framework {
 
 std::string LevelTitle(int levelIndex) {
-    return fmt::format("{} {}", Localization::GetText("Level"), levelIndex + 1);
+    // The village's first level, played before its line starts (index -1), is its level 1, as its tally says.
+    return fmt::format("{} {}", Localization::GetText("Level"), std::max(levelIndex, 0) + 1);
 }
 
 void LevelInfoPopup::Describe(Fields<LevelInfoPopup>& fields) {
@@ -38,12 +41,7 @@ void LevelInfoPopup::OnDisable() {
 
 void LevelInfoPopup::SetLevelIndex(int levelIndex) {
     m_levelIndex = levelIndex;
-    // The village's first level, before its line starts, has no number: its popups show none, as its HUD.
-    const bool numbered = levelIndex >= 0;
-    if (m_levelText) {
-        m_levelText->GetNode()->SetActive(numbered);
-    }
-    UpdateLevelHeaderText(numbered ? LevelTitle(levelIndex) : std::string());
+    UpdateLevelHeaderText(LevelTitle(levelIndex));
 }
 
 void LevelInfoPopup::OnBackButton() {

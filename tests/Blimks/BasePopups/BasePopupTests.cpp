@@ -62,18 +62,15 @@ TEST_F(BasePopupTest, AnOpenLevelLeadsToItsPopupWhosePlayObeysTheInputLock) {
     EXPECT_EQ(BlimksSaveService::Record().interstitialPlaysSinceView, 1);
 }
 
-TEST_F(BasePopupTest, ALevelPopupNumbersTheLevelButNotTheVillagesFirst) {
+TEST_F(BasePopupTest, ALevelPopupNumbersTheLevelFromOneAndTheVillagesFirstAsOne) {
     Tap(Scenes::Find("Level2"));
     RunSeconds(1);
     auto* popup = Scenes::FindComponent<Framework::LevelInfoPopup>();
     ASSERT_TRUE(popup);
-    Node* title = popup->GetNode()->Find("Panel/Header/Title");
-    ASSERT_TRUE(title);
-    popup->SetLevelIndex(-1);
-    EXPECT_FALSE(title->IsActiveSelf());
-    popup->SetLevelIndex(4);
-    EXPECT_TRUE(title->IsActiveSelf());
-    EXPECT_EQ(title->GetComponent<Text>()->GetText(), "Level 5");
+    for (const auto& [index, title] : {std::pair{-1, "Level 1"}, {0, "Level 1"}, {4, "Level 5"}}) {
+        popup->SetLevelIndex(index);
+        EXPECT_EQ(TextOf("Header/Title"), title) << index;
+    }
 }
 
 TEST_F(BasePopupTest, SoundSwitchesStartFromTheStoredStateWithoutReportingIt) {

@@ -207,7 +207,10 @@ void FtueManager::SetActualGame(BlimksActualGame* game) {
 }
 
 void FtueManager::SetLevelData(const ILevelData* levelData) {
-    m_currentLevelNumber = BaseGameInitializer::GetLevelConfiguration<int>(BaseGameInitializer::levelIndexKey, 0) + 1;
+    // The village's first level, played before its line starts (index -1), is its level 1 and teaches what level 1
+    // does.
+    const int index = BaseGameInitializer::GetLevelConfiguration<int>(BaseGameInitializer::levelIndexKey, 0);
+    m_currentLevelNumber = std::max(index, 0) + 1;
     SelectLevelFtues(levelData);
     m_canShowFtues = true;
 }

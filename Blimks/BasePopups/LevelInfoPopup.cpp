@@ -9,10 +9,13 @@
 #include "publisher/LevelStats/UserLevelStats.h"
 #include "services/Saves/BlimksSaveService.h"
 
+#include <algorithm>
+
 namespace Vektal::Framework {
 
 std::string LevelTitle(int levelIndex) {
-    return fmt::format("{} {}", Localization::GetText("Level"), levelIndex + 1);
+    // The village's first level, played before its line starts (index -1), is its level 1, as its tally says.
+    return fmt::format("{} {}", Localization::GetText("Level"), std::max(levelIndex, 0) + 1);
 }
 
 void LevelInfoPopup::Describe(Fields<LevelInfoPopup>& fields) {

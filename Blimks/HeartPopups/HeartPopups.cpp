@@ -166,6 +166,14 @@ void BuyHeartRefillPopup::OnIntroStart() {
         SetActive(m_acceptButton, heartsWaiting);
         ShowAskFriends(m_requestButton, !heartsWaiting);
         SetActive(m_sendButton, true);
+        // Send stands beside the mailbox or the ask, and in the middle when neither shows.
+        const bool besideAnother =
+            m_acceptButton->GetNode()->IsActiveSelf() || m_requestButton->GetNode()->IsActiveSelf();
+        Node* send = m_sendButton->GetNode();
+        if (!m_sendBesideX) {
+            m_sendBesideX = send->LocalPosition().x;
+        }
+        send->SetLocalPosition({besideAnother ? *m_sendBesideX : 0.0f, send->LocalPosition().y});
     }
     ShowCoins(m_playerCoinsText);
 }

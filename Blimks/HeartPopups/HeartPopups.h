@@ -93,6 +93,8 @@ private:
     Ref<Node> m_regularObject;
     Ref<Button> m_facebookButton;
     bool m_earnedFacebookIncent = false;
+    /// Where the prefab puts Send, beside the button on its right.
+    std::optional<float> m_sendBesideX;
 };
 
 /// Asks before leaving a level that would cost a heart, or break a win streak. Cancel goes back to the level.

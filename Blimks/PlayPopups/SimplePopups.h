@@ -2,6 +2,9 @@
 
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
+#include "BubbleShooterFramework/Popups/IPopupSample.h"
+
+#include <memory>
 
 namespace Vektal {
 struct Ftue;
@@ -17,14 +20,18 @@ class ExitPopup : public ConfirmCancelPopup {};
 class FlowPopup : public ClosePopup {};
 
 /// An in-level tutorial in one panel, filled from its record by the popup's `FtueInitializer`.
-class FtueOnePanelPopup : public AnimatorPopup {
+class FtueOnePanelPopup : public AnimatorPopup, public IPopupSample {
 public:
     /// Keeps the record and, unless it is null, fills the popup from it.
     void InitPopup(const Ftue* ftue);
     [[nodiscard]] const Ftue* Record() const { return m_ftue; }
 
+    /// Fills the popup from the first record of the built-in table that opens it, as a level would.
+    void FillWithSampleData() override;
+
 private:
     const Ftue* m_ftue = nullptr;
+    std::shared_ptr<const Ftue> m_sample;
 };
 
 } // namespace Vektal

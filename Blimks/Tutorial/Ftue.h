@@ -122,6 +122,9 @@ struct Ftue {
     [[nodiscard]] bool IsStartCard() const { return openCondition == OpenCondition::START && !IsObstacleFtue(); }
 };
 
+/// The built-in table's file.
+constexpr std::string_view FtueTablePath = "Tutorial/FtueData.json";
+
 /// The catalogue in the table's text: a JSON array of records, keys as the fields' names and enumerations by name or
 /// number. None, with `why` said, when the text is no such array; a record that has no name, or a member that does
 /// not convert, is left out with a warning.

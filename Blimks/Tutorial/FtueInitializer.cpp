@@ -4,11 +4,15 @@
 #include "Blimks/PlayPopups/SimplePopups.h"
 #include "Blimks/Tutorial/Ftue.h"
 #include "BubbleShooterFramework/Localization/Localizers.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
 #include "engine/Data/Prefab.h"
+#include "engine/Data/Resources.h"
 #include "engine/Render/Image.h"
 #include "engine/UI/Widgets/Button.h"
+
+#include <algorithm>
 
 namespace Vektal {
 
@@ -130,6 +134,21 @@ void FtueOnePanelPopup::InitPopup(const Ftue* ftue) {
     }
     if (auto* initializer = GetComponent<FtueInitializer>()) {
         initializer->Initialize(*ftue);
+    }
+}
+
+void FtueOnePanelPopup::FillWithSampleData() {
+    const PopupConfig* config = NewPopupService::Instance()->GetPopupConfig(this);
+    const auto text = Resources::ReadText(FtueTablePath);
+    std::string why;
+    const auto catalogue = text ? ReadFtueCatalogue(*text, why) : std::nullopt;
+    if (config == nullptr || !catalogue) {
+        return;
+    }
+    const auto record = std::ranges::find(*catalogue, config->key, &Ftue::prefabName);
+    if (record != catalogue->end()) {
+        m_sample = std::make_shared<const Ftue>(*record);
+        InitPopup(m_sample.get());
     }
 }
 

@@ -35,8 +35,6 @@ namespace {
 
 /// The scene that lies between two others, whose unloading changes nothing.
 constexpr std::string_view EmptyScene = "EmptyScene";
-/// The built-in table's file.
-constexpr std::string_view TablePath = "Tutorial/FtueData.json";
 constexpr int DefaultMoreBubblesThreshold = 10;
 constexpr int DefaultMoreBubblesLevelStart = 35;
 /// What the pre-level popup's boosters are raised to by a tutorial.
@@ -117,13 +115,13 @@ void FtueManager::OnDestroy() {
 // The catalogue
 
 bool FtueManager::LoadFtueJson() {
-    const auto text = Resources::ReadText(TablePath);
+    const auto text = Resources::ReadText(FtueTablePath);
     if (!text) {
-        Log::Warning("There are no in-level tutorials: the table {} is missing.", TablePath);
-        LoadFtueJson("[]", TablePath);
+        Log::Warning("There are no in-level tutorials: the table {} is missing.", FtueTablePath);
+        LoadFtueJson("[]", FtueTablePath);
         return false;
     }
-    return LoadFtueJson(*text, TablePath);
+    return LoadFtueJson(*text, FtueTablePath);
 }
 
 bool FtueManager::LoadFtueJson(std::string_view text, std::string_view source) {
@@ -209,7 +207,10 @@ void FtueManager::SetActualGame(BlimksActualGame* game) {
 }
 
 void FtueManager::SetLevelData(const ILevelData* levelData) {
-    m_currentLevelNumber = BaseGameInitializer::GetLevelConfiguration<int>(BaseGameInitializer::levelIndexKey, 0) + 1;
+    // The village's first level, played before its line starts (index -1), is its level 1 and teaches what level 1
+    // does.
+    const int index = BaseGameInitializer::GetLevelConfiguration<int>(BaseGameInitializer::levelIndexKey, 0);
+    m_currentLevelNumber = std::max(index, 0) + 1;
     SelectLevelFtues(levelData);
     m_canShowFtues = true;
 }

@@ -1,5 +1,8 @@
 #include "engine/Window/SdlHost.h"
 
+#include "engine/Core/Log.h"
+#include "engine/Util/Strings.h"
+
 #include <SDL.h>
 
 namespace Vektal {
@@ -20,7 +23,12 @@ void SdlHost::SetClipboardText(const std::string& text) {
 }
 
 bool SdlHost::OpenUrl(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        // As where no program opens web pages: the link stays where it is, and the log says why.
+        Log::Warning("Could not open \"{}\": {}", Strings::EscapeUrl(url), SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 std::string SdlHost::PreferredLocale() {

@@ -10,6 +10,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Render/Canvas.h"
 #include "engine/Tween/Tweens.h"
+#include "engine/UI/Layout/LayoutController.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 #include "engine/UI/Widgets/Button.h"
 #include "engine/Util/Clock.h"
@@ -376,6 +377,9 @@ CoinStoreButton* CoinStorePopupShortView::CreateButton(const std::shared_ptr<Sto
 }
 
 void CoinStorePopupShortView::ExpandContentPanel() {
+    // The cards are placed by shares of their panels' widths, which the content's layout gives: a view that has only
+    // now come into sight has not been laid out yet, and every card would stand in the middle, one over the other.
+    LayoutController::UpdateAll();
     ExpandBundlesPanel();
     ExpandCoinsPanel();
     if (m_contentPanel && m_bundlesPanel && m_currencyPanel) {
@@ -588,6 +592,8 @@ CoinStoreButton* CoinStorePopupLongView::CreateButton(const std::shared_ptr<Stor
 }
 
 void CoinStorePopupLongView::ExpandContentPanel() {
+    // As in the short view: the widths that the cards are placed by come from the layout.
+    LayoutController::UpdateAll();
     ExpandBundlesPanel();
     ExpandCoinsPanel();
     ExpandBerriesPanel();

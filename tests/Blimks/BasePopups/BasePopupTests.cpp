@@ -62,6 +62,17 @@ TEST_F(BasePopupTest, AnOpenLevelLeadsToItsPopupWhosePlayObeysTheInputLock) {
     EXPECT_EQ(BlimksSaveService::Record().interstitialPlaysSinceView, 1);
 }
 
+TEST_F(BasePopupTest, ALevelPopupNumbersTheLevelFromOneAndTheVillagesFirstAsOne) {
+    Tap(Scenes::Find("Level2"));
+    RunSeconds(1);
+    auto* popup = Scenes::FindComponent<Framework::LevelInfoPopup>();
+    ASSERT_TRUE(popup);
+    for (const auto& [index, title] : {std::pair{-1, "Level 1"}, {0, "Level 1"}, {4, "Level 5"}}) {
+        popup->SetLevelIndex(index);
+        EXPECT_EQ(TextOf("Header/Title"), title) << index;
+    }
+}
+
 TEST_F(BasePopupTest, SoundSwitchesStartFromTheStoredStateWithoutReportingIt) {
     AudioManager::Instance()->SetSoundEffectsVolume(0.5f);
     auto* settings = NewPopupService::Instance()->GetPopup<Framework::SettingsPopup>("SampleSettingsPopup");

@@ -395,6 +395,21 @@ TEST_F(CoinStoreTest, TheShortViewShowsTwoBundlesBySlotAndTwoCurrencyItems) {
     EXPECT_EQ(Shown(*store.shortView()), (std::vector<std::string>{"SlotOne", "SlotTwo", "PackA", "Berries"}));
     // The regular bundle is made, and the layout hides it.
     EXPECT_EQ(store.shortView()->buttons().size(), 5U);
+
+    // The two currency cards stand side by side, also when the view comes into sight before any layout has given its
+    // panels their widths, as at the store's first opening in a window.
+    const auto apart = [&] {
+        const float left = ButtonOf(*store.shortView(), "PackA").GetNode()->LocalPosition().x;
+        const float right = ButtonOf(*store.shortView(), "Berries").GetNode()->LocalPosition().x;
+        return left < -100 && right > 100;
+    };
+    EXPECT_TRUE(apart());
+    store.shortView()->GetNode()->SetActive(false);
+    Node* currency = store.shortView()->GetNode()->Find("Content/Currency");
+    ASSERT_TRUE(currency);
+    currency->SetSize({0, currency->Size().y});
+    store.shortView()->StartIntroAnimation();
+    EXPECT_TRUE(apart());
 }
 
 TEST_F(CoinStoreTest, TheLongViewCountsALastRowWithOneCoinPackAndKeepsThreeConversions) {

@@ -359,7 +359,8 @@ TEST_F(VillageSocialTest, TheMailboxAsksOnlyAPlayerWhoIsNotSignedInToConnect) {
     }
 }
 
-TEST_F(VillageSocialTest, TheRefillPopupOffersTheMailboxWhileGiftsWaitAndOtherwiseAsksFriendsWhenSignedIn) {
+TEST_F(VillageSocialTest,
+       TheRefillPopupOffersTheMailboxWhileGiftsWaitAndOtherwiseAsksFriendsWhenSignedInAndCentresALoneSend) {
     auto* popup = Instantiate<BuyHeartRefillPopup>(Prefab::Load("Popups/BuyHeartRefillPopup"), Popups().AttachPoint());
     ASSERT_TRUE(popup);
     for (const bool signedIn : {false, true}) {
@@ -373,6 +374,10 @@ TEST_F(VillageSocialTest, TheRefillPopupOffersTheMailboxWhileGiftsWaitAndOtherwi
             EXPECT_EQ(popup->GetNode()->Find("Panel/Mailbox")->IsActiveSelf(), waiting > 0);
             EXPECT_EQ(popup->GetNode()->Find("Panel/Ask")->IsActiveSelf(), waiting == 0 && signedIn);
             EXPECT_TRUE(popup->GetNode()->Find("Panel/Send")->IsActiveSelf());
+            // Alone, Send stands in the middle; beside the mailbox or the ask, on the left.
+            const bool alone = waiting == 0 && !signedIn;
+            EXPECT_EQ(popup->GetNode()->Find("Panel/Send")->LocalPosition().x < -100, !alone) << signedIn << waiting;
+            EXPECT_EQ(popup->GetNode()->Find("Panel/Send")->LocalPosition().x == 0, alone) << signedIn << waiting;
             popup->SetIsOn(false);
             RunSeconds(1);
         }

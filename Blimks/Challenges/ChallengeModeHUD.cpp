@@ -226,20 +226,6 @@ void SetUpChallengeButtonsAction::OnEnter() {
 
 // The first-time step
 
-void PopChallengeFirstTimeActionBase::OnEnter() {
-    m_waitingForTutorial = TutorialBeat::InFront() != nullptr;
-    if (!m_waitingForTutorial) {
-        Open();
-    }
-}
-
-void PopChallengeFirstTimeActionBase::OnUpdate() {
-    if (m_waitingForTutorial && TutorialBeat::InFront() == nullptr) {
-        m_waitingForTutorial = false;
-        Open();
-    }
-}
-
 void PopChallengeFirstTimeActionBase::Open() {
     ChallengeManagerBase* manager = ManagerFor(Kind());
     ChallengeModeHUD* button = ChallengeModeHUD::Find(Kind());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Blimks/Challenges/ChallengeLeaderboard.h"
+#include "Blimks/Tutorial/Village/TutorialBeat.h"
 #include "engine/Graph/GraphAction.h"
 
 namespace Vektal {
@@ -73,20 +74,16 @@ public:
 /// Village flow step: the first time at a running challenge, its notice (area) or its leaderboard (level cap); it
 /// finishes when that closes. Leaving the notice by its close button finishes it too. It comes after the tutorial's
 /// beats, and waits while a beat still holds the screen (one whose lines are still told), so as not to open over it.
-class PopChallengeFirstTimeActionBase : public GraphAction {
+class PopChallengeFirstTimeActionBase : public AfterTheStoryAction {
 public:
-    void OnEnter() override;
-    void OnUpdate() override;
     void OnExit() override;
 
 protected:
     [[nodiscard]] virtual ChallengeScreenKind Kind() const = 0;
+    void Open() override;
 
 private:
-    void Open();
-
     Ref<ClosePopup> m_notice;
-    bool m_waitingForTutorial = false;
 };
 
 class PopAreaChallengeLeaderboardFirstTimeAction : public PopChallengeFirstTimeActionBase {

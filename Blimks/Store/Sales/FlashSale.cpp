@@ -112,7 +112,7 @@ bool IAMSaleManager::MayOfferToPlayer() {
     return !CoppaCompliance::IsMinor();
 }
 
-void CheckActiveFlashSaleAction::OnEnter() {
+void CheckActiveFlashSaleAction::Open() {
     IAMSaleManager* manager = IAMSaleManager::Instance();
     IPopupService* popups = NewPopupService::Instance();
     const auto* sale = manager != nullptr && manager->ActiveFlashSaleIAM() ? &*manager->ActiveFlashSaleIAM() : nullptr;

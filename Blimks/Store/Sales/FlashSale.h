@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Tutorial/Village/TutorialBeat.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Singleton.h"
 #include "engine/Graph/GraphAction.h"
@@ -65,10 +66,12 @@ private:
 };
 
 /// In the village's flow: opens the flash sale when one may be shown, and finishes once it is done with.
-class CheckActiveFlashSaleAction : public GraphAction {
+class CheckActiveFlashSaleAction : public AfterTheStoryAction {
 public:
-    void OnEnter() override;
     void OnExit() override;
+
+protected:
+    void Open() override;
 
 private:
     void OnPopupDone();

@@ -240,4 +240,18 @@ void TutorialBeat::StartNextLevel() {
     BlimkGameInitializer::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
 }
 
+void AfterTheStoryAction::OnEnter() {
+    m_waitingForTutorial = TutorialBeat::InFront() != nullptr;
+    if (!m_waitingForTutorial) {
+        Open();
+    }
+}
+
+void AfterTheStoryAction::OnUpdate() {
+    if (m_waitingForTutorial && TutorialBeat::InFront() == nullptr) {
+        m_waitingForTutorial = false;
+        Open();
+    }
+}
+
 } // namespace Vektal

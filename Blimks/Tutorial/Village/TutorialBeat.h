@@ -100,4 +100,18 @@ private:
     bool m_telling = false;
 };
 
+/// A step of the village's flow that opens something of its own only once no tutorial beat has the screen, so that
+/// a new player meets the story first: at once when none has it, else in the first frame after the beat lets go.
+class AfterTheStoryAction : public GraphAction {
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+
+protected:
+    virtual void Open() = 0;
+
+private:
+    bool m_waitingForTutorial = false;
+};
+
 } // namespace Vektal

@@ -111,6 +111,13 @@ TEST_F(PeersTest, TheSwitchSlowsAndCutsOffAndTheTimeServersFollowTheClock) {
     ServiceSwitch::Set(Service::Ads, ServiceMode::Ok);
     EXPECT_TRUE(Application::IsOnline());
     EXPECT_TRUE(Get("/time/first").IsNetworkError());
+
+    // An entry that cannot be read is refused with its reason, and the others still hold.
+    m_options.settings["standIns.modes"] = "ads=down,time=sideways,junk,player-store=slow";
+    AllowError("The setting standIns.modes: \"time=sideways\" is refused: \"sideways\" is none of: ok, down, slow");
+    AllowError("The setting standIns.modes: \"junk\" is refused: it is not NAME=MODE");
+    Restart();
+    EXPECT_EQ(ServiceSwitch::Modes().ToString(), "PlayerStore=Slow,Ads=Down");
 }
 
 TEST_F(PeersTest, ARecordIsFoundByEachOfItsIdsUntilItIsRemoved) {

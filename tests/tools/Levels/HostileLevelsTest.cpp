@@ -41,6 +41,10 @@ TEST(HostileLevelsTest, AreRefusedWithTheirReasonOrPlayToTheEnd) {
         {"x = 1 colorMask=64\nx R", "has no colour"},
         {"x = Ice\nx x", "nothing on its board gives the shots a colour"},
         {"mode: BossOnly\nrows: 2", "nothing on its board gives the shots a colour"},
+        // A board with nothing on it, which would be won before the first shot.
+        {"", "its board holds no bubble"},
+        {"# only a comment\n\n", "its board holds no bubble"},
+        {"shots: 40\nrows: 5", "its board holds no bubble"},
         {"start: RG\nR G", "\"RG\" is not one colour"},
         {"weights: R=-1\nR G", "\"-1\" is not a weight of 0 or more"},
         // Shots that have no weight among several colours are drawn evenly, not left colourless.

@@ -151,7 +151,7 @@ TEST_F(Constants, TheHighestLevelGoesByVersion) {
 }
 
 TEST_F(Constants, FindProductsByTheirIds) {
-    AllowError("The remote amount of VerticalZap in the store item STORE_ITEM_BUNDLE_PACK1 is -2");
+    AllowError("The remote amount of VerticalZap is -2, outside 0 to 1000000: it is left out");
     Apply(R"json({"STORE_ITEM_CONFIG": {"LONG_BUNDLE_PRIORITY": "STORE_ITEM_BUNDLE_PACK1,STORE_ITEM_BUNDLE_PACK3"},
         "STORE_ITEM_BUNDLE_PACK1_2.03": {"sku": "b1", "blimkId": "A , B", "blimkId2": "C", "blimkId4": "D",
             "decorationId": "Acorn(2), Tulip (0)", "unlimitedhearts": "24", "NPCUnlock": "1", "SuperFill": "x", "VerticalZap": "-2"},
@@ -222,6 +222,22 @@ TEST_F(Constants, NumbersOutOfTheirRangeAreLoggedAndTheDefaultKept) {
     EXPECT_EQ(tables.StoreItemDataInfos[0]->id, "STORE_ITEM_COIN_PACK2");
     EXPECT_EQ(Logged("The remote HEART_LIMIT is -5, outside 1 to 99: the default 5 is kept"), 1);
     EXPECT_EQ(Logged("The remote "), 17);
+}
+
+/// Where a feature reads a live-ops number itself, one outside its range is logged and the feature's default given.
+TEST_F(Constants, AnAttributeOutOfItsRangeGivesTheDefault) {
+    AllowError("The live-ops attribute");
+    UserResource rules;
+    rules.attributes = {{"playsPerView", "-4"}, {"maxViews", "7"}, {"cadence", "99999999"}};
+    EXPECT_EQ(rules.GetIntWithin("playsPerView", 1, 100, 3), 3);
+    EXPECT_EQ(rules.GetIntWithin("maxViews", 0, 100), 7);
+    EXPECT_EQ(rules.GetIntWithin("cadence", 0, 1000, 60), 60);
+    EXPECT_EQ(rules.GetIntWithin("absent", 0, 100, 5), 5);
+    EXPECT_EQ(Logged("The live-ops attribute playsPerView is -4, outside 1 to 100: 3 is kept"), 1);
+    EXPECT_EQ(Logged("The live-ops attribute"), 2);
+    EXPECT_EQ(GameConstantsUtils::GetBoostersQuantityFromDictionary(
+                  UserResource{.attributes = {{"SuperFill", "2"}, {"RainbowBubble", "-3"}, {"ColorClear", "2000000"}}}),
+              (BoosterAmounts{{SuperFill, 2}}));
 }
 
 /// Every number of the constants has its range, and every default lies in it.

@@ -125,20 +125,22 @@ void Refuse(std::string_view what, double value, const NumberRange& range, std::
         fmt::format("The remote {} is {}, outside {} to {}: {}", what, value, range.min, range.max, instead));
 }
 
-/// Scalars: back to the default, or out of the table.
-template <class Number>
-void HoldScalars(OrderedMap<std::string, Number>& table, const OrderedMap<std::string, Number>& defaults) {
+/// Each number of a table back to its default where it is out of its range, or out of the table where it has none.
+template <class Number, class RangeOf>
+void HoldEach(OrderedMap<std::string, Number>& table, const OrderedMap<std::string, Number>& defaults, RangeOf rangeOf,
+              std::string_view what) {
     std::vector<std::string> dropped;
     for (auto& [key, value] : table) {
-        const std::optional<NumberRange> range = Of(key);
+        const std::optional<NumberRange> range = rangeOf(key);
         if (!range || range->Holds(value)) {
             continue;
         }
+        const std::string name = what.empty() ? key : fmt::format("{} {}", what, key);
         if (const Number* fallback = defaults.Find(key)) {
-            Refuse(key, value, *range, fmt::format("the default {} is kept", *fallback));
+            Refuse(name, value, *range, fmt::format("the default {} is kept", *fallback));
             value = *fallback;
         } else {
-            Refuse(key, value, *range, "it is left out");
+            Refuse(name, value, *range, "it is left out");
             dropped.push_back(key);
         }
     }
@@ -222,27 +224,6 @@ void HoldStore(ConstantTables& tables) {
     }
 }
 
-/// A table of whole numbers by name: an entry out of range goes back to its default, or out of the table.
-void HoldNamed(OrderedMap<std::string, int>& table, const OrderedMap<std::string, int>& defaults,
-               const NumberRange& range, std::string_view what) {
-    std::vector<std::string> dropped;
-    for (auto& [name, value] : table) {
-        if (range.Holds(value)) {
-            continue;
-        }
-        if (const int* fallback = defaults.Find(name)) {
-            Refuse(fmt::format("{} {}", what, name), value, range, fmt::format("the default {} is kept", *fallback));
-            value = *fallback;
-        } else {
-            Refuse(fmt::format("{} {}", what, name), value, range, "it is left out");
-            dropped.push_back(name);
-        }
-    }
-    for (const std::string& name : dropped) {
-        table.Remove(name);
-    }
-}
-
 } // namespace
 
 std::optional<NumberRange> Of(std::string_view key) {
@@ -258,13 +239,14 @@ std::optional<NumberRange> Of(std::string_view key) {
 
 void Hold(ConstantTables& tables) {
     const ConstantTables defaults;
-    HoldScalars(tables.ints, defaults.ints);
-    HoldScalars(tables.floats, defaults.floats);
+    HoldEach(tables.ints, defaults.ints, Of, "");
+    HoldEach(tables.floats, defaults.floats, Of, "");
     HoldCoinPacks(tables, defaults);
     HoldStore(tables);
-    HoldNamed(tables.iapAdGracePeriods, defaults.iapAdGracePeriods, {0, 3650}, "grace period in days of");
-    HoldNamed(tables.VersionedMaxLevelNumber, defaults.VersionedMaxLevelNumber, {1, MostLevel},
-              "highest level of version");
+    const auto always = [](NumberRange range) { return [range](std::string_view) { return std::optional(range); }; };
+    HoldEach(tables.iapAdGracePeriods, defaults.iapAdGracePeriods, always({0, 3650}), "grace period in days of");
+    HoldEach(tables.VersionedMaxLevelNumber, defaults.VersionedMaxLevelNumber, always({1, MostLevel}),
+             "highest level of version");
     if (tables.iamSaleInfo && !Amount.Holds(tables.iamSaleInfo->maxPurchases)) {
         Refuse("purchase limit of the sale window", tables.iamSaleInfo->maxPurchases, Amount, "the sale is not shown");
         tables.iamSaleInfo.reset();

@@ -17,6 +17,8 @@ constexpr int MostMinutes = 525'600;
 constexpr int MostHours = 87'600;
 constexpr int MostDays = 36'500;
 constexpr int MostLevel = 100'000;
+/// A minimum level of -1 lets a new player, who has completed none, see the ads.
+constexpr int LevelBeforeTheFirst = -1;
 
 constexpr auto PlacementSwitches = std::to_array<std::pair<AdLocation, const char*>>({
     {AdLocation::INGAMEBOOSTER, "allowIngameBooster"},
@@ -50,12 +52,13 @@ DailyAdLimits ReadDailyLimits(const UserResource& resource) {
     return {.sharedViewsPerDay = resource.GetIntWithin("sharedMaxViewsPerDay", 0, MostViews),
             .sharedTimer = resource.GetIntWithin("sharedTimer", 0, MostMinutes),
             .minHrsSinceInstallToView = resource.GetIntWithin("minHrsSinceInstallToView", 0, MostHours),
-            .minimumLevel = resource.GetIntWithin("minimumLevel", 0, MostLevel, DefaultRewardedMinimumLevel)};
+            .minimumLevel =
+                resource.GetIntWithin("minimumLevel", LevelBeforeTheFirst, MostLevel, DefaultRewardedMinimumLevel)};
 }
 
 AdBannerRules ReadAudience(const UserResource& resource) {
     return {.enabled = resource.GetInt("enabled") == 1,
-            .minimumLevel = resource.GetIntWithin("minimumLevel", 0, MostLevel),
+            .minimumLevel = resource.GetIntWithin("minimumLevel", LevelBeforeTheFirst, MostLevel),
             .minimumAgeInDays = resource.GetIntWithin("minimumAgeInDays", 0, MostDays),
             .iapGracePeriod = resource.GetIntWithin("iapGracePeriod", 0, MostDays)};
 }
@@ -104,7 +107,7 @@ void LoadLimits(RewardedAdRules& rules, const UserResources& resources, const Ob
         const UserResource& collection = resources[*id];
         rules.collection = {.maxViews = collection.GetIntWithin("maxViews", 0, MostViews),
                             .cadence = collection.GetIntWithin("cadence", 0, MostMinutes, DefaultCadenceMinutes),
-                            .minimumLevel = collection.GetIntWithin("minimumLevel", 0, MostLevel)};
+                            .minimumLevel = collection.GetIntWithin("minimumLevel", LevelBeforeTheFirst, MostLevel)};
     } else {
         HalvexLog::Error(logSource, "No collection ad rules resource in use!");
     }

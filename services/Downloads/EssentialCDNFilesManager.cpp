@@ -49,6 +49,11 @@ bool EssentialCDNFilesManager::AreAllFilesDownloaded() {
     return manager != nullptr && manager->CountArrived() == std::ssize(manager->m_filesToBeDownloaded);
 }
 
+bool EssentialCDNFilesManager::AreAllFilesConfirmed() {
+    const auto* manager = Instance();
+    return manager != nullptr && manager->m_settledFiles.size() == manager->m_filesToBeDownloaded.size();
+}
+
 std::ptrdiff_t EssentialCDNFilesManager::CountArrived() const {
     // A copy on disk serves, current or not: offline nothing can be confirmed as current, and the newer one is on its
     // way whenever the network allows.

@@ -20,6 +20,8 @@ public:
 
     /// Whether every file that the player's progress needs has a copy on disk, brought in this run or before.
     [[nodiscard]] static bool AreAllFilesDownloaded();
+    /// Whether every such file has come in this run or been confirmed current, which takes the network.
+    [[nodiscard]] static bool AreAllFilesConfirmed();
     /// From 0 to 1.
     [[nodiscard]] static float DownloadRatio() { return Ratio(0); }
     /// One file ahead, so that a bar has something to move towards.

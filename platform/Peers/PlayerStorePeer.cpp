@@ -20,6 +20,10 @@ constexpr TimeSpan TimeWindow = TimeSpan::FromMinutes(10);
 
 constexpr std::array<std::string_view, 3> IdNames{"playerid", "facebookId", "appleId"};
 
+int64_t WindowSeconds() {
+    return TimeWindow.Ticks() / TimeSpan::TicksPerSecond;
+}
+
 /// Travels with status 200: the game takes an error status for a broken connection.
 Json NotFound() {
     return {{"errorMessage", "404 Not Found"}};
@@ -48,12 +52,17 @@ std::string RecentTime(const Json& object, PlayerStorePeer::TimeUnit unit) {
     std::string text = RequiredText(object, "time");
     const auto time = Strings::ParseLong(text);
     const int64_t now = Clock::UtcNow().ToUnixSeconds();
-    const int64_t window = TimeWindow.Ticks() / TimeSpan::TicksPerSecond;
+    const int64_t window = WindowSeconds();
     if (!time || *time / static_cast<int64_t>(unit) < now - window ||
         *time / static_cast<int64_t>(unit) > now + window) {
         throw Refusal(HttpStatus::Forbidden, "The request's time is too far from the store's clock");
     }
     return text;
+}
+
+/// The "time" of a request that `RecentTime` has taken.
+int64_t TakenTime(const Json& object) {
+    return Strings::ParseLong(RequiredText(object, "time")).value();
 }
 
 } // namespace
@@ -67,6 +76,11 @@ PlayerStorePeer::PlayerStorePeer(Database& database, ContentFolder content)
     m_database.Run("CREATE TABLE IF NOT EXISTS challenge_scores "
                    "(challenge TEXT, player TEXT, facebook TEXT, score INTEGER, PRIMARY KEY (challenge, player))");
     m_database.Run("CREATE TABLE IF NOT EXISTS gifts (player TEXT, unit TEXT, quantity INTEGER)");
+    // The time of each player's latest save, kept also once the record is removed, so that no save that came before
+    // it is taken afterwards. A player whom it does not name (as in files of older stores) has none yet.
+    m_database.Run("CREATE TABLE IF NOT EXISTS latest_saves (player TEXT PRIMARY KEY, time INTEGER)");
+    // The signatures of the gifts given within the time window, in which each can be given once.
+    m_database.Run("CREATE TABLE IF NOT EXISTS gifts_given (signature TEXT PRIMARY KEY, time INTEGER)");
     m_database.Run("CREATE TABLE IF NOT EXISTS inbox "
                    "(player TEXT, id TEXT, type TEXT, sender TEXT, name TEXT, PRIMARY KEY (player, id))");
     m_database.Run("CREATE TABLE IF NOT EXISTS inbox_seeded (player TEXT PRIMARY KEY)");
@@ -121,15 +135,42 @@ Json PlayerStorePeer::Save(const Json& body) {
     if (!record.is_object()) {
         throw Refusal(HttpStatus::BadRequest, "The record is not an object");
     }
+    const std::string container = ToJsonText(Json::object({{"playerdata", record}}), JsonStyle::Ascii);
+    // The time that the signature covers orders a player's saves: no two of the game's saves share one.
+    const int64_t time = TakenTime(data);
+    const int64_t latest = LatestSave(id);
+    if (time < latest) {
+        throw Refusal(HttpStatus::Conflict, "A later save of this player is stored");
+    }
+    if (time == latest) {
+        // The game sends each save to two deployments, which here are one store: the second copy changes nothing.
+        // Any other request under that signature is one that has been seen.
+        const auto stored = m_database.Run("SELECT container FROM players WHERE id = ?", {id});
+        if (stored.empty() || stored.front().Text(0) != container) {
+            throw Refusal(HttpStatus::Conflict, "This save has been seen");
+        }
+        return Json::object();
+    }
     m_database.Run("REPLACE INTO players VALUES (?, ?, ?, ?)",
-                   {id, OptionalText(data, "facebookId"), OptionalText(data, "appleId"),
-                    ToJsonText(Json::object({{"playerdata", record}}), JsonStyle::Ascii)});
+                   {id, OptionalText(data, "facebookId"), OptionalText(data, "appleId"), container});
+    m_database.Run("REPLACE INTO latest_saves VALUES (?, ?)", {id, time});
     return Json::object();
 }
 
 Json PlayerStorePeer::Remove(const Json& body) {
-    m_database.Run("DELETE FROM players WHERE id = ?", {SignedId(body, "playerid")});
+    const std::string id = SignedId(body, "playerid");
+    // Signed in seconds: one signed before the second of the latest save came before it, and is not taken after it.
+    const int64_t second = TakenTime(Member(body, "playerData"));
+    if ((second + 1) * static_cast<int64_t>(TimeUnit::Milliseconds) <= LatestSave(id)) {
+        throw Refusal(HttpStatus::Conflict, "A later save of this player is stored");
+    }
+    m_database.Run("DELETE FROM players WHERE id = ?", {id});
     return Json::object();
+}
+
+int64_t PlayerStorePeer::LatestSave(const std::string& id) {
+    const auto latest = m_database.Run("SELECT time FROM latest_saves WHERE player = ?", {id});
+    return latest.empty() ? std::numeric_limits<int64_t>::min() : latest.front().Integer(0);
 }
 
 template <PlayerStorePeer::Lookup By>
@@ -253,6 +294,14 @@ Json PlayerStorePeer::GiveGift(const Json& body) {
     const int64_t quantity = RequiredNumber(body, "quantity");
     if ((unit != "coins" && unit != "hearts") || quantity <= 0) {
         throw Refusal(HttpStatus::BadRequest, "No such gift");
+    }
+    // A gift signed before the window is refused for its time, so only those signed within it are kept.
+    m_database.Run("DELETE FROM gifts_given WHERE time < ?", {Clock::UtcNow().ToUnixSeconds() - WindowSeconds()});
+    if (m_database
+            .Run("INSERT OR IGNORE INTO gifts_given VALUES (?, ?) RETURNING signature",
+                 {RequiredText(body, "signature"), TakenTime(body)})
+            .empty()) {
+        throw Refusal(HttpStatus::Conflict, "This gift has been given");
     }
     m_database.Run("INSERT INTO gifts VALUES (?, ?, ?)", {id, unit, quantity});
     return Json::object();

@@ -26,6 +26,8 @@ private:
 
     Json Save(const Json& body);
     Json Remove(const Json& body);
+    /// The time of the player's latest save, in milliseconds; the least there is before the first.
+    int64_t LatestSave(const std::string& id);
     template <Lookup By>
     Json LoadOne(const Json& body);
     template <Lookup By>

@@ -1,3 +1,4 @@
+#include "engine/Storage/Database.h"
 #include "engine/Storage/Files.h"
 #include "engine/Storage/Settings.h"
 #include "engine/System/Application.h"
@@ -207,6 +208,76 @@ TEST_F(PeersTest, AGiftIsHandedOverOnce) {
         ToJsonText({{"signature", Signature("p", now)}, {"playerid", "p"}, {"time", std::stoll(now)}}));
     EXPECT_EQ(Ask(take)["gifts"][0]["gift"], (Json{{"unit", "coins"}, {"quantity", 7}}));
     EXPECT_TRUE(Ask(take)["gifts"].empty());
+}
+
+TEST_F(PeersTest, ASignedSaveOrGiftIsTakenOnceAndNoSaveBeforeTheLatest) {
+    const auto save = [](const Json& coins, DateTime at) {
+        return SignedRequest("SetPlayerData", "p", {{"playerid", "p"}, {"playerdata", {{"coins", coins}}}}, at);
+    };
+    const auto storedCoins = [&] {
+        return Ask(SignedRequest("GetPlayerData", "p", {{"playerid", "p"}}))["playerData"]["playerdata"]["coins"];
+    };
+    const DateTime first = Clock::UtcNow();
+    const DateTime second = first + TimeSpan::FromSeconds(2);
+    const HttpRequest a = save(1, first);
+    const HttpRequest b = save(2, second);
+    EXPECT_EQ(Send(a).body, "{}");
+    EXPECT_EQ(Send(b).body, "{}");
+    const std::pair<HttpRequest, int> cases[] = {
+        // Sent again within the window.
+        {a, HttpStatus::Conflict},
+        // The same request again, as the game sends each save to both of its deployments: it changes nothing.
+        {b, HttpStatus::Ok},
+        // Another record under a signature that has been seen.
+        {save(3, second), HttpStatus::Conflict},
+        // Signed anew, but before the latest save.
+        {save(4, second - TimeSpan::FromMilliseconds(1)), HttpStatus::Conflict},
+        // A removal signed before the second of the latest save.
+        {SignedRequest("RemovePlayerData", "p", {{"playerid", "p"}}, first), HttpStatus::Conflict},
+    };
+    for (const auto& [request, status] : cases) {
+        const HttpResponse response = Send(request);
+        EXPECT_EQ(response.status, status) << request.body;
+        EXPECT_EQ(storedCoins(), 2) << request.body;
+        EXPECT_FALSE(Strings::Contains(response.body, "404")) << "would read as a missing record";
+    }
+    EXPECT_EQ(Send(save(5, second + TimeSpan::FromMilliseconds(1))).body, "{}");
+    EXPECT_EQ(storedCoins(), 5);
+    // Once removed, the latest save is not taken again either; a later one is, also after a restart.
+    EXPECT_EQ(Send(SignedRequest("RemovePlayerData", "p", {{"playerid", "p"}}, second)).body, "{}");
+    EXPECT_EQ(Send(save(5, second + TimeSpan::FromMilliseconds(1))).status, HttpStatus::Conflict);
+    Restart();
+    EXPECT_EQ(Send(save(6, second + TimeSpan::FromSeconds(1))).body, "{}");
+    EXPECT_EQ(storedCoins(), 6);
+
+    // A gift sent again gives nothing more.
+    const std::string now = std::to_string(Clock::UtcNow().ToUnixSeconds());
+    const std::string signature =
+        Crypto::ToHex(Crypto::Md5(Settings::GetString("keys.playerStoreSigning") + now + "coins100p"));
+    const auto give = HttpRequest::PostJson(
+        Origin + "/players/GivePlayerGifts",
+        ToJsonText(
+            {{"signature", signature}, {"playerid", "p"}, {"units", "coins"}, {"quantity", 100}, {"time", now}}));
+    EXPECT_TRUE(Send(give).Ok());
+    EXPECT_EQ(Send(give).status, HttpStatus::Conflict);
+    Restart();
+    EXPECT_EQ(Send(give).status, HttpStatus::Conflict);
+    const auto take = HttpRequest::PostJson(
+        Origin + "/players/GetPlayerGifts",
+        ToJsonText({{"signature", Signature("p", now)}, {"playerid", "p"}, {"time", std::stoll(now)}}));
+    EXPECT_EQ(Ask(take)["gifts"].size(), 1);
+}
+
+TEST_F(PeersTest, AStoreFromBeforeItKeptTheTimesOfSavesTakesTheNextSave) {
+    EXPECT_EQ(Send(SignedRequest("SetPlayerData", "p", {{"playerid", "p"}, {"playerdata", {{"coins", 1}}}})).body,
+              "{}");
+    Restart();
+    // As an older store left its file: the record, and nothing of when it was saved.
+    Database(StandInData::Folder() / "Peers.db").Run("DROP TABLE latest_saves");
+    Restart();
+    const Json save{{"playerid", "p"}, {"playerdata", {{"coins", 2}}}};
+    EXPECT_EQ(Send(SignedRequest("SetPlayerData", "p", save, Clock::UtcNow() - TimeSpan::FromMinutes(1))).body, "{}");
+    EXPECT_EQ(Ask(SignedRequest("GetPlayerData", "p", {{"playerid", "p"}}))["playerData"]["playerdata"]["coins"], 2);
 }
 
 TEST_F(PeersTest, ARequestIsTakenOnlyNearTheStoresClock) {

@@ -256,8 +256,7 @@ public:
 };
 
 HttpRouter::HttpRouter(size_t largestBody, HttpHandler handler)
-    : m_routes(std::make_unique<Routes>()),
-      m_largestBody(largestBody) {
+    : m_routes(std::make_unique<Routes>()), m_largestBody(largestBody) {
     const auto withoutBody = [handler](const httplib::Request& request, httplib::Response& response) {
         if (request.method != "GET") {
             return httplib::Server::HandlerResponse::Unhandled;
@@ -675,7 +674,7 @@ std::optional<std::string_view> HttpServer::Refusal(std::string_view received, s
     }
     if (!encodings.empty()) {
         return Strings::EqualsIgnoreCase(encodings.front(), "chunked") ? std::nullopt
-                                                                        : std::optional<std::string_view>(Malformed);
+                                                                       : std::optional<std::string_view>(Malformed);
     }
     if (lengths.empty()) {
         return std::nullopt;

@@ -76,11 +76,10 @@ PlayerStorePeer::PlayerStorePeer(Database& database, ContentFolder content)
     m_database.Run("CREATE TABLE IF NOT EXISTS challenge_scores "
                    "(challenge TEXT, player TEXT, facebook TEXT, score INTEGER, PRIMARY KEY (challenge, player))");
     m_database.Run("CREATE TABLE IF NOT EXISTS gifts (player TEXT, unit TEXT, quantity INTEGER)");
-    // The time of each player's latest save, kept also once the record is removed, so that no save that came before
-    // it is taken afterwards. A player whom it does not name (as in files of older stores) has none yet.
-    m_database.Run("CREATE TABLE IF NOT EXISTS latest_saves (player TEXT PRIMARY KEY, time INTEGER)");
-    // The signatures of the gifts given within the time window, in which each can be given once.
-    m_database.Run("CREATE TABLE IF NOT EXISTS gifts_given (signature TEXT PRIMARY KEY, time INTEGER)");
+    // Each signed request that changes something, with a digest of all of it, for as long as its time is within the
+    // window: it is carried out once.
+    m_database.Run(
+        "CREATE TABLE IF NOT EXISTS signed_requests (signature TEXT PRIMARY KEY, request TEXT, time INTEGER)");
     m_database.Run("CREATE TABLE IF NOT EXISTS inbox "
                    "(player TEXT, id TEXT, type TEXT, sender TEXT, name TEXT, PRIMARY KEY (player, id))");
     m_database.Run("CREATE TABLE IF NOT EXISTS inbox_seeded (player TEXT PRIMARY KEY)");
@@ -135,42 +134,36 @@ Json PlayerStorePeer::Save(const Json& body) {
     if (!record.is_object()) {
         throw Refusal(HttpStatus::BadRequest, "The record is not an object");
     }
-    const std::string container = ToJsonText(Json::object({{"playerdata", record}}), JsonStyle::Ascii);
-    // The time that the signature covers orders a player's saves: no two of the game's saves share one.
-    const int64_t time = TakenTime(data);
-    const int64_t latest = LatestSave(id);
-    if (time < latest) {
-        throw Refusal(HttpStatus::Conflict, "A later save of this player is stored");
+    if (IsNew("SetPlayerData", body, TakenTime(data) / static_cast<int64_t>(TimeUnit::Milliseconds))) {
+        m_database.Run("REPLACE INTO players VALUES (?, ?, ?, ?)",
+                       {id, OptionalText(data, "facebookId"), OptionalText(data, "appleId"),
+                        ToJsonText(Json::object({{"playerdata", record}}), JsonStyle::Ascii)});
     }
-    if (time == latest) {
-        // The game sends each save to two deployments, which here are one store: the second copy changes nothing.
-        // Any other request under that signature is one that has been seen.
-        const auto stored = m_database.Run("SELECT container FROM players WHERE id = ?", {id});
-        if (stored.empty() || stored.front().Text(0) != container) {
-            throw Refusal(HttpStatus::Conflict, "This save has been seen");
-        }
-        return Json::object();
-    }
-    m_database.Run("REPLACE INTO players VALUES (?, ?, ?, ?)",
-                   {id, OptionalText(data, "facebookId"), OptionalText(data, "appleId"), container});
-    m_database.Run("REPLACE INTO latest_saves VALUES (?, ?)", {id, time});
     return Json::object();
 }
 
 Json PlayerStorePeer::Remove(const Json& body) {
     const std::string id = SignedId(body, "playerid");
-    // Signed in seconds: one signed before the second of the latest save came before it, and is not taken after it.
-    const int64_t second = TakenTime(Member(body, "playerData"));
-    if ((second + 1) * static_cast<int64_t>(TimeUnit::Milliseconds) <= LatestSave(id)) {
-        throw Refusal(HttpStatus::Conflict, "A later save of this player is stored");
+    if (IsNew("RemovePlayerData", body, TakenTime(Member(body, "playerData")))) {
+        m_database.Run("DELETE FROM players WHERE id = ?", {id});
     }
-    m_database.Run("DELETE FROM players WHERE id = ?", {id});
     return Json::object();
 }
 
-int64_t PlayerStorePeer::LatestSave(const std::string& id) {
-    const auto latest = m_database.Run("SELECT time FROM latest_saves WHERE player = ?", {id});
-    return latest.empty() ? std::numeric_limits<int64_t>::min() : latest.front().Integer(0);
+bool PlayerStorePeer::IsNew(std::string_view operation, const Json& body, int64_t signedSeconds) {
+    // A request signed before the window is refused for its time, so only those signed within it are kept.
+    m_database.Run("DELETE FROM signed_requests WHERE time < ?", {Clock::UtcNow().ToUnixSeconds() - WindowSeconds()});
+    const std::string request = Crypto::ToHex(Crypto::Md5(fmt::format("{} {}", operation, ToJsonText(body))));
+    const std::string signature = RequiredText(body, "signature");
+    const auto seen = m_database.Run("SELECT request FROM signed_requests WHERE signature = ?", {signature});
+    if (seen.empty()) {
+        m_database.Run("INSERT INTO signed_requests VALUES (?, ?, ?)", {signature, request, signedSeconds});
+        return true;
+    }
+    if (seen.front().Text(0) != request) {
+        throw Refusal(HttpStatus::Conflict, "Another request has been signed so");
+    }
+    return false;
 }
 
 template <PlayerStorePeer::Lookup By>
@@ -295,15 +288,9 @@ Json PlayerStorePeer::GiveGift(const Json& body) {
     if ((unit != "coins" && unit != "hearts") || quantity <= 0) {
         throw Refusal(HttpStatus::BadRequest, "No such gift");
     }
-    // A gift signed before the window is refused for its time, so only those signed within it are kept.
-    m_database.Run("DELETE FROM gifts_given WHERE time < ?", {Clock::UtcNow().ToUnixSeconds() - WindowSeconds()});
-    if (m_database
-            .Run("INSERT OR IGNORE INTO gifts_given VALUES (?, ?) RETURNING signature",
-                 {RequiredText(body, "signature"), TakenTime(body)})
-            .empty()) {
-        throw Refusal(HttpStatus::Conflict, "This gift has been given");
+    if (IsNew("GivePlayerGifts", body, TakenTime(body))) {
+        m_database.Run("INSERT INTO gifts VALUES (?, ?, ?)", {id, unit, quantity});
     }
-    m_database.Run("INSERT INTO gifts VALUES (?, ?, ?)", {id, unit, quantity});
     return Json::object();
 }
 

@@ -26,8 +26,10 @@ private:
 
     Json Save(const Json& body);
     Json Remove(const Json& body);
-    /// The time of the player's latest save, in milliseconds; the least there is before the first.
-    int64_t LatestSave(const std::string& id);
+    /// Whether a signed request that changes something is to be carried out: the first time that its signature comes.
+    /// The same request again, as the game sends it to each of its deployments (here one store), is answered as
+    /// before and changes nothing. Another under a signature that has been seen is refused.
+    bool IsNew(std::string_view operation, const Json& body, int64_t signedSeconds);
     template <Lookup By>
     Json LoadOne(const Json& body);
     template <Lookup By>

@@ -210,7 +210,7 @@ TEST_F(PeersTest, AGiftIsHandedOverOnce) {
     EXPECT_TRUE(Ask(take)["gifts"].empty());
 }
 
-TEST_F(PeersTest, ASignedSaveOrGiftIsTakenOnceAndNoSaveBeforeTheLatest) {
+TEST_F(PeersTest, ASignedSaveRemovalOrGiftIsCarriedOutOnce) {
     const auto save = [](const Json& coins, DateTime at) {
         return SignedRequest("SetPlayerData", "p", {{"playerid", "p"}, {"playerdata", {{"coins", coins}}}}, at);
     };
@@ -218,37 +218,28 @@ TEST_F(PeersTest, ASignedSaveOrGiftIsTakenOnceAndNoSaveBeforeTheLatest) {
         return Ask(SignedRequest("GetPlayerData", "p", {{"playerid", "p"}}))["playerData"]["playerdata"]["coins"];
     };
     const DateTime first = Clock::UtcNow();
-    const DateTime second = first + TimeSpan::FromSeconds(2);
     const HttpRequest a = save(1, first);
-    const HttpRequest b = save(2, second);
-    EXPECT_EQ(Send(a).body, "{}");
-    EXPECT_EQ(Send(b).body, "{}");
+    const HttpRequest removal = SignedRequest("RemovePlayerData", "p", {{"playerid", "p"}}, first);
+    const HttpRequest b = save(2, first + TimeSpan::FromSeconds(2));
+    for (const HttpRequest& request : {a, removal, b}) {
+        EXPECT_EQ(Send(request).body, "{}");
+    }
     const std::pair<HttpRequest, int> cases[] = {
-        // Sent again within the window.
-        {a, HttpStatus::Conflict},
-        // The same request again, as the game sends each save to both of its deployments: it changes nothing.
+        // Sent again within the window, as the game sends each to both of its deployments: answered as before.
+        {a, HttpStatus::Ok},
+        {removal, HttpStatus::Ok},
         {b, HttpStatus::Ok},
         // Another record under a signature that has been seen.
-        {save(3, second), HttpStatus::Conflict},
-        // Signed anew, but before the latest save.
-        {save(4, second - TimeSpan::FromMilliseconds(1)), HttpStatus::Conflict},
-        // A removal signed before the second of the latest save.
-        {SignedRequest("RemovePlayerData", "p", {{"playerid", "p"}}, first), HttpStatus::Conflict},
+        {save(3, first + TimeSpan::FromSeconds(2)), HttpStatus::Conflict},
     };
     for (const auto& [request, status] : cases) {
         const HttpResponse response = Send(request);
         EXPECT_EQ(response.status, status) << request.body;
-        EXPECT_EQ(storedCoins(), 2) << request.body;
-        EXPECT_FALSE(Strings::Contains(response.body, "404")) << "would read as a missing record";
+        EXPECT_EQ(storedCoins(), 2) << "after " << request.body;
     }
-    EXPECT_EQ(Send(save(5, second + TimeSpan::FromMilliseconds(1))).body, "{}");
-    EXPECT_EQ(storedCoins(), 5);
-    // Once removed, the latest save is not taken again either; a later one is, also after a restart.
-    EXPECT_EQ(Send(SignedRequest("RemovePlayerData", "p", {{"playerid", "p"}}, second)).body, "{}");
-    EXPECT_EQ(Send(save(5, second + TimeSpan::FromMilliseconds(1))).status, HttpStatus::Conflict);
     Restart();
-    EXPECT_EQ(Send(save(6, second + TimeSpan::FromSeconds(1))).body, "{}");
-    EXPECT_EQ(storedCoins(), 6);
+    EXPECT_EQ(Send(a).body, "{}");
+    EXPECT_EQ(storedCoins(), 2) << "after a restart";
 
     // A gift sent again gives nothing more.
     const std::string now = std::to_string(Clock::UtcNow().ToUnixSeconds());
@@ -258,26 +249,27 @@ TEST_F(PeersTest, ASignedSaveOrGiftIsTakenOnceAndNoSaveBeforeTheLatest) {
         Origin + "/players/GivePlayerGifts",
         ToJsonText(
             {{"signature", signature}, {"playerid", "p"}, {"units", "coins"}, {"quantity", 100}, {"time", now}}));
-    EXPECT_TRUE(Send(give).Ok());
-    EXPECT_EQ(Send(give).status, HttpStatus::Conflict);
-    Restart();
-    EXPECT_EQ(Send(give).status, HttpStatus::Conflict);
+    for (int times = 0; times < 3; ++times) {
+        EXPECT_TRUE(Send(give).Ok());
+    }
     const auto take = HttpRequest::PostJson(
         Origin + "/players/GetPlayerGifts",
         ToJsonText({{"signature", Signature("p", now)}, {"playerid", "p"}, {"time", std::stoll(now)}}));
     EXPECT_EQ(Ask(take)["gifts"].size(), 1);
 }
 
-TEST_F(PeersTest, AStoreFromBeforeItKeptTheTimesOfSavesTakesTheNextSave) {
+TEST_F(PeersTest, AStoreFileFromBeforeItKeptTheSignedRequestsStillServesAndSaves) {
     EXPECT_EQ(Send(SignedRequest("SetPlayerData", "p", {{"playerid", "p"}, {"playerdata", {{"coins", 1}}}})).body,
               "{}");
     Restart();
-    // As an older store left its file: the record, and nothing of when it was saved.
-    Database(StandInData::Folder() / "Peers.db").Run("DROP TABLE latest_saves");
+    // As an older store left its file: the records, and nothing of the requests that made them.
+    Database(StandInData::Folder() / "Peers.db").Run("DROP TABLE signed_requests");
     Restart();
-    const Json save{{"playerid", "p"}, {"playerdata", {{"coins", 2}}}};
-    EXPECT_EQ(Send(SignedRequest("SetPlayerData", "p", save, Clock::UtcNow() - TimeSpan::FromMinutes(1))).body, "{}");
-    EXPECT_EQ(Ask(SignedRequest("GetPlayerData", "p", {{"playerid", "p"}}))["playerData"]["playerdata"]["coins"], 2);
+    const Json who{{"playerid", "p"}};
+    EXPECT_EQ(Ask(SignedRequest("GetPlayerData", "p", who))["playerData"]["playerdata"]["coins"], 1);
+    EXPECT_EQ(Send(SignedRequest("SetPlayerData", "p", {{"playerid", "p"}, {"playerdata", {{"coins", 2}}}})).body,
+              "{}");
+    EXPECT_EQ(Ask(SignedRequest("GetPlayerData", "p", who))["playerData"]["playerdata"]["coins"], 2);
 }
 
 TEST_F(PeersTest, ARequestIsTakenOnlyNearTheStoresClock) {

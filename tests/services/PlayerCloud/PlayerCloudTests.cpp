@@ -78,14 +78,15 @@ TEST_F(PlayerCloudTest, ARecordComesBackIntact) {
     EXPECT_EQ(Await(Cloud().LoadPlayerById(Record().appleId, false, true)).playerData->ToJson(), Record().ToJson());
 }
 
-TEST_F(PlayerCloudTest, ASaveAfterTheClockWasSetBackIsTaken) {
-    // The store takes no save signed before the latest: the client signs each one later than the last.
-    Record().playerId = "player";
-    ASSERT_TRUE(Await(Cloud().SavePlayer(Record())));
-    Clock::SetUtcNow(Clock::UtcNow() - TimeSpan::FromMinutes(2));
+TEST_F(PlayerCloudTest, TwoSavesMadeInOneMomentAreBothTaken) {
+    // The store carries out one save for each signature, which covers only the id and the time.
+    Record().playerId = "quick";
+    Task<bool> first = Cloud().SavePlayer(Record());
     Record().AddCoins(7);
-    ASSERT_TRUE(Await(Cloud().SavePlayer(Record())));
-    EXPECT_EQ(Await(Cloud().LoadPlayerById("player")).playerData->GetCoins(), Record().GetCoins());
+    Task<bool> second = Cloud().SavePlayer(Record());
+    EXPECT_TRUE(Await(first));
+    EXPECT_TRUE(Await(second));
+    EXPECT_EQ(Await(Cloud().LoadPlayerById("quick")).playerData->GetCoins(), Record().GetCoins());
 }
 
 TEST_F(PlayerCloudTest, OnlyAnEmptyObjectIsASaveAndNoSignatureIsLogged) {

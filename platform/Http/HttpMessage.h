@@ -83,7 +83,6 @@ inline constexpr int BadRequest = 400;
 inline constexpr int Unauthorized = 401;
 inline constexpr int Forbidden = 403;
 inline constexpr int NotFound = 404;
-inline constexpr int Conflict = 409;
 inline constexpr int TooLarge = 413;
 inline constexpr int ServerError = 500;
 inline constexpr int Unavailable = 503;

@@ -76,10 +76,10 @@ PlayerStorePeer::PlayerStorePeer(Database& database, ContentFolder content)
     m_database.Run("CREATE TABLE IF NOT EXISTS challenge_scores "
                    "(challenge TEXT, player TEXT, facebook TEXT, score INTEGER, PRIMARY KEY (challenge, player))");
     m_database.Run("CREATE TABLE IF NOT EXISTS gifts (player TEXT, unit TEXT, quantity INTEGER)");
-    // Each signed request that changes something, with a digest of all of it, for as long as its time is within the
-    // window: it is carried out once.
-    m_database.Run(
-        "CREATE TABLE IF NOT EXISTS signed_requests (signature TEXT PRIMARY KEY, request TEXT, time INTEGER)");
+    // Each signed request that changes something, by its signature and a digest of all of it, for as long as its time
+    // is within the window: it is carried out once.
+    m_database.Run("CREATE TABLE IF NOT EXISTS signed_requests "
+                   "(signature TEXT, request TEXT, time INTEGER, PRIMARY KEY (signature, request))");
     m_database.Run("CREATE TABLE IF NOT EXISTS inbox "
                    "(player TEXT, id TEXT, type TEXT, sender TEXT, name TEXT, PRIMARY KEY (player, id))");
     m_database.Run("CREATE TABLE IF NOT EXISTS inbox_seeded (player TEXT PRIMARY KEY)");
@@ -154,16 +154,10 @@ bool PlayerStorePeer::IsNew(std::string_view operation, const Json& body, int64_
     // A request signed before the window is refused for its time, so only those signed within it are kept.
     m_database.Run("DELETE FROM signed_requests WHERE time < ?", {Clock::UtcNow().ToUnixSeconds() - WindowSeconds()});
     const std::string request = Crypto::ToHex(Crypto::Md5(fmt::format("{} {}", operation, ToJsonText(body))));
-    const std::string signature = RequiredText(body, "signature");
-    const auto seen = m_database.Run("SELECT request FROM signed_requests WHERE signature = ?", {signature});
-    if (seen.empty()) {
-        m_database.Run("INSERT INTO signed_requests VALUES (?, ?, ?)", {signature, request, signedSeconds});
-        return true;
-    }
-    if (seen.front().Text(0) != request) {
-        throw Refusal(HttpStatus::Conflict, "Another request has been signed so");
-    }
-    return false;
+    return !m_database
+                .Run("INSERT OR IGNORE INTO signed_requests VALUES (?, ?, ?) RETURNING time",
+                     {RequiredText(body, "signature"), request, signedSeconds})
+                .empty();
 }
 
 template <PlayerStorePeer::Lookup By>

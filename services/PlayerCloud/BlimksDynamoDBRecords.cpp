@@ -112,7 +112,7 @@ Task<bool> BlimksDynamoDB::SavePlayer(BlimksPlayerData playerData) {
     }
     members["playerdata"] = playerData.ToJson();
 
-    const int64_t time = Following(m_lastSaveTime, Clock::UtcNow().ToUnixMilliseconds());
+    const int64_t time = Clock::UtcNow().ToUnixMilliseconds();
     const HttpResponse response = co_await Post(Endpoint::SetPlayerData, SignedBody(id, members, time));
     if (!response.Ok()) {
         Log::Warning("AWS: Save error...\n{}", response.error);

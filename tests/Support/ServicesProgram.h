@@ -35,11 +35,10 @@ public:
     const std::string& Url() const { return m_url; }
 
     /// Gives the game under test the machine's time, as a phone keeps it: the server refuses requests signed at a time
-    /// far from its own, and a simulated run keeps a clock of its own. To the millisecond, as a phone's: two devices
-    /// set to the same second would sign their saves at the same moment, and the server takes one save a moment.
+    /// far from its own, and a simulated run keeps a clock of its own.
     static void SetTheClockRight() {
-        Clock::SetUtcNow(DateTime::FromUnixMilliseconds(
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        Clock::SetUtcNow(DateTime::FromUnixSeconds(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
                 .count()));
     }
 

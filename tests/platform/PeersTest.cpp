@@ -224,22 +224,22 @@ TEST_F(PeersTest, ASignedSaveRemovalOrGiftIsCarriedOutOnce) {
     for (const HttpRequest& request : {a, removal, b}) {
         EXPECT_EQ(Send(request).body, "{}");
     }
-    const std::pair<HttpRequest, int> cases[] = {
-        // Sent again within the window, as the game sends each to both of its deployments: answered as before.
-        {a, HttpStatus::Ok},
-        {removal, HttpStatus::Ok},
-        {b, HttpStatus::Ok},
-        // Another record under a signature that has been seen.
-        {save(3, first + TimeSpan::FromSeconds(2)), HttpStatus::Conflict},
-    };
-    for (const auto& [request, status] : cases) {
-        const HttpResponse response = Send(request);
-        EXPECT_EQ(response.status, status) << request.body;
+    // Sent again within the window, as the game sends each to both of its deployments, or as one that was kept:
+    // answered as before, and nothing changes.
+    for (const HttpRequest& request : {a, removal, b}) {
+        EXPECT_EQ(Send(request).body, "{}");
         EXPECT_EQ(storedCoins(), 2) << "after " << request.body;
     }
+    // Another record at the same moment is a save of its own, as two devices of one player may make; sent again, it
+    // does not take the record back either.
+    const HttpRequest c = save(3, first + TimeSpan::FromSeconds(2));
+    EXPECT_EQ(Send(c).body, "{}");
+    EXPECT_EQ(storedCoins(), 3);
     Restart();
-    EXPECT_EQ(Send(a).body, "{}");
-    EXPECT_EQ(storedCoins(), 2) << "after a restart";
+    for (const HttpRequest& request : {a, b}) {
+        EXPECT_EQ(Send(request).body, "{}");
+        EXPECT_EQ(storedCoins(), 3) << "after a restart and " << request.body;
+    }
 
     // A gift sent again gives nothing more.
     const std::string now = std::to_string(Clock::UtcNow().ToUnixSeconds());

@@ -78,17 +78,6 @@ TEST_F(PlayerCloudTest, ARecordComesBackIntact) {
     EXPECT_EQ(Await(Cloud().LoadPlayerById(Record().appleId, false, true)).playerData->ToJson(), Record().ToJson());
 }
 
-TEST_F(PlayerCloudTest, TwoSavesMadeInOneMomentAreBothTaken) {
-    // The store carries out one save for each signature, which covers only the id and the time.
-    Record().playerId = "quick";
-    Task<bool> first = Cloud().SavePlayer(Record());
-    Record().AddCoins(7);
-    Task<bool> second = Cloud().SavePlayer(Record());
-    EXPECT_TRUE(Await(first));
-    EXPECT_TRUE(Await(second));
-    EXPECT_EQ(Await(Cloud().LoadPlayerById("quick")).playerData->GetCoins(), Record().GetCoins());
-}
-
 TEST_F(PlayerCloudTest, OnlyAnEmptyObjectIsASaveAndNoSignatureIsLogged) {
     AllowError("AWS: Save Unsuccessful");
     Record().playerId = "id";

@@ -123,6 +123,12 @@ void DecorationDetailView::HandleCancelButtonClick() {
     CancelEvent.Invoke();
 }
 
+void DecorationDetailView::SetCancelShown(bool shown) {
+    if (m_cancelButton) {
+        m_cancelButton->GetNode()->SetActive(shown);
+    }
+}
+
 void DecorationDetailView::HideView() {
     DestroyExistingDecoration();
     GetNode()->SetActive(false);

@@ -42,6 +42,7 @@ public:
     [[nodiscard]] int NpcPrice() const { return m_npcPrice; }
     [[nodiscard]] const DecorationData* NpcData() const { return m_npcData; }
     [[nodiscard]] Button* BuyButtonObject() const { return m_buyButton; }
+    void SetCancelShown(bool shown);
 
     /// The berries are being spent: the row and the cell (which may be null). Whoever takes it grants the copy, in the
     /// record only; the purchase saves both once it returns.

@@ -135,6 +135,7 @@ void DecorationsPaneView::BuyButton(NpcItemView* npcItemView, DecorationItemRow 
     if (Button* info = InfoButton()) {
         info->GetNode()->SetActive(false);
     }
+    ShowTutorialPurchaseButton();
 }
 
 void DecorationsPaneView::SubscribeDetailView() {
@@ -169,6 +170,7 @@ void DecorationsPaneView::HideDetailView() {
     if (m_decorationDetailView) {
         m_decorationDetailView->HideView();
     }
+    ShowTutorialPurchaseButton();
 }
 
 void DecorationsPaneView::CancelFromDetailView() {
@@ -314,10 +316,21 @@ void DecorationsPaneView::SetupPurchaseFTUE2(std::function<void()> callback) {
     if (m_ftueScrimObject) {
         m_ftueScrimObject->SetActive(false);
     }
-    if (m_fakePinkHousePurchaseParent) {
-        m_fakePinkHousePurchaseParent->SetActive(true);
-    }
     m_fakePurchaseButtonEvent = std::move(callback);
+    ShowTutorialPurchaseButton();
+}
+
+void DecorationsPaneView::ShowTutorialPurchaseButton() {
+    // The tutorial's Buy lies over the card's own and stands only with the card. The tutorial leads on only through
+    // it, so the card offers no X meanwhile: closing the card would leave the player in a tutorial with nothing to do.
+    const bool tutorial =
+        m_fakePurchaseButtonEvent && m_decorationDetailView && m_decorationDetailView->GetNode()->IsActiveSelf();
+    if (m_fakePinkHousePurchaseParent) {
+        m_fakePinkHousePurchaseParent->SetActive(tutorial);
+    }
+    if (m_decorationDetailView) {
+        m_decorationDetailView->SetCancelShown(!tutorial);
+    }
 }
 
 void DecorationsPaneView::FakePurchaseButtonPressed() {

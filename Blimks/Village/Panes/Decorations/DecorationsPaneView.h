@@ -84,6 +84,7 @@ private:
     Routine DelaySetupPurchaseFtue1();
     void SubscribeDetailView();
     void UnsubscribeDetailView();
+    void ShowTutorialPurchaseButton();
     /// The current location's first mandatory decoration that does not stand there, or null.
     [[nodiscard]] DecorationItemRow MissingMandatoryRow() const;
 

@@ -78,7 +78,15 @@ void BubbleLauncher::LateUpdate() {
         m_firstTouch = MouseInput::GetMouseDown() && !MouseInput::GetMouseUp();
         return;
     }
-    const MouseInput::Pointer pointer = IsReady() ? MouseInput::GetMouse() : MouseInput::Pointer();
+    // A press that began while shots were locked (under a tutorial's card, which a tap or its time then closes) is
+    // no shot, however it is moved or let go once they are free again.
+    const MouseInput::Pointer held = MouseInput::GetMouse();
+    if (m_pressHeldBack || (ShootingLocked() && held.isDown && !held.isUp)) {
+        m_pressHeldBack = held.isDown && !held.isUp;
+        ClearAim();
+        return;
+    }
+    const MouseInput::Pointer pointer = IsReady() ? held : MouseInput::Pointer();
     if ((!pointer.isDown && !pointer.isUp) || EventSystem::IsPointerOverUI()) {
         ClearAim();
         return;

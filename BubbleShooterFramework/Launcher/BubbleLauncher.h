@@ -105,6 +105,8 @@ private:
     bool m_shooting = false;
     bool m_shootingEnabled = false;
     bool m_firstTouch = false;
+    /// The pointer is held in a press that began while shots were locked.
+    bool m_pressHeldBack = false;
     bool m_firstShot = false;
 };
 

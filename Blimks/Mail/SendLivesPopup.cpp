@@ -7,6 +7,8 @@
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Toggle.h"
+#include "platform/Platform.h"
+#include "platform/Social/ISocialNetwork.h"
 
 namespace Vektal {
 
@@ -59,6 +61,7 @@ void SendLivesPopup::Describe(Fields<SendLivesPopup>& fields) {
     fields.Add("m_itemTemplate", &SendLivesPopup::m_itemTemplate);
     fields.Add("m_grid", &SendLivesPopup::m_grid);
     fields.Add("m_noFriendsParent", &SendLivesPopup::m_noFriendsParent);
+    fields.Add("m_noFriendsMessage", &SendLivesPopup::m_noFriendsMessage);
     fields.Add("m_selectAllToggle", &SendLivesPopup::m_selectAllToggle);
     fields.Add("m_sendButton", &SendLivesPopup::m_sendButton);
     fields.Add("m_sendButtonEnabled", &SendLivesPopup::m_sendButtonEnabled);
@@ -96,6 +99,11 @@ void SendLivesPopup::OnIntroStart() {
 void SendLivesPopup::ShowWhetherAnyFriends() {
     const bool anyFriends = !m_createdItems.empty();
     m_noFriendsParent->SetActive(!anyFriends);
+    // The list holds the social network's friends: a player who is not signed in is told how to bring them, not that
+    // they have yet to play, while the mailbox may hold their hearts.
+    if (m_noFriendsMessage) {
+        m_noFriendsMessage->SetId(Platform::SocialNetwork().IsLoggedIn() ? "SendLives_NoFriends" : "SendLives_SignIn");
+    }
     m_listParent->SetActive(anyFriends);
     m_selectAllToggle->SetInteractable(anyFriends);
 }

@@ -73,6 +73,7 @@ private:
     Prefab m_itemTemplate;
     Ref<Node> m_grid;
     Ref<Node> m_noFriendsParent;
+    Ref<Text> m_noFriendsMessage;
     Ref<Toggle> m_selectAllToggle;
     Ref<Button> m_sendButton;
     Ref<Node> m_sendButtonEnabled;

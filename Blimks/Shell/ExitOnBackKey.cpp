@@ -5,6 +5,7 @@
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Engine.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Data/Fields.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/Containers/NamedPopup.h"
@@ -14,9 +15,28 @@
 
 namespace Vektal {
 
+namespace {
+
+/// Over the scene's own levels too: the map hub that the village opened leads back to the village also after a level.
+PerRun<bool> s_openedAsAWayOn{false};
+
+} // namespace
+
 void ExitOnBackKey::Describe(Fields<ExitOnBackKey>& fields) {
     fields.Add("home", &ExitOnBackKey::m_home);
     fields.Add("back", &ExitOnBackKey::m_back);
+    fields.Add("leave", &ExitOnBackKey::m_leave);
+}
+
+void ExitOnBackKey::OpenedAsAWayOn() {
+    *s_openedAsAWayOn = true;
+}
+
+void ExitOnBackKey::Awake() {
+    // A title is where every way begins: the map hub that its Play opens has nowhere to go back to but out.
+    if (!m_home && !m_back && !m_leave) {
+        *s_openedAsAWayOn = false;
+    }
 }
 
 void ExitOnBackKey::Update() {
@@ -35,6 +55,8 @@ void ExitOnBackKey::Update() {
         // It sounds as a tap on the tab would.
         AudioManager::Instance()->PlaySoundEffect(m_home->ClickSound());
         m_home->SetIsOn(true);
+    } else if (m_leave && *s_openedAsAWayOn) {
+        m_leave->Click();
     } else {
         OpenExitPopup();
     }

@@ -1,4 +1,5 @@
 // The back key, the exit and about popups, the way to the map hub, and the switches that hold off input.
+#include "Blimks/Shell/ExitOnBackKey.h"
 #include "Blimks/Village/Hud/AboutPopup.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
@@ -23,6 +24,7 @@ void CollectionHudManager::OpenMapHub() {
     if (BlimksSaveService* service = saveService()) {
         service->Save(false);
     }
+    ExitOnBackKey::OpenedAsAWayOn();
     LoadingScreen::LoadLevel(std::string(mapHubSceneName));
 }
 

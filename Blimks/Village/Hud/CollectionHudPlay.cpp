@@ -212,14 +212,21 @@ void CollectionHudManager::HandleOpenBruskChallenge() {
 
 void CollectionHudManager::OpenFTUEPlayButtonPopup() {
     IPopupService* popups = popupService();
-    auto* popup = popups->GetPopup<ConfirmPopup>("PressPlayFTUE");
+    auto* popup = popups->GetPopup<ConfirmCancelPopup>("PressPlayFTUE");
     if (popup == nullptr) {
         return;
     }
     m_ftuePlayPopup = popup;
     popup->ConfirmEvent.RemoveAll(this);
+    popup->CancelEvent.RemoveAll(this);
     popup->ConfirmEvent.Add(
         this, static_cast<void (CollectionHudManager::*)()>(&CollectionHudManager::HandleGameplayRequested));
+    // The back key puts the nudge away rather than play: the village's own Play still swells for the player.
+    popup->CancelEvent.Add(this, [this, popup] {
+        popup->CancelEvent.RemoveAll(this);
+        popup->ConfirmEvent.RemoveAll(this);
+        popupService()->ClosePopup(popup);
+    });
     popups->OpenAndCloseOthers(popup);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/Core/Scenes.h"
 #include "engine/Core/Waits.h"
 #include "engine/Data/Resources.h"
+#include "engine/Input/Input.h"
 #include "engine/Storage/Preferences.h"
 #include "publisher/Analytics/Analytics.h"
 #include "services/Catalogues/BoosterDatabase.h"
@@ -548,14 +549,22 @@ void FtueManager::LateUpdate() {
     if (std::exchange(m_okPressed, false)) {
         CloseEvent(Ftue::CloseCondition::TAP);
     }
+    const bool cardAtRest = s_popupService != nullptr && !s_popupService->IsTransitioning() && m_curShownPopup &&
+                            m_curShownPopup->IsOn() && !m_curShownPopup->IsTransitioning();
     // A release after a press, or both within one frame, is a tap.
     const MouseInput::Pointer pointer = MouseInput::GetMouse();
-    if (pointer.isUp && (wasDown || pointer.isDown) && s_popupService != nullptr &&
-        !s_popupService->IsTransitioning() && m_curShownPopup && m_curShownPopup->IsOn() &&
-        !m_curShownPopup->IsTransitioning() && !m_curShownPopup->HasOkButton()) {
+    if (pointer.isUp && (wasDown || pointer.isDown) && cardAtRest && !m_curShownPopup->HasOkButton()) {
         CloseEvent(Ftue::CloseCondition::TAP);
     }
     wasDown = pointer.isDown;
+    // The back key goes on from a card as its tap or its OK button does.
+    if (Input::GetKeyUp(Key::Escape) && cardAtRest && m_curShownPopup) {
+        if (m_curShownPopup->HasOkButton()) {
+            m_curShownPopup->PressOkButton();
+        } else {
+            CloseEvent(Ftue::CloseCondition::TAP);
+        }
+    }
 }
 
 // Showing and closing

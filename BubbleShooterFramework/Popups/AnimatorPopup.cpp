@@ -42,6 +42,12 @@ void AnimatorPopup::Hide() {
     BasePopup::Hide();
 }
 
+void AnimatorPopup::PressOkButton() {
+    if (m_okButton) {
+        m_okButton->Click();
+    }
+}
+
 void AnimatorPopup::RegisterOkPressed(std::function<void()> action) {
     if (m_okButton) {
         m_okListeners.push_back(m_okButton->ClickEvent.Add(this, [this, action = std::move(action)] {

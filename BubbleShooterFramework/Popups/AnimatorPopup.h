@@ -16,6 +16,8 @@ public:
     [[nodiscard]] bool HasOkButton() const { return m_okButton != nullptr; }
     /// `action` runs on the next click of the OK button only.
     void RegisterOkPressed(std::function<void()> action);
+    /// As a tap on the OK button, where there is one.
+    void PressOkButton();
 
 protected:
     void Show() override;

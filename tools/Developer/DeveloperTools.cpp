@@ -215,18 +215,29 @@ void TextTouple::SetData(const std::string& key, const std::string& value) {
 
 void LeaveToolOnEscape::Describe(Fields<LeaveToolOnEscape>& fields) {
     fields.Add("scene", &LeaveToolOnEscape::m_scene);
+    fields.Add("modal", &LeaveToolOnEscape::m_modal);
+}
+
+bool LeaveToolOnEscape::SomethingElseTakesTheKey() const {
+    const NewPopupService* popups = NewPopupService::Instance();
+    return LoadingScreen::IsLoading() || NamedPopup::Top() != nullptr ||
+           (popups != nullptr && (popups->ActivePopup() != nullptr || popups->IsTransitioning()));
 }
 
 void LeaveToolOnEscape::Update() {
-    if (!Input::GetKeyUp(Key::Escape) || LoadingScreen::IsLoading()) {
-        return;
+    // The panel may close on this very press, before or after this looks: what it showed as the last frame ended
+    // counts.
+    if (Input::GetKeyDown(Key::Escape)) {
+        m_pressed = !m_modalShown && !(m_modal && m_modal->IsActiveInHierarchy());
     }
-    const NewPopupService* popups = NewPopupService::Instance();
-    if (NamedPopup::Top() != nullptr ||
-        (popups != nullptr && (popups->ActivePopup() != nullptr || popups->IsTransitioning()))) {
+    if (!Input::GetKeyUp(Key::Escape) || !std::exchange(m_pressed, false) || SomethingElseTakesTheKey()) {
         return;
     }
     LoadingScreen::LoadLevel(m_scene);
+}
+
+void LeaveToolOnEscape::LateUpdate() {
+    m_modalShown = m_modal && m_modal->IsActiveInHierarchy();
 }
 
 // Displays.

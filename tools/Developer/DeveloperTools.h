@@ -129,14 +129,22 @@ private:
     Ref<Text> m_textValue;
 };
 
-/// Leaves a developer's scene on Escape, for the title, unless a popup or a text field takes the key first.
+/// Leaves a developer's scene on Escape, for the title, unless a popup or a text field takes the key first. A press
+/// that begins while the scene's `modal` panel shows (the level editor's file chooser, which the key closes) only
+/// closes that.
 class LeaveToolOnEscape : public Component {
 public:
     static void Describe(Fields<LeaveToolOnEscape>& fields);
     void Update() override;
+    void LateUpdate() override;
 
 private:
+    [[nodiscard]] bool SomethingElseTakesTheKey() const;
+
     std::string m_scene = "BlimksTitle";
+    Ref<Node> m_modal;
+    bool m_modalShown = false;
+    bool m_pressed = false;
 };
 
 /// The frame rate, measured over `frequency` seconds of real time.

@@ -2,6 +2,7 @@
 
 #include "BubbleShooterFramework/Bubbles/BubbleDatabase.h"
 #include "engine/Audio/SoundRequests.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Screen.h"
@@ -14,11 +15,22 @@
 #include "tools/LevelEditor/Panels/EditorControls.h"
 #include "tools/LevelEditor/Panels/FileChooser.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace Vektal {
 
 namespace {
 constexpr int RowsInView = 10;
 constexpr double MessageSeconds = 4;
+
+/// The tools in the two buttons' hands, by their place in the palette: they are there again when the editor comes
+/// back from a test play.
+struct ToolsInHand {
+    std::optional<std::size_t> left;
+    std::optional<std::size_t> right;
+};
+PerRun<ToolsInHand> s_toolsInHand;
 } // namespace
 
 void EditorPage::Describe(Fields<EditorPage>& fields) {
@@ -78,6 +90,15 @@ void LevelEditor::Start() {
     SetFileNameWithoutExt("");
     if (const std::filesystem::path last = LastLoadedLevelPath(); !last.empty()) {
         Load(last);
+    }
+    const auto inHand = [this](std::optional<std::size_t> index) -> BasePaintable* {
+        return index && *index < m_paintables.size() ? m_paintables[*index].Get() : nullptr;
+    };
+    if (BasePaintable* left = inHand(s_toolsInHand->left)) {
+        SetActivePaint1(left);
+    }
+    if (BasePaintable* right = inHand(s_toolsInHand->right)) {
+        SetActivePaint2(right);
     }
     m_topEdge = m_board->MaxY();
     Bottom();
@@ -224,7 +245,14 @@ void LevelEditor::Randomize() {
     }
 }
 
+std::optional<std::size_t> LevelEditor::PlaceInPalette(const BasePaintable* tool) const {
+    const auto found = std::ranges::find(m_paintables, tool, [](const Ref<BasePaintable>& each) { return each.Get(); });
+    return found != m_paintables.end() ? std::optional(static_cast<std::size_t>(found - m_paintables.begin()))
+                                       : std::nullopt;
+}
+
 void LevelEditor::SetActivePaint1(BasePaintable* tool) {
+    s_toolsInHand->left = PlaceInPalette(tool);
     if (m_activePaint1 != tool) {
         m_activePaint1 = tool;
         ActivePaint1Changed.Invoke(tool);
@@ -232,6 +260,7 @@ void LevelEditor::SetActivePaint1(BasePaintable* tool) {
 }
 
 void LevelEditor::SetActivePaint2(BasePaintable* tool) {
+    s_toolsInHand->right = PlaceInPalette(tool);
     if (m_activePaint2 != tool) {
         m_activePaint2 = tool;
         ActivePaint2Changed.Invoke(tool);

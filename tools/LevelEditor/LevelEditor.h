@@ -5,6 +5,8 @@
 #include "engine/Data/Prefab.h"
 #include "tools/LevelEditor/BoardTimeLord.h"
 
+#include <optional>
+
 namespace Vektal {
 
 class BasePaintable;
@@ -96,6 +98,8 @@ public:
     [[nodiscard]] BasePaintable* ActivePaint2() const { return m_activePaint2; }
     void SetActivePaint1(BasePaintable* tool);
     void SetActivePaint2(BasePaintable* tool);
+    /// Where the tool stands among the palette's, or none for a tool that is not in it.
+    [[nodiscard]] std::optional<std::size_t> PlaceInPalette(const BasePaintable* tool) const;
     [[nodiscard]] const std::vector<Ref<BasePaintable>>& Paintables() const { return m_paintables; }
     [[nodiscard]] const std::vector<Ref<RandomBubblePaintable>>& RandomPaintables() const { return m_randomPaintables; }
 

@@ -4,6 +4,7 @@
 #include "engine/Storage/Files.h"
 #include "tests/Driver/Driver.h"
 #include "tools/LevelEditor/BlimksLevelEditor.h"
+#include "tools/LevelEditor/Paint/BasePaintable.h"
 #include "tools/LevelEditor/Panels/FileChooser.h"
 #include "tools/LevelEditor/TestPlay/LevelEditorStats.h"
 
@@ -43,13 +44,19 @@ void OnCell(Driver& driver, const Words& words) {
     driver.Run(fmt::format("{} {:.0f},{:.0f}", words.Text(0), point.x, point.y));
 }
 
+std::string ToolName(const BasePaintable* tool) {
+    return tool != nullptr ? tool->GetNode()->Name() : "none";
+}
+
 std::string Read(const std::string& detail) {
     const BlimksLevelEditor& editor = Editor();
     const OrderedMap<std::string, std::string> values{
         {"file", editor.FileNameWithoutExt()},
         {"bubbles", std::to_string(editor.GetBoard().GetSize())},
         {"shots", std::to_string(editor.GetLevelData().BubbleCount())},
-        {"win-rate", std::to_string(editor.GetLevelData().TargetWinRate())}};
+        {"win-rate", std::to_string(editor.GetLevelData().TargetWinRate())},
+        {"left", ToolName(editor.ActivePaint1())},
+        {"right", ToolName(editor.ActivePaint2())}};
     return values.at(detail);
 }
 

@@ -1,5 +1,6 @@
 #include "Blimks/Shooter/BlimkBoard.h"
 
+#include "Blimks/Bubbles/Rescue/NpcBubble.h"
 #include "Blimks/Characters/BaseNpcAnimationController.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
@@ -9,6 +10,8 @@
 #include "engine/Render/Screen.h"
 #include "engine/Util/Strings.h"
 #include "services/PlayerStore/PlayerDataManager.h"
+
+#include <algorithm>
 
 namespace Vektal {
 
@@ -37,6 +40,7 @@ void BlimkBoard::SuperBlimk::Describe(Fields<SuperBlimk>& fields) {
 void BlimkBoard::Describe(Fields<BlimkBoard>& fields) {
     fields.Base<Board>();
     fields.Add("m_blimks", &BlimkBoard::m_blimks);
+    fields.Add("m_standIn", &BlimkBoard::m_standIn);
     fields.Add("m_blimkAnimParent", &BlimkBoard::m_blimkAnimParent);
     fields.Add("originalRes", &BlimkBoard::m_originalRes);
     fields.Add("offsetForBlimkXRes", &BlimkBoard::m_offsetForBlimkXRes);
@@ -76,6 +80,14 @@ Routine BlimkBoard::LoadSuperBlimkAnimFromResources(std::string animResourcePath
                                                     std::string costumeId) {
     // Not in the frame that lays the level out, which is long enough.
     co_await NextFrame();
+    if (HoldsCaptive(npcId)) {
+        const auto standIn = std::ranges::find(m_blimks, m_standIn, &SuperBlimk::npcId);
+        if (standIn != m_blimks.end() && !standIn->animResourcePath.empty()) {
+            animResourcePath = standIn->animResourcePath;
+            npcId = WithoutBlimkSuffix(standIn->npcId);
+            costumeId.clear();
+        }
+    }
     const Prefab prefab = Prefab::Load(animResourcePath);
     if (prefab.GetComponent<BaseNpcAnimationController>() == nullptr) {
         co_return;
@@ -89,6 +101,13 @@ Routine BlimkBoard::LoadSuperBlimkAnimFromResources(std::string animResourcePath
     m_blimkAnim->GetNode()->SetLocalScale(1);
     // The hero comes into sight only once the cover has lifted.
     co_await LoadingScreen::BringPicturesOf(m_blimkAnim->GetNode());
+}
+
+bool BlimkBoard::HoldsCaptive(const std::string& npcId) const {
+    return std::ranges::any_of(Cells(), [&npcId](const IBubble* bubble) {
+        const auto* captive = dynamic_cast<const NpcBubble*>(bubble);
+        return captive != nullptr && captive->IsCenter() && WithoutBlimkSuffix(captive->CaptiveId()) == npcId;
+    });
 }
 
 std::string BlimkBoard::GetBlimkSkin(const std::string& npcId, const std::string& costumeId) {

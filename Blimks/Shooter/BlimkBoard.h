@@ -47,8 +47,12 @@ public:
 
 private:
     Routine LoadSuperBlimkAnimFromResources(std::string animResourcePath, std::string npcId, std::string costumeId);
+    /// Whether the board holds that character captive.
+    [[nodiscard]] bool HoldsCaptive(const std::string& npcId) const;
 
     std::vector<SuperBlimk> m_blimks;
+    /// Who stands at the launcher while the hero is the level's captive: they cannot be in both places.
+    std::string m_standIn = "TovikBlimk";
     Ref<Node> m_blimkAnimParent;
     Vec2 m_originalRes{1080, 1920};
     float m_offsetForBlimkXRes = 0;

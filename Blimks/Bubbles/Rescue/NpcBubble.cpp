@@ -51,6 +51,7 @@ void NpcBubble::Describe(Fields<NpcBubble>& fields) {
 void NpcBubble::OnSpawn() {
     MovingBlimksBubble::OnSpawn();
     m_isCenter = false;
+    m_captiveId.clear();
 }
 
 void NpcBubble::OnLoadedIntoLevel(int levelIndex) {
@@ -64,6 +65,7 @@ void NpcBubble::Init(std::string_view npcId) {
     if (!m_isCenter) {
         return;
     }
+    m_captiveId = npcId;
     const BlimkDatabase* catalogue = IsLevelEditorScene() ? nullptr : BlimkDatabase::Instance();
     const BlimkData* character = catalogue != nullptr ? catalogue->TryGetBlimkData(npcId) : nullptr;
     const Prefab art = Prefab::Load(ArtFor(character));

@@ -20,6 +20,8 @@ public:
     void HandleZOrderingOnBoard() override;
 
     [[nodiscard]] bool IsCenter() const { return m_isCenter; }
+    /// The character held in it, as `Init` was given it (the rainbow chest's id for none).
+    [[nodiscard]] const std::string& CaptiveId() const { return m_captiveId; }
     void SetIsCenter(bool isCenter) { m_isCenter = isCenter; }
     [[nodiscard]] bool IsNeighbor(const IBubble& bubble) const { return Position().IsNeighbor(bubble.Position()); }
     [[nodiscard]] bool IsPoppable() const override { return false; }
@@ -38,6 +40,7 @@ private:
     Routine FlyTo(Ref<Node> icon);
 
     bool m_isCenter = false;
+    std::string m_captiveId;
 };
 
 /// Of a trapped character's cells, only the centre counts as the rescue.

@@ -19,6 +19,7 @@
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/IPopupService.h"
 #include "BubbleShooterFramework/Queue/BubbleQueue.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
@@ -28,6 +29,7 @@
 #include "model/Hub/EconomyTables.h"
 #include "model/Hub/LevelTables.h"
 #include "model/Rewards/IconDatabase.h"
+#include "model/Village/BlimkDatabase.h"
 #include "publisher/Ads/Advertising.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/LevelStats/UserLevelStats.h"
@@ -35,6 +37,7 @@
 #include "services/Constants/ConstantKeys.h"
 #include "services/Constants/GameConstants.h"
 #include "services/PlayerStore/PlayerDataManager.h"
+#include "services/Quests/MissionService.h"
 #include "services/Saves/BlimkInventory.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -559,6 +562,17 @@ bool VillageLevelFlow::OpenBossChest() {
     return true;
 }
 
+std::string VillageLevelFlow::RescuedCharacterName(BlimksActualGame& game) {
+    // The captive of a mission's level is its reward: a character by name, or none for a chest.
+    MissionService* missions = MissionService::Instance();
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    if (missions == nullptr || catalogue == nullptr || !missions->IsMissionLevel(game.LevelIndex())) {
+        return {};
+    }
+    const BlimkData* character = catalogue->TryGetBlimkData(missions->GetNpcRewardForMission(game.LevelIndex()));
+    return character != nullptr ? Localization::GetText(character->nameLocalizationId) : std::string();
+}
+
 void VillageLevelFlow::ShowTally() {
     BlimksActualGame& game = Controller();
     const LevelDataPtr& level = game.GetLevelData();
@@ -585,6 +599,7 @@ void VillageLevelFlow::ShowTally() {
         shown.emplace_back(booster ? icons.GetIcon(*booster) : icons.GetIcon("CoinsSingle"), amount);
     }
     popup->SetRewards(shown);
+    popup->SetRescuedCharacter(RescuedCharacterName(game));
     popup->GoToCollectionEvent.RemoveAll(this);
     popup->CloseEvent.RemoveAll(this);
     popup->PlayButtonClickedEvent.RemoveAll(this);

@@ -74,6 +74,8 @@ private:
     /// False when the level gives no chest, or it cannot be shown.
     bool OpenBossChest();
     void ShowTally();
+    /// The name of the character that the level held captive, or empty.
+    [[nodiscard]] static std::string RescuedCharacterName(BlimksActualGame& game);
     [[nodiscard]] IPopupService& Popups() const;
 
     BoosterHelper m_boosterHelper;

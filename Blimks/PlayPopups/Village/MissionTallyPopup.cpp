@@ -13,6 +13,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
+#include "engine/Util/Strings.h"
 #include "model/Rewards/IconDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "services/Constants/ConstantKeys.h"
@@ -81,6 +82,12 @@ void MissionTallyPopup::MakeParts() {
     }
 }
 
+void MissionTallyPopup::SetRescuedCharacter(std::string_view name) const {
+    if (m_goalText && m_isRescueLevel && !name.empty()) {
+        m_goalText->SetText(Strings::Replace(Localization::GetText("Popup_Win_Goal_Rescued"), "{0}", name));
+    }
+}
+
 void MissionTallyPopup::FillWithSampleData() {
     Init(12, false, 0, 30, 25, false, false, false, 50, false, EnumName(GameMode::PopBubbles));
     SetRewards({{IconDatabase::Instance()->GetIcon("CoinsSingle"), 25}});
@@ -116,6 +123,7 @@ void MissionTallyPopup::Init(int levelNumber, bool isMissionLevel, int streakLev
     }
     m_isHighScore = isHighScore;
 
+    m_isRescueLevel = false;
     if (m_goalText && !gameMode.empty()) {
         if (levelNumber == 1 && !plain) {
             m_goalText->SetId("Popup_Win_Goal_FTUE");
@@ -123,6 +131,7 @@ void MissionTallyPopup::Init(int levelNumber, bool isMissionLevel, int streakLev
             m_goalText->SetId("Popup_Win_Goal_Bubble");
         } else if (gameMode == EnumName(GameMode::RescueBlimk)) {
             m_goalText->SetId("Popup_Win_Goal_Droffle");
+            m_isRescueLevel = true;
         } else if (GameModeUtils::IsBossGameMode(gameMode)) {
             m_goalText->SetId("Vorrask_Defeated");
         }

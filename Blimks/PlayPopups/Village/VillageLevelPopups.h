@@ -251,6 +251,8 @@ public:
               std::string_view gameMode);
     /// The rewards beside the berries, as paid: an icon and an amount each, up to `RewardSlots`.
     void SetRewards(const std::vector<std::pair<Sprite, int>>& rewards) const;
+    /// A rescue level whose captive was a character says whom the player freed, where it would say droffles.
+    void SetRescuedCharacter(std::string_view name) const;
     void OnRewardedAdFinished(bool videoWatched) const;
     [[nodiscard]] bool UsesCollectLayout() const { return m_usesCollectLayout; }
     [[nodiscard]] int BerryTarget() const { return m_berryTarget; }
@@ -294,6 +296,7 @@ private:
     float m_buttonScaleNoAds = 1.2f;
     bool m_isHighScore = false;
     bool m_usesCollectLayout = false;
+    bool m_isRescueLevel = false;
     bool m_musicLoopEnable = false;
     int m_berryTarget = 0;
     float m_berryElapsed = -1;

@@ -22,7 +22,9 @@ void ShowCoins(Text* text) {
     text->SetText(Localization::ConvertInt(BlimksSaveService::Record().GetCoins()));
 }
 
+/// A player signed in to the social network is not asked to connect again, whether or not its reward was taken.
 void ShowConnected(bool connected, Node* regularObject, Node* neverConnectedObject) {
+    connected = connected || Platform::SocialNetwork().IsLoggedIn();
     regularObject->SetActive(connected);
     neverConnectedObject->SetActive(!connected);
 }

@@ -11,6 +11,7 @@
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Layout/LayoutGroup.h"
+#include "engine/Util/Strings.h"
 #include "model/Village/BlimkDatabase.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -19,7 +20,14 @@ namespace Vektal {
 namespace {
 
 std::string RangeText(int least, int most) {
-    return least == most ? fmt::format("x{}", least) : fmt::format("x{}-{}", least, most);
+    if (least == most) {
+        return fmt::format("x{}", least);
+    }
+    // A chest that may hold none of a kind says how many it may hold at most, rather than "x0-2".
+    if (least <= 0) {
+        return Strings::Replace(Localization::GetText("Reward_UpTo"), "{0}", fmt::format("x{}", most));
+    }
+    return fmt::format("x{}-{}", least, most);
 }
 
 void Show(Node* node, bool shown) {
@@ -83,9 +91,14 @@ void RewardChestTooltip::SetContent(int minCoins, int maxCoins, int minUnlimited
     SetText(m_berriesText.Get(), RangeText(minBlimkberries, maxBlimkberries));
     SetText(m_boostersText.Get(), RangeText(minBoosters, maxBoosters));
     const std::string hours = Localization::GetText("HoursAbbreviation");
-    SetText(m_unlimitedHeartsText.Get(), minUnlimitedHearts == maxUnlimitedHearts
-                                             ? fmt::format("{}{}", minUnlimitedHearts, hours)
-                                             : fmt::format("{}-{}{}", minUnlimitedHearts, maxUnlimitedHearts, hours));
+    std::string heartsText = minUnlimitedHearts == maxUnlimitedHearts
+                                 ? fmt::format("{}{}", minUnlimitedHearts, hours)
+                                 : fmt::format("{}-{}{}", minUnlimitedHearts, maxUnlimitedHearts, hours);
+    if (minUnlimitedHearts <= 0 && maxUnlimitedHearts > 0) {
+        heartsText = Strings::Replace(Localization::GetText("Reward_UpTo"), "{0}",
+                                      fmt::format("{}{}", maxUnlimitedHearts, hours));
+    }
+    SetText(m_unlimitedHeartsText.Get(), heartsText);
 }
 
 void RewardChestTooltip::SetContent(const PossibleRewards& rewards) {

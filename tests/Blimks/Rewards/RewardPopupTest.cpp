@@ -195,7 +195,7 @@ TEST_F(ChestTooltip, ItListsWhatTheChestMayHold) {
         const char* hearts;
     } cases[] = {
         {ChestType::Brusk1, "hidden", "hidden", "x6", "9h"},
-        {ChestType::Gold, "x101-150", "x81-100", "x0-2", "1h"},
+        {ChestType::Gold, "x101-150", "x81-100", "up to x2", "1h"},
     };
     for (const auto& [chest, coins, berries, boosters, hearts] : cases) {
         const RewardChestTooltip& tooltip = *Button(chest).Tooltip();

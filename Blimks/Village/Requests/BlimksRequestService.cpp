@@ -525,9 +525,11 @@ std::string BlimksRequestService::MissingMandatoryDecoration(const std::string& 
     }
     const auto placed = record->GetNPCInLocation(locationId, NpcType::DECORATION, true);
     Decorations missing;
+    // Only what the player can buy now is asked for: a landmark that unlocks at a later level waits until then.
     for (const std::string& decorationId : set->mandatoryDecorations) {
         const DecorationData* decoration = catalogue->TryGetDecorationData(decorationId);
-        if (decoration != nullptr && !IdLists::Has(placed, decorationId)) {
+        if (decoration != nullptr && !IdLists::Has(placed, decorationId) &&
+            decoration->levelUnlock <= NextLevelNumber()) {
             missing.push_back(decoration);
         }
     }

@@ -44,10 +44,25 @@ TEST_F(DecorationRequests, TheKeyCharacterAsksForTheFirstMissingMandatoryDecorat
     EXPECT_EQ(AskUntilAsked(Requests()), std::nullopt);
     Clock::Advance(TimeSpan::FromMinutes(1.1));
     Place("Lamp", {14, 14});
+    Record().highestLevelCompletedIndex = 3;
     const auto again = AskUntilAsked(Requests());
     ASSERT_TRUE(again);
     EXPECT_EQ(RequestOf("Key")->requestedDecorId, "Lamp");
     EXPECT_GT(Record().blimkLastRequestTime, DateTimeOffset(Clock::UtcNow()) - TimeSpan::FromSeconds(1));
+}
+
+TEST_F(DecorationRequests, ALandmarkOfALaterLevelIsNotAskedForBeforeIt) {
+    AllowRequests();
+    Place("Key", {20, 10});
+    Place("Well", {10, 10});
+    Place("Lamp", {14, 14});
+    // The gate, the last landmark missing, can be bought from level 5.
+    Record().highestLevelCompletedIndex = 2;
+    EXPECT_EQ(AskUntilAsked(Requests())->locationId, "");
+    EXPECT_EQ(RequestOf("Key"), nullptr);
+    Record().highestLevelCompletedIndex = 3;
+    Clock::Advance(TimeSpan::FromMinutes(1.1));
+    EXPECT_EQ(AskUntilAsked(Requests())->requestDecorId, "Gate");
 }
 
 TEST_F(DecorationRequests, ACompletedOrFullLocationMakesNoRequest) {

@@ -18,7 +18,7 @@ std::string Catalogue() {
 decorationDataCollection:
   - { id: Well, npcUnlockLocation: meadow, levelUnlock: 1, sortingIndex: 2, coinRewardValue: 30, price: 100 }
   - { id: Lamp, npcUnlockLocation: meadow, levelUnlock: 1, sortingIndex: 1, coinRewardValue: 20, price: 50 }
-  - { id: Gate, npcUnlockLocation: meadow, levelUnlock: 3, sortingIndex: 0, coinRewardValue: 40, price: 300 }
+  - { id: Gate, npcUnlockLocation: meadow, levelUnlock: 5, sortingIndex: 0, coinRewardValue: 40, price: 300 }
   - { id: Bench, npcUnlockLocation: meadow, tileSize: [1, 1], levelUnlock: 1, sortingIndex: 5, price: 20 }
 )";
     return yaml;

@@ -4,6 +4,7 @@
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/HeartPopups/HeartPopups.h"
+#include "Blimks/Village/Collection/EntryPopups.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -124,10 +125,12 @@ void RunStreakActivation(CollectionHudManager* hud, std::function<void()> finish
         Done(once);
         return;
     }
-    if (!event->TimeRemaining()) {
+    // A new event is joined as it is shown, at an entry that has not had its popup yet.
+    if (!event->TimeRemaining() || !EntryPopups::Free()) {
         Done(once);
         return;
     }
+    EntryPopups::Take();
     StreakEventsManager::JoinEvent(*event);
     OpenStreakPopup(hud, *event, true, once);
 }

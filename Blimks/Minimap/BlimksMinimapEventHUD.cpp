@@ -2,6 +2,7 @@
 
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Minimap/MinimapEventPopups.h"
+#include "Blimks/Village/Collection/EntryPopups.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Meters/FillMeters.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
@@ -164,10 +165,11 @@ void BlimksMinimapEventHUD::Update() {
 }
 
 void BlimksMinimapEventHUD::OpenFtuePopup() {
-    const bool opened = OpenPlayablePopup<BlimksMinimapEventFTUEPopup>(FtuePopupKey, [this] {
-        MinimapEventManager::Instance()->SetFtuePopupShownToUserToTrue();
-        CallInitBack(true);
-    });
+    // An entry that has had its popup leaves the event's for a later one.
+    const bool opened = EntryPopups::Free() && OpenPlayablePopup<BlimksMinimapEventFTUEPopup>(FtuePopupKey, [this] {
+                            MinimapEventManager::Instance()->SetFtuePopupShownToUserToTrue();
+                            CallInitBack(true);
+                        });
     if (!opened) {
         // The village's flow goes on without it; the popup comes at the next visit.
         CallInitBack(true);
@@ -175,10 +177,11 @@ void BlimksMinimapEventHUD::OpenFtuePopup() {
 }
 
 void BlimksMinimapEventHUD::OpenTimeRunningOutPopup() {
-    const bool opened = OpenPlayablePopup<BlimksMinimapEventTimeRunningOutPopup>(TimeRunningOutPopupKey, [this] {
-        MinimapEventManager::Instance()->SetTimeRunningOutPopupShownToTrue();
-        CallCheckBack();
-    });
+    const bool opened =
+        EntryPopups::Free() && OpenPlayablePopup<BlimksMinimapEventTimeRunningOutPopup>(TimeRunningOutPopupKey, [this] {
+            MinimapEventManager::Instance()->SetTimeRunningOutPopupShownToTrue();
+            CallCheckBack();
+        });
     if (!opened) {
         CallCheckBack();
     }
@@ -199,6 +202,7 @@ bool BlimksMinimapEventHUD::OpenPlayablePopup(const char* key, std::function<voi
         popups->ClosePopup(popup);
         onClosed();
     };
+    EntryPopups::Take();
     popup->CloseEvent.RemoveAll(this);
     popup->PlayEvent.RemoveAll(this);
     popup->CloseEvent.Add(this, close);

@@ -325,6 +325,13 @@ tap "Collect"
 wait-until popup RewardSequencePopup
 tap Tap
 MEND
+village-idle
+# The day's gift was this entry's popup: the streak event's is the next entry's.
+restart
+wait-for Pulse/Play
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
 wait-until popup StreakEventPopup
 BREAK
 wait 2.5

@@ -114,6 +114,8 @@ void FlashSalePopup::HandlePurchaseProduct(const std::string&, const std::option
         SaleGoods::ReportResult(product->id, sale.coins, Placement, granted, FlashSaleIAMData::PurchaseCountKey);
     }
     if (granted) {
+        // What was bought is not offered again under its goods: the sale goes, and the goods come out alone.
+        popups->ClosePopup(this);
         m_rewardPopup = RewardSequencePopup::Open(reward, RewardSequenceType::IAP, ChestType::None, true);
         if (m_rewardPopup) {
             m_rewardPopup->DoneEvent.RemoveAll(this);

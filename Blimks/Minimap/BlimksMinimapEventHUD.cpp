@@ -113,6 +113,7 @@ bool BlimksMinimapEventHUD::Show() {
 
 void BlimksMinimapEventHUD::CheckState(std::function<void()> doneCallback) {
     m_minimapEventCheckHudCompleteCallback = std::move(doneCallback);
+    m_entryChecked = true;
     MinimapEventManager* manager = MinimapEventManager::Instance();
     m_currentMinimapEvent = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
     const auto end = m_currentMinimapEvent != nullptr ? m_currentMinimapEvent->parsedEndTime() : std::nullopt;
@@ -121,7 +122,12 @@ void BlimksMinimapEventHUD::CheckState(std::function<void()> doneCallback) {
         // A won event waits for its prize, whenever the player comes back for it; only one that is not won ends here.
         const bool won = manager->GetCurrentEventProgress() >= m_currentMinimapEvent->numberOfLevels();
         if (left.Ticks() <= 0 && !won) {
-            if (OpenEndedPopup()) {
+            // An entry that has had its popup tells of the end at a later one.
+            if (!EntryPopups::Free()) {
+                finished = true;
+                HideHUD();
+            } else if (OpenEndedPopup()) {
+                EntryPopups::Take();
                 return;
             }
         } else if (!manager->IsTimeRunningOutPopupShown() && !won && left < TimeSpan::FromHours(AlertHours)) {
@@ -158,6 +164,10 @@ void BlimksMinimapEventHUD::Update() {
     m_timerText->SetColor(alert ? m_timerTextTopAlertColor : m_timerTextTopColor);
     m_timerText->SetOutlineColor(alert ? m_timerTextOutAlertColor : m_timerTextOutColor);
     if (!comingSoon && left.Ticks() < 0) {
+        // An event that ended while the player was away is told of by the entry's check, in its turn.
+        if (!m_entryChecked) {
+            return;
+        }
         finished = true;
         OpenEndedPopup();
         HideHUD();

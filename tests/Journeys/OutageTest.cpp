@@ -244,6 +244,9 @@ tap Panel/Play
 wait-scene BlimksGameplay
 wait-turn
 include JOURNEYS/Steps/WinBackToTheVillage.journey
+# A streak event that the day's gift's entry left for a later one comes first, then the booster that the level opened.
+either NewBoosterPopup StreakEventPopup
+if-popup StreakEventPopup tap StreakEventPopup/Panel/Close
 wait-until popup NewBoosterPopup
 tap "Great!"
 village-idle

@@ -5,6 +5,7 @@
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Rewards/RewardsDue.h"
+#include "Blimks/Village/Collection/EntryPopups.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -209,6 +210,7 @@ void DailyGiftAction::OpenCalendarPopup() {
         OpenRewardSequence();
         return;
     }
+    EntryPopups::Take();
     m_calendar = popup;
     popup->CloseEvent.RemoveAll(this);
     popup->CloseEvent.Add(this, &DailyGiftAction::HandleCalendarClosed);

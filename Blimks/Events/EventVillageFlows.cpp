@@ -4,6 +4,7 @@
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/HeartPopups/HeartPopups.h"
+#include "Blimks/Village/Collection/EntryPopups.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -65,9 +66,11 @@ void OpenStreakPopup(CollectionHudManager* hud, const StreakEventData& event, bo
     popups->OpenAndGoToFrontOfQueue(popup);
 }
 
-void JoinRunningEventOrFinish(CollectionHudManager* hud, const Finish& finish) {
+/// `ownPopup`: the village's entry opened the ended event's popup by itself, so the next event is shown at a later
+/// entry.
+void JoinRunningEventOrFinish(CollectionHudManager* hud, const Finish& finish, bool ownPopup) {
     const auto event = StreakEventsManager::GetActiveEvent();
-    if (event && event->TimeRemaining()) {
+    if (event && event->TimeRemaining() && !(ownPopup && !EntryPopups::Free())) {
         StreakEventsManager::JoinEvent(*event);
         SetUpStreakHud(hud);
         OpenStreakPopup(hud, *event, true, finish);
@@ -76,22 +79,25 @@ void JoinRunningEventOrFinish(CollectionHudManager* hud, const Finish& finish) {
     }
 }
 
-void RunEndedFlow(CollectionHudManager* hud, const StreakEventData& ended, const Finish& finish) {
+void RunEndedFlow(CollectionHudManager* hud, const StreakEventData& ended, const Finish& finish, bool ownPopup) {
     Halvex::Analytics::Streak_Event(StreakEffector::ENDED, ended.id, ended.BoostersInOrder(), 0);
     StreakEventsManager::CompleteCurrentEvent();
     IPopupService* popups = NewPopupService::Instance();
     auto* popup = popups != nullptr ? popups->GetPopup<ClosePopup>(StreakEventPopupView::EndedKey) : nullptr;
     if (popup == nullptr) {
-        JoinRunningEventOrFinish(hud, finish);
+        JoinRunningEventOrFinish(hud, finish, ownPopup);
         return;
     }
     Ref<CollectionHudManager> hudRef(hud);
     popup->CloseEvent.Clear();
-    popup->CloseEvent.Add([popups, popup, finish, hudRef] {
+    popup->CloseEvent.Add([popups, popup, finish, hudRef, ownPopup] {
         popup->CloseEvent.Clear();
         popups->ClosePopup(popup);
-        JoinRunningEventOrFinish(hudRef.Get(), finish);
+        JoinRunningEventOrFinish(hudRef.Get(), finish, ownPopup);
     });
+    if (ownPopup) {
+        EntryPopups::Take();
+    }
     popups->OpenAndGoToFrontOfQueue(popup);
 }
 
@@ -100,14 +106,14 @@ void RunEndedFlow(CollectionHudManager* hud, const StreakEventData& ended, const
 void OpenStreakFromHud(CollectionHudManager* hud) {
     const Finish none = Once({});
     if (const auto ended = StreakEventsManager::GetEndedEvent()) {
-        RunEndedFlow(hud, *ended, none);
+        RunEndedFlow(hud, *ended, none, false);
         return;
     }
     const auto event = StreakEventsManager::GetActiveEvent();
     if (event && event->TimeRemaining()) {
         OpenStreakPopup(hud, *event, false, none);
     } else if (event) {
-        RunEndedFlow(hud, *event, none);
+        RunEndedFlow(hud, *event, none, false);
     }
 }
 
@@ -115,7 +121,12 @@ void RunStreakActivation(CollectionHudManager* hud, std::function<void()> finish
     const Finish once = Once(std::move(finish));
     // The joined event's end is found before anything clears it, so that its popup shows.
     if (const auto ended = StreakEventsManager::GetEndedEvent()) {
-        RunEndedFlow(hud, *ended, once);
+        // An entry that has had its popup tells of the end at a later one.
+        if (EntryPopups::Free()) {
+            RunEndedFlow(hud, *ended, once, true);
+        } else {
+            Done(once);
+        }
         return;
     }
     const auto event = StreakEventsManager::GetActiveEvent();
@@ -124,10 +135,12 @@ void RunStreakActivation(CollectionHudManager* hud, std::function<void()> finish
         Done(once);
         return;
     }
-    if (!event->TimeRemaining()) {
+    // A new event is joined as it is shown, at an entry that has not had its popup yet.
+    if (!event->TimeRemaining() || !EntryPopups::Free()) {
         Done(once);
         return;
     }
+    EntryPopups::Take();
     StreakEventsManager::JoinEvent(*event);
     OpenStreakPopup(hud, *event, true, once);
 }

@@ -2,6 +2,7 @@
 
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Minimap/MinimapEventPopups.h"
+#include "Blimks/Village/Collection/EntryPopups.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Meters/FillMeters.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
@@ -112,6 +113,7 @@ bool BlimksMinimapEventHUD::Show() {
 
 void BlimksMinimapEventHUD::CheckState(std::function<void()> doneCallback) {
     m_minimapEventCheckHudCompleteCallback = std::move(doneCallback);
+    m_entryChecked = true;
     MinimapEventManager* manager = MinimapEventManager::Instance();
     m_currentMinimapEvent = manager != nullptr ? manager->GetActiveOrUpcomingEvent() : nullptr;
     const auto end = m_currentMinimapEvent != nullptr ? m_currentMinimapEvent->parsedEndTime() : std::nullopt;
@@ -120,7 +122,12 @@ void BlimksMinimapEventHUD::CheckState(std::function<void()> doneCallback) {
         // A won event waits for its prize, whenever the player comes back for it; only one that is not won ends here.
         const bool won = manager->GetCurrentEventProgress() >= m_currentMinimapEvent->numberOfLevels();
         if (left.Ticks() <= 0 && !won) {
-            if (OpenEndedPopup()) {
+            // An entry that has had its popup tells of the end at a later one.
+            if (!EntryPopups::Free()) {
+                finished = true;
+                HideHUD();
+            } else if (OpenEndedPopup()) {
+                EntryPopups::Take();
                 return;
             }
         } else if (!manager->IsTimeRunningOutPopupShown() && !won && left < TimeSpan::FromHours(AlertHours)) {
@@ -157,6 +164,10 @@ void BlimksMinimapEventHUD::Update() {
     m_timerText->SetColor(alert ? m_timerTextTopAlertColor : m_timerTextTopColor);
     m_timerText->SetOutlineColor(alert ? m_timerTextOutAlertColor : m_timerTextOutColor);
     if (!comingSoon && left.Ticks() < 0) {
+        // An event that ended while the player was away is told of by the entry's check, in its turn.
+        if (!m_entryChecked) {
+            return;
+        }
         finished = true;
         OpenEndedPopup();
         HideHUD();
@@ -164,10 +175,11 @@ void BlimksMinimapEventHUD::Update() {
 }
 
 void BlimksMinimapEventHUD::OpenFtuePopup() {
-    const bool opened = OpenPlayablePopup<BlimksMinimapEventFTUEPopup>(FtuePopupKey, [this] {
-        MinimapEventManager::Instance()->SetFtuePopupShownToUserToTrue();
-        CallInitBack(true);
-    });
+    // An entry that has had its popup leaves the event's for a later one.
+    const bool opened = EntryPopups::Free() && OpenPlayablePopup<BlimksMinimapEventFTUEPopup>(FtuePopupKey, [this] {
+                            MinimapEventManager::Instance()->SetFtuePopupShownToUserToTrue();
+                            CallInitBack(true);
+                        });
     if (!opened) {
         // The village's flow goes on without it; the popup comes at the next visit.
         CallInitBack(true);
@@ -175,10 +187,11 @@ void BlimksMinimapEventHUD::OpenFtuePopup() {
 }
 
 void BlimksMinimapEventHUD::OpenTimeRunningOutPopup() {
-    const bool opened = OpenPlayablePopup<BlimksMinimapEventTimeRunningOutPopup>(TimeRunningOutPopupKey, [this] {
-        MinimapEventManager::Instance()->SetTimeRunningOutPopupShownToTrue();
-        CallCheckBack();
-    });
+    const bool opened =
+        EntryPopups::Free() && OpenPlayablePopup<BlimksMinimapEventTimeRunningOutPopup>(TimeRunningOutPopupKey, [this] {
+            MinimapEventManager::Instance()->SetTimeRunningOutPopupShownToTrue();
+            CallCheckBack();
+        });
     if (!opened) {
         CallCheckBack();
     }
@@ -199,6 +212,7 @@ bool BlimksMinimapEventHUD::OpenPlayablePopup(const char* key, std::function<voi
         popups->ClosePopup(popup);
         onClosed();
     };
+    EntryPopups::Take();
     popup->CloseEvent.RemoveAll(this);
     popup->PlayEvent.RemoveAll(this);
     popup->CloseEvent.Add(this, close);

@@ -73,6 +73,9 @@ private:
     bool completed = false;
     bool finished = false;
     bool popUpShowed = false;
+    /// The village's entry has come to its check of the event, which tells of an end that came while the player was
+    /// away.
+    bool m_entryChecked = false;
     static constexpr float LookForEventSeconds = 1;
     bool m_waitingForEvent = false;
     float m_lookedForEvent = 0;

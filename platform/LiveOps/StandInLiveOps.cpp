@@ -2,6 +2,7 @@
 
 #include "engine/Util/Clock.h"
 #include "engine/Util/Json.h"
+#include "engine/Util/Strings.h"
 #include "platform/Analytics/StandInAnalytics.h"
 #include "platform/StandIns/ServiceSwitch.h"
 #include "platform/StandIns/StandInData.h"
@@ -28,11 +29,15 @@ void Tell(std::shared_ptr<Listener> listener, void (Listener::*method)(Parameter
     }
 }
 
+constexpr const char* JoinedKey = "live-ops joined";
+
 /// "{now+2d}", "{now-3h}" or "{now+90m|MM/dd/yyyy,HH:mm:ss}": that long from now, so that the stand-in's timed offers
 /// are always current; "{today-1d}" counts from the start of the UTC day instead, for a date that stays the same all
-/// day. Without a pattern the date is ISO, in UTC. Any other text is kept.
-std::string ResolveRelativeDate(const std::string& text, DateTime now) {
-    static const std::regex relative(R"(^\{(now|today)([+-]\d+)([dhm])(?:\|(.+))?\}$)");
+/// day; "{joined+1d}" from the start of the UTC day on which this device first heard from the service, as a live game
+/// dates an offer by the player's own days, so that it keeps its dates, and its counts, for as long as it runs.
+/// Without a pattern the date is ISO, in UTC. Any other text is kept.
+std::string ResolveRelativeDate(const std::string& text, DateTime now, DateTime joined) {
+    static const std::regex relative(R"(^\{(now|today|joined)([+-]\d+)([dhm])(?:\|(.+))?\}$)");
     std::smatch parts;
     if (!std::regex_match(text, parts, relative)) {
         return text;
@@ -42,9 +47,22 @@ std::string ResolveRelativeDate(const std::string& text, DateTime now) {
     const TimeSpan offset = unit == 'd'   ? TimeSpan::FromDays(amount)
                             : unit == 'h' ? TimeSpan::FromHours(amount)
                                           : TimeSpan::FromMinutes(amount);
-    const DateTime from = parts[1].str() == "today" ? now.Date().WithKind(DateTimeKind::Utc) : now;
+    const std::string base = parts[1].str();
+    const DateTime from = base == "today" ? now.Date().WithKind(DateTimeKind::Utc) : base == "joined" ? joined : now;
     const DateTime when = from + offset;
     return parts[4].matched ? when.ToString(parts[4].str()) : when.ToIsoString();
+}
+
+/// The start of the UTC day of this device's first answer, noted at that answer.
+DateTime JoinedDay(DateTime now) {
+    if (const auto kept = StandInData::Recall(JoinedKey)) {
+        if (const auto ticks = Strings::ParseLong(*kept)) {
+            return DateTime(*ticks, DateTimeKind::Utc);
+        }
+    }
+    const DateTime day = now.Date().WithKind(DateTimeKind::Utc);
+    StandInData::Keep(JoinedKey, std::to_string(day.Ticks()));
+    return day;
 }
 
 } // namespace
@@ -84,10 +102,11 @@ void StandInLiveOps::TakeAnswer(bool readable) {
     Json resources = StandInData::Content().Joined("live-ops/resources");
     if (readable) {
         const DateTime now = Clock::UtcNow();
+        const DateTime joined = JoinedDay(now);
         for (Json& resource : resources) {
             for (Json& attribute : resource) {
                 if (attribute.is_string()) {
-                    attribute = ResolveRelativeDate(attribute.get<std::string>(), now);
+                    attribute = ResolveRelativeDate(attribute.get<std::string>(), now, joined);
                 }
             }
         }

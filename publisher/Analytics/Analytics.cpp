@@ -34,6 +34,7 @@ struct LoadTrack {
     Stopwatch stopwatch;
 };
 PerRun<LoadTrack> loadTrack;
+PerRun<Analytics::ProductGoods> productGoods;
 
 bool IsStoryOrKeyBlimk(std::string_view blimkName) {
     const auto& storyBlimks = EnumTableOf(Analytics::StoryBlimk{}).Names();
@@ -218,6 +219,11 @@ RewardData Analytics::GetRewardDataForIAP(Text productId) {
     if (!reward.boosters.empty()) {
         return reward;
     }
+    if (*productGoods) {
+        if (RewardData goods = (*productGoods)(productId); !goods.boosters.empty()) {
+            return goods;
+        }
+    }
     const auto item = GameConstants::GetStoreItemDataInfo(productId);
     if (!item) {
         return reward;
@@ -231,6 +237,10 @@ RewardData Analytics::GetRewardDataForIAP(Text productId) {
     std::ranges::copy(GameConstantsUtils::CreateBoosterToupleInStoreItemData(*item),
                       std::back_inserter(reward.boosters));
     return reward;
+}
+
+void Analytics::SetProductGoods(ProductGoods goods) {
+    *productGoods = std::move(goods);
 }
 
 void Analytics::AdView_Event(AdEventType triggerType, AdLocation adLocation, Text /*rewardType*/, Text error) {

@@ -8,6 +8,8 @@
 #include "publisher/Analytics/AnalyticsHooks.h"
 #include "services/Hearts/HeartService.h"
 
+#include <functional>
+
 namespace Vektal::Halvex {
 
 /// Where the village hub's features report what has happened; it turns that into events of `FbAnalytics`. The reports
@@ -55,6 +57,10 @@ public:
     static void Iap_Event(const Product& product);
     /// What the product gives. Asking changes nothing.
     [[nodiscard]] static RewardData GetRewardDataForIAP(Text productId);
+    /// Where the game sells a product that no store item describes (the flash sale), what it gives; an empty reward
+    /// for a product that it does not sell. Asked after a message's saved reward and before the store's items.
+    using ProductGoods = std::function<RewardData(Text productId)>;
+    static void SetProductGoods(ProductGoods goods);
     /// The coins that a product gives, as `GetRewardDataForIAP` finds them: a coin pack's, a bundle's or a sale's.
     [[nodiscard]] static int GetCoinsForIAP(Text productId);
     static void AdView_Event(AdEventType triggerType, AdLocation adLocation, Text rewardType = {}, Text error = {});

@@ -97,7 +97,8 @@ public:
 
     /// What the live-ops stand-in holds for every journey beyond the shipped content, unless the journey's own
     /// `live-ops` says otherwise: no flash sale, which would open over the village at each entry.
-    static constexpr std::string_view BaselineLiveOps = R"({"FLASH_SALE_IAM_1": {"isEnabled": "false"}})";
+    static constexpr std::string_view BaselineLiveOps =
+        R"({"FLASH_SALE_IAM_1": {"isEnabled": "false"}, "FLASH_SALE_IAM_2": {"isEnabled": "false"}})";
     /// The file of the profile's content that holds the baseline and the journey's `live-ops`.
     [[nodiscard]] static std::filesystem::path JourneyLiveOpsFile();
 

@@ -244,6 +244,9 @@ tap Panel/Play
 wait-scene BlimksGameplay
 wait-turn
 include JOURNEYS/Steps/WinBackToTheVillage.journey
+# A streak event that the day's gift's entry left for a later one comes first, then the booster that the level opened.
+either NewBoosterPopup StreakEventPopup
+if-popup StreakEventPopup tap StreakEventPopup/Panel/Close
 wait-until popup NewBoosterPopup
 tap "Great!"
 village-idle
@@ -325,6 +328,13 @@ tap "Collect"
 wait-until popup RewardSequencePopup
 tap Tap
 MEND
+village-idle
+# The day's gift was this entry's popup: the streak event's is the next entry's.
+restart
+wait-for Pulse/Play
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
 wait-until popup StreakEventPopup
 BREAK
 wait 2.5

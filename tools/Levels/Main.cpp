@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
 
     auto* generate = app.add_subcommand("generate", "Lays out the levels of the recipe, measures them and writes them");
     generate->add_option("--plays", options.plays, "Plays of each level by the bot")->capture_default_str();
-    generate->add_option("--only", options.only, "Only the levels whose names begin so, as minimap_");
+    generate->add_option("--only", options.only,
+                         "Only the levels whose names begin so, as minimap_, or the map's levels of a range, as 1-30");
     std::vector<std::string> ranges;
     LevelMaker::Selection selection;
     auto* check = app.add_subcommand("check", "Replays each level's winning seed");

@@ -63,11 +63,31 @@ void WriteOrThrow(const fs::path& file, std::string_view contents) {
     }
 }
 
+/// Whether `--only` takes the level of that name: one whose name begins so, or for a range such as "1-30" one of the
+/// map's levels in it, with its variants.
+bool IsOnly(const Options& options, const std::string& name) {
+    static const std::regex range(R"(^(\d+)-(\d+)$)");
+    static const std::regex saga(R"(^level_(\d+)(_[bc])?$)");
+    std::smatch bounds;
+    std::smatch level;
+    if (std::regex_match(options.only, bounds, range)) {
+        if (!std::regex_match(name, level, saga)) {
+            return false;
+        }
+        const int number = std::stoi(level[1].str());
+        return number >= std::stoi(bounds[1].str()) && number <= std::stoi(bounds[2].str());
+    }
+    return name.starts_with(options.only);
+}
+
 /// One file that generate writes, and what the bot made of it.
 struct Entry {
     LevelPlan plan;
     /// Written by hand: only its shots and win rate change, and only if `rewrite`.
     bool handMade = false;
+    /// A hand-made level whose shots come from the recipe's ramp, with `spare` shots more.
+    bool ramped = false;
+    int spare = 0;
     bool rewrite = true;
     /// Written as bytes, for the endless mode.
     bool bytes = false;
@@ -244,8 +264,8 @@ void ChooseShots(std::vector<Entry>& entries) {
         if (entry.wins.empty()) {
             continue;
         }
-        if (entry.hard || !entry.handMade) {
-            entry.shots = entry.spread.ShotsFor(entry.plan.targetRate, entry.plan.targetRate < HardBelow);
+        if (entry.hard || !entry.handMade || entry.ramped) {
+            entry.shots = entry.spread.ShotsFor(entry.plan.targetRate, entry.plan.targetRate < HardBelow) + entry.spare;
             // A level that the bot clears in a few shots still gives a few; a hard one is never that short.
             entry.shots = entry.variant == 0 && !entry.hard ? std::max(entry.shots, Curve::FewestShots) : entry.shots;
         } else if (entry.saga >= 1 && entry.saga <= Curve::GenerousUpTo) {
@@ -467,7 +487,10 @@ bool Generate(const Options& options, std::ostream& output) {
         entry.handMade = true;
         entry.saga = level;
         entry.hard = hardByHand.contains(level);
-        entry.plan.targetRate = entry.hard ? HardBelow - 1 : entry.plan.targetRate;
+        const std::optional<int> ramp = Recipe::Between(recipe.ramp, level);
+        entry.ramped = !entry.hard && ramp.has_value() && level > 0;
+        entry.spare = entry.ramped ? Recipe::Between(recipe.spare, level).value_or(0) : 0;
+        entry.plan.targetRate = entry.hard ? HardBelow - 1 : ramp.value_or(entry.plan.targetRate);
         entries.push_back(std::move(entry));
     }
     std::vector<fs::path> gyms;
@@ -512,7 +535,7 @@ bool Generate(const Options& options, std::ostream& output) {
         }
     }
     if (!options.only.empty()) {
-        std::erase_if(entries, [&](const Entry& entry) { return !entry.plan.name.starts_with(options.only); });
+        std::erase_if(entries, [&](const Entry& entry) { return !IsOnly(options, entry.plan.name); });
         if (entries.empty()) {
             throw std::runtime_error(fmt::format("no level's name begins with '{}'", options.only));
         }
@@ -663,27 +686,36 @@ bool Generate(const Options& options, std::ostream& output) {
     ChooseSeeds(entries, options, output);
     KeepVariantsHarder(entries);
 
-    std::string seeds =
-        "# The winning seed of each level for blimks-levels check, written by blimks-levels generate.\n";
-    if (!options.only.empty()) {
-        // The others keep their seeds.
-        for (const auto& [name, seed] : ReadSeeds(options)) {
-            if (!name.starts_with(options.only)) {
-                seeds += fmt::format("{} {}\n", name, seed);
-            }
-        }
-    }
+    std::vector<std::pair<std::string, std::uint64_t>> chosen;
     for (Entry& entry : entries) {
         if (entry.seed == 0) {
             // Recorded all the same, so that check names it.
             output << fmt::format("{} has no winning seed with {} shots\n", entry.plan.name, entry.shots);
             entry.seed = entry.wins.empty() ? 1 : entry.wins.front().seed;
         }
-        seeds += fmt::format("{} {}\n", entry.plan.name, entry.seed);
+        chosen.emplace_back(entry.plan.name, entry.seed);
         if (!entry.rewrite) {
             continue;
         }
         entry.plan.text += fmt::format("shots: {}\nwin-rate: {}\n", entry.shots, entry.rate);
+    }
+    if (!options.only.empty()) {
+        // The others keep their seeds, and each its place in the file.
+        auto kept = ReadSeeds(options);
+        for (auto& [name, seed] : kept) {
+            if (const auto found = std::ranges::find(chosen, name, &std::pair<std::string, std::uint64_t>::first);
+                found != chosen.end()) {
+                seed = found->second;
+                chosen.erase(found);
+            }
+        }
+        kept.insert(kept.end(), chosen.begin(), chosen.end());
+        chosen = std::move(kept);
+    }
+    std::string seeds =
+        "# The winning seed of each level for blimks-levels check, written by blimks-levels generate.\n";
+    for (const auto& [name, seed] : chosen) {
+        seeds += fmt::format("{} {}\n", name, seed);
     }
     // The endless levels are stored as bytes, which takes the game's own writer.
     {

@@ -2,6 +2,8 @@
 
 #include "engine/Util/Strings.h"
 
+#include <cmath>
+
 namespace Vektal {
 
 namespace {
@@ -47,6 +49,22 @@ int Setting(const Words& words, std::string_view name, int fallback) {
 int Recipe::At(const std::map<int, int>& schedule, int level) {
     auto after = schedule.upper_bound(level);
     return after == schedule.begin() ? 0 : std::prev(after)->second;
+}
+
+std::optional<int> Recipe::Between(const std::map<int, int>& schedule, int level) {
+    if (schedule.empty()) {
+        return std::nullopt;
+    }
+    const auto after = schedule.upper_bound(level);
+    if (after == schedule.begin()) {
+        return after->second;
+    }
+    const auto before = std::prev(after);
+    if (after == schedule.end() || before->first == level) {
+        return before->second;
+    }
+    const double share = static_cast<double>(level - before->first) / (after->first - before->first);
+    return static_cast<int>(std::lround(before->second + share * (after->second - before->second)));
 }
 
 Recipe Recipe::Parse(std::string_view text) {
@@ -97,6 +115,10 @@ Recipe Recipe::Parse(std::string_view text) {
             } else if (key == "counter-attack") {
                 const auto blank = value.find(' ');
                 recipe.counterAttacks.push_back({Number(value.substr(0, blank)), value.substr(blank + 1)});
+            } else if (key == "ramp") {
+                recipe.ramp = ReadSchedule(words);
+            } else if (key == "spare") {
+                recipe.spare = ReadSchedule(words);
             } else if (key == "rates") {
                 std::ranges::transform(words, std::back_inserter(recipe.rates), Number);
             } else if (key == "variants") {

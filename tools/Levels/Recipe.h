@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct Recipe {
 
     /// The value of a schedule such as `colors` at that level.
     static int At(const std::map<int, int>& schedule, int level);
+    /// The value of a schedule such as `ramp` at that level, straight between its points and held beyond them; none
+    /// for an empty schedule.
+    static std::optional<int> Between(const std::map<int, int>& schedule, int level);
 
     int first = 31;
     int last = 500;
@@ -48,6 +52,12 @@ struct Recipe {
     int lastSuperFrom = 0;
     std::vector<CounterAttack> counterAttacks;
     std::vector<int> rates;
+    /// The bot's win rate that each hand-made level aims for, by level, unless the map marks it hard; empty: they keep
+    /// the shots that they are written with.
+    std::map<int, int> ramp;
+    /// Shots that a level on the ramp gives beyond those that its rate needs, by level: the bot aims better than a
+    /// newcomer does.
+    std::map<int, int> spare;
     std::map<char, int> variants;
     std::vector<Mechanic> mechanics;
     /// Kinds of bubble that help the player, of which a harder variant has fewer rather than more.

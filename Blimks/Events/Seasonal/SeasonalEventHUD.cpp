@@ -5,6 +5,7 @@
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
+#include "Blimks/Village/Collection/EntryPopups.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Meters/FillMeters.h"
@@ -195,7 +196,8 @@ void SeasonalEventHUD::Init(std::function<void()> doneCallback) {
     if (m_completeText) {
         m_completeText->SetActive(false);
     }
-    if (!m_activeSeasonalEvent->playerHasSeen) {
+    // A new event's first-time popup waits for an entry that has not had its popup yet.
+    if (!m_activeSeasonalEvent->playerHasSeen && (ftueShown || EntryPopups::Free())) {
         if (!ftueShown) {
             ftueShown = true;
             OpenFtuePopup();
@@ -303,6 +305,7 @@ void SeasonalEventHUD::OpenFtuePopup() {
         return;
     }
     SetVisible(false);
+    EntryPopups::Take();
     m_ftuePopup->CloseEvent.RemoveAll(this);
     m_ftuePopup->CloseEvent.Add(this, &SeasonalEventHUD::OnFtuePopupClosed);
     popups->OpenAndCloseOthers(m_ftuePopup.Get());

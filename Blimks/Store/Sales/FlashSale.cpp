@@ -2,6 +2,7 @@
 
 #include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
 #include "Blimks/Store/Sales/FlashSalePopup.h"
+#include "Blimks/Store/Sales/SaleGoods.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/LiveOps/ILiveOps.h"
 #include "platform/LiveOps/UserResources.h"
 #include "platform/Platform.h"
+#include "publisher/Analytics/Analytics.h"
 #include "publisher/Privacy/AgeCompliance.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Constants/GameConstantsUtils.h"
@@ -34,6 +36,21 @@ std::optional<DateTimeOffset> ReadDate(const UserResource& resource, const std::
     return date ? std::optional(date->ToOffset(SaleOffset)) : std::nullopt;
 }
 
+/// The goods, caps and texts of the resource FLASH_SALE_IAM_`n`, without its window; none where a number does not read.
+std::optional<FlashSaleIAMData> ReadSale(const UserResource& resource, int n) {
+    try {
+        return FlashSaleIAMData{.sku = resource.GetString("sku"),
+                                .coins = resource.GetIntWithin("coins", 0, MostCoins),
+                                .discountKey = resource.GetString("discountKey", "NO_DISCOUNT_KEY"),
+                                .boosterRewards = GameConstantsUtils::GetBoostersQuantityFromDictionary(resource),
+                                .maxViewCount = resource.GetIntWithin("maxViewCount", 0, MostCounted),
+                                .maxPuchaseCount = resource.GetIntWithin("maxPurchaseCount", 0, MostCounted)};
+    } catch (const std::invalid_argument& error) {
+        Log::Warning("The flash sale FLASH_SALE_IAM_{} is not offered: {}", n, error.what());
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 bool FlashSaleIAMData::IsAllowedToBeShown() const {
@@ -52,6 +69,8 @@ std::string FlashSaleIAMData::SaleId() const {
 
 void IAMSaleManager::CreateInstance() {
     SetInstance(Scenes::CreatePersistent<IAMSaleManager>("IAMSaleManager"));
+    Halvex::Analytics::SetProductGoods(
+        [](std::string_view productId) { return GoodsOf(Platform::LiveOps().Resources(), productId); });
 }
 
 void IAMSaleManager::OnEnable() {
@@ -85,22 +104,14 @@ std::optional<FlashSaleIAMData> IAMSaleManager::LoadIAMFromLiveOps(const UserRes
         if (!start || !end || *start > at || *end < at) {
             continue;
         }
-        FlashSaleIAMData sale;
-        try {
-            sale = {.activeStartDate = *start,
-                    .activeEndDate = *end,
-                    .sku = resource->GetString("sku"),
-                    .coins = resource->GetIntWithin("coins", 0, MostCoins),
-                    .discountKey = resource->GetString("discountKey", "NO_DISCOUNT_KEY"),
-                    .boosterRewards = GameConstantsUtils::GetBoostersQuantityFromDictionary(*resource),
-                    .maxViewCount = resource->GetIntWithin("maxViewCount", 0, MostCounted),
-                    .maxPuchaseCount = resource->GetIntWithin("maxPurchaseCount", 0, MostCounted)};
-        } catch (const std::invalid_argument& error) {
-            Log::Warning("The flash sale FLASH_SALE_IAM_{} is not offered: {}", n, error.what());
+        std::optional<FlashSaleIAMData> sale = ReadSale(*resource, n);
+        if (!sale) {
             continue;
         }
+        sale->activeStartDate = *start;
+        sale->activeEndDate = *end;
         // A sale seen for the first time starts counting its views and purchases from nothing.
-        const std::string id = sale.SaleId();
+        const std::string id = sale->SaleId();
         if (Preferences::GetString(FlashSaleIAMData::IdKey) != id) {
             Preferences::SetString(FlashSaleIAMData::IdKey, id);
             Preferences::SetInt(FlashSaleIAMData::PurchaseCountKey, 0);
@@ -108,6 +119,19 @@ std::optional<FlashSaleIAMData> IAMSaleManager::LoadIAMFromLiveOps(const UserRes
             Preferences::Save();
         }
         return sale;
+    }
+}
+
+RewardData IAMSaleManager::GoodsOf(const UserResources& resources, std::string_view productId) {
+    for (int n = 1;; ++n) {
+        const UserResource* resource = resources.Find(fmt::format("FLASH_SALE_IAM_{}", n));
+        if (resource == nullptr) {
+            return {};
+        }
+        const std::optional<FlashSaleIAMData> sale = ReadSale(*resource, n);
+        if (sale && !sale->sku.empty() && sale->ProductId() == productId) {
+            return SaleGoods::FromFlashSale(*sale);
+        }
     }
 }
 
@@ -119,7 +143,9 @@ void CheckActiveFlashSaleAction::Open() {
     IAMSaleManager* manager = IAMSaleManager::Instance();
     IPopupService* popups = NewPopupService::Instance();
     const auto* sale = manager != nullptr && manager->ActiveFlashSaleIAM() ? &*manager->ActiveFlashSaleIAM() : nullptr;
-    if (sale == nullptr || !sale->IsAllowedToBeShown() || !IAMSaleManager::MayOfferToPlayer() || popups == nullptr) {
+    const std::string today = Clock::Today().ToString("yyyy-MM-dd");
+    if (sale == nullptr || !sale->IsAllowedToBeShown() || !IAMSaleManager::MayOfferToPlayer() || popups == nullptr ||
+        Preferences::GetString(FlashSaleIAMData::FlowDayKey) == today) {
         Finish();
         return;
     }
@@ -131,6 +157,8 @@ void CheckActiveFlashSaleAction::Open() {
     m_popup->DoneEvent.RemoveAll(this);
     m_popup->DoneEvent.Add(this, &CheckActiveFlashSaleAction::OnPopupDone);
     m_popup->SetData(*sale);
+    Preferences::SetString(FlashSaleIAMData::FlowDayKey, today);
+    Preferences::Save();
     popups->OpenAndCloseOthers(m_popup.Get());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Graph/GraphAction.h"
 #include "engine/Util/DateTime.h"
 #include "model/Rewards/BoosterType.h"
+#include "model/Rewards/RewardData.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ struct FlashSaleIAMData {
     static constexpr std::string_view IdKey = "FlashSaleIAMId";
     static constexpr std::string_view ViewCountKey = "FlashSaleIAMViewCount";
     static constexpr std::string_view PurchaseCountKey = "FlashSaleIAMPurchaseCount";
+    /// The local day on which the village's flow last opened a flash sale by itself.
+    static constexpr std::string_view FlowDayKey = "FlashSaleIAMFlowDay";
 
     /// Both ends are part of the window.
     DateTimeOffset activeStartDate;
@@ -57,6 +60,9 @@ public:
     /// The running sale of those resources at `now`, or none. A sale that was not seen before starts its view and
     /// purchase counts at 0.
     static std::optional<FlashSaleIAMData> LoadIAMFromLiveOps(const UserResources& resources, DateTime now);
+    /// What the flash sale of those resources that sells this product gives, whether it runs now or not, so that a
+    /// purchase that comes back later still gets its goods; an empty reward where none sells it.
+    static RewardData GoodsOf(const UserResources& resources, std::string_view productId);
 
     /// Whether this player may be offered a flash sale at all.
     [[nodiscard]] static bool MayOfferToPlayer();
@@ -65,7 +71,8 @@ private:
     std::optional<FlashSaleIAMData> m_active;
 };
 
-/// In the village's flow: opens the flash sale when one may be shown, and finishes once it is done with.
+/// In the village's flow: opens the flash sale when one may be shown, at most once a local day, and finishes once it
+/// is done with. The sale button opens it whenever it is tapped.
 class CheckActiveFlashSaleAction : public AfterTheStoryAction {
 public:
     void OnExit() override;

@@ -16,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Vektal {
 namespace {
 
@@ -107,13 +109,26 @@ void FlashSalePopup::HandlePurchaseProduct(const std::string&, const std::option
     popups->SetLoadingIndicatorVisible(false);
     const FlashSaleIAMData& sale = *m_flashSaleIamData;
     const RewardData reward = SaleGoods::FromFlashSale(sale);
-    // The goods are saved before the store hears that they were delivered; the reward sequence only shows them.
+    bool reported = false;
+    const auto report = [&](bool paid) {
+        if (product && !std::exchange(reported, true)) {
+            SaleGoods::ReportResult(product->id, sale.coins, Placement, paid, FlashSaleIAMData::PurchaseCountKey);
+        }
+    };
+    // The goods are saved before the store hears that they were delivered; the reward sequence only shows them. The
+    // purchase counts before the store hears of it too, so that the sale button, which hears of it then, goes.
+    const FulfillAction counted = [&report, &fulfil] {
+        report(true);
+        if (fulfil) {
+            fulfil();
+        }
+    };
     const bool granted =
-        isSuccessful && product && SaleGoods::Grant(*product, reward, fulfil) != PurchaseGrant::Result::NotSaved;
-    if (product) {
-        SaleGoods::ReportResult(product->id, sale.coins, Placement, granted, FlashSaleIAMData::PurchaseCountKey);
-    }
+        isSuccessful && product && SaleGoods::Grant(*product, reward, counted) != PurchaseGrant::Result::NotSaved;
+    report(granted);
     if (granted) {
+        // What was bought is not offered again under its goods: the sale goes, and the goods come out alone.
+        popups->ClosePopup(this);
         m_rewardPopup = RewardSequencePopup::Open(reward, RewardSequenceType::IAP, ChestType::None, true);
         if (m_rewardPopup) {
             m_rewardPopup->DoneEvent.RemoveAll(this);

@@ -4,6 +4,7 @@
 #include "Blimks/Tutorial/CinematicDialogues.h"
 #include "Blimks/Tutorial/FtueManager.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
+#include "Blimks/Village/Collection/EntryPopups.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
@@ -243,14 +244,26 @@ void TutorialBeat::StartNextLevel() {
 void AfterTheStoryAction::OnEnter() {
     m_waitingForTutorial = TutorialBeat::InFront() != nullptr;
     if (!m_waitingForTutorial) {
-        Open();
+        OpenUnlessTaken();
     }
 }
 
 void AfterTheStoryAction::OnUpdate() {
     if (m_waitingForTutorial && TutorialBeat::InFront() == nullptr) {
         m_waitingForTutorial = false;
-        Open();
+        OpenUnlessTaken();
+    }
+}
+
+void AfterTheStoryAction::OpenUnlessTaken() {
+    // What has nothing to show finishes at once; what is still running has opened its popup.
+    if (!EntryPopups::Free()) {
+        Finish();
+        return;
+    }
+    Open();
+    if (IsRunning()) {
+        EntryPopups::Take();
     }
 }
 

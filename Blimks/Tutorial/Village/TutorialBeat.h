@@ -108,9 +108,13 @@ public:
     void OnUpdate() override;
 
 protected:
+    /// Opens its popup, or finishes when there is nothing to show. Not called once the entry has had a popup of its
+    /// own (`EntryPopups`), so that the notice comes at a later entry.
     virtual void Open() = 0;
 
 private:
+    void OpenUnlessTaken();
+
     bool m_waitingForTutorial = false;
 };
 

@@ -1,10 +1,10 @@
 #include "Blimks/Village/Collection/CollectionController.h"
-
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Challenges/ChallengeModeHUD.h"
 #include "Blimks/LevelDressing/GameMusicAudioClips.h"
 #include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Quests/QuestProgressToolTip.h"
+#include "Blimks/Village/Collection/EntryPopups.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
@@ -71,6 +71,7 @@ void CollectionController::OnDisable() {
 }
 
 void CollectionController::Start() {
+    EntryPopups::Begin();
     // The map hub's village tab comes here without the village's title, which otherwise starts the quests.
     if (!QuestManager::IsInitialized()) {
         QuestManager::Initialize(BlimksSaveService::Instance(), Scenes::FindComponent<IDownloadManager>());

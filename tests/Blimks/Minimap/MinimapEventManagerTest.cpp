@@ -3,6 +3,7 @@
 #include "Blimks/Minimap/MinimapEventPopups.h"
 #include "Blimks/Minimap/MinimapMap.h"
 #include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Village/Collection/EntryPopups.h"
 #include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -215,13 +216,15 @@ protected:
 };
 
 // The village's time check: the last-hours popup once, and the ended popup only for an event that is not won, since
-// a won one still owes its prize. Whatever opens, the flow is called back.
+// a won one still owes its prize, and neither at an entry that has had its popup already. Whatever opens, the flow is
+// called back.
 TEST_F(MinimapEventHUDTest, TheTimeCheckWarnsOnceAndEndsOnlyAnEventThatIsNotWon) {
     struct Case {
         const char* event;
         int progress;
         bool warned;
         std::string popup;
+        bool taken = false;
     };
     const std::string ended = "BlimksMinimapEventEndedPopup";
     const std::string warning = "BlimksMinimapEventTimeRunningOutPopup";
@@ -229,12 +232,20 @@ TEST_F(MinimapEventHUDTest, TheTimeCheckWarnsOnceAndEndsOnlyAnEventThatIsNotWon)
     for (const Case& c : {
              Case{"past", 3, false, "none"},
              Case{"past", 2, true, ended},
+             Case{"past", 2, true, "none", true},
              Case{"lastHours", 2, false, warning},
              Case{"lastHours", 2, true, "none"},
+             Case{"lastHours", 2, false, "none", true},
              Case{"lastHours", 3, false, "none"},
              Case{"hoursToGo", 2, false, "none"},
          }) {
-        SCOPED_TRACE(std::string(c.event) + " with " + std::to_string(c.progress) + " won");
+        SCOPED_TRACE(std::string(c.event) + " with " + std::to_string(c.progress) + " won" +
+                     (c.taken ? ", taken" : ""));
+        // Each case is an entry of its own.
+        EntryPopups::Begin();
+        if (c.taken) {
+            EntryPopups::Take();
+        }
         Record().minimapEventsPlayed.clear();
         Record().activeMinimapEventId = c.event;
         Record().activeMinimapEventProgress = c.progress;
@@ -254,6 +265,7 @@ TEST_F(MinimapEventHUDTest, TheTimeCheckWarnsOnceAndEndsOnlyAnEventThatIsNotWon)
         if (c.popup == warning) {
             EXPECT_TRUE(Record().activeMinimapEventTimeOutPopupShown);
         }
+        EXPECT_EQ(EntryPopups::Count(), (c.taken ? 1 : 0) + (c.popup == "none" ? 0 : 1));
         EXPECT_EQ(Record().minimapEventsPlayed == std::vector<std::string>{c.event}, c.popup == ended);
         Destroy(hud->GetNode());
         RunSeconds(0.1);

@@ -115,10 +115,12 @@ TEST_F(FlashSaleTest, ANewSaleCountsFromNothingAndTheSameSaleKeepsItsCounts) {
     EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), 2);
 }
 
-TEST_F(FlashSaleTest, ASaleOfThreeViewsIsNotOpenedByTheFlowAfterThreeOpenings) {
-    IAMSaleManager::Instance()->SetActiveFlashSaleIAM(Running());
+TEST_F(FlashSaleTest, TheFlowOpensASaleOnceADayAndNotAfterItsThreeViews) {
+    const auto sale = IAMSaleManager::LoadIAMFromLiveOps(Resources({FlashSale(1, "true", -1, 5)}), Now);
+    IAMSaleManager::Instance()->SetActiveFlashSaleIAM(sale);
     CheckActiveFlashSaleAction action;
     for (int opening = 1; opening <= 3; ++opening) {
+        Clock::SetUtcNow(Now + TimeSpan::FromDays(opening - 1));
         action.OnEnter();
         RunSeconds(1);
         ASSERT_TRUE(PopupOpen()) << opening;
@@ -126,7 +128,13 @@ TEST_F(FlashSaleTest, ASaleOfThreeViewsIsNotOpenedByTheFlowAfterThreeOpenings) {
         Popup().DispatchCancelEvent();
         RunSeconds(1);
         EXPECT_FALSE(PopupOpen());
+        // Another entry on the same day finds the sale still allowed, and leaves it to the button.
+        action.OnEnter();
+        RunSeconds(1);
+        EXPECT_FALSE(PopupOpen()) << opening;
+        EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), opening);
     }
+    Clock::SetUtcNow(Now + TimeSpan::FromDays(3));
     EXPECT_FALSE(IAMSaleManager::Instance()->ActiveFlashSaleIAM()->IsAllowedToBeShown());
     action.OnEnter();
     RunSeconds(1);
@@ -276,6 +284,29 @@ TEST_F(FlashSaleTest, APaidSaleIsGrantedAndSavedBeforeItIsConfirmedAndAFailedOne
     EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::PurchaseCountKey), 1);
     EXPECT_FALSE(Running().IsAllowedToBeShown());
     ASSERT_TRUE(RunUntil([&] { return done == 2; }, 30));
+    // Bought, the sale has gone: nothing brings it back once its goods have been shown.
+    RunSeconds(1);
+    EXPECT_FALSE(popup.IsOn());
+    EXPECT_FALSE(PopupOpen());
+}
+
+TEST_F(FlashSaleTest, ASalesProductGivesItsGoodsWhenThePurchaseComesBackLaterWhetherTheSaleRunsOrNot) {
+    const UserResources resources = Resources(
+        {FlashSale(1, "false", -1, 1, "off"), FlashSale(2, "true", -9, -8, "over"), FlashSale(3, "true", -1, 1)});
+    const auto goods = [&](std::string_view sku) {
+        std::vector<std::pair<BoosterType, int>> found;
+        for (const BoosterTouple& tuple :
+             IAMSaleManager::GoodsOf(resources, CoinStorePopupV2::ProductId(sku)).boosters) {
+            found.emplace_back(tuple.booster, tuple.quantity);
+        }
+        return found;
+    };
+    const std::vector<std::pair<BoosterType, int>> sold{
+        {BoosterType::CoinsSingle, 500}, {BoosterType::ColorClear, 2}, {BoosterType::SuperFill, 5}};
+    EXPECT_EQ(goods("off"), sold);
+    EXPECT_EQ(goods("over"), sold);
+    EXPECT_EQ(goods("flash"), sold);
+    EXPECT_TRUE(goods("coinpack1").empty());
 }
 
 // Special sales

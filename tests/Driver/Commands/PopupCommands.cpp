@@ -1,8 +1,12 @@
+#include "Blimks/Village/Collection/EntryPopups.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "engine/Core/PerRun.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Render/Rendering.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
 #include "engine/UI/Widgets/InputField.h"
+#include "engine/Util/Strings.h"
 #include "platform/StandIns/StandInScreen.h"
 #include "tests/Driver/Driver.h"
 #include "tools/PopupBrowser/PopupPlaygroundController.h"
@@ -87,10 +91,45 @@ std::string TopPopup(const std::string& /*detail*/) {
     return named != nullptr ? named->PopupName() : "none";
 }
 
+/// What has come to the front since the active scene loaded, one entry for each time a popup did.
+struct Fronts {
+    std::string scene;
+    std::string top = "none";
+    std::vector<std::string> keys;
+};
+PerRun<Fronts> fronts;
+
+void NoteFront(Driver& driver) {
+    if (!driver.HasBooted() || NewPopupService::Instance() == nullptr) {
+        return;
+    }
+    // Every change of scene passes through an empty one, so a scene that loads again is seen to have changed.
+    const std::string scene = Scenes::ActiveName();
+    if (scene != fronts->scene) {
+        *fronts = {.scene = scene};
+    }
+    const std::string top = TopPopup({});
+    if (top != fronts->top) {
+        fronts->top = top;
+        if (top != "none") {
+            fronts->keys.push_back(top);
+        }
+    }
+}
+
 const DriverExtension extension([](Vocabulary& vocabulary) {
     vocabulary.commands["popup"] = ShowPopup;
     vocabulary.commands["popups"] = ShowAllPopups;
     vocabulary.readings["popup"] = TopPopup;
+    // `fronts`: the popups that have come to the front since the scene loaded, in order, with commas, or "none".
+    vocabulary.readings["fronts"] = [](const std::string& /*detail*/) {
+        return fronts->keys.empty() ? std::string("none") : Strings::Join(fronts->keys, ",");
+    };
+    vocabulary.frameEnds.push_back(NoteFront);
+    // `entry-popups`: how many popups of its own the village's entry has opened (`EntryPopups`).
+    vocabulary.readings["entry-popups"] = [](const std::string& /*detail*/) {
+        return std::to_string(EntryPopups::Count());
+    };
 });
 
 } // namespace

@@ -32,7 +32,8 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
     // Waits for the village's flow to rest with no popup in front, for a moment, opening the gold chests of
     // purchases that were paid meanwhile, the chest of a seasonal goal reached and a minimap prize that was due, each
     // with the popups that follow it (a minimap event's end, and the next one's first-time popup; the next seasonal
-    // event's first-time popup and its own).
+    // event's first-time popup and its own), and closing a streak event's popup that an earlier entry left for this
+    // one.
     vocabulary.commands["village-idle"] = [](Driver& driver, const Words&) {
         Vocabulary& words = Vocabulary::Get();
         const auto atRest = [&] {
@@ -53,6 +54,8 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
                 driver.Run("tap BlimksMinimapEventCompletedPopup/Panel/Ok");
             } else if (popup == "BlimksMinimapEventFTUEPopup") {
                 driver.Run("tap BlimksMinimapEventFTUEPopup/Panel/Close");
+            } else if (popup == "StreakEventPopup") {
+                driver.Run("tap StreakEventPopup/Panel/Close");
             } else if (popup == "SeasonalEventFTUEPopup" || popup == "SeasonalEventPopup") {
                 driver.Run("tap " + popup + "/Panel/Ok");
             }

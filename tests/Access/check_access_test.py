@@ -94,5 +94,52 @@ class MarksOverWhatTheyMark(unittest.TestCase):
         self.assertEqual(faults_of(timer.replace("8a1d4a", "3b2140")), [])
 
 
+
+def text(path, rect, words):
+    return (f"{path} {rect} color=#ffffffff outline=#3b2140ff:7.0 dark=#3b2140ff light=#3b2140ff \"{words}\"")
+
+
+# The level's top bar: its number, the goal's pill with its count, and the coin pill that slides in under the bar.
+LEVEL = text("Hud/Top/Level", "20,40 300x60", "Niveau 4")
+GOAL = "picture Hud/Top/Goal 330,30 420x88 UI/Pill tint=#ffffffff normal order=3 alpha=1.00"
+GOAL_COUNT = text("Hud/Top/Goal/Value", "480,50 120x50", "0 / 4")
+COINS = "picture Hud/Coins 40,200 300x88 UI/Pill tint=#ffffffff normal order=6 alpha=1.00"
+PAUSE = ["Hud/Top/Pause 900,30 136x142 tap touch=136x142 hit",
+         "picture Hud/Top/Pause 900,30 136x142 UI/RoundWarm tint=#ffffffff normal order=4 alpha=1.00"]
+
+
+class NothingReadOverlaps(unittest.TestCase):
+    def test_texts_pills_and_buttons_that_overlap(self):
+        cases = [
+            ("the bar as it should be", [LEVEL, GOAL, GOAL_COUNT, COINS, *PAUSE], None),
+            ("the coin pill over the level's number",
+             [LEVEL, GOAL, GOAL_COUNT, COINS.replace("40,200", "40,30"), *PAUSE],
+             "\"Niveau 4\" at Hud/Top/Level overlaps the pill Hud/Coins"),
+            ("two texts over each other", [text("Hud/Top/Level", "20,40 500x60", "Niveau 4"), GOAL_COUNT],
+             "\"Niveau 4\" at Hud/Top/Level overlaps \"0 / 4\" at Hud/Top/Goal/Value"),
+            ("a name that runs into the next button",
+             [text("Hud/Top/Level", "20,40 920x60", "Niveau 4"), *PAUSE],
+             "\"Niveau 4\" at Hud/Top/Level overlaps the button Hud/Top/Pause"),
+            ("texts that only touch", [LEVEL, text("Hud/Top/Other", "318,40 100x60", "x")], None),
+            ("a popup's text over a button that its panel covers",
+             [*PAUSE, "cover Popup/Panel 0,0 1080x1000 order=9 alpha=1.00", text("Popup/Panel/Body", "850,60 200x60", "Hi")],
+             None),
+            ("a screen that takes a tap anywhere and draws nothing",
+             ["Popup/Tap 0,0 1080x1920 tap touch=1080x1920 hit", text("Popup/Hint", "300,1700 480x80", "Tap")], None),
+            ("a list that scrolls under the fixed bar",
+             [LEVEL, "Map/Content/Node 30,40 120x120 tap touch=130x130 hit",
+              "picture Map/Content/Node 30,40 120x120 Map/Nodes/DefaultOn tint=#ffffffff normal order=1 alpha=1.00",
+              text("Map/Content/Node/Number", "60,60 60x50", "26")], None),
+        ]
+        for case, lines, fault in cases:
+            with self.subTest(case):
+                faults = faults_of(*lines)
+                if fault is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertEqual(len(faults), 1, faults)
+                    self.assertIn(fault, faults[0])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -497,15 +497,15 @@ TEST_F(DrawerTest, AnItemFlyingToItsOwnTileOutOfViewBringsTheTileIntoView) {
     const auto viewportX = [] {
         return Camera::Main()->WorldToViewport(Placemat().GetNpcWorldPos("BlimkHouseBlueDecorAAAAAAAAAA")).x;
     };
-    // The village as it opens on its right-hand side, far from the house's own tile on the left.
-    Placemat().PanTo(Camera::Main()->ViewportToWorld(Vec2(3, 0.5f)));
+    // The village turned to its left-hand side, far from the house's own tile on the right.
+    Placemat().PanTo(Camera::Main()->ViewportToWorld(Vec2(-3, 0.5f)));
     RunSeconds(1.5f);
-    ASSERT_LT(Camera::Main()->WorldToViewport(Placemat().GetWorldCenterPosition({8, 19}, {5, 4})).x,
-              CollectionPanesController::LandingMargin);
+    ASSERT_GT(Camera::Main()->WorldToViewport(Placemat().GetWorldCenterPosition({27, 23}, {5, 4})).x,
+              1 - CollectionPanesController::LandingMargin);
     Drawer().OnNpcPlaceEvent({0, 0}, "BlimkHouseBlueDecor");
     ASSERT_TRUE(RunUntil([] { return !Drawer().IsNpcBeingPlaced(); }, 5));
     RunSeconds(0.5f);
-    EXPECT_EQ(Placemat().GetPlacematData("BlimkHouseBlueDecorAAAAAAAAAA")->tilePosition, int2(8, 19));
+    EXPECT_EQ(Placemat().GetPlacematData("BlimkHouseBlueDecorAAAAAAAAAA")->tilePosition, int2(27, 23));
     EXPECT_GE(viewportX(), CollectionPanesController::LandingMargin);
     EXPECT_LE(viewportX(), 1 - CollectionPanesController::LandingMargin);
 }

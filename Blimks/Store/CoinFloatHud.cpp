@@ -25,7 +25,8 @@ void KeepOnScreen(Node& node) {
     if (canvas == nullptr) {
         return;
     }
-    const Rect screen = canvas->GetNode()->WorldRect();
+    // The amount may have a canvas of its own, for its sorting: the screen is its root canvas.
+    const Rect screen = canvas->RootCanvas().GetNode()->WorldRect();
     const Rect rect = node.WorldRect();
     float shift = 0;
     if (rect.min.x < screen.min.x) {

@@ -489,6 +489,38 @@ TEST_F(DrawerTest, PlacingFliesTheItemToAFreeTileAndPaysItsBonusOnce) {
     CollectionPanesController::OnDecorationBuild.RemoveAll(&pane);
 }
 
+TEST_F(DrawerTest, TheVillageOpensOnWhatIsBuiltClearOfTheSideColumns) {
+    struct Case {
+        const char* name;
+        int2 firstHouse;
+        std::optional<int2> blueHouse;
+    };
+    for (const Case& each : {Case{"a new village, its first house on the right", {33, 23}, std::nullopt},
+                             Case{"two houses on the left", {3, 19}, int2(9, 19)}}) {
+        SCOPED_TRACE(each.name);
+        Start(10, [&](BlimksPlayerData& record) {
+            for (NpcPlacematData& placement : record.placematPositions.npcs) {
+                if (placement.uniqueNpcId == NpcPlacematData::StartingHouseId) {
+                    placement.tilePosition = each.firstHouse;
+                }
+            }
+            if (each.blueHouse) {
+                record.placematPositions.npcs.emplace_back("BlimkHouseBlueDecorAAAAAAAAAA", "BlimkHouseBlueDecor",
+                                                           LocationIds::Village, *each.blueHouse, true);
+            }
+        });
+        for (const NpcPlacematData& placement : BlimksSaveService::Record().placematPositions.npcs) {
+            if (BlimkDatabase::Instance()->GetNpcType(placement.npcId) != NpcType::DECORATION) {
+                continue;
+            }
+            const float x =
+                Camera::Main()->WorldToViewport(Placemat().GetWorldCenterPosition(placement.tilePosition, {5, 4})).x;
+            EXPECT_GE(x, CollectionPanesController::LandingMargin) << placement.npcId;
+            EXPECT_LE(x, 1 - CollectionPanesController::LandingMargin) << placement.npcId;
+        }
+    }
+}
+
 TEST_F(DrawerTest, AnItemFlyingToItsOwnTileOutOfViewBringsTheTileIntoView) {
     Start(10, [](BlimksPlayerData& record) {
         record.placematPositions.npcs.emplace_back("BlimkHouseBlueDecorAAAAAAAAAA", "BlimkHouseBlueDecor",

@@ -23,6 +23,18 @@ def faults_of(*lines):
     return check.check_screen(name, nodes, texts, pictures, covers)
 
 
+def assert_cases(test, cases):
+    """Each case's screen has no fault where it names none, else that one alone."""
+    for case, lines, fault in cases:
+        with test.subTest(case):
+            faults = faults_of(*lines)
+            if fault is None:
+                test.assertEqual(faults, [])
+            else:
+                test.assertEqual(len(faults), 1, faults)
+                test.assertIn(fault, faults[0])
+
+
 class MarksOverWhatTheyMark(unittest.TestCase):
     def test_a_mark_counts_only_where_it_is_seen_over_its_picture(self):
         cases = [
@@ -50,14 +62,7 @@ class MarksOverWhatTheyMark(unittest.TestCase):
              [BADGE + "order=4 alpha=1.00", HOUSE + "normal order=5 alpha=1.00",
               "cover Popup/Shade 0,0 1080x1920 order=6 alpha=0.40"], "Badge is drawn under it"),
         ]
-        for case, lines, fault in cases:
-            with self.subTest(case):
-                faults = faults_of(*lines)
-                if fault is None:
-                    self.assertEqual(faults, [])
-                else:
-                    self.assertEqual(len(faults), 1, faults)
-                    self.assertIn(fault, faults[0])
+        assert_cases(self, cases)
 
     def test_a_grey_padlock_marks_itself(self):
         self.assertEqual(faults_of("picture Drawer/Cell/Lock 10,10 60x60 Icons/Lock tint=#ffffffff grey order=3 "
@@ -131,14 +136,7 @@ class NothingReadOverlaps(unittest.TestCase):
               "picture Map/Content/Node 30,40 120x120 Map/Nodes/DefaultOn tint=#ffffffff normal order=1 alpha=1.00",
               text("Map/Content/Node/Number", "60,60 60x50", "26")], None),
         ]
-        for case, lines, fault in cases:
-            with self.subTest(case):
-                faults = faults_of(*lines)
-                if fault is None:
-                    self.assertEqual(faults, [])
-                else:
-                    self.assertEqual(len(faults), 1, faults)
-                    self.assertIn(fault, faults[0])
+        assert_cases(self, cases)
 
 
 if __name__ == "__main__":

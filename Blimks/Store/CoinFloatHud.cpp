@@ -16,6 +16,29 @@
 
 namespace Vektal {
 
+namespace {
+
+/// Moves a node sideways, as little as it takes, so that it stands whole on its canvas's screen: an amount that
+/// rises from something at the screen's edge is read whole.
+void KeepOnScreen(Node& node) {
+    const Canvas* canvas = node.GetComponentInParent<Canvas>();
+    if (canvas == nullptr) {
+        return;
+    }
+    // The amount may have a canvas of its own, for its sorting: the screen is its root canvas.
+    const Rect screen = canvas->RootCanvas().GetNode()->WorldRect();
+    const Rect rect = node.WorldRect();
+    float shift = 0;
+    if (rect.min.x < screen.min.x) {
+        shift = screen.min.x - rect.min.x;
+    } else if (rect.max.x > screen.max.x) {
+        shift = screen.max.x - rect.max.x;
+    }
+    node.SetPosition(node.Position() + Vec2(shift, 0));
+}
+
+} // namespace
+
 void CoinFloater::Describe(Fields<CoinFloater>& fields) {
     fields.Base<BasePoolable>();
 }
@@ -135,6 +158,7 @@ void CoinFloatHud::StartFloat(int coinDelta, int coinValue, Node* source, Vec2 w
     if (auto* label = PoolManager::GetInstance<CurrencyCountTooltip>(m_currencyTooltipPrefab, GetNode())) {
         label->GetNode()->SetPosition(source->LocalToWorld({0, -m_currencyCountDisplacement}) + worldPos);
         label->GetNode()->SetLocalScale(1);
+        KeepOnScreen(*label->GetNode());
         label->DoneTooltip.RemoveAll(this);
         label->DoneTooltip.Add(this, &CoinFloatHud::OnTooltipDone);
         label->InitTooltip(coinDelta);

@@ -23,6 +23,18 @@ def faults_of(*lines):
     return check.check_screen(name, nodes, texts, pictures, covers)
 
 
+def assert_cases(test, cases):
+    """Each case's screen has no fault where it names none, else that one alone."""
+    for case, lines, fault in cases:
+        with test.subTest(case):
+            faults = faults_of(*lines)
+            if fault is None:
+                test.assertEqual(faults, [])
+            else:
+                test.assertEqual(len(faults), 1, faults)
+                test.assertIn(fault, faults[0])
+
+
 class MarksOverWhatTheyMark(unittest.TestCase):
     def test_a_mark_counts_only_where_it_is_seen_over_its_picture(self):
         cases = [
@@ -50,14 +62,7 @@ class MarksOverWhatTheyMark(unittest.TestCase):
              [BADGE + "order=4 alpha=1.00", HOUSE + "normal order=5 alpha=1.00",
               "cover Popup/Shade 0,0 1080x1920 order=6 alpha=0.40"], "Badge is drawn under it"),
         ]
-        for case, lines, fault in cases:
-            with self.subTest(case):
-                faults = faults_of(*lines)
-                if fault is None:
-                    self.assertEqual(faults, [])
-                else:
-                    self.assertEqual(len(faults), 1, faults)
-                    self.assertIn(fault, faults[0])
+        assert_cases(self, cases)
 
     def test_a_grey_padlock_marks_itself(self):
         self.assertEqual(faults_of("picture Drawer/Cell/Lock 10,10 60x60 Icons/Lock tint=#ffffffff grey order=3 "
@@ -92,6 +97,46 @@ class MarksOverWhatTheyMark(unittest.TestCase):
         self.assertEqual(len(faults), 1, faults)
         self.assertIn("Hud/Hearts/Heart/Unlimited is missing", faults[0])
         self.assertEqual(faults_of(timer.replace("8a1d4a", "3b2140")), [])
+
+
+
+def text(path, rect, words):
+    return (f"{path} {rect} color=#ffffffff outline=#3b2140ff:7.0 dark=#3b2140ff light=#3b2140ff \"{words}\"")
+
+
+# The level's top bar: its number, the goal's pill with its count, and the coin pill that slides in under the bar.
+LEVEL = text("Hud/Top/Level", "20,40 300x60", "Niveau 4")
+GOAL = "picture Hud/Top/Goal 330,30 420x88 UI/Pill tint=#ffffffff normal order=3 alpha=1.00"
+GOAL_COUNT = text("Hud/Top/Goal/Value", "480,50 120x50", "0 / 4")
+COINS = "picture Hud/Coins 40,200 300x88 UI/Pill tint=#ffffffff normal order=6 alpha=1.00"
+PAUSE = ["Hud/Top/Pause 900,30 136x142 tap touch=136x142 hit",
+         "picture Hud/Top/Pause 900,30 136x142 UI/RoundWarm tint=#ffffffff normal order=4 alpha=1.00"]
+
+
+class NothingReadOverlaps(unittest.TestCase):
+    def test_texts_pills_and_buttons_that_overlap(self):
+        cases = [
+            ("the bar as it should be", [LEVEL, GOAL, GOAL_COUNT, COINS, *PAUSE], None),
+            ("the coin pill over the level's number",
+             [LEVEL, GOAL, GOAL_COUNT, COINS.replace("40,200", "40,30"), *PAUSE],
+             "\"Niveau 4\" at Hud/Top/Level overlaps the pill Hud/Coins"),
+            ("two texts over each other", [text("Hud/Top/Level", "20,40 500x60", "Niveau 4"), GOAL_COUNT],
+             "\"Niveau 4\" at Hud/Top/Level overlaps \"0 / 4\" at Hud/Top/Goal/Value"),
+            ("a name that runs into the next button",
+             [text("Hud/Top/Level", "20,40 920x60", "Niveau 4"), *PAUSE],
+             "\"Niveau 4\" at Hud/Top/Level overlaps the button Hud/Top/Pause"),
+            ("texts that only touch", [LEVEL, text("Hud/Top/Other", "318,40 100x60", "x")], None),
+            ("a popup's text over a button that its panel covers",
+             [*PAUSE, "cover Popup/Panel 0,0 1080x1000 order=9 alpha=1.00", text("Popup/Panel/Body", "850,60 200x60", "Hi")],
+             None),
+            ("a screen that takes a tap anywhere and draws nothing",
+             ["Popup/Tap 0,0 1080x1920 tap touch=1080x1920 hit", text("Popup/Hint", "300,1700 480x80", "Tap")], None),
+            ("a list that scrolls under the fixed bar",
+             [LEVEL, "Map/Content/Node 30,40 120x120 tap touch=130x130 hit",
+              "picture Map/Content/Node 30,40 120x120 Map/Nodes/DefaultOn tint=#ffffffff normal order=1 alpha=1.00",
+              text("Map/Content/Node/Number", "60,60 60x50", "26")], None),
+        ]
+        assert_cases(self, cases)
 
 
 if __name__ == "__main__":

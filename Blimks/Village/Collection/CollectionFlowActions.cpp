@@ -68,6 +68,7 @@ void PopulatePlacematAction::OnEnter() {
     if (m_hud) {
         if (PlacematViewModel* placemat = m_hud->GetPlacematViewModel()) {
             placemat->SetModel(std::make_shared<LocalPlayerPlacematModel>());
+            placemat->OpenOnDecorations();
         }
         m_hud->ModifyScrollInput(true);
     }
@@ -140,6 +141,9 @@ Routine ChangeCollectionLocationBackgroundAction::Change() {
         co_await village->ChangeBackgroundRoutine(location);
     } else if (placemat != nullptr) {
         placemat->SetLocationId(location);
+    }
+    if (placemat != nullptr) {
+        placemat->OpenOnDecorations();
     }
     if (village != nullptr && !m_isInstant) {
         co_await village->FadeFromBlackRoutine();

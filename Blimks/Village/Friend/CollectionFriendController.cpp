@@ -89,6 +89,7 @@ void CollectionFriendController::HandleLoadPlayerCallback(LoadPlayerResult answe
         // Picking up and storing are not allowed: the placemat then runs no request or gift on these characters and
         // never saves what it shows.
         m_placematViewModel->SetModel(std::make_shared<CachedPlacematModel>(friendVillage.record, false));
+        m_placematViewModel->OpenOnDecorations();
     }
 }
 

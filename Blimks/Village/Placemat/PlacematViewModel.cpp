@@ -14,6 +14,8 @@
 #include "services/Record/BlimksPlayerData.h"
 #include "services/Saves/BlimksSaveService.h"
 
+#include <limits>
+
 namespace Vektal {
 
 namespace {
@@ -373,6 +375,36 @@ void PlacematViewModel::CenterOn(IPlacematNpcViewModel* npc) {
     Tweens::To(m_scrollRect.Get(), &ScrollView::HorizontalPosition, &ScrollView::SetHorizontalPosition, x,
                CameraMoveSeconds)
         .OnComplete(this, [this] { SetScrolling(true); });
+}
+
+void PlacematViewModel::OpenOnDecorations() {
+    const Camera* camera = Camera::Main();
+    const Node* content = m_scrollRect ? m_scrollRect->Content() : nullptr;
+    const std::vector<NpcPlacematData>* npcs = m_model ? m_model->Npcs() : nullptr;
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    if (camera == nullptr || content == nullptr || npcs == nullptr || catalogue == nullptr) {
+        return;
+    }
+    const float range = content->WorldRect().Size().x - m_scrollRect->Viewport()->WorldRect().Size().x;
+    if (range <= 0) {
+        return;
+    }
+    const std::string location = LocationId();
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const NpcPlacematData& placement : *npcs) {
+        if (placement.location != location || catalogue->GetNpcType(placement.npcId) != NpcType::DECORATION) {
+            continue;
+        }
+        // The middles of its footprint's first and last columns.
+        const int2 size = catalogue->GetBasePlaceableData(placement.npcId).tileSize;
+        left = std::min(left, GetWorldCenterPosition(placement.tilePosition, int2::one).x);
+        right = std::max(right, GetWorldCenterPosition(placement.tilePosition + int2(size.x - 1, 0), int2::one).x);
+    }
+    // Where the village's middle is: the camera's place at the scroll view's middle.
+    const float middle = camera->ViewportToWorld(Vec2(0.5f)).x - (m_scrollRect->HorizontalPosition() - 0.5f) * range;
+    const float target = left <= right ? (left + right) * 0.5f : middle;
+    m_scrollRect->SetHorizontalPosition(std::clamp(0.5f + (target - middle) / range, 0.0f, 1.0f));
 }
 
 void PlacematViewModel::UpdatePlayerDataToTileSpacesIfNeeded(BlimksPlayerData* playerData) {

@@ -82,6 +82,10 @@ public:
     void PanTo(Vec2 targetPosition);
     void CenterOnBlimk(std::string_view blimkNpcId);
     void CenterOnDecoration(std::string_view uniqueNpcId);
+    /// Turns the village at once to what is built in the shown location: the middle of its decorations' footprints
+    /// (the characters walk about) comes to the middle of the screen, as far as the village reaches, so that the
+    /// player's houses stand clear of the HUD's side columns. With nothing built, the village's middle.
+    void OpenOnDecorations();
 
     /// Gives tiles to the placements of a record written before there were tiles, once.
     void UpdatePlayerDataToTileSpacesIfNeeded(BlimksPlayerData* playerData);

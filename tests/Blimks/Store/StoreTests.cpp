@@ -115,6 +115,25 @@ TEST_F(VillageStoreTest, AFlyInSendsASpriteForEachTenCoinsAtMostTenAndMovesTheCo
     EXPECT_EQ(flyIn->OpenFloats(), 0U);
 }
 
+TEST_F(VillageStoreTest, AnAmountThatRisesFromTheScreensEdgeStandsWholeOnTheScreen) {
+    Node* hud = BuildUi(R"(
+      FlyIn: { base: Store/CurrencyFlyIn, CoinFloatHud: { m_floaterPrefab: Store/CoinFloater } }
+      Left: { anchor: left, at: [10, 0], size: 10 }
+      Right: { anchor: right, at: [-10, 0], size: 10 }
+      Counter: { anchor: top, at: [0, -100], size: 10 })");
+    auto* flyIn = hud->Find("FlyIn")->GetComponent<CoinFloatHud>();
+    const Rect screen = hud->WorldRect();
+    for (const char* edge : {"Left", "Right"}) {
+        SCOPED_TRACE(edge);
+        flyIn->StartFloat(25, 1025, hud->Find(edge), {}, hud->Find("Counter"));
+        RunFrames();
+        const Rect amount = hud->Find("FlyIn/CurrencyCountTooltip(Poolable)")->WorldRect();
+        EXPECT_GE(amount.min.x, screen.min.x - 0.01f);
+        EXPECT_LE(amount.max.x, screen.max.x + 0.01f);
+        RunSeconds(3);
+    }
+}
+
 TEST_F(VillageStoreTest, ACountUpTextReachesItsTargetAtTheEndOfItsTime) {
     auto* count =
         BuildUi("Count: { base: UI/Text, CountUpText: { m_duration: 1 } }")->Find("Count")->GetComponent<CountUpText>();

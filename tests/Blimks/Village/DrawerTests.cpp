@@ -489,6 +489,38 @@ TEST_F(DrawerTest, PlacingFliesTheItemToAFreeTileAndPaysItsBonusOnce) {
     CollectionPanesController::OnDecorationBuild.RemoveAll(&pane);
 }
 
+TEST_F(DrawerTest, TheVillageOpensOnWhatIsBuiltClearOfTheSideColumns) {
+    struct Case {
+        const char* name;
+        int2 firstHouse;
+        std::optional<int2> blueHouse;
+    };
+    for (const Case& each : {Case{"a new village, its first house on the right", {33, 23}, std::nullopt},
+                             Case{"two houses on the left", {3, 19}, int2(9, 19)}}) {
+        SCOPED_TRACE(each.name);
+        Start(10, [&](BlimksPlayerData& record) {
+            for (NpcPlacematData& placement : record.placematPositions.npcs) {
+                if (placement.uniqueNpcId == NpcPlacematData::StartingHouseId) {
+                    placement.tilePosition = each.firstHouse;
+                }
+            }
+            if (each.blueHouse) {
+                record.placematPositions.npcs.emplace_back("BlimkHouseBlueDecorAAAAAAAAAA", "BlimkHouseBlueDecor",
+                                                           LocationIds::Village, *each.blueHouse, true);
+            }
+        });
+        for (const NpcPlacematData& placement : BlimksSaveService::Record().placematPositions.npcs) {
+            if (BlimkDatabase::Instance()->GetNpcType(placement.npcId) != NpcType::DECORATION) {
+                continue;
+            }
+            const float x =
+                Camera::Main()->WorldToViewport(Placemat().GetWorldCenterPosition(placement.tilePosition, {5, 4})).x;
+            EXPECT_GE(x, CollectionPanesController::LandingMargin) << placement.npcId;
+            EXPECT_LE(x, 1 - CollectionPanesController::LandingMargin) << placement.npcId;
+        }
+    }
+}
+
 TEST_F(DrawerTest, AnItemFlyingToItsOwnTileOutOfViewBringsTheTileIntoView) {
     Start(10, [](BlimksPlayerData& record) {
         record.placematPositions.npcs.emplace_back("BlimkHouseBlueDecorAAAAAAAAAA", "BlimkHouseBlueDecor",
@@ -497,15 +529,15 @@ TEST_F(DrawerTest, AnItemFlyingToItsOwnTileOutOfViewBringsTheTileIntoView) {
     const auto viewportX = [] {
         return Camera::Main()->WorldToViewport(Placemat().GetNpcWorldPos("BlimkHouseBlueDecorAAAAAAAAAA")).x;
     };
-    // The village as it opens on its right-hand side, far from the house's own tile on the left.
-    Placemat().PanTo(Camera::Main()->ViewportToWorld(Vec2(3, 0.5f)));
+    // The village turned to its left-hand side, far from the house's own tile on the right.
+    Placemat().PanTo(Camera::Main()->ViewportToWorld(Vec2(-3, 0.5f)));
     RunSeconds(1.5f);
-    ASSERT_LT(Camera::Main()->WorldToViewport(Placemat().GetWorldCenterPosition({8, 19}, {5, 4})).x,
-              CollectionPanesController::LandingMargin);
+    ASSERT_GT(Camera::Main()->WorldToViewport(Placemat().GetWorldCenterPosition({27, 23}, {5, 4})).x,
+              1 - CollectionPanesController::LandingMargin);
     Drawer().OnNpcPlaceEvent({0, 0}, "BlimkHouseBlueDecor");
     ASSERT_TRUE(RunUntil([] { return !Drawer().IsNpcBeingPlaced(); }, 5));
     RunSeconds(0.5f);
-    EXPECT_EQ(Placemat().GetPlacematData("BlimkHouseBlueDecorAAAAAAAAAA")->tilePosition, int2(8, 19));
+    EXPECT_EQ(Placemat().GetPlacematData("BlimkHouseBlueDecorAAAAAAAAAA")->tilePosition, int2(27, 23));
     EXPECT_GE(viewportX(), CollectionPanesController::LandingMargin);
     EXPECT_LE(viewportX(), 1 - CollectionPanesController::LandingMargin);
 }

@@ -168,25 +168,55 @@ def village_sky(rng):
 
 
 def village_far(rng):
-    houses = "".join(put(gourd_house(tinted(tone, HAZE, 0.55), tinted(LEAF, HAZE, 0.55)), x, -150, 0.32)
-                     for x, tone in ((-640, BERRY), (-520, GOLD), (560, SKY), (700, WARM)))
+    # The neighbours' gourds along the edge of the wood, hazy with distance, so that the clearing is lived in
+    # wherever the village is turned.
+    houses = "".join(put(gourd_house(tinted(tone, HAZE, 0.45), tinted(LEAF, HAZE, 0.5)), x, -150, scale, x > 0)
+                     for x, tone, scale in ((-1040, SKY, 0.34), (-760, BERRY, 0.4), (-560, GOLD, 0.32),
+                                            (-140, WARM, 0.36), (330, BERRY, 0.4), (560, SKY, 0.34),
+                                            (880, GOLD, 0.38), (1080, WARM, 0.32)))
     return (far_ridge(rng, 330, 60, mix("#9fc7a8", HAZE, 0.4)) + far_trees(rng, 200, 60, mix("#7dbb84", HAZE, 0.35))
             + put(windmill(tinted(CREAM, HAZE, 0.4), tinted(RUST, HAZE, 0.45)), 120, -170, 0.45)
             + far_ridge(rng, 120, 30, mix("#a8d98a", HAZE, 0.3)) + houses + far_mist(90, 60, HAZE, 0.6))
 
 
+# The brook comes out of the wood at the horizon, winds down through the clearing past the footbridge's tile, and
+# leaves across the front; it is narrower further away.
+BROOK = [(-200, HORIZON + 20), (-70, -560), (70, -400), (160, -250), (205, -150), (240, 40), (205, 280), (270, 540),
+         (230, 830)]
+
+
+def brook(points):
+    banks = ""
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        size = 120 * near_scale((ay + by) / 2)
+        banks += stroke(f"M{ax} {ay}L{bx} {by}", mix(MEADOW.dark, SAND.base, 0.5), size * 1.35, opacity=0.3)
+    # Calmer than the footbridge's own water, as the rest of the ground is.
+    water_ = "".join(stroke(f"M{ax} {ay}L{bx} {by}", mix(WATER.base, MEADOW.light, 0.35),
+                            120 * near_scale((ay + by) / 2), opacity=0.75)
+                     for (ax, ay), (bx, by) in zip(points, points[1:]))
+    glint = stroke(spline(points), WATER.light, 20, opacity=0.45)
+    return group(banks, blur=14) + group(water_, blur=3) + group(glint, blur=4)
+
+
 def village_ground(rng):
-    brook = (stroke(spline([(-1260, 300), (-1130, 60), (-1180, -240), (-1080, -520), (-1120, -780)]), WATER.base, 110,
-                    opacity=0.8)
-             + stroke(spline([(-1260, 300), (-1130, 60), (-1180, -240), (-1080, -520), (-1120, -780)]), WATER.light, 30,
-                      opacity=0.6))
-    way = trail([(-300, 800), (-150, 400), (150, 120), (80, -200), (300, -480), (200, -760)], SAND)
+    # A worn way from the front to the footbridge, and on from its far end to the houses' doors.
+    way = (trail([(-700, 820), (-430, 420), (-160, 60), (40, -110), (150, -150)], SAND)
+           + trail([(360, -150), (470, -90), (560, -30), (700, -180), (780, -430)], SAND, 120))
     tall = (lambda r: mushroom(RED), lambda r: bush(r, LEAF, BERRY), lambda r: tree(r, LEAF), lambda r: fern(LEAF, 150))
     low = (lambda r: fern(LEAF, 120), lambda r: mushroom(WARM), lambda r: bush(r, LEAF, BERRY))
-    return (turf(rng, MEADOW, HAZE) + brook + way
+    # Ferns and mushrooms along the front, where the screen's lower corners show them beside Play.
+    front = []
+    for x in range(-1250, 1300, 95):
+        y = rng.uniform(650, 790)
+        draw = rng.choice((lambda r: fern(LEAF, rng.uniform(130, 170)), lambda r: fern(LEAF, 120),
+                           lambda r: fern(tinted(LEAF, "#1f6b44", 0.25), 140), lambda r: mushroom(RED),
+                           lambda r: mushroom(WARM)))
+        front.append((y, x + rng.uniform(-30, 30), draw))
+    border = "".join(put(draw(rng), x, y, rng.uniform(0.9, 1.15), rng.random() < 0.5) for y, x, draw in sorted(front))
+    return (turf(rng, MEADOW, HAZE) + brook(BROOK) + way
             + sprinkle(rng, 160, lambda r: tuft(r, MEADOW.dark))
             + sprinkle(rng, 70, lambda r: flower(r.choice((WHITE, "#ffc4dd", "#fff3a0")), MEADOW.dark))
-            + edges(rng, tall, low, 26) + vignette("#2c5a3a", 0.25))
+            + edges(rng, tall, low, 26) + border + vignette("#2c5a3a", 0.25))
 
 
 # The practice yard: a training meadow, mown in stripes, with bunting round it.

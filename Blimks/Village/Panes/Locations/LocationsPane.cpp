@@ -211,6 +211,7 @@ void LocationsPaneView::Describe(Fields<LocationsPaneView>& fields) {
     fields.Add("m_LocationItemViewPrefab", &Self::m_LocationItemViewPrefab);
     fields.Add("m_listItemParent", &Self::m_listItemParent);
     fields.Add("m_badgeObject", &Self::m_badgeObject);
+    fields.Add("m_comingSoonCell", &Self::m_comingSoonCell);
     fields.Add("m_contentSizeFitter", &Self::m_contentSizeFitter);
     fields.Add("m_ftueScreenLocation", &Self::m_ftueScreenLocation);
     fields.Add("m_ftueButton", &Self::m_ftueButton);
@@ -297,6 +298,10 @@ void LocationsPaneView::ScrollPageChange(int pageIndex) {
         return;
     }
     m_currentThemeId = m_themeIds[static_cast<std::size_t>(pageIndex)];
+    // The places still to come follow the last theme alone, rather than every page.
+    if (m_comingSoonCell) {
+        m_comingSoonCell->SetActive(pageIndex + 1 == static_cast<int>(m_themeIds.size()));
+    }
     const CollectionLocationDatabase* catalogue = CollectionLocationDatabase::Instance();
     const CollectionThemeData* theme = catalogue != nullptr ? catalogue->GetThemeData(m_currentThemeId) : nullptr;
     StopAllRoutines();

@@ -127,6 +127,8 @@ private:
     Ref<LocationItemView> m_LocationItemViewPrefab;
     Ref<Node> m_listItemParent;
     Ref<Node> m_badgeObject;
+    /// The card of the places still to come, shown under the last theme's.
+    Ref<Node> m_comingSoonCell;
     Ref<SizeFitter> m_contentSizeFitter;
     Ref<Node> m_ftueScreenLocation;
     Ref<Button> m_ftueButton;

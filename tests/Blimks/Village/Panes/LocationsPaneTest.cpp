@@ -84,6 +84,9 @@ TEST_F(LocationsPane, OpensOnTheThemeOfTheCurrentLocationWithEachLocationsState)
     ShowPane();
     EXPECT_EQ(Cell("gymLocation").ShownState(), LocationItemView::Seen);
     EXPECT_TRUE(Cell("gymLocation").GetNode()->Find("Card/Badge")->IsActiveSelf()) << "until it is opened";
+    // The places still to come follow the last theme alone.
+    EXPECT_FALSE(m_pane->GetNode()->Find("Body/Soon")->IsActiveSelf());
+    m_pane->ScrollPageChange(3);
     EXPECT_TRUE(m_pane->GetNode()->Find("Body/Soon")->IsActiveSelf());
 }
 

@@ -277,4 +277,17 @@ std::size_t PagesLoading() {
     return waiting->pagesLoading;
 }
 
+void HoldDecoding(bool held) {
+    GpuTextures::HoldDecoding(held);
+}
+
+void AwaitLoading() {
+    for (const auto& [texture, decoding] : waiting->decodedAhead) {
+        decoding.wait();
+    }
+    if (IsDrawing()) {
+        pipeline->device.AwaitLoading();
+    }
+}
+
 } // namespace Vektal::Rendering

@@ -100,6 +100,12 @@ void StopPrefetch(std::span<const Sprite> sprites);
 /// The atlas pages that the last frame drawn wanted and did not have yet, while patient, and those asked for by
 /// `Prefetch` that are not on the GPU yet.
 [[nodiscard]] std::size_t PagesLoading();
+/// Waits until what the frames have handed to other threads is done: the pages being decoded, ahead of the first frame
+/// or for the frames since, and the room made ready for the next. What the next frames do with them then goes by frames
+/// alone and not by how busy the machine is, as a test needs.
+void AwaitLoading();
+/// See `GpuTextures::HoldDecoding`.
+void HoldDecoding(bool held);
 
 } // namespace Rendering
 } // namespace Vektal

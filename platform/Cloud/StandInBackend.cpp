@@ -32,7 +32,7 @@ Task<HttpResponse> FetchFromStorage(std::string what, std::string objectPath) {
 Task<DependencyStatus> StandInBackend::CheckAndFixDependencies() {
     // A question about the device, so it needs no network.
     co_await NextFrame();
-    const bool broken = ServiceSwitch::Modes().Of(Service::Backend) == ServiceMode::Garbage;
+    const bool broken = ServiceSwitch::ModeOf(Service::Backend) == ServiceMode::Garbage;
     co_return broken ? DependencyStatus::UnavailableOther : DependencyStatus::Available;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/System/Application.h"
 #include "platform/ServiceError.h"
 
+#include <atomic>
+
 namespace Vektal::ServiceSwitch {
 namespace {
 
@@ -14,6 +16,17 @@ struct State {
     bool serverAnswering = true;
 };
 PerRun<State> s_state;
+
+/// One bit for each service asked while out, kept over runs; calls may come from other threads.
+std::atomic<std::uint32_t> s_askedWhileOut = 0;
+
+ServiceMode Ask(Service service) {
+    const ServiceMode mode = Modes().Of(service);
+    if (mode != ServiceMode::Ok) {
+        s_askedWhileOut |= 1U << static_cast<unsigned>(service);
+    }
+    return mode;
+}
 
 void UpdateReachability() {
     const bool online = s_state->serverAnswering && !s_state->modes.AllDown();
@@ -51,8 +64,22 @@ void SetServerAnswering(bool answering) {
     UpdateReachability();
 }
 
+std::set<Service> AskedWhileOut() {
+    std::set<Service> asked;
+    for (const Service service : EnumValues<Service>()) {
+        if ((s_askedWhileOut & (1U << static_cast<unsigned>(service))) != 0) {
+            asked.insert(service);
+        }
+    }
+    return asked;
+}
+
+void ForgetAsked() {
+    s_askedWhileOut = 0;
+}
+
 Outcome BeginCall(Service service) {
-    ServiceMode mode = Modes().Of(service);
+    ServiceMode mode = Ask(service);
     if (int& failures = s_state->failuresToCome[service]; failures > 0) {
         --failures;
         mode = ServiceMode::Down;
@@ -75,7 +102,11 @@ Task<> Require(Service service) {
 }
 
 bool Works(Service service) {
-    return Outcome{Modes().Of(service), 0}.Works();
+    return Outcome{Ask(service), 0}.Works();
+}
+
+ServiceMode ModeOf(Service service) {
+    return Ask(service);
 }
 
 } // namespace Vektal::ServiceSwitch

@@ -3,6 +3,8 @@
 #include "engine/Core/Task.h"
 #include "platform/StandIns/Service.h"
 
+#include <set>
+
 /// Decides how each stand-in behaves in this run, and keeps `Application::InternetReachability` in step: the game is
 /// offline when every service is down. Latency runs on the frame clock, so a simulated run is repeatable.
 namespace Vektal::ServiceSwitch {
@@ -13,6 +15,11 @@ void Set(Service service, ServiceMode mode);
 void SetAll(ServiceMode mode);
 /// The next calls find the service down, whatever its mode.
 void FailNext(Service service, int calls);
+
+/// The services that have been called, or asked whether a call would work, while they were not `Ok`, since
+/// `ForgetAsked`, over restarts too. A run that never asks one while it is out goes as it would without the outage.
+std::set<Service> AskedWhileOut();
+void ForgetAsked();
 
 /// Whether the separate `blimks-services`, when one is used, takes connections.
 void SetServerAnswering(bool answering);
@@ -33,5 +40,7 @@ Task<Outcome> Reach(Service service);
 Task<> Require(Service service);
 /// Whether a call would work, for what the service answers from the device without a wait.
 bool Works(Service service);
+/// Its mode, for what the service tells from the device without a call.
+ServiceMode ModeOf(Service service);
 
 } // namespace Vektal::ServiceSwitch

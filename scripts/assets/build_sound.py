@@ -12,6 +12,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from pictures import cache_root
 from sound_recipes import SoundError, read_sounds
 
 HERE = Path(__file__).resolve().parent
@@ -50,7 +51,7 @@ def build(sound, output, cache):
 
 def main(resources, built):
     output = Path(built) / "Sound"
-    cache = Path(os.environ.get("BLIMKS_ASSET_CACHE") or HERE.parents[1] / "build/asset-cache") / "sound"
+    cache = cache_root() / "sound"
     sounds = read_sounds(Path(resources) / "Sound")
     previous = read_index(output / INDEX)
 

@@ -37,10 +37,17 @@ def replace_file(path, data):
     os.replace(file.name, path)
 
 
+def cache_root():
+    """Where rendered assets are kept by content hash: outside the checkout, so that every checkout and build on the
+    machine shares them, and a fresh clone's build finds them there."""
+    if os.environ.get("BLIMKS_ASSET_CACHE"):
+        return Path(os.environ["BLIMKS_ASSET_CACHE"])
+    return Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "blimks-assets"
+
+
 def cached(name, make):
     """The cache file of this name, filled from make() when it is missing."""
-    root = os.environ.get("BLIMKS_ASSET_CACHE") or TOOLS_DIR.parents[1] / "build" / "asset-cache"
-    path = Path(root) / "art" / name
+    path = cache_root() / "art" / name
     if not path.exists():
         replace_file(path, make())
     return path

@@ -676,10 +676,13 @@ class Bench:
         return after["rss_mb"] - before["rss_mb"]
 
     def report_ci(self):
-        """The last whole run of .ci/run, which is too long to repeat here."""
+        """The last whole run of .ci/run, which is too long to repeat here, with each of its steps."""
         stamp = PROGRAMS.parents[2] / "build/ci-seconds"
         if stamp.exists():
-            self.report("The last .ci/run", float(stamp.read_text()) / 60, 30, "min")
+            steps = PROGRAMS.parents[2] / "build/ci-steps"
+            note = ", ".join(line.rsplit(" ", 1)[0] + f" {line.rsplit(' ', 1)[1]} s"
+                             for line in steps.read_text().splitlines()) if steps.exists() else ""
+            self.report("The last .ci/run", float(stamp.read_text()), 2700, "s", note=note)
         else:
             print(f"{'.ci/run':<60} not run here yet; it writes {stamp} at its end")
 

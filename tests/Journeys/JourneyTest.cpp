@@ -18,11 +18,36 @@ std::filesystem::path Folder() {
     return Resources::ShareFolder() / "tests/Journeys";
 }
 
-/// Each "<Name>.journey" in this folder; those in sub-folders are only for `include`.
+#ifdef BLIMKS_EMULATED
+/// Whether the journey, or a file that it includes, reads or writes the game's files: it starts the game again over
+/// what it saved, damages or fills the disk, wipes the record or plays a level from a file.
+bool ReadsOrWritesFiles(const std::filesystem::path& file) {
+    static const std::regex command(R"(^\s*(restart|disk|damage|wipe-record|level-file)\b)");
+    static const std::regex include(R"(^\s*include\s+(\S+))");
+    std::ifstream text(file);
+    std::smatch found;
+    for (std::string line; std::getline(text, line);) {
+        if (std::regex_search(line, command) ||
+            (std::regex_search(line, found, include) && ReadsOrWritesFiles(Folder() / found[1].str()))) {
+            return true;
+        }
+    }
+    return false;
+}
+#endif
+
+/// Each "<Name>.journey" in this folder; those in sub-folders are only for `include`. Under emulation, only those that
+/// read or write the game's files, whose bytes the processor could change: the rest play the game's logic, which is
+/// the same on every processor, and run on the host.
 std::vector<std::string> Names() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
         if (entry.path().extension() == ".journey") {
+#ifdef BLIMKS_EMULATED
+            if (!ReadsOrWritesFiles(entry.path())) {
+                continue;
+            }
+#endif
             names.push_back(entry.path().stem());
         }
     }

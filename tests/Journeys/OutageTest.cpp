@@ -2,11 +2,15 @@
 #include "engine/Data/Resources.h"
 #include "engine/Util/Strings.h"
 #include "platform/StandIns/Service.h"
+#include "platform/StandIns/ServiceSwitch.h"
 #include "tests/Driver/Driver.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 namespace Vektal {
@@ -210,9 +214,7 @@ clock 1440
 tap Pulse/Play
 wait-scene Collection
 wait-gone "Loading..."
-either DailyGiftCalendar7Popup StreakEventPopup
-if-popup StreakEventPopup tap StreakEventPopup/Panel/Close
-wait-until popup DailyGiftCalendar7Popup
+either DailyGiftCalendar7Popup
 wait 1.5
 tap "Collect"
 wait-until popup RewardSequencePopup
@@ -221,21 +223,15 @@ wait 4
 if-popup StreakEventPopup tap StreakEventPopup/Panel/Close
 village-idle
 expect record.coins 1027
-# The friends, the events and the store either open or say that they cannot, and each closes again.
+# The friends, the events and the store open or say that they cannot, as the outage has it, and each closes again.
 tap SafeArea/Left/Leaderboard
-either LeaderboardPopup FbNoInternetPopup
-if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
-if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+FRIENDS_ANSWER
 village-idle
 tap Left/Events
-either EventsCalendarPopup FbNoInternetPopup
-if-popup EventsCalendarPopup tap EventsCalendarPopup/Panel/Close
-if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+EVENTS_ANSWER
 village-idle
 tap Coins/Plus
-either CoinStoreV2Popup FbNoInternetPopup
-if-popup CoinStoreV2Popup tap CoinStoreV2Popup/Panel/Close
-if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+STORE_ANSWER
 village-idle
 # A level from the village is won and kept.
 tap Bottom/Play
@@ -243,7 +239,7 @@ wait-until popup LevelInfoPopup
 tap Panel/Play
 wait-scene BlimksGameplay
 wait-turn
-include JOURNEYS/Steps/WinBackToTheVillage.journey
+WIN_BACK
 # A streak event that the day's gift's entry left for a later one comes first, then the booster that the level opened.
 either NewBoosterPopup StreakEventPopup
 if-popup StreakEventPopup tap StreakEventPopup/Panel/Close
@@ -290,7 +286,7 @@ BREAK
 shoot 90
 background
 foreground
-include JOURNEYS/Steps/WinBackToTheVillage.journey
+WIN_BACK
 village-idle
 expect record.level 17
 expect record.coins 4387
@@ -360,9 +356,8 @@ expect event.rows ChooseOne,TrailOfTheMoth,AreaChallenge,HarvestMoon,streak-open
 BREAK
 # The area challenge's row.
 tap 820,1057
-either AreaChallengeLeaderboardPopup FbNoInternetPopup
-if-popup AreaChallengeLeaderboardPopup tap AreaChallengeLeaderboardPopup/Panel/Close
-if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+either AreaChallengeLeaderboardPopup
+tap AreaChallengeLeaderboardPopup/Panel/Close
 wait 1
 if-popup EventsCalendarPopup tap EventsCalendarPopup/Panel/Close
 village-idle
@@ -676,8 +671,7 @@ set record.coins 200
 platform-account login
 wait-until platform-account.state Connected
 wait-until platform-account.flow ended
-either FacebookLoginRewardPopup none
-if-popup FacebookLoginRewardPopup tap FacebookLoginRewardPopup/Panel/Ok
+LINKED_ANSWER
 wait 3
 expect record.coins LINK_COINS
 expect platform-account.signed-in yes
@@ -702,12 +696,7 @@ tap LeaderboardPopup/Panel/NoFriends/Connect
 BREAK
 wait 40
 expect social.signed-in yes
-either FacebookLoginRewardPopup LeaderboardPopup FbNoInternetPopup none
-if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
-wait 2
-if-popup FacebookLoginRewardPopup tap FacebookLoginRewardPopup/Panel/Ok
-wait 2
-if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
+SIGNED_IN_ANSWER
 village-idle
 expect-within record.coins LINK_COINS 700
 expect record.level 4
@@ -719,10 +708,7 @@ tap SafeArea/Left/Leaderboard
 wait-until popup LeaderboardPopup
 tap LeaderboardPopup/Panel/NoFriends/Connect
 wait 10
-either FacebookLoginRewardPopup LeaderboardPopup none
-if-popup FacebookLoginRewardPopup tap FacebookLoginRewardPopup/Panel/Ok
-wait 2
-if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
+SIGNED_IN_AGAIN_ANSWER
 village-idle
 expect social.signed-in yes
 expect record.coins 700
@@ -842,9 +828,7 @@ tap BlimksMinimapEventEndedPopup/Panel/Ok
 wait-until popup none
 expect challenge.area.due yes
 tap SafeArea/Right/AreaChallenge
-either AreaChallengeEndPopup FbNoInternetPopup
-if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
-if-popup AreaChallengeEndPopup tap AreaChallengeEndPopup/Panel/Collect
+END_ANSWER
 wait 3
 expect record.coins 1000
 ENTER
@@ -915,8 +899,7 @@ expect collection.levelIndex 499
 shoot 90
 IN_LEVEL
 win
-either InAppMessage MissionTallyPopup
-if-popup InAppMessage tap "Bring it on"
+MESSAGE_ANSWER
 wait-until popup MissionTallyPopup
 tap Panel/Collect/Go
 wait-until popup BrusksChallengeLeaderboardPopup
@@ -1032,9 +1015,7 @@ expect-hidden Unavailable/Label
 /// own village as it was.
 constexpr std::string_view FriendsHome = R"(tap SafeArea/Back
 wait-scene Collection
-either LeaderboardPopup FbNoInternetPopup
-if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
-if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
+FRIENDS_ANSWER
 village-idle
 expect record.coins 1000
 expect record.placements 2)";
@@ -1042,11 +1023,7 @@ expect record.placements 2)";
 /// The friends leaderboard opened while the cloud player store cannot be reached: it says so, or the village says that
 /// it cannot open it, and closes again.
 constexpr std::string_view FriendsUnreached = R"(tap SafeArea/Left/Leaderboard
-either LeaderboardPopup FbNoInternetPopup
-if-popup LeaderboardPopup expect-visible "Your friends' rankings cannot be reached just now."
-if-popup LeaderboardPopup expect-hidden "Pipkin"
-if-popup LeaderboardPopup tap LeaderboardPopup/Panel/Close
-if-popup FbNoInternetPopup tap FbNoInternetPopup/Panel/Ok
+FRIENDS_UNREACHED
 village-idle)";
 
 /// From the village at rest, through the friends leaderboard, into Pipkin's village.
@@ -1194,47 +1171,98 @@ wait-for Ready/Pulse/Play
 expect coins AFTER_MIDDLE
 )";
 
-/// A pack's purchase, refused before the store's own dialog or answered there with ANSWER ("Buy" or "Cancel"), to the
-/// popup that says how it went.
+/// A pack's purchase answered at the store's own dialog with ANSWER ("Buy" or "Cancel"), to the popup that says how it
+/// went (CLOSE).
 constexpr std::string_view PackAtTheStore = R"(tap Coins2/Buy
 wait 3
-either ProcessingPopupPurchase PurchaseFail
-if-popup ProcessingPopupPurchase tap "ANSWER"
+either ProcessingPopupPurchase
+tap "ANSWER"
 CLOSE)";
 
-constexpr std::string_view ClosePurchase = R"(either PurchaseNotification PurchaseFail
-if-popup PurchaseNotification tap Actions/Continue
-if-popup PurchaseFail tap PurchaseFail/Panel/Actions/Okay
+/// A pack's purchase that the store refuses before its own dialog.
+constexpr std::string_view PackRefused = R"(tap Coins2/Buy
+wait 3
+PURCHASE_FAILED)";
+
+constexpr std::string_view PurchaseDone = R"(either PurchaseNotification
+tap Actions/Continue
 wait-until popup none)";
+
+constexpr std::string_view PurchaseFailed = R"(either PurchaseFail
+tap PurchaseFail/Panel/Actions/Okay
+wait-until popup none)";
+
+/// One case: the service that breaks ("network" for all of them at once) and how.
+struct Case {
+    std::string service;
+    std::string mode;
+
+    /// Whether the outage takes in that service.
+    [[nodiscard]] bool Hits(std::string_view name) const { return service == name || service == "network"; }
+    /// Whether that service cannot be reached at all, rather than late.
+    [[nodiscard]] bool Cuts(std::string_view name) const { return Hits(name) && mode != "Slow"; }
+    [[nodiscard]] bool Slows(std::string_view name) const { return Hits(name) && mode == "Slow"; }
+    /// Every service down: the device is offline, as the game can tell without a call.
+    [[nodiscard]] bool Offline() const { return service == "network" && mode == "Down"; }
+};
+
+/// A popup that comes to the front at rest, and the tap that closes it.
+std::string Shows(std::string_view popup, std::string_view close) {
+    return fmt::format("either {}\ntap {}", popup, close);
+}
+
+/// What a feature says where it cannot do without the service: "No connection".
+constexpr std::string_view NoConnection = "either FbNoInternetPopup\ntap FbNoInternetPopup/Panel/Ok";
+
+/// No popup comes, not even a little later.
+constexpr std::string_view NoPopup = "wait 2\nexpect popup none";
 
 /// The minimap event needs the server's time, and live-ops constants that are loaded (a garbled answer leaves them
 /// unloaded, where one that does not come leaves the built-in ones): without them it is not offered, and nothing of
 /// it is lost.
-bool MinimapWaits(const std::string& service, const std::string& mode) {
-    return ((service == "Time" || service == "network") && mode != "Slow") ||
-           (service == "LiveOps" && mode == "Garbage");
+bool MinimapWaits(const Case& outage) {
+    return outage.Cuts("Time") || (outage.service == "LiveOps" && outage.mode == "Garbage");
 }
 
 /// The choose-one event is on only with the live-ops constants that switch it on: a garbled answer leaves them
 /// unloaded, and the event off until they come.
-bool ChooseOneWaits(const std::string& service, const std::string& mode) {
-    return (service == "LiveOps" || service == "network") && mode == "Garbage";
+bool ChooseOneWaits(const Case& outage) {
+    return outage.Hits("LiveOps") && outage.mode == "Garbage";
 }
 
 /// The area challenge is saved at the village's entry only once its table has come and the server's time is known.
-bool ChallengeWaits(const std::string& service, const std::string& mode) {
-    if (service == "Storage" || service == "Time") {
+bool ChallengeWaits(const Case& outage) {
+    if (outage.service == "Storage" || outage.service == "Time") {
         return true;
     }
-    return (service == "Content" || service == "Backend" || service == "network") &&
-           (mode != "Slow" || service == "network");
+    return outage.service == "network" || outage.Cuts("Content") || outage.Cuts("Backend");
 }
 
-std::vector<std::string> ServiceNames() {
-    const auto& services = EnumTableOf(Service{}).Names();
-    std::vector<std::string> names(services.begin(), services.end());
-    names.emplace_back("network");
-    return names;
+/// Whether the live-ops service answers, if late: its constants (the link's coins among them) and its in-app
+/// messages come.
+bool LiveOpsAnswers(const Case& outage) {
+    return !outage.Cuts("LiveOps");
+}
+
+/// The village's coin store opens with the store's products and the tables that lay it out, the downloaded ones and
+/// the live-ops resources; without them, or while the store is late, it says that it cannot.
+bool CoinStoreOpens(const Case& outage) {
+    return !outage.Hits("Store") && !outage.Cuts("Content") && !outage.Cuts("Storage") && !outage.Cuts("Backend") &&
+           LiveOpsAnswers(outage);
+}
+
+/// A streak event goes by the player's cohort, a live-ops constant: without the constants, out or still to come, the
+/// default cohort's event runs, and its popup comes after a win in the village; so it does while the cloud player
+/// store is slow.
+bool StreakAfterAWin(const Case& outage) {
+    return outage.service == "LiveOps" || (outage.service == "PlayerStore" && outage.mode == "Slow");
+}
+
+/// A level won from the village, back through its tally, past the streak event's popup where one runs.
+std::string WinBackToTheVillage(const Case& outage) {
+    return std::string("win\n") +
+           (StreakAfterAWin(outage) ? "either StreakEventPopup\ntap StreakEventPopup/Panel/Bottom\n" : "") +
+           "either MissionTallyPopup\ntap Panel/Collect/Go\nwait-scene Collection\nwait-gone \"Loading...\"";
 }
 
 /// A script of the area challenge with its shared steps in place; its progress between the 20th rival and the 21st.
@@ -1260,85 +1288,89 @@ std::string LevelCapOf(std::string script) {
     return Strings::Replace(script, "RANKED", "38");
 }
 
-using Outage = testing::TestWithParam<std::tuple<std::string, std::string>>;
-
-void Play(std::string_view text, const std::string& service, const std::string& mode) {
-    const std::string command = "service " + service + ' ';
-    const std::string journeys = (Resources::ShareFolder() / "tests/Journeys").string();
-    std::istringstream script(
-        Strings::Replace(Strings::Replace(Strings::Replace(text, "BREAK", command + mode), "MEND", command + "ok"),
-                         "JOURNEYS", journeys));
-    try {
-        Driver driver({.scene = GameOptions().scene}, std::cout);
-        if (mode == "Garbage") {
-            driver.AllowError("OnSwrveResourcesUpdated received");
-        }
-        driver.RunScript(script, "Outage");
-        driver.Finish();
-    } catch (const DriverError& error) {
-        FAIL() << error.what();
-    }
+std::vector<std::string> ServiceNames() {
+    const auto& services = EnumTableOf(Service{}).Names();
+    std::vector<std::string> names(services.begin(), services.end());
+    names.emplace_back("network");
+    return names;
 }
 
-TEST_P(Outage, CostsThePlayerNothing) {
-    Play(Script, std::get<0>(GetParam()), std::get<1>(GetParam()));
+std::string ThePlayer(const Case&) {
+    return std::string(Script);
 }
 
-TEST_P(Outage, CostsANewPlayerNothing) {
+std::string ANewPlayer(const Case&) {
     std::string script(NewPlayerScript);
     for (const char* level : {"2", "4"}) {
         script = Strings::Replace(script, std::string("ON_TO ") + level, Strings::Replace(OnTo, "LEVEL", level));
     }
-    Play(script, std::get<0>(GetParam()), std::get<1>(GetParam()));
+    return script;
 }
 
-TEST_P(Outage, CostsTheVillageNothing) {
-    Play(Strings::Replace(VillageScript, "TO_THE_GLADE", ToTheGlade), std::get<0>(GetParam()), std::get<1>(GetParam()));
+std::string TheVillage(const Case&) {
+    return Strings::Replace(VillageScript, "TO_THE_GLADE", ToTheGlade);
 }
 
-TEST_P(Outage, CostsTheVillagesFlowsNothing) {
-    Play(VillageHubScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+std::string TheVillagesFlows(const Case& outage) {
+    std::string script = Strings::Replace(VillageHubScript, "WIN_BACK", WinBackToTheVillage(outage));
+    // Offline, the friends and the events say so at once; elsewhere they open, with what they could reach.
+    script =
+        Strings::Replace(script, "FRIENDS_ANSWER",
+                         outage.Offline() ? NoConnection : Shows("LeaderboardPopup", "LeaderboardPopup/Panel/Close"));
+    script = Strings::Replace(script, "EVENTS_ANSWER",
+                              outage.Offline() ? NoConnection
+                                               : Shows("EventsCalendarPopup", "EventsCalendarPopup/Panel/Close"));
+    return Strings::Replace(script, "STORE_ANSWER",
+                            CoinStoreOpens(outage) ? Shows("CoinStoreV2Popup", "CoinStoreV2Popup/Panel/Close")
+                                                   : std::string(NoConnection));
 }
 
-TEST_P(Outage, CostsTheVillagesPopupsNothing) {
-    Play(VillagePopupsScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+std::string TheVillagesPopups(const Case&) {
+    return std::string(VillagePopupsScript);
 }
 
-TEST_P(Outage, CostsAQuestNothing) {
-    Play(Strings::Replace(QuestScript, "IN_THE_VILLAGE", AtLevel22), std::get<0>(GetParam()), std::get<1>(GetParam()));
+std::string AQuest(const Case&) {
+    return Strings::Replace(QuestScript, "IN_THE_VILLAGE", AtLevel22);
 }
 
-TEST_P(Outage, CostsTheEventsNothing) {
-    const auto& [service, mode] = GetParam();
-    const bool waits = MinimapWaits(service, mode);
+std::string TheEvents(const Case& outage) {
+    const bool waits = MinimapWaits(outage);
     std::string script = Strings::Replace(EventsScript, "SEASONAL_CHEST", SeasonalChest);
     script = Strings::Replace(script, "MINIMAP_OUT", waits ? "expect minimap.event none" : MinimapWon);
     script = Strings::Replace(script, "MINIMAP_BACK", waits ? MinimapWon : "");
     // From the start of the outage the choose-one run needs its switch from the live-ops constants.
     script = Strings::Replace(script, "CHOOSE_ONE_OUT",
-                              ChooseOneWaits(service, mode) ? "expect choose-one.on no"
-                                                            : Strings::Replace(ChooseOneRun, "BETWEEN_BOXES", ""));
-    script = Strings::Replace(script, "CHOOSE_ONE_RUN", Strings::Replace(ChooseOneRun, "BETWEEN_BOXES", "BREAK"));
-    Play(script, service, mode);
+                              ChooseOneWaits(outage) ? "expect choose-one.on no"
+                                                     : Strings::Replace(ChooseOneRun, "BETWEEN_BOXES", ""));
+    return Strings::Replace(script, "CHOOSE_ONE_RUN", Strings::Replace(ChooseOneRun, "BETWEEN_BOXES", "BREAK"));
 }
 
-TEST_P(Outage, CostsAPurchaseNothing) {
-    Play(PurchaseScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+std::string APurchase(const Case&) {
+    return std::string(PurchaseScript);
 }
 
-TEST_P(Outage, CostsTheCloudCopyNothing) {
-    Play(CloudSyncScript, std::get<0>(GetParam()), std::get<1>(GetParam()));
+std::string TheCloudCopy(const Case&) {
+    return std::string(CloudSyncScript);
 }
 
-TEST_P(Outage, CostsASignInNothing) {
-    const auto& [service, mode] = GetParam();
-    const bool rewardKnown = !((service == "LiveOps" || service == "network") && mode != "Slow");
-    Play(Strings::Replace(SignInScript, "LINK_COINS", rewardKnown ? "700" : "200"), service, mode);
-}
+/// The reward popup of a sign-in's link, closed.
+constexpr std::string_view LinkRewarded =
+    "either FacebookLoginRewardPopup\ntap FacebookLoginRewardPopup/Panel/Ok\nwait 2";
 
-/// Whether the cloud player store cannot be reached at all, rather than late.
-bool PlayerStoreCut(const std::string& service, const std::string& mode) {
-    return (service == "PlayerStore" || service == "network") && mode != "Slow";
+std::string ASignIn(const Case& outage) {
+    // With the live-ops constants out the link's coins are not known: the device's link offers none, and the social
+    // network's, the first whose sync goes through, offers them.
+    const bool known = LiveOpsAnswers(outage);
+    const bool cut = outage.Cuts("PlayerStore");
+    std::string script = Strings::Replace(SignInScript, "LINK_COINS", known ? "700" : "200");
+    script = Strings::Replace(script, "LINKED_ANSWER", known ? LinkRewarded : NoPopup);
+    // The social network's sign-in from the friends leaderboard, whose sync breaks where the player store is cut off.
+    script = Strings::Replace(script, "SIGNED_IN_AGAIN_ANSWER", !known && cut ? LinkRewarded : NoPopup);
+    // Where its sync broke, the friends leaderboard stays behind the notice; elsewhere it has closed with the sign-in.
+    return Strings::Replace(script, "SIGNED_IN_ANSWER",
+                            cut ? std::string(NoConnection) + "\nwait 2\n" +
+                                      Shows("LeaderboardPopup", "LeaderboardPopup/Panel/Close")
+                                : (known ? NoPopup : LinkRewarded));
 }
 
 /// The mailbox's scripts, opened on the friends' mail.
@@ -1346,90 +1378,104 @@ std::string MailScript(std::string_view opened, std::string_view rest) {
     return Strings::Replace(opened, "MAIL_OPENS", MailboxOnTheMail) + std::string(rest);
 }
 
-TEST_P(Outage, CostsTheMailboxNothing) {
-    const auto& [service, mode] = GetParam();
-    const bool cut = PlayerStoreCut(service, mode);
+std::string TheMailbox(const Case& outage) {
+    const bool cut = outage.Cuts("PlayerStore");
     const auto refused = [](std::string_view row) { return Strings::Replace(MailRefused, "ROW", row); };
     std::string script = MailScript(MailboxOpened, MailboxScript) + RestartsOverTheOutage("expect hearts HEARTS") +
                          std::string(MailboxReopened) + "GIFT_AGAIN\n" + std::string(GiftGivenOnce);
     script = Strings::Replace(script, "GIFT_ANSWER", cut ? refused("pipkin-life") : "wait-gone pipkin-life/Action");
     script = Strings::Replace(script, "ASK_ANSWER", cut ? refused("thistle-ask") : "wait-gone thistle-ask/Action");
     script = Strings::Replace(script, "HEARTS", cut ? "2" : "3");
-    script = Strings::Replace(script, "GIFT_AGAIN",
-                              cut ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
-                                  : "expect-hidden pipkin-life/Action");
-    Play(script, service, mode);
+    return Strings::Replace(script, "GIFT_AGAIN",
+                            cut ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
+                                : "expect-hidden pipkin-life/Action");
 }
 
-TEST_P(Outage, CostsAGiftAcceptedOverARestartNothing) {
-    const auto& [service, mode] = GetParam();
+std::string AGiftAcceptedOverARestart(const Case& outage) {
     // The answer has not come by the restart where the player store is out or slow; elsewhere it has.
-    const bool unanswered = service == "PlayerStore" || service == "network";
+    const bool unanswered = outage.Hits("PlayerStore");
     std::string script = MailScript(MailboxOpened, AcceptOverARestartScript) +
                          RestartsOverTheOutage("expect hearts HEARTS") + "expect mail.due none" +
                          std::string(MailboxReopened) + "GIFT_AFTER\n" + std::string(GiftGivenOnce);
     script = Strings::Replace(script, "HEARTS", unanswered ? "2" : "3");
-    script = Strings::Replace(script, "GIFT_AFTER",
-                              unanswered ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
-                                         : "expect-hidden pipkin-life/Action");
-    Play(script, service, mode);
+    return Strings::Replace(script, "GIFT_AFTER",
+                            unanswered ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
+                                       : "expect-hidden pipkin-life/Action");
 }
 
-TEST_P(Outage, CostsAMailboxOpenedInTheOutageNothing) {
-    const auto& [service, mode] = GetParam();
-    const bool cut = PlayerStoreCut(service, mode);
+std::string AMailboxOpenedInTheOutage(const Case& outage) {
+    const bool cut = outage.Cuts("PlayerStore");
     // Long enough for a slow cloud to have given a new player an id, under which the mail is asked for.
     const std::string opened = Strings::Replace(MailboxOpened, "tap Left/Mail", "wait 20\ntap Left/Mail");
     std::string script = "BREAK\n" + Strings::Replace(opened, "MAIL_OPENS", cut ? MailUnreached : MailReached) +
                          RestartsOverTheOutage("expect hearts HEARTS") + std::string(MailboxReopened) + "GIFT_AGAIN\n" +
                          std::string(GiftGivenOnce);
     script = Strings::Replace(script, "HEARTS", cut ? "2" : "3");
-    script = Strings::Replace(script, "GIFT_AGAIN",
-                              cut ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
-                                  : "expect-hidden pipkin-life/Action");
-    Play(script, service, mode);
+    return Strings::Replace(script, "GIFT_AGAIN",
+                            cut ? "tap pipkin-life/Action\nwait-gone pipkin-life/Action\nexpect hearts 3"
+                                : "expect-hidden pipkin-life/Action");
 }
 
-TEST_P(Outage, CostsAChallengesEndNothing) {
-    Play(ChallengeScript(ChallengeEndScript), std::get<0>(GetParam()), std::get<1>(GetParam()));
+/// The end of a challenge in the outage: its popup, whose Collect pays the rank chest, or, where the cloud player
+/// store cannot be reached, the word that it cannot, and the chest stays due.
+std::string EndAnswered(std::string script, const Case& outage) {
+    return Strings::Replace(script, "END_ANSWER",
+                            outage.Cuts("PlayerStore")
+                                ? std::string(NoConnection)
+                                : Shows("AreaChallengeEndPopup", "AreaChallengeEndPopup/Panel/Collect"));
 }
 
-TEST_P(Outage, CostsAChallengesStartNothing) {
-    const auto& [service, mode] = GetParam();
-    const std::string saved = ChallengeWaits(service, mode) ? "none" : "AreaPopBubbles_Jungle";
-    Play(Strings::Replace(ChallengeScript(ChallengeStartScript), "SAVED_OUT", "expect challenge.area.id " + saved),
-         service, mode);
+std::string AChallengesEnd(const Case& outage) {
+    return EndAnswered(ChallengeScript(ChallengeEndScript), outage);
 }
 
-TEST_P(Outage, CostsALevelCapChallengeNothing) {
-    const auto& [service, mode] = GetParam();
+std::string AChallengesStart(const Case& outage) {
+    const std::string saved = ChallengeWaits(outage) ? "none" : "AreaPopBubbles_Jungle";
+    return Strings::Replace(ChallengeScript(ChallengeStartScript), "SAVED_OUT", "expect challenge.area.id " + saved);
+}
+
+std::string ALevelCapChallenge(const Case& outage) {
     // The level-cap challenge is one piece with the area challenge, and waits for the same.
-    const bool waits = ChallengeWaits(service, mode);
-    const std::string endless = Strings::Replace(EndlessLevel, "IN_LEVEL", "");
+    const bool waits = ChallengeWaits(outage);
+    // The first endless level won brings the live-ops service's message where that answers; the next ones none.
+    const auto endless = [&](bool first, std::string_view inLevel) {
+        const std::string message = first && LiveOpsAnswers(outage) ? "either InAppMessage\ntap \"Bring it on\"" : "";
+        return Strings::Replace(Strings::Replace(EndlessLevel, "IN_LEVEL", inLevel), "MESSAGE_ANSWER", message);
+    };
     std::string script =
         std::string(LevelCapScript) +
         Strings::Replace(Strings::Replace(ChallengeEndScript, "IN_THE_VILLAGE", ""), "RANK_CHEST_PAID", RankChestPaid);
-    script = Strings::Replace(script, "CAP_OUT", waits ? "expect challenge.cap.id none" : endless);
-    script = Strings::Replace(script, "ENDLESS_MIDDLE", Strings::Replace(EndlessLevel, "IN_LEVEL", "BREAK\nshoot 90"));
+    script = Strings::Replace(script, "CAP_OUT", waits ? "expect challenge.cap.id none" : endless(true, ""));
+    script = Strings::Replace(script, "ENDLESS_MIDDLE", endless(waits, "BREAK\nshoot 90"));
     const auto wins = [](int count) {
         return RestartsOverTheOutage("expect challenge.cap.progress " + std::to_string(count));
     };
     script = Strings::Replace(script, "OVER_RESTARTS_OUT", wins(waits ? 0 : 1));
     script = Strings::Replace(script, "OVER_RESTARTS_MIDDLE", wins(waits ? 1 : 2));
-    Play(LevelCapOf(Strings::Replace(script, "ENTER", EnterDaysOn)), service, mode);
+    return LevelCapOf(EndAnswered(Strings::Replace(script, "ENTER", EnterDaysOn), outage));
 }
 
-TEST_P(Outage, CostsAFriendsVillageNothing) {
-    const auto& [service, mode] = GetParam();
-    const bool cut = PlayerStoreCut(service, mode);
+std::string AFriendsVillage(const Case& outage) {
+    const bool cut = outage.Cuts("PlayerStore");
+    // Offline, the village says at once that the friends cannot be reached; where only the player store is, the
+    // leaderboard opens and says so.
+    const std::string friends =
+        outage.Offline() ? std::string(NoConnection) : Shows("LeaderboardPopup", "LeaderboardPopup/Panel/Close");
+    const std::string unreached =
+        outage.Offline() ? std::string(NoConnection)
+                         : "either LeaderboardPopup\nexpect-visible \"Your friends' rankings cannot be reached just "
+                           "now.\"\nexpect-hidden \"Pipkin\"\ntap LeaderboardPopup/Panel/Close";
     const std::string visit = std::string(VisitPipkin) +
                               "\nexpect-visible \"Pipkin\"\nexpect-hidden Unavailable/Label\n" +
                               std::string(FriendsHome);
-    std::string script = Strings::Replace(FriendsVillageScript, "FRIENDS_OUT", cut ? FriendsUnreached : visit);
+    std::string script =
+        Strings::Replace(FriendsVillageScript, "FRIENDS_OUT",
+                         cut ? Strings::Replace(FriendsUnreached, "FRIENDS_UNREACHED", unreached) : visit);
     script = Strings::Replace(script, "FRIEND_SHOWN",
                               cut ? "expect-visible Unavailable/Label" : "expect-hidden Unavailable/Label");
     script = Strings::Replace(script, "HOME", FriendsHome);
-    Play(Strings::Replace(script, "VISIT", VisitPipkin), service, mode);
+    script = Strings::Replace(script, "VISIT", VisitPipkin);
+    return Strings::Replace(script, "FRIENDS_ANSWER", friends);
 }
 
 /// A minimap script with its shared steps in place.
@@ -1443,13 +1489,12 @@ std::string MinimapScript(std::string script) {
     return script;
 }
 
-TEST_P(Outage, CostsAMinimapLevelNothing) {
-    Play(MinimapScript(std::string(MinimapLevelScript)), std::get<0>(GetParam()), std::get<1>(GetParam()));
+std::string AMinimapLevel(const Case&) {
+    return MinimapScript(std::string(MinimapLevelScript));
 }
 
-TEST_P(Outage, CostsAMinimapLevelFromTheStartNothing) {
-    const auto& [service, mode] = GetParam();
-    const bool waits = MinimapWaits(service, mode);
+std::string AMinimapLevelFromTheStart(const Case& outage) {
+    const bool waits = MinimapWaits(outage);
     const std::string level = std::string(MinimapOpened) + "\n" + std::string(CheckpointWon);
     std::string script = Strings::Replace(MinimapLevelFromTheStartScript, "LEVEL_OUT",
                                           waits ? "expect minimap.event none\nexpect-hidden Minimap/Button" : level);
@@ -1458,33 +1503,167 @@ TEST_P(Outage, CostsAMinimapLevelFromTheStartNothing) {
                          waits ? "expect minimap.progress 3\nexpect record.due 0\nexpect record.coins 0"
                                : "expect minimap.progress 4\nexpect record.due 0\nexpect-within record.coins 31 1000");
     script = Strings::Replace(script, "LEVEL_BACK", waits ? "wait-until minimap.event TrailOfTheMoth\n" + level : "");
-    Play(MinimapScript(script), service, mode);
+    return MinimapScript(script);
 }
 
-TEST_P(Outage, CostsTheMapsShopNothing) {
-    const auto& [service, mode] = GetParam();
+std::string TheMapsShop(const Case& outage) {
     // Offline the shop shows no packs, and says why; a store that cannot be reached refuses the purchase.
-    const bool offline = service == "network" && mode == "Down";
-    const bool refused = (service == "Store" || service == "network") && mode != "Slow";
+    const bool offline = outage.Offline();
+    const bool refused = outage.Cuts("Store");
     const int afterStart = refused ? 500 : 1600;
     // Once the store's own dialog is open, its Buy pays and hands the pack over, whatever breaks after.
     const int afterMiddle = afterStart + 1100;
     const std::string closedNote = "expect-visible \"The shop is closed while you are offline.\"";
-    const auto pack = [&](std::string_view answer) {
-        return offline ? closedNote : Strings::Replace(PackAtTheStore, "ANSWER", answer);
+    const auto pack = [&](bool refusing, std::string_view answer, std::string_view close) {
+        if (offline) {
+            return closedNote;
+        }
+        return refusing ? std::string(PackRefused)
+                        : Strings::Replace(Strings::Replace(PackAtTheStore, "ANSWER", answer), "CLOSE", close);
     };
-    std::string script = Strings::Replace(MapShopScript, "BUY", pack("Buy"));
-    // Called off at the store's own dialog: the pack answers, and nothing is paid.
-    script = Strings::Replace(script, "ANSWERS", pack("Cancel"));
-    script = Strings::Replace(script, "CLOSE", ClosePurchase);
+    std::string script = Strings::Replace(MapShopScript, "BUY", pack(refused, "Buy", PurchaseDone));
+    // Called off at the store's own dialog: the pack answers, and nothing is paid. After a restart with the store
+    // late, its products have not come by the tap, and the purchase is refused.
+    script = Strings::Replace(script, "ANSWERS", pack(refused || outage.Slows("Store"), "Cancel", PurchaseFailed));
+    script = Strings::Replace(script, "PURCHASE_FAILED", PurchaseFailed);
+    script = Strings::Replace(script, "CLOSE", PurchaseDone);
     script = Strings::Replace(script, "AFTER_START", std::to_string(afterStart));
-    Play(Strings::Replace(script, "AFTER_MIDDLE", std::to_string(afterMiddle)), service, mode);
+    return Strings::Replace(script, "AFTER_MIDDLE", std::to_string(afterMiddle));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Outage,
-                         testing::Combine(testing::ValuesIn(ServiceNames()),
-                                          testing::Values("Down", "Slow", "Garbage")),
-                         [](const auto& test) { return std::get<0>(test.param) + std::get<1>(test.param); });
+/// An outage test: its name, its script for a case, and the services that it never asks while they are out, which
+/// it cannot tell apart from one another nor from no outage at all. Those have one case together, with all of them
+/// down at once, rather than three each.
+struct Journey {
+    std::string_view name;
+    std::string (*script)(const Case&);
+    std::vector<std::string_view> neverAsked;
+};
+
+const std::vector<Journey> Journeys = {
+    {"CostsThePlayerNothing", ThePlayer, {"PlayerStore", "Consent"}},
+    {"CostsANewPlayerNothing", ANewPlayer, {"Consent", "Leaderboards"}},
+    {"CostsTheVillageNothing", TheVillage, {"PlayerStore", "Consent", "Leaderboards"}},
+    {"CostsTheVillagesFlowsNothing", TheVillagesFlows, {"Consent", "Leaderboards"}},
+    {"CostsTheVillagesPopupsNothing", TheVillagesPopups, {"Consent", "Leaderboards"}},
+    {"CostsAQuestNothing", AQuest, {"Consent", "Leaderboards"}},
+    {"CostsTheEventsNothing", TheEvents, {"Storage", "Consent", "Leaderboards"}},
+    {"CostsAPurchaseNothing", APurchase, {"Storage", "Consent", "Leaderboards"}},
+    {"CostsTheCloudCopyNothing", TheCloudCopy, {"Storage", "Consent", "Leaderboards"}},
+    {"CostsASignInNothing", ASignIn, {"Consent", "Leaderboards"}},
+    {"CostsTheMailboxNothing", TheMailbox, {"Storage", "Consent", "Leaderboards"}},
+    {"CostsAGiftAcceptedOverARestartNothing", AGiftAcceptedOverARestart, {"Storage", "Consent", "Leaderboards"}},
+    {"CostsAMailboxOpenedInTheOutageNothing", AMailboxOpenedInTheOutage, {"Consent", "Leaderboards"}},
+    {"CostsAChallengesEndNothing", AChallengesEnd, {"Storage", "Consent", "Leaderboards"}},
+    {"CostsAChallengesStartNothing", AChallengesStart, {"Consent", "Leaderboards"}},
+    {"CostsALevelCapChallengeNothing", ALevelCapChallenge, {"Consent", "Leaderboards"}},
+    {"CostsAFriendsVillageNothing", AFriendsVillage, {"Consent", "Leaderboards"}},
+    {"CostsAMinimapLevelNothing", AMinimapLevel, {"Storage", "Consent", "Leaderboards"}},
+    {"CostsAMinimapLevelFromTheStartNothing", AMinimapLevelFromTheStart, {"Storage", "Consent", "Leaderboards"}},
+    {"CostsTheMapsShopNothing", TheMapsShop, {"Storage", "PlayerStore", "Consent"}},
+};
+
+/// Plays a journey's script with BREAK and MEND switching the services named: all of them down, or each as the mode
+/// says. Each of them must have been asked while it was out, or must never have been, as the journey says.
+void Play(const Journey& journey, const std::vector<std::string>& services, const Case& outage) {
+    std::string breaking;
+    std::string mending;
+    for (const std::string& service : services) {
+        breaking += (breaking.empty() ? "" : "\n") + fmt::format("service {} {}", service, outage.mode);
+        mending += (mending.empty() ? "" : "\n") + fmt::format("service {} ok", service);
+    }
+    const std::string journeys = (Resources::ShareFolder() / "tests/Journeys").string();
+    std::istringstream script(
+        Strings::Replace(Strings::Replace(Strings::Replace(journey.script(outage), "BREAK", breaking), "MEND", mending),
+                         "JOURNEYS", journeys));
+    ServiceSwitch::ForgetAsked();
+    try {
+        Driver driver({.scene = GameOptions().scene}, std::cout);
+        if (outage.mode == "Garbage") {
+            driver.AllowError("OnSwrveResourcesUpdated received");
+        }
+        driver.RunScript(script, "Outage");
+        driver.Finish();
+    } catch (const DriverError& error) {
+        FAIL() << error.what();
+    }
+    const std::set<Service> asked = ServiceSwitch::AskedWhileOut();
+    for (const std::string& name : services) {
+        const bool never = std::ranges::count(journey.neverAsked, name) > 0;
+        const bool wasAsked = name == "network" ? !asked.empty() : asked.contains(*ParseEnum<Service>(name));
+        if (never && wasAsked) {
+            ADD_FAILURE() << journey.name << " asked " << name << " while it was out: give it cases of its own";
+        } else if (!never && !wasAsked) {
+            ADD_FAILURE() << journey.name << " never asked " << name
+                          << " while it was out: its cases go with those of the services that it never asks";
+        }
+    }
+}
+
+class OutageCase : public testing::Test {
+public:
+    OutageCase(const Journey& journey, std::vector<std::string> services, Case outage)
+        : m_journey(journey), m_services(std::move(services)), m_outage(std::move(outage)) {}
+
+    void TestBody() override { Play(m_journey, m_services, m_outage); }
+
+private:
+    const Journey& m_journey;
+    std::vector<std::string> m_services;
+    Case m_outage;
+};
+
+void Register(const Journey& journey, std::vector<std::string> services, Case outage, const std::string& name) {
+    testing::RegisterTest("Outage", fmt::format("{}/{}", journey.name, name).c_str(), nullptr, nullptr, __FILE__,
+                          __LINE__, [&journey, services = std::move(services), outage = std::move(outage)] {
+                              return new OutageCase(journey, services, outage);
+                          });
+}
+
+/// Each journey with each service that it asks, down, slow and garbled, and once more with all that it never asks
+/// down at once. Under the sanitizers and emulation, whose run the processor and the memory checks slow, only a sample
+/// of them plays: each service in each mode once, each with another journey in turn that asks it, and the services
+/// that none asks in one journey's case of all it never asks. The game's logic that they exercise is the same on
+/// every processor, and runs in full on the host's release build.
+[[maybe_unused]] const bool registered = [] {
+    const std::vector<std::string> modes = {"Down", "Slow", "Garbage"};
+    const auto asks = [](const Journey& journey, const std::string& service) {
+        return std::ranges::count(journey.neverAsked, service) == 0;
+    };
+#ifdef BLIMKS_OUTAGE_SAMPLE
+    std::size_t next = 0;
+    bool askedByNone = false;
+    for (const std::string& service : ServiceNames()) {
+        for (const std::string& mode : modes) {
+            const std::size_t first = next++;
+            std::size_t index = first;
+            while (index < first + Journeys.size() && !asks(Journeys[index % Journeys.size()], service)) {
+                ++index;
+            }
+            if (index == first + Journeys.size()) {
+                askedByNone = true;
+                continue;
+            }
+            const Journey& journey = Journeys[index % Journeys.size()];
+            Register(journey, {service}, {service, mode}, service + mode);
+        }
+    }
+    if (askedByNone) {
+        const Journey& journey = Journeys[next % Journeys.size()];
+        Register(journey, {journey.neverAsked.begin(), journey.neverAsked.end()}, {"", "Down"}, "NeverAskedDown");
+    }
+#else
+    for (const Journey& journey : Journeys) {
+        for (const std::string& service : ServiceNames()) {
+            for (const std::string& mode : asks(journey, service) ? modes : std::vector<std::string>{}) {
+                Register(journey, {service}, {service, mode}, service + mode);
+            }
+        }
+        Register(journey, {journey.neverAsked.begin(), journey.neverAsked.end()}, {"", "Down"}, "NeverAskedDown");
+    }
+#endif
+    return true;
+}();
 
 } // namespace
 } // namespace Vektal

@@ -45,6 +45,8 @@ public:
     /// (`GpuTextures::SampleOneLevel`); it is unless told otherwise. The picture is the same either way.
     void SetOneLevel(bool oneLevel) { m_oneLevel = oneLevel; }
     [[nodiscard]] std::size_t PagesLoading() const { return m_textures.Loading(); }
+    /// See `GpuTextures::AwaitLoading`.
+    void AwaitLoading() const { m_textures.AwaitLoading(); }
     [[nodiscard]] bool IsResident(const Texture* texture) const { return m_textures.IsResident(texture); }
     /// See `GpuTextures::KeepIfResident`.
     bool KeepIfResident(const Texture* texture) { return m_textures.KeepIfResident(texture); }

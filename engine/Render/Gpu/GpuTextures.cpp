@@ -286,14 +286,43 @@ void GpuTextures::UploadIfChanged(const TextureUse& use) {
     }
 }
 
+namespace {
+
+/// What the decodings begun while held wait for (see `GpuTextures::HoldDecoding`).
+struct DecodingHold {
+    std::promise<void> end;
+    std::shared_future<void> ended = end.get_future().share();
+};
+
+std::optional<DecodingHold>& Hold() {
+    static std::optional<DecodingHold> hold;
+    return hold;
+}
+
+} // namespace
+
 std::future<GpuTextures::Levels> GpuTextures::DecodeLater(const Texture& page) {
     // The image library sets itself up on its first use, which is no place for a race.
     static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     (void)formats;
     // The file is found here, since the resources are not for other threads; its reading and decoding move. The page
     // is held until it is done, even should its last sprite go meanwhile.
-    return std::async(std::launch::async,
-                      [page = page.shared_from_this(), read = page.Reader()] { return Prepared(page->Decode(read)); });
+    std::shared_future<void> hold = Hold() ? Hold()->ended : std::shared_future<void>{};
+    return std::async(std::launch::async, [page = page.shared_from_this(), read = page.Reader(), hold] {
+        if (hold.valid()) {
+            hold.wait();
+        }
+        return Prepared(page->Decode(read));
+    });
+}
+
+void GpuTextures::HoldDecoding(bool held) {
+    if (held && !Hold()) {
+        Hold().emplace();
+    } else if (!held && Hold()) {
+        Hold()->end.set_value();
+        Hold().reset();
+    }
 }
 
 void GpuTextures::Adopt(const Texture* page, std::future<Levels> decoding) {
@@ -437,6 +466,13 @@ void GpuTextures::Preload(std::span<const TextureUse> uses) {
         }
         UploadDecoded(page, Decoding(page.texture));
     }
+}
+
+void GpuTextures::AwaitLoading() const {
+    for (const auto& [texture, decoding] : m_decoding) {
+        decoding.wait();
+    }
+    m_room.AwaitWriting();
 }
 
 void GpuTextures::WantedInSight() {

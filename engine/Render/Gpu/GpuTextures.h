@@ -113,6 +113,9 @@ public:
     /// Begins to decode the page on another thread, and to make its levels as `Preload` would. Needs no GL context,
     /// and so may run before there is one.
     [[nodiscard]] static std::future<Levels> DecodeLater(const Texture& page);
+    /// While held, a decoding that begins is not done until the hold ends, however quickly the machine would do it:
+    /// for a test to draw frames while a page is on its way. `AwaitLoading` must not be called meanwhile.
+    static void HoldDecoding(bool held);
     /// Takes over a decoding begun by `DecodeLater`, which the first frame that draws the page then waits for rather
     /// than begin its own; nothing is done if the page is there or on its way already.
     void Adopt(const Texture* page, std::future<Levels> decoding);
@@ -120,6 +123,10 @@ public:
     /// pictures several at a time. A frame that shows many new atlas pages at once would otherwise wait for each decode
     /// in turn. Binds them as it goes.
     void Preload(std::span<const TextureUse> uses);
+    /// Waits until what frames have handed to other threads is done: every page being decoded, and the room being made
+    /// ready for the next. The next frame then finds them done, however busy the machine is, and goes on as it would
+    /// have once they came.
+    void AwaitLoading() const;
 
 private:
     struct Entry {

@@ -70,6 +70,12 @@ bool PageRoom::IsReady() const {
            m_writing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void PageRoom::AwaitWriting() const {
+    if (m_writing.valid()) {
+        m_writing.wait();
+    }
+}
+
 bool PageRoom::Fits(std::size_t firstLevelBytes) {
     // A chain of levels down to one texel takes at most a third more than the first; and a little for alignment.
     constexpr std::size_t Slack = 64 << 10;

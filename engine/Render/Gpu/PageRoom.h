@@ -31,6 +31,8 @@ public:
     bool Drop();
     /// Whether it is there, written through.
     [[nodiscard]] bool IsReady() const;
+    /// Waits until the room on its way is written through.
+    void AwaitWriting() const;
     /// Whether storage for a picture whose full-size level takes that many bytes fits in it, with all the smaller
     /// levels that a driver may give it.
     [[nodiscard]] static bool Fits(std::size_t firstLevelBytes);

@@ -33,9 +33,6 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-#include <thread>
-
 namespace Vektal {
 namespace {
 
@@ -399,13 +396,11 @@ TEST_F(DrawerTest, ThePagesOfEveryLocationsThumbnailsComeWhileTheDrawerOpensAndG
 TEST_F(DrawerTest, WhereFramesAreDrawnTheDrawerRisesOnlyOnceThePicturesOfItsCellsHaveCome) {
     Start(10);
     ListPane& list = AddPane(PaneTab::BLIMKS, 200);
-    // Frames drawn at a window's pace, so that the pictures decoded meanwhile come in as many frames as they would
-    // there, however fast or busy the machine.
-    auto next = std::chrono::steady_clock::now();
-    const auto drawn = [&] {
+    // Each frame finds done what the one before began to load, so that the pictures come in as many frames however
+    // fast or busy the machine.
+    const auto drawn = [] {
         Rendering::DrawOffscreen();
-        next += std::chrono::microseconds(16667);
-        std::this_thread::sleep_until(next);
+        Rendering::AwaitLoading();
     };
     const auto run = [&] {
         RunFrames(1);

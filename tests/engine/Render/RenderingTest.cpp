@@ -12,9 +12,7 @@
 #include "tests/Support/EngineTest.h"
 
 #include <array>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 namespace Vektal {
 namespace {
@@ -51,15 +49,31 @@ protected:
         Resources::AddText("Atlases/sprites.tsv", index);
     }
 
-    /// Draws frames until none lacks a page, and returns how many that took.
-    static int DrawUntilLoaded() {
-        constexpr int most = 500;
+    /// Draws a frame, and waits for what it handed to other threads: how many frames a page takes to come is then the
+    /// same however busy the machine is.
+    static FrameStats DrawFrame() {
+        const FrameStats stats = Rendering::DrawOffscreen();
+        Rendering::AwaitLoading();
+        return stats;
+    }
+
+    /// Draws frames until none lacks a page.
+    static void DrawUntilLoaded() {
+        constexpr int most = 100;
         int frames = 1;
-        for (Rendering::DrawOffscreen(); Rendering::PagesLoading() > 0 && frames < most; ++frames) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            Rendering::DrawOffscreen();
+        for (DrawFrame(); Rendering::PagesLoading() > 0 && frames < most; ++frames) {
+            DrawFrame();
         }
-        return frames;
+        EXPECT_EQ(Rendering::PagesLoading(), 0U) << "pages still loading after " << most << " frames";
+    }
+
+    /// Draws frames until every page that the node shows is on the GPU.
+    static void PrefetchWhole(const Node& node) {
+        constexpr int most = 100;
+        for (int frame = 0; Rendering::Prefetch(node) > 0 && frame < most; ++frame) {
+            DrawFrame();
+        }
+        EXPECT_EQ(Rendering::Prefetch(node), 0U) << node.Name() << " still loading after " << most << " frames";
     }
 
     /// A page of its own for a sprite "Pages/NAME", red above and green below, with levels larger than a frame
@@ -332,17 +346,14 @@ TEST_F(RenderingTest, ABigPageLoadedAheadGoesUpOverSeveralFramesAndWholeWhereAFr
     const auto decoded = [&](const std::string& name) {
         Rendering::DrawOffscreen();
         EXPECT_EQ(Rendering::Prefetch(*root->Find(name)), 1U);
-        Rendering::DrawOffscreen();
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        DrawFrame();
     };
 
     decoded("Early");
-    // A band goes up a frame; on a slow machine the decoding may still be going on, which the bands wait for.
+    // A band goes up a frame.
     int frames = 0;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (; Rendering::Prefetch(*root->Find("Early")) > 0 && std::chrono::steady_clock::now() < giveUp; ++frames) {
-        Rendering::DrawOffscreen();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (; Rendering::Prefetch(*root->Find("Early")) > 0 && frames < 100; ++frames) {
+        DrawFrame();
     }
     EXPECT_GE(frames, 3);
     EXPECT_EQ(Rendering::Prefetch(*root->Find("Early")), 0U);
@@ -361,21 +372,22 @@ TEST_F(RenderingTest, ABigPageLoadedAheadGoesUpOverSeveralFramesAndWholeWhereAFr
 }
 
 TEST_F(RenderingTest, AWaitForANodesPicturesEndsOnceTheyHaveComeWhateverElseIsStillLoadingAhead) {
+    // At the reference size, where the big page goes up whole, over several frames.
+    Screen::SetWindowSize(Screen::ReferenceSize);
     Resources::AddText("Atlases/Small.png", Bitmap{1, 1, {255, 0, 0, 255}}.EncodePng());
     Resources::AddText("Atlases/sprites.tsv",
                        AddBigPage("Ahead") +
                            "Pages/Small\tSmall\t1\t1\t0\t0\t1\t1\t100\t100\t0.5\t0.5\t0\t0\t0\t0\t0\n");
     Build(R"(Camera: { clear: "#0000ff" })");
-    Node* root = Build("{ Canvas: {}, children: { Ahead: { active: false, size: 400, Image: { sprite: Pages/Ahead } },"
+    Node* root = Build("{ Canvas: {}, children: { Ahead: { active: false, size: 2048, Image: { sprite: Pages/Ahead } },"
                        " Popup: { active: false, size: 100, Image: { sprite: Pages/Small } } } }");
     Rendering::DrawOffscreen();
-    EXPECT_EQ(Rendering::Prefetch(*root->Find("Ahead")), 1U);
-    // As a popup does before it opens.
+    // As a popup does before it opens, while what a scroll is about to show is asked for ahead.
     const RoutineHandle wait = root->GetComponent<Canvas>()->StartRoutine(AwaitPicturesOf(root->Find("Popup"), 120));
+    EXPECT_EQ(Rendering::Prefetch(*root->Find("Ahead")), 1U);
     for (int frame = 0; frame < 120 && wait.IsRunning(); ++frame) {
         RunFrames(1);
-        Rendering::DrawOffscreen();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        DrawFrame();
     }
     EXPECT_FALSE(wait.IsRunning());
     EXPECT_EQ(Rendering::Prefetch(*root->Find("Popup")), 0U);
@@ -403,10 +415,7 @@ children:
     Node* gone = root->Find("Gone");
     Rendering::DrawOffscreen();
     for (Node* ahead : {row, beyond}) {
-        for (int frame = 0; Rendering::Prefetch(*ahead) > 0 && frame < 200; ++frame) {
-            Rendering::DrawOffscreen();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        PrefetchWhole(*ahead);
         Rendering::StopPrefetch(*ahead);
     }
     DrawUntilLoaded();
@@ -577,8 +586,10 @@ TEST_F(RenderingTest, APageThatComesUpWholeRedrawsWhatStandsStillOnItAndAFrameDr
     Rendering::DrawOffscreen();
     // At one texel a pixel it needs that level: frames draw with what is there while the whole page decodes.
     root->Find("Stripes")->SetSize(Vec2(4 * side));
+    Rendering::HoldDecoding(true);
     Rendering::DrawOffscreen();
     const Bitmap soft = Rendering::Drawn();
+    Rendering::HoldDecoding(false);
     const auto striped = [](const Bitmap& shot) {
         const glm::ivec2 middle{shot.width / 2, shot.height / 2};
         const Color a = shot.At(middle.x, middle.y);
@@ -586,8 +597,8 @@ TEST_F(RenderingTest, APageThatComesUpWholeRedrawsWhatStandsStillOnItAndAFrameDr
         return std::abs(a.r - b.r) > 0.5f;
     };
     ASSERT_FALSE(striped(soft));
-    // Time for the whole page to decode, which a frame would then take up.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The whole page decoded, which a frame would then take up.
+    Rendering::AwaitLoading();
 
     // Drawn again to compare with, the frame takes the decoded page no further, and is the same to the byte.
     EXPECT_TRUE(Rendering::DrawnAgainWhole().pixels == soft.pixels);
@@ -596,8 +607,7 @@ TEST_F(RenderingTest, APageThatComesUpWholeRedrawsWhatStandsStillOnItAndAFrameDr
     // The next frame brings it, and though nothing moved, draws anew what stands on it.
     int frames = 0;
     for (; !striped(Rendering::Drawn()) && frames < 100; ++frames) {
-        Rendering::DrawOffscreen();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        DrawFrame();
     }
     EXPECT_LT(frames, 100);
     EXPECT_TRUE(Rendering::Drawn().pixels == Rendering::Capture().pixels);

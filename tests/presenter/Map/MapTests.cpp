@@ -16,8 +16,6 @@
 #include "tests/Driver/ReadyPlayer.h"
 #include "tests/Support/UiTest.h"
 
-#include <thread>
-
 namespace Vektal {
 namespace {
 
@@ -97,11 +95,12 @@ TEST_F(MapHubTest, ScrollingKeepsFewPlacesAndStopsMakingNodes) {
 TEST_F(MapHubTest, AMapAtRestBringsInTheGroundJustOutOfSight) {
     ReadyPlayer(12);
     OpenMap();
-    // Frames drawn as the game draws them, until what they asked for has come.
+    // Frames drawn as the game draws them, each finding done what the one before began to load, until what they
+    // asked for has come.
     for (int frame = 0; frame < 120 || (Rendering::PagesLoading() > 0 && frame < 600); ++frame) {
         RunFrames(1);
         Rendering::DrawOffscreen();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Rendering::AwaitLoading();
     }
     const auto missing = [](const char* ground) {
         const Sprite sprite = Sprite::Find(ground);

@@ -61,7 +61,9 @@ bool Readable(const std::filesystem::path& file) {
 Database::Database() : m_connection(nullptr, sqlite3_close) {}
 
 Database::Database(const std::filesystem::path& file, std::vector<const char*> schema)
-    : m_connection(nullptr, sqlite3_close), m_file(file), m_copy(std::filesystem::path(file) += ".previous"),
+    : m_connection(nullptr, sqlite3_close),
+      m_file(file),
+      m_copy(std::filesystem::path(file) += ".previous"),
       m_schema(std::move(schema)) {
     std::error_code reportedByTheOpen;
     std::filesystem::create_directories(file.parent_path(), reportedByTheOpen);

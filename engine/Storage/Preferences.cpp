@@ -18,8 +18,9 @@ constexpr std::string_view FileName = "Preferences.db";
 class Store {
 public:
     Store()
-        : m_database(Files::DataFolder() / FileName, {"CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)",
-                                                      "SELECT key, value FROM preferences LIMIT 0"}) {
+        : m_database(Files::DataFolder() / FileName,
+                     {"CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)",
+                      "SELECT key, value FROM preferences LIMIT 0"}) {
         for (const Database::Row& row : m_database.Run("SELECT key, value FROM preferences")) {
             m_values.emplace(row.Text(0), row.columns[1]);
         }

@@ -24,10 +24,6 @@ constexpr int Berries = 555;
 constexpr std::string_view Slot = "anonymousUser";
 constexpr uid_t Nobody = 65534;
 
-Files::Path DataFile(std::string_view name) {
-    return Files::DataFolder() / name;
-}
-
 /// Runs SQL on the preferences' file while the game is not running.
 void Change(const char* sql, const std::vector<Database::Value>& parameters = {}) {
     Database(DataFile("Preferences.db")).Run(sql, parameters);
@@ -114,23 +110,44 @@ TEST_F(VillageRecordDamage, EachDamageBringsTheRecordBackFromItsCopyOrSaysHonest
          {"Preferences.db.unreadable"}},
         // As the database's checks would not see it.
         {"another key for the slot",
-         [] { Change("UPDATE preferences SET key = 'anonymousUsex' WHERE key = ?", {std::string(Slot)}); }, veteran,
-         Notice::Restored, {}},
-        {"an empty slot", [] { Change("UPDATE preferences SET value = '' WHERE key = ?", {std::string(Slot)}); },
-         veteran, Notice::Restored, {"anonymousUser.unreadable"}},
-        {"a NULL slot", [] { Change("UPDATE preferences SET value = NULL WHERE key = ?", {std::string(Slot)}); },
-         veteran, Notice::Restored, {"anonymousUser.unreadable"}},
+         [] { Change("UPDATE preferences SET key = 'anonymousUsex' WHERE key = ?", {std::string(Slot)}); },
+         veteran,
+         Notice::Restored,
+         {}},
+        {"an empty slot",
+         [] { Change("UPDATE preferences SET value = '' WHERE key = ?", {std::string(Slot)}); },
+         veteran,
+         Notice::Restored,
+         {"anonymousUser.unreadable"}},
+        {"a NULL slot",
+         [] { Change("UPDATE preferences SET value = NULL WHERE key = ?", {std::string(Slot)}); },
+         veteran,
+         Notice::Restored,
+         {"anonymousUser.unreadable"}},
         {"a number in the slot",
-         [] { Change("UPDATE preferences SET value = 12345 WHERE key = ?", {std::string(Slot)}); }, veteran,
-         Notice::Restored, {"anonymousUser.unreadable"}},
-        {"the slot's row deleted", [] { Change("DELETE FROM preferences WHERE key = ?", {std::string(Slot)}); },
-         veteran, Notice::Restored, {}},
-        {"currentUserId empty", [] { Change("UPDATE preferences SET value = '' WHERE key = 'currentUserId'"); },
-         veteran, Notice::Restored, {}},
+         [] { Change("UPDATE preferences SET value = 12345 WHERE key = ?", {std::string(Slot)}); },
+         veteran,
+         Notice::Restored,
+         {"anonymousUser.unreadable"}},
+        {"the slot's row deleted",
+         [] { Change("DELETE FROM preferences WHERE key = ?", {std::string(Slot)}); },
+         veteran,
+         Notice::Restored,
+         {}},
+        {"currentUserId empty",
+         [] { Change("UPDATE preferences SET value = '' WHERE key = 'currentUserId'"); },
+         veteran,
+         Notice::Restored,
+         {}},
         {"currentUserId foreign",
-         [] { Change("UPDATE preferences SET value = 'someoneElse' WHERE key = 'currentUserId'"); }, veteran,
-         Notice::Restored, {}},
-        {"the file unreadable", [] { ::chmod(DataFile("Preferences.db").c_str(), 0); }, veteran, Notice::Restored,
+         [] { Change("UPDATE preferences SET value = 'someoneElse' WHERE key = 'currentUserId'"); },
+         veteran,
+         Notice::Restored,
+         {}},
+        {"the file unreadable",
+         [] { ::chmod(DataFile("Preferences.db").c_str(), 0); },
+         veteran,
+         Notice::Restored,
          {"Preferences.db.unreadable"}},
         {"the file and its copy empty",
          [] {

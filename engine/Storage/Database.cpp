@@ -2,9 +2,12 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Storage/FileDescriptor.h"
 #include "engine/Storage/Files.h"
 
 #include <sqlite3.h>
+
+#include <cerrno>
 
 namespace Vektal {
 namespace {
@@ -43,12 +46,25 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
+bool HoldsSomething(const std::filesystem::path& file) {
+    std::error_code error;
+    return Files::Exists(file) && std::filesystem::file_size(file, error) > 0 && !error;
+}
+
+bool Readable(const std::filesystem::path& file) {
+    const FileDescriptor opened(file, O_RDONLY);
+    return opened.IsOpen() || errno != EACCES;
+}
+
 } // namespace
 
 Database::Database() : m_connection(nullptr, sqlite3_close) {}
 
-Database::Database(const std::filesystem::path& file)
-    : m_connection(nullptr, sqlite3_close), m_file(file), m_copy(std::filesystem::path(file) += ".previous") {
+Database::Database(const std::filesystem::path& file, std::vector<const char*> schema)
+    : m_connection(nullptr, sqlite3_close),
+      m_file(file),
+      m_copy(std::filesystem::path(file) += ".previous"),
+      m_schema(std::move(schema)) {
     std::error_code reportedByTheOpen;
     std::filesystem::create_directories(file.parent_path(), reportedByTheOpen);
     const Opened opened = OpenOrRestore(file);
@@ -56,15 +72,20 @@ Database::Database(const std::filesystem::path& file)
     if (!m_onDisk) {
         Log::Error("Cannot open {}: nothing stored there will outlast this run", file.string());
         Open(":memory:");
+        for (const char* statement : m_schema) {
+            Run(statement);
+        }
     }
 }
 
 Database::Opened Database::OpenOrRestore(const std::filesystem::path& file) {
     if (Files::Present(file)) {
         // An empty file would open as an empty database; but this one was never left without its table.
-        std::error_code error;
-        const bool holdsSomething = Files::Exists(file) && std::filesystem::file_size(file, error) > 0;
-        const Opened opened = holdsSomething ? Open(file) : Opened::Damaged;
+        Opened opened = HoldsSomething(file) ? Open(file) : Opened::Damaged;
+        // One that this user may not read is as good as damaged to them: what it held can only come from the copy.
+        if (opened == Opened::Unavailable && !Readable(file)) {
+            opened = Opened::Damaged;
+        }
         if (opened != Opened::Damaged) {
             return opened;
         }
@@ -84,6 +105,11 @@ Database::Opened Database::OpenOrRestore(const std::filesystem::path& file) {
         if (Files::Present(leftover)) {
             Files::Delete(leftover);
         }
+    }
+    // An empty copy holds nothing to restore: standing in, it would pass for the player's progress.
+    if (Files::Exists(m_copy) && !HoldsSomething(m_copy)) {
+        Files::SetAside(m_copy);
+        m_lost = true;
     }
     if (Files::Exists(m_copy)) {
         if (!Files::Copy(m_copy, file)) {
@@ -111,10 +137,30 @@ Database::Opened Database::Open(const std::filesystem::path& file) {
     try {
         Run(Engine::Options().simulated ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
         Run("PRAGMA journal_mode = WAL");
-        return Run("PRAGMA quick_check").at(0).Text(0) == "ok" ? Opened::Sound : Opened::Damaged;
+        if (Run("PRAGMA quick_check").at(0).Text(0) != "ok") {
+            return Opened::Damaged;
+        }
+        for (const char* statement : m_schema) {
+            Run(statement);
+        }
+        return Opened::Sound;
     } catch (const DatabaseError&) {
-        const int code = sqlite3_errcode(connection);
-        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Opened::Damaged : Opened::Unavailable;
+        // Those that the disk, the rights or another program cause; any other is the file's own doing, such as a
+        // schema or a format that makes no sense.
+        switch (sqlite3_errcode(connection) & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return Opened::Unavailable;
+        default:
+            return Opened::Damaged;
+        }
     }
 }
 

@@ -34,8 +34,9 @@ public:
 
     /// A damaged file, or a folder in its place, is set aside. Then, or when there is no file, the copy that `KeepCopy`
     /// made last stands in for it if it is sound; else the file is begun anew. Where no file can be kept, the data
-    /// lives in memory for this run.
-    explicit Database(const std::filesystem::path& file);
+    /// lives in memory for this run. `schema` makes what the file must hold and reads it once: a file in which one of
+    /// those statements fails, such as one whose table has lost a column, is damaged too.
+    explicit Database(const std::filesystem::path& file, std::vector<const char*> schema = {});
 
     bool IsOnDisk() const { return m_onDisk; }
     /// Whether the copy stood in for a file that was missing or damaged.
@@ -70,6 +71,7 @@ private:
     bool m_onDisk = false;
     bool m_restored = false;
     bool m_lost = false;
+    std::vector<const char*> m_schema;
 };
 
 } // namespace Vektal

@@ -17,8 +17,10 @@ constexpr std::string_view FileName = "Preferences.db";
 /// All entries in memory, and the file behind them. Opened by the first use in a run.
 class Store {
 public:
-    Store() : m_database(Files::DataFolder() / FileName) {
-        m_database.Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+    Store()
+        : m_database(Files::DataFolder() / FileName,
+                     {"CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)",
+                      "SELECT key, value FROM preferences LIMIT 0"}) {
         for (const Database::Row& row : m_database.Run("SELECT key, value FROM preferences")) {
             m_values.emplace(row.Text(0), row.columns[1]);
         }
@@ -45,6 +47,31 @@ public:
             Log::Warning("Cannot read the copy of the preferences: {}", error.what());
         }
         return std::nullopt;
+    }
+
+    std::optional<std::string> Stored(std::string_view key) const {
+        const auto found = m_values.find(key);
+        if (found == m_values.end()) {
+            return std::nullopt;
+        }
+        return std::visit(
+            []<class Value>(const Value& value) {
+                if constexpr (std::is_same_v<Value, std::string>) {
+                    return value;
+                } else {
+                    return fmt::format("{}", value);
+                }
+            },
+            found->second);
+    }
+
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const {
+        std::vector<std::string> keys;
+        for (auto entry = m_values.lower_bound(prefix); entry != m_values.end() && entry->first.starts_with(prefix);
+             ++entry) {
+            keys.push_back(entry->first);
+        }
+        return keys;
     }
 
     template <class Stored>
@@ -156,6 +183,14 @@ float GetFloat(std::string_view key, float defaultValue) {
 
 std::string GetString(std::string_view key, std::string_view defaultValue) {
     return s_store->Get(key, std::string(defaultValue));
+}
+
+std::optional<std::string> GetStored(std::string_view key) {
+    return s_store->Stored(key);
+}
+
+std::vector<std::string> KeysStartingWith(std::string_view prefix) {
+    return s_store->KeysStartingWith(prefix);
 }
 
 std::optional<std::string> GetKeptString(std::string_view key) {

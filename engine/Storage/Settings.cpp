@@ -5,6 +5,7 @@
 #include "engine/Core/PerRun.h"
 #include "engine/Data/Resources.h"
 #include "engine/Storage/Files.h"
+#include "engine/Util/Crypto.h"
 #include "engine/Util/Strings.h"
 
 #include "engine/Data/Data.h"
@@ -92,21 +93,25 @@ public:
         return (m_overrides.contains(key) ? m_overrides : m_defaults).find(key)->second;
     }
 
-    template <class T>
-    T Typed(std::string_view key, std::optional<T> (*parse)(std::string_view)) {
+    template <class Parse>
+    auto Typed(std::string_view key, Parse parse, std::string_view kind = "of the wrong kind") {
         if (!parse(Text(key))) {
-            Log::Warning("The setting {} has a value of the wrong kind; its default is used", key);
+            const std::string refusal = fmt::format("The setting {} is {}; its default is used", key, kind);
+            Log::Warning("{}", refusal);
             m_overrides.erase(std::string(key));
+            m_refusal = m_refusal.value_or(refusal);
         }
         return parse(Text(key)).value();
     }
 
-    const std::optional<std::string>& UserFileProblem() const { return m_userFileProblem; }
+    std::optional<std::string> UserFileProblem() const { return m_userFileProblem ? m_userFileProblem : m_refusal; }
 
 private:
     Values m_defaults;
     Values m_overrides;
     std::optional<std::string> m_userFileProblem;
+    /// The first value that was refused.
+    std::optional<std::string> m_refusal;
 };
 PerRun<Store> s_store;
 
@@ -133,7 +138,15 @@ float GetSeconds(std::string_view key) {
         const auto seconds = Strings::ParseFloat(text);
         return seconds && !std::isnan(*seconds) ? seconds : std::nullopt;
     };
-    return std::clamp(s_store->Typed<float>(key, number), 0.0F, LongestSeconds);
+    return std::clamp(s_store->Typed(key, number), 0.0F, LongestSeconds);
+}
+
+std::string GetBase64(std::string_view key, size_t minimumBytes) {
+    const auto bytes = [minimumBytes](std::string_view text) {
+        auto decoded = Crypto::FromBase64(text);
+        return decoded && decoded->size() >= minimumBytes ? decoded : std::nullopt;
+    };
+    return s_store->Typed(key, bytes, fmt::format("not Base64 of {} bytes or more", minimumBytes));
 }
 
 std::vector<std::string> GetList(std::string_view key) {

@@ -25,11 +25,16 @@ inline constexpr float LongestSeconds = 24 * 60 * 60;
 /// A duration in seconds, held to between none and `LongestSeconds`, so that no wait can overflow a clock.
 float GetSeconds(std::string_view key);
 
+/// The bytes of a setting in Base64, of at least that many; a value that is not is refused as one of the wrong type
+/// is, and its default used.
+std::string GetBase64(std::string_view key, size_t minimumBytes);
+
 /// Overrides a setting for the rest of this run. A list is given with commas.
 void Override(std::string_view key, std::string_view value);
 
 /// Why none of the user's settings.yaml is used, if that is so: "<file>:<line>: <what is wrong>". A file that cannot be
-/// read is refused whole, and so is one whose aliases would repeat too much (`Data::MostCopiedValues`).
+/// read is refused whole, and so is one whose aliases would repeat too much (`Data::MostCopiedValues`). Else, the first
+/// value read so far that was refused for its default, and why.
 std::optional<std::string> UserFileProblem();
 
 using Values = std::map<std::string, std::string, std::less<>>;

@@ -67,7 +67,7 @@ std::string DateRelativeToNow(std::string_view text) {
 }
 
 std::string EncryptTable(std::string_view plain) {
-    const std::string key = Crypto::FromBase64(Settings::GetString("keys.encryption")).value_or("");
+    const std::string key = Settings::GetBase64("keys.encryption", TableKeySize);
     return Crypto::ToBase64(Crypto::AesSeal(plain, key.substr(0, TableKeySize)));
 }
 

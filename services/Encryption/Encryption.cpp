@@ -10,12 +10,8 @@ namespace {
 constexpr size_t KeySize = 32;
 
 std::string Key() {
-    const std::string key = Crypto::FromBase64(Settings::GetString("keys.encryption")).value_or("");
     // The cipher would take a 16-byte key too, and quietly write saves that no other build can read.
-    if (key.size() < KeySize) {
-        throw std::invalid_argument("The setting keys.encryption must be at least 32 bytes in Base64");
-    }
-    return key.substr(0, KeySize);
+    return Settings::GetBase64("keys.encryption", KeySize).substr(0, KeySize);
 }
 
 std::string Require(std::optional<std::string> bytes, const char* failure) {

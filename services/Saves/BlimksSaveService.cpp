@@ -47,12 +47,35 @@ void BlimksSaveService::Awake() {
     if (!ClaimPersistentInstance()) {
         return;
     }
-    const std::string userId = Preferences::GetString(CurrentUserIdKey, AnonymousUserId);
+    const std::string userId = ChooseUser();
     m_playerData = LocalSaver::Load(userId).value_or(GetNewSave());
     m_userId = userId;
     m_playerData.ConvertCoinsToBlimkberries();
     m_playerData.CorrectUnlockedLocations(*CollectionLocationDatabase::Instance());
     m_playerData.CorrectRewardedDecorationLocation();
+}
+
+std::string BlimksSaveService::ChooseUser() {
+    // Each save writes the user's slot before it names the user, so a name stands only where its slot does.
+    const auto names = [](const std::optional<std::string>& userId) {
+        return userId && !userId->empty() &&
+               (LocalSaver::HasSaveData(*userId) || Preferences::GetKeptString(*userId).has_value());
+    };
+    const std::optional<std::string> stored = Preferences::GetStored(CurrentUserIdKey);
+    if (names(stored)) {
+        return *stored;
+    }
+    const std::optional<std::string> kept = Preferences::GetKeptString(CurrentUserIdKey);
+    if (!stored && !kept) {
+        return std::string(AnonymousUserId);
+    }
+    std::string userId = names(kept) ? *kept : std::string(AnonymousUserId);
+    Log::Warning("Error: the preference {} holds \"{}\", which names no save; the collection record of {} is used",
+                 CurrentUserIdKey, stored.value_or("nothing"), userId);
+    if (LocalSaver::HasSaveData(userId) || Preferences::GetKeptString(userId)) {
+        SaveHealth::Restored(fmt::format("The name of the collection record's user ({})", CurrentUserIdKey));
+    }
+    return userId;
 }
 
 void BlimksSaveService::OnApplicationPause(bool paused) {

@@ -67,6 +67,9 @@ public:
     bool cloudSyncSuccessful = false;
 
 private:
+    /// The user that "currentUserId" names; where it is damaged, or names no slot, the one that the copy of the
+    /// preferences names, else the anonymous user.
+    static std::string ChooseUser();
     Task<> SyncAndLog();
     void EnsurePlayerId();
 

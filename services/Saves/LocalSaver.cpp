@@ -3,10 +3,12 @@
 #include "engine/Core/PerRun.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/Storage/SaveHealth.h"
+#include "engine/Util/Crypto.h"
 #include "engine/Util/JsonRecord.h"
 #include "engine/Util/Version.h"
 #include "services/Encryption/Encryption.h"
 #include "services/Record/BlimksPlayerDataConversor.h"
+#include "services/Saves/RecordMerge.h"
 #include "services/Saves/RecordRepair.h"
 
 #include <map>
@@ -26,8 +28,10 @@ struct Slot {
 };
 PerRun<std::map<std::string, Slot, std::less<>>> knownSlots;
 
+constexpr std::string_view UnreadableSuffix = ".unreadable";
+
 void SetAside(const std::string& userId, const std::string& slot, std::string_view reason) {
-    std::string key = userId + ".unreadable";
+    std::string key = userId + std::string(UnreadableSuffix);
     // Every start until the next save meets the same slot, and one copy of it is enough.
     for (int number = 2; Preferences::GetString(key, slot) != slot; ++number) {
         key = fmt::format("{}.unreadable-{}", userId, number);
@@ -41,16 +45,26 @@ void SetAside(const std::string& userId, const std::string& slot, std::string_vi
 
 SaveEntry SaveEntry::Pack(const std::string& version, const std::string& recordJson) {
     const auto number = Version::Parse(version);
-    if (number && *number < FirstEncrypted) {
-        return SaveEntry{version, recordJson};
+    SaveEntry entry{version, recordJson};
+    if (!number || *number >= FirstEncrypted) {
+        const bool compressed = number && *number < FirstUncompressed;
+        entry.playerDataString = Encryption::Encrypt(compressed ? StringCompression::Zip(recordJson) : recordJson);
     }
-    const bool compressed = number && *number < FirstUncompressed;
-    return SaveEntry{version, Encryption::Encrypt(compressed ? StringCompression::Zip(recordJson) : recordJson)};
+    entry.digest = DigestOf(entry.playerDataString);
+    return entry;
+}
+
+std::string SaveEntry::DigestOf(std::string_view playerDataString) {
+    return Crypto::ToHex(Crypto::Sha256(playerDataString));
+}
+
+bool SaveEntry::IsWhole() const {
+    return digest.empty() || digest == DigestOf(playerDataString);
 }
 
 std::optional<std::string> SaveEntry::Unpack() const {
     const auto number = Version::Parse(version);
-    if (playerDataString.empty()) {
+    if (playerDataString.empty() || !IsWhole()) {
         return std::nullopt;
     }
     if (number && *number < FirstEncrypted) {
@@ -89,12 +103,19 @@ struct Readable {
     BlimksPlayerData record;
     std::string version;
 };
+using ReadOutcome = std::variant<Readable, std::string_view>;
 
 /// The record in a slot, and the version that wrote it; else why there is none.
-std::variant<Readable, std::string_view> Read(const std::string& slot) {
+ReadOutcome Read(const std::string& slot) {
+    if (slot.empty()) {
+        return "is empty";
+    }
     auto entry = FromJsonText<SaveEntry>(slot);
     if (!entry) {
         return "is not a save entry";
+    }
+    if (!entry->IsWhole()) {
+        return "was changed after it was written";
     }
     // The entry's version plays no part in reading it: this game has only ever written the encrypted form.
     const auto json = Encryption::TryDecrypt(entry->playerDataString);
@@ -105,30 +126,83 @@ std::variant<Readable, std::string_view> Read(const std::string& slot) {
     return json ? "holds no record" : "does not decrypt";
 }
 
+std::string SaveName(const std::string& userId) {
+    return fmt::format("The collection record of {}", userId);
+}
+
+/// Takes in the records of that user which were set aside and read now, as one does when the key that wrote it is in
+/// use again; each is merged into `record`, so that what was played since is kept too. True when one was.
+bool TakeBackSetAside(const std::string& userId, std::optional<BlimksPlayerData>& record) {
+    std::vector<std::string> taken;
+    for (const std::string& key : Preferences::KeysStartingWith(userId + std::string(UnreadableSuffix))) {
+        auto read = Read(Preferences::GetString(key));
+        auto* readable = std::get_if<Readable>(&read);
+        if (readable == nullptr) {
+            continue;
+        }
+        Log::Warning("The save of {} that was kept as \"{}\" can be read now, and is taken back", userId, key);
+        if (record) {
+            std::string playerId = record->playerId.empty() ? readable->record.playerId : record->playerId;
+            record = MergePlayerData(*record, readable->record);
+            record->playerId = std::move(playerId);
+        } else {
+            record = std::move(readable->record);
+        }
+        taken.push_back(key);
+    }
+    // Only once the record that holds them is written: a crash before then takes them in again, which changes nothing.
+    if (taken.empty() || !LocalSaver::Save(userId, *record)) {
+        return !taken.empty();
+    }
+    for (const std::string& key : taken) {
+        Preferences::DeleteKey(key);
+    }
+    Preferences::Save();
+    return true;
+}
+
 } // namespace
 
 std::optional<BlimksPlayerData> LocalSaver::Load(const std::string& userId) {
-    const std::string slot = Preferences::GetString(userId);
-    if (slot.empty()) {
-        return std::nullopt;
+    const std::optional<std::string> slot = Preferences::GetStored(userId);
+    // The copy of the preferences may hold the slot as it was before it went bad.
+    const std::optional<std::string> kept = Preferences::GetKeptString(userId);
+    std::optional<BlimksPlayerData> record;
+    bool damaged = false;
+    if (slot) {
+        auto read = Read(*slot);
+        if (auto* readable = std::get_if<Readable>(&read)) {
+            (*knownSlots)[userId] = {*slot, std::move(readable->version), ToJsonText(readable->record.ToJson())};
+            record = std::move(readable->record);
+        } else {
+            // Setting this one aside saves the preferences, and so replaces their copy: it is read before.
+            SetAside(userId, *slot, std::get<std::string_view>(read));
+            damaged = true;
+        }
+    } else if (kept) {
+        // No save takes a slot away, so one that is gone while the copy holds it went with damage to the file.
+        Log::Warning("Error: the save of {} is missing, but the copy of the preferences holds it", userId);
+        damaged = true;
     }
-    auto read = Read(slot);
-    if (auto* readable = std::get_if<Readable>(&read)) {
-        (*knownSlots)[userId] = {slot, std::move(readable->version), ToJsonText(readable->record.ToJson())};
-        return std::move(readable->record);
+    bool restored = false;
+    if (damaged && kept && kept != slot) {
+        auto read = Read(*kept);
+        if (auto* readable = std::get_if<Readable>(&read)) {
+            Preferences::SetString(userId, *kept);
+            Preferences::Save();
+            record = std::move(readable->record);
+            restored = true;
+        } else {
+            SetAside(userId, *kept, std::get<std::string_view>(read));
+        }
     }
-    // The copy of the preferences may hold the slot as it was before it went bad. Setting this one aside saves them.
-    const auto kept = Preferences::GetKeptString(userId);
-    SetAside(userId, slot, std::get<std::string_view>(read));
-    auto restored = kept && *kept != slot ? Read(*kept) : read;
-    if (auto* readable = std::get_if<Readable>(&restored)) {
-        SaveHealth::Restored(fmt::format("The collection record of {}", userId));
-        Preferences::SetString(userId, *kept);
-        Preferences::Save();
-        return std::move(readable->record);
+    restored = TakeBackSetAside(userId, record) || restored;
+    if (restored) {
+        SaveHealth::Restored(SaveName(userId));
+    } else if (damaged && !record) {
+        SaveHealth::Lost(SaveName(userId));
     }
-    SaveHealth::Lost(fmt::format("The collection record of {}", userId));
-    return std::nullopt;
+    return record;
 }
 
 bool LocalSaver::HasSaveData(const std::string& userId) {

@@ -21,6 +21,10 @@ std::optional<Harm> HarmNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::filesystem::path DataFile(std::string_view name) {
+    return Files::DataFolder() / name;
+}
+
 void Inflict(Harm harm, const std::filesystem::path& file) {
     std::string bytes = Files::Read(file).value_or("");
     switch (harm) {

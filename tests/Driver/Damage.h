@@ -13,5 +13,7 @@ enum class Harm { FlipAByte, Truncate, Empty, Folder, Delete };
 std::optional<Harm> HarmNamed(std::string_view name);
 /// Flips the middle byte, cuts the file in half, empties it, puts a folder in its place, or deletes it.
 void Inflict(Harm harm, const std::filesystem::path& file);
+/// That file of the profile's data folder.
+std::filesystem::path DataFile(std::string_view name);
 
 } // namespace Vektal

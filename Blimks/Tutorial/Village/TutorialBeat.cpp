@@ -43,6 +43,9 @@ bool TutorialBeat::HasMarker(std::string_view marker) {
 
 void TutorialBeat::RecordMarker(std::string_view marker) {
     Record().completedFtues.emplace_back(marker);
+    // In the frame that ends the beat: a beat that the player has seen through never comes again, even after a crash.
+    SaveRecord();
+    Log::Info("The tutorial beat {} is over", marker);
 }
 
 void TutorialBeat::SaveRecord() {

@@ -45,7 +45,7 @@ protected:
 
     [[nodiscard]] static BlimksPlayerData& Record();
     [[nodiscard]] static bool HasMarker(std::string_view marker);
-    /// Appended as it stands: markers are tested for presence only.
+    /// Appended as it stands: markers are tested for presence only. Saved at once.
     static void RecordMarker(std::string_view marker);
     /// A local save, without a sync.
     static void SaveRecord();

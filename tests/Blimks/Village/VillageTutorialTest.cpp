@@ -19,6 +19,7 @@
 #include "publisher/Messages/IAM.h"
 #include "services/Catalogues/BoosterDatabase.h"
 #include "services/Saves/BlimksSaveService.h"
+#include "services/Saves/LocalSaver.h"
 #include "tests/Support/UiTest.h"
 #include "tests/Support/VillageTutorials.h"
 
@@ -88,11 +89,15 @@ protected:
         }
         return InFront();
     }
-    /// Goes on as a player would, by tapping what is in front: a highlighted tab, else the dialogue.
-    bool TapThrough() {
-        const auto over = [] { return PastTheBeats() && InFront() == "none"; };
+    /// Goes on as a player would, by tapping what is in front: a highlighted tab, else the dialogue. `eachFrame` is
+    /// called after every frame.
+    bool TapThrough(const std::function<void()>& eachFrame = [] {}) {
+        const auto over = [&eachFrame] {
+            eachFrame();
+            return PastTheBeats() && InFront() == "none";
+        };
         for (int tap = 0; tap < 40 && !over(); ++tap) {
-            RunSeconds(0.5);
+            (void)RunUntil([&eachFrame] { return eachFrame(), false; }, 0.5);
             const CollectionPanesController* panes = CollectionPanesController::Instance();
             if (panes == nullptr) {
                 continue; // the village is being left
@@ -152,10 +157,22 @@ TEST_P(BeatGateTest, EachBeatComesAtItsLevelAndATapByTapPlayerEndsItWithInputOpe
     if (*beat.marker == '\0') {
         return;
     }
-    ASSERT_TRUE(TapThrough()) << "stuck on " << InFront() << " in " << Graph().ActiveStateName();
+    // A crash in any frame after the beat has ended must find it ended: the marker is saved in the frame that
+    // records it.
+    const auto marked = [&beat](const BlimksPlayerData& record) {
+        return std::ranges::find(record.completedFtues, beat.marker) != record.completedFtues.end();
+    };
+    std::optional<std::string> unsaved;
+    const auto saved = [&] {
+        if (!unsaved && marked(BlimksSaveService::Record()) &&
+            !marked(LocalSaver::Load(BlimksSaveService::Instance()->GetUserId()).value())) {
+            unsaved = InFront();
+        }
+    };
+    ASSERT_TRUE(TapThrough(saved)) << "stuck on " << InFront() << " in " << Graph().ActiveStateName();
     EXPECT_TRUE(InputLocker::AllInputAllowed());
-    const auto& markers = BlimksSaveService::Record().completedFtues;
-    EXPECT_NE(std::ranges::find(markers, beat.marker), markers.end());
+    EXPECT_TRUE(marked(BlimksSaveService::Record()));
+    EXPECT_EQ(unsaved, std::nullopt) << "the marker is recorded, and not saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,8 @@
 #include "services/Encryption/SecurePlayerPrefs.h"
 #include "tests/Support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Vektal {
 namespace {
 
@@ -21,14 +23,22 @@ TEST_F(EncryptionTest, AMessageIsAFreshVectorAndPaddedBlocks) {
     }
 }
 
-TEST_F(EncryptionTest, RefusesDamagedMessagesAndShortKeys) {
+TEST_F(EncryptionTest, RefusesDamagedMessagesAndAKeyThatCannotBeUsedForItsDefault) {
     for (const std::string& text :
          {std::string("{}"), Crypto::ToBase64(std::string(16, 'x')), Crypto::ToBase64(std::string(20, 'x'))}) {
         EXPECT_THROW(Encryption::Decrypt(text), DecryptionError) << text;
         EXPECT_FALSE(Encryption::TryDecrypt(text));
     }
-    Settings::Override("keys.encryption", Crypto::ToBase64(std::string(16, 'k')));
-    EXPECT_THROW(Encryption::Encrypt("x"), std::invalid_argument);
+    const std::string written = Encryption::Encrypt("x");
+    // A 16-byte key would work the cipher too, and write what no other build reads.
+    for (const std::string& key : {Crypto::ToBase64(std::string(16, 'k')), std::string("not base64 !!!")}) {
+        Restart();
+        Settings::Override("keys.encryption", key);
+        EXPECT_EQ(Encryption::Decrypt(Encryption::Encrypt("y")), "y") << key;
+        EXPECT_EQ(Encryption::Decrypt(written), "x") << key;
+        EXPECT_THAT(Settings::UserFileProblem(),
+                    testing::Optional(testing::HasSubstr("keys.encryption is not Base64 of 32 bytes")));
+    }
 }
 
 TEST_F(EncryptionTest, SecurePreferencesHideKeyAndValue) {

@@ -20,10 +20,6 @@ constexpr std::string_view PlayerSave = "NewPlayerData.json";
 constexpr std::string_view PreferencesSave = "Preferences.db";
 constexpr int ManyOperations = 100000;
 
-Files::Path DataFile(std::string_view name) {
-    return Files::DataFolder() / name;
-}
-
 /// Keeps a file from being changed, replaced or removed for as long as it lives, as `chattr +i` does.
 class Immutable {
 public:

@@ -241,8 +241,7 @@ wait-scene BlimksGameplay
 wait-turn
 WIN_BACK
 # A streak event that the day's gift's entry left for a later one comes first, then the booster that the level opened.
-either NewBoosterPopup StreakEventPopup
-if-popup StreakEventPopup tap StreakEventPopup/Panel/Close
+STREAK_AT_ENTRY
 wait-until popup NewBoosterPopup
 tap "Great!"
 village-idle
@@ -1252,17 +1251,20 @@ bool CoinStoreOpens(const Case& outage) {
 }
 
 /// A streak event goes by the player's cohort, a live-ops constant: without the constants, out or still to come, the
-/// default cohort's event runs, and its popup comes after a win in the village; so it does while the cloud player
-/// store is slow.
-bool StreakAfterAWin(const Case& outage) {
+/// default cohort's event runs, and its popup comes at the village's next entry that has no other popup of its own;
+/// so it does while the cloud player store is slow.
+bool StreakEventRuns(const Case& outage) {
     return outage.service == "LiveOps" || (outage.service == "PlayerStore" && outage.mode == "Slow");
 }
 
-/// A level won from the village, back through its tally, past the streak event's popup where one runs.
-std::string WinBackToTheVillage(const Case& outage) {
-    return std::string("win\n") +
-           (StreakAfterAWin(outage) ? "either StreakEventPopup\ntap StreakEventPopup/Panel/Bottom\n" : "") +
-           "either MissionTallyPopup\ntap Panel/Collect/Go\nwait-scene Collection\nwait-gone \"Loading...\"";
+/// A level won from the village, back through its tally.
+std::string WinBackToTheVillage() {
+    return "win\neither MissionTallyPopup\ntap Panel/Collect/Go\nwait-scene Collection\nwait-gone \"Loading...\"";
+}
+
+/// The streak event's popup, at the entry after the day's gift's, where the event runs.
+std::string StreakAtTheEntry(const Case& outage) {
+    return StreakEventRuns(outage) ? "either StreakEventPopup\ntap StreakEventPopup/Panel/Close" : "";
 }
 
 /// A script of the area challenge with its shared steps in place; its progress between the 20th rival and the 21st.
@@ -1312,7 +1314,8 @@ std::string TheVillage(const Case&) {
 }
 
 std::string TheVillagesFlows(const Case& outage) {
-    std::string script = Strings::Replace(VillageHubScript, "WIN_BACK", WinBackToTheVillage(outage));
+    std::string script = Strings::Replace(Strings::Replace(VillageHubScript, "WIN_BACK", WinBackToTheVillage()),
+                                          "STREAK_AT_ENTRY", StreakAtTheEntry(outage));
     // Offline, the friends and the events say so at once; elsewhere they open, with what they could reach.
     script =
         Strings::Replace(script, "FRIENDS_ANSWER",

@@ -277,4 +277,8 @@ std::size_t PagesLoading() {
     return waiting->pagesLoading;
 }
 
+std::size_t PagesDecoding() {
+    return IsDrawing() ? pipeline->device.PagesDecoding() : 0;
+}
+
 } // namespace Vektal::Rendering

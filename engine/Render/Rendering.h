@@ -100,6 +100,9 @@ void StopPrefetch(std::span<const Sprite> sprites);
 /// The atlas pages that the last frame drawn wanted and did not have yet, while patient, and those asked for by
 /// `Prefetch` that are not on the GPU yet.
 [[nodiscard]] std::size_t PagesLoading();
+/// The atlas pages that frames wanted or that `Prefetch` asked for whose decoding, on other threads, has not finished
+/// yet; none unless frames are being drawn.
+[[nodiscard]] std::size_t PagesDecoding();
 
 } // namespace Rendering
 } // namespace Vektal

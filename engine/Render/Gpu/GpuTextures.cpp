@@ -296,6 +296,13 @@ std::future<GpuTextures::Levels> GpuTextures::DecodeLater(const Texture& page) {
                       [page = page.shared_from_this(), read = page.Reader()] { return Prepared(page->Decode(read)); });
 }
 
+std::size_t GpuTextures::DecodesRunning() const {
+    return static_cast<std::size_t>(std::ranges::count_if(m_decoding, [](const auto& decoding) {
+        return decoding.second.valid() &&
+               decoding.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }));
+}
+
 void GpuTextures::Adopt(const Texture* page, std::future<Levels> decoding) {
     if (!IsResident(page) && !m_decoding.contains(page)) {
         m_decoding[page] = std::move(decoding);

@@ -110,6 +110,8 @@ public:
     /// Pages that the last frame wanted but that are not on the GPU as it wanted them yet, and that it did not wait
     /// for.
     [[nodiscard]] std::size_t Loading() const { return m_loading; }
+    /// Pages whose decoding on other threads has not finished yet.
+    [[nodiscard]] std::size_t DecodesRunning() const;
     /// Begins to decode the page on another thread, and to make its levels as `Preload` would. Needs no GL context,
     /// and so may run before there is one.
     [[nodiscard]] static std::future<Levels> DecodeLater(const Texture& page);

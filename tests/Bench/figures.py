@@ -102,8 +102,9 @@ class Bench:
 
     def report_work(self, what, measured, goal):
         """The longest frame of a scene change or a popup's opening, with the part of it that was logic."""
+        waited = f", {measured['pages_waited']:.0f} pages waited for" if "pages_waited" in measured else ""
         self.report(f"Work in {what} (longest frame)", measured["frame_max_ms"], goal, "ms",
-                    note=f"its logic at most {measured['logic_max_ms']:.3g} ms")
+                    note=f"its logic at most {measured['logic_max_ms']:.3g} ms{waited}")
 
     def drive(self, profile, script):
         """Runs a driver script on a profile and returns what it printed, as pairs of key and value."""
@@ -128,7 +129,7 @@ class Bench:
                 raise RuntimeError(f"the driver never printed {each}, but {printed}")
         for key, value in printed:
             if key in ("logic_ms", "logic_p99_ms", "logic_max_ms", "frame_ms", "frame_max_ms", "cpu_ms", "fill",
-                       "redrawn", "draw_calls", "rss_mb"):
+                       "redrawn", "draw_calls", "pages_waited", "rss_mb"):
                 current[key] = float(value)
                 if key == "rss_mb":
                     measured.append(current)

@@ -356,7 +356,7 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     } else if (m_toWindow) {
         Present();
     }
-    return {drawCalls, static_cast<int>(triangles), redrawn};
+    return {drawCalls, static_cast<int>(triangles), redrawn, m_textures.WaitedForInFrame()};
 }
 
 std::size_t GpuDevice::OpaquePartHash::operator()(const OpaquePart& part) const {

@@ -152,6 +152,7 @@ void GpuTextures::Delete(const Entry& entry) {
 void GpuTextures::BeginFrame() {
     m_uploadBudget = m_patient ? PatientUploadBytesPerFrame : UploadBytesPerFrame;
     m_stagedThisFrame = false;
+    m_waitedForInFrame = 0;
     // The pages of the scene that a cover hid have gone by the time it lifts, and so may the memory they took.
     if (std::exchange(m_patienceEnded, false)) {
         m_room.GiveBack();
@@ -318,6 +319,7 @@ std::future<GpuTextures::Levels>& GpuTextures::Decoding(const Texture* texture) 
 }
 
 void GpuTextures::UploadDecoded(const TextureUse& page, std::future<Levels>& decoding) {
+    ++m_waitedForInFrame;
     const Levels levels = LevelsOr1Pixel([&] { return decoding.get(); });
     m_decoding.erase(page.texture);
     Entry& entry = BindEntry(*page.texture);
@@ -431,6 +433,7 @@ void GpuTextures::Preload(std::span<const TextureUse> uses) {
     const auto staged = std::ranges::find(pages, m_staged ? m_staged->texture : nullptr, &TextureUse::texture);
     if (staged != pages.end()) {
         if (m_staged->entry.whole || TexelsPerPixel(m_staged->entry.size, staged->finestStep) >= FirstLevelSeenBelow) {
+            ++m_waitedForInFrame;
             UploadBands(nullptr);
             pages.erase(staged);
         } else {

@@ -290,4 +290,8 @@ void AwaitLoading() {
     }
 }
 
+std::size_t PagesDecoding() {
+    return IsDrawing() ? pipeline->device.PagesDecoding() : 0;
+}
+
 } // namespace Vektal::Rendering

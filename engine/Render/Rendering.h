@@ -17,6 +17,8 @@ struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
     float redrawn = 1;
+    /// Atlas pages that the frame waited for, to be decoded or to go up whole, before it could draw.
+    int pagesWaitedFor = 0;
 };
 
 /// Of the last frame drawn, how many times over its draw calls fill the screen, and how much of that is of pictures and
@@ -106,6 +108,9 @@ void StopPrefetch(std::span<const Sprite> sprites);
 void AwaitLoading();
 /// See `GpuTextures::HoldDecoding`.
 void HoldDecoding(bool held);
+/// The atlas pages that frames wanted or that `Prefetch` asked for whose decoding, on other threads, has not finished
+/// yet; none unless frames are being drawn.
+[[nodiscard]] std::size_t PagesDecoding();
 
 } // namespace Rendering
 } // namespace Vektal

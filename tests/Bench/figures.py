@@ -31,6 +31,9 @@ PATIENCE_SECONDS = 120
 # this many times the floor. A frame at rest redraws only what changed, so a hub's frame costs about what the floor's
 # does; a level's frame, drawn whole as it plays, keeps twice the floor.
 HUB_FRAME = 1.25
+# Each hub's whole frame while its view is dragged across it, this many times, each way in turn: every frame of a drag
+# moves what it shows, so it draws about all of the screen, as the floor does.
+DRAGS = 4
 # What a player at level 78 may own of the characters that walk (eleven), all put in one place; the walking lets at
 # most ten walk at once, each resting a few seconds between walks.
 WALKERS = ["TovikBlimk", "Velvina", "BruskBlimk", "QuilloBlimk", "TumbelBlimk", "SprigBlimk", "ThessaBlimk",
@@ -99,8 +102,9 @@ class Bench:
 
     def report_work(self, what, measured, goal):
         """The longest frame of a scene change or a popup's opening, with the part of it that was logic."""
+        waited = f", {measured['pages_waited']:.0f} pages waited for" if "pages_waited" in measured else ""
         self.report(f"Work in {what} (longest frame)", measured["frame_max_ms"], goal, "ms",
-                    note=f"its logic at most {measured['logic_max_ms']:.3g} ms")
+                    note=f"its logic at most {measured['logic_max_ms']:.3g} ms{waited}")
 
     def drive(self, profile, script):
         """Runs a driver script on a profile and returns what it printed, as pairs of key and value."""
@@ -125,7 +129,7 @@ class Bench:
                 raise RuntimeError(f"the driver never printed {each}, but {printed}")
         for key, value in printed:
             if key in ("logic_ms", "logic_p99_ms", "logic_max_ms", "frame_ms", "frame_max_ms", "cpu_ms", "fill",
-                       "redrawn", "draw_calls", "rss_mb"):
+                       "redrawn", "draw_calls", "pages_waited", "rss_mb"):
                 current[key] = float(value)
                 if key == "rss_mb":
                     measured.append(current)
@@ -344,6 +348,7 @@ class Bench:
                 f"Memory growth over {LEVELS_FOR_GROWTH} levels from the village",
                 self.village_growth(self.copy(self.villager, "village-growth")), 5, "MB"),
             "hubs": lambda: self.report_village_hubs(self.copy(self.villager, "hubs")),
+            "dragged": self.report_dragged,
             "friend": lambda: self.report_friend_visit(self.copy(self.villager, "friend")),
             "store": lambda: self.report_store(self.copy(self.villager, "store")),
             "tally": self.report_tally,
@@ -482,9 +487,10 @@ class Bench:
             self.report_work(f"a popup's first opening, {name.replace('-', ' ')}",
                              self.village_popup_by_tap(name, button, popup), 16)
         # The quests are the drawer's missions tab, which the drawer, open on its characters, switches to.
+        # Its pane shows once its pictures have come, which may take two seconds of frames while they decode.
         quests = self.frames(self.copy(self.popup_villager, "quests"),
                              f"{INTO_VILLAGE}wait 1\nframes 60\ntap Right/Collection\nwait 1.5\nframes 60\n"
-                             "frames 60 Tabs/Missions\nprint drawer.tab\n", expect=("drawer.tab", "MISSION"))[-1]
+                             "frames 150 Tabs/Missions\nprint drawer.tab\n", expect=("drawer.tab", "MISSION"))[-1]
         self.report_work("a popup's first opening, quests", quests, 16)
         # A new day brings the daily gift's calendar by itself as the village opens, and after its chest the win
         # streak's first popup.
@@ -550,6 +556,31 @@ class Bench:
         self.report_work("a scene change, minimap to village", minimap_to_village, 100)
         self.report_work("a scene change, minimap to level", minimap_to_level, 100)
         self.report_work("a scene change, level to minimap", level_to_minimap, 100)
+
+    def report_dragged(self):
+        """The whole frame of the map, the village and the minimap event's map while a finger drags the view across
+        it, beside the floor: every frame of each drag is drawn and measured, from the press to the frame after the
+        release, and the slowest drag of each is held to the hubs' budget. The minimap's map is one screen high and
+        stands still under the finger, so what its frames draw anew is only what moves on it anyway."""
+        def drags(there, back):
+            return f"frames 1 drag {there}\nframes 1 drag {back}\n" * (DRAGS // 2)
+
+        settled = "wait 2\nframes 60\n"
+        hubs = (
+            ("map", self.copy(self.returning, "map-dragged"),
+             f"scene NewTitle\ntap Ready/Pulse/Play\nwait-map\n{settled}{drags('540,700 540,1500', '540,1500 540,700')}"),
+            ("village", self.copy(self.villager, "village-dragged"),
+             f"{INTO_VILLAGE}{settled}{drags('180,1100 900,1100', '900,1100 180,1100')}"),
+            ("minimap", self.copy(self.villager, "minimap-dragged"),
+             f"{INTO_VILLAGE}tap Minimap/Button\nwait-until minimap.ready yes\n{settled}"
+             f"{drags('540,1500 540,700', '540,700 540,1500')}"),
+        )
+        sprites = self.sprites
+        for hub, profile, script in hubs:
+            dragged = self.frames(profile, script)[1:]
+            slowest = max(dragged, key=lambda each: each["frame_ms"])
+            self.report(f"Whole frame on software GL, {hub} dragged", slowest["frame_ms"], HUB_FRAME * sprites, "ms",
+                        sprites, note=f"the slowest of {len(dragged)} drags; {self.work_of(slowest)}")
 
     def report_friend_visit(self, profile):
         """The village to a friend's village, through the friends' leaderboard, and back."""

@@ -284,8 +284,11 @@ Routine CollectionPanesController::AwaitPanePictures(Ref<CollectionPane> pane,
                                                      void (CollectionPanesController::*then)()) {
     // Where nothing of the pane is drawn, below the screen or not yet shown, its cells are made over the next frames
     // and their pictures come in the background, so that no frame in sight waits for them: the pages of what the cells
-    // show, and of the thumbnails that they load once they are on the screen. Half a second at most.
+    // show, and of the thumbnails that they load once they are on the screen. Half a second at most, unless pages are
+    // still being decoded then: the frame that showed the pane would only wait for them, so the frames go on until
+    // they are done, for two seconds at most.
     constexpr int MostFrames = 30;
+    constexpr int MostFramesDecoding = 120;
     const auto ready = [&] {
         const PaneScroller* scroller = pane->Scroller();
         std::size_t missing = Rendering::Prefetch(*pane->GetNode());
@@ -295,7 +298,10 @@ Routine CollectionPanesController::AwaitPanePictures(Ref<CollectionPane> pane,
         return missing == 0 && (scroller == nullptr || scroller->IsWhole());
     };
     co_await EndOfFrame();
-    for (int frame = 0; frame <= MostFrames && pane && !ready(); ++frame) {
+    const auto waits = [&](int frame) {
+        return frame <= MostFrames || (frame <= MostFramesDecoding && Rendering::PagesDecoding() > 0);
+    };
+    for (int frame = 0; waits(frame) && pane && !ready(); ++frame) {
         co_await EndOfFrame();
     }
     // Pages that came too late, or that it no longer shows, are not loaded for it any more.

@@ -166,11 +166,24 @@ void GpuDevice::TargetWindow(Vec2 windowSize, const Rect& area) {
     m_toWindow = true;
     m_windowSize = windowSize;
     m_windowArea = area;
+    if (!m_presented) {
+        // The first frame for the window goes straight into its back buffer: the copy from the frame's buffer is built
+        // the first time it is made, which on the software renderer takes longer than the frame itself, and is built
+        // by `PrepareSetups` after it. That frame draws all of the screen, as a first one does anyway, and the next
+        // draws all of its own buffer.
+        m_direct = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const glm::ivec4 inWindow = WholePixels(area);
+        m_area = {Vec2(inWindow.x, inWindow.y), Vec2(inWindow.x + inWindow.z, inWindow.y + inWindow.w)};
+        ClearBars();
+        return;
+    }
     Use(m_windowed, glm::round(area.max) - glm::round(area.min));
 }
 
 void GpuDevice::TargetOffscreen(Vec2 size) {
     m_toWindow = false;
+    m_direct = false;
     Use(m_offscreen, glm::round(size));
 }
 
@@ -186,15 +199,20 @@ void GpuDevice::Use(Target& target, glm::ivec2 size) {
     }
 }
 
-void GpuDevice::Present() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_windowed.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+void GpuDevice::ClearBars() const {
     const glm::ivec4 area = WholePixels(m_windowArea);
     if (glm::ivec2(area.z, area.w) != glm::ivec2(glm::round(m_windowSize))) {
         const glm::ivec2 window = glm::round(m_windowSize);
         glScissor(0, 0, window.x, window.y);
         Clear(BarColor);
     }
+}
+
+void GpuDevice::Present() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_windowed.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    ClearBars();
+    const glm::ivec4 area = WholePixels(m_windowArea);
     // The copy, too, is limited by the scissor.
     glScissor(area.x, area.y, area.z, area.w);
     glBlitFramebuffer(0, 0, m_windowed.size.x, m_windowed.size.y, area.x, area.y, area.x + m_windowed.size.x,
@@ -256,14 +274,15 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
     }
     Damage& damage = m_toWindow ? m_windowed.damage : m_offscreen.damage;
     // A screenshot draws all, and leaves in the buffer what the frames before it did not draw.
-    if (m_exact || !m_keepingUnchanged) {
+    if (m_exact || !m_keepingUnchanged || m_direct) {
         damage.Forget();
     }
     const std::span<const Rect> parts =
         damage.Find(m_marks, {.size = m_area.Size(), .background = background, .drawing = m_oneLevel ? 1U : 0U},
                     [&](std::span<const Rect> within) { return ShareFilledWithin(batcher, within); });
     const float redrawn = damage.Share();
-    if (m_exact) {
+    // The window's back buffer keeps nothing, so the frame after a direct one has nothing to keep either.
+    if (m_exact || m_direct) {
         damage.Forget();
     }
     for (const Rect& part : parts) {
@@ -331,10 +350,13 @@ FrameStats GpuDevice::Draw(const Batcher& batcher, Color background) {
             }
         }
     }
-    if (m_toWindow) {
+    if (m_direct) {
+        m_direct = false;
+        m_presented = true;
+    } else if (m_toWindow) {
         Present();
     }
-    return {drawCalls, static_cast<int>(triangles), redrawn};
+    return {drawCalls, static_cast<int>(triangles), redrawn, m_textures.WaitedForInFrame()};
 }
 
 std::size_t GpuDevice::OpaquePartHash::operator()(const OpaquePart& part) const {
@@ -424,7 +446,7 @@ unsigned GpuDevice::SetupOf(Reads reads, PictureSampling sampling) const {
         setup |= (sampling.repeats ? 1U << 2U : 0U) | (sampling.powerOfTwoWide ? 1U << 3U : 0U) |
                  (sampling.powerOfTwoTall ? 1U << 4U : 0U) | (static_cast<unsigned>(sampling.levels) << 5U);
     }
-    return setup | (m_toWindow ? 1U << 7U : 0U);
+    return setup | (m_toWindow ? 1U << 7U : 0U) | (m_direct ? 1U << 8U : 0U);
 }
 
 bool GpuDevice::NoteSetup(unsigned setup) {
@@ -481,6 +503,16 @@ void GpuDevice::PrepareSetups() {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteRenderbuffers(1, &colorBuffer);
+    }
+    if (m_toWindow && m_presented && m_windowed.size == glm::ivec2(0)) {
+        // After a first frame drawn straight into the window: the setups are those of the frame's buffer, which goes
+        // up now, and so does the copy from it.
+        Use(m_windowed, glm::round(m_windowArea.max) - glm::round(m_windowArea.min));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glScissor(0, 0, 1, 1);
+        glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glFinish();
+        glBindFramebuffer(GL_FRAMEBUFFER, m_windowed.framebuffer);
     }
     const auto made = [&](const Due& each) { return m_setupsMade.test(SetupOf(each.reads, each.sampling)); };
     if (std::ranges::all_of(all, made)) {
@@ -573,8 +605,8 @@ void GpuDevice::Scissor(const Rect& screenRect) const {
 bool GpuDevice::ScissorWithin(const Rect& clip, const Rect& part) const {
     // The clip as a frame that draws all of the screen rounds it, so that the pixels drawn are the same.
     const glm::ivec4 box = WholePixels({m_area.min + clip.min, m_area.min + clip.max});
-    const glm::ivec2 low = glm::max(glm::ivec2(box.x, box.y), glm::ivec2(part.min));
-    const glm::ivec2 high = glm::min(glm::ivec2(box.x + box.z, box.y + box.w), glm::ivec2(part.max));
+    const glm::ivec2 low = glm::max(glm::ivec2(box.x, box.y), glm::ivec2(m_area.min + part.min));
+    const glm::ivec2 high = glm::min(glm::ivec2(box.x + box.z, box.y + box.w), glm::ivec2(m_area.min + part.max));
     if (high.x <= low.x || high.y <= low.y) {
         return false;
     }

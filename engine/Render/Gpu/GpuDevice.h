@@ -47,6 +47,7 @@ public:
     [[nodiscard]] std::size_t PagesLoading() const { return m_textures.Loading(); }
     /// See `GpuTextures::AwaitLoading`.
     void AwaitLoading() const { m_textures.AwaitLoading(); }
+    [[nodiscard]] std::size_t PagesDecoding() const { return m_textures.DecodesRunning(); }
     [[nodiscard]] bool IsResident(const Texture* texture) const { return m_textures.IsResident(texture); }
     /// See `GpuTextures::KeepIfResident`.
     bool KeepIfResident(const Texture* texture) { return m_textures.KeepIfResident(texture); }
@@ -116,6 +117,8 @@ private:
     bool ScissorWithin(const Rect& clip, const Rect& part) const;
     /// Copies the frame drawn for the window into its back buffer, with bars round it.
     void Present();
+    /// Fills what of the window's back buffer lies outside the screen, if anything does.
+    void ClearBars() const;
 
     /// Of a part of a picture, what `IsOpaque` found, at one revision of its pixels.
     struct OpaquePart {
@@ -145,9 +148,13 @@ private:
     Vec2 m_windowSize{0};
     Rect m_windowArea;
     bool m_toWindow = false;
+    /// Whether the frame being drawn goes straight into the window's back buffer, and whether one has been copied
+    /// there from the frame's buffer, which builds the copy.
+    bool m_direct = false;
+    bool m_presented = false;
     std::vector<Damage::Mark> m_marks;
     /// A bit for each setup drawn with.
-    std::bitset<256> m_setupsMade;
+    std::bitset<512> m_setupsMade;
     int m_setupsBuiltInFrames = 0;
     /// Tiny pictures of each shape that sampling tells apart, for `PrepareSetups`, made when it is first called.
     std::array<unsigned, 4> m_samplePictures{};

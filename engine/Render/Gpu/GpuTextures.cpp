@@ -152,6 +152,7 @@ void GpuTextures::Delete(const Entry& entry) {
 void GpuTextures::BeginFrame() {
     m_uploadBudget = m_patient ? PatientUploadBytesPerFrame : UploadBytesPerFrame;
     m_stagedThisFrame = false;
+    m_waitedForInFrame = 0;
     // The pages of the scene that a cover hid have gone by the time it lifts, and so may the memory they took.
     if (std::exchange(m_patienceEnded, false)) {
         m_room.GiveBack();
@@ -325,6 +326,13 @@ void GpuTextures::HoldDecoding(bool held) {
     }
 }
 
+std::size_t GpuTextures::DecodesRunning() const {
+    return static_cast<std::size_t>(std::ranges::count_if(m_decoding, [](const auto& decoding) {
+        return decoding.second.valid() &&
+               decoding.second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }));
+}
+
 void GpuTextures::Adopt(const Texture* page, std::future<Levels> decoding) {
     if (!IsResident(page) && !m_decoding.contains(page)) {
         m_decoding[page] = std::move(decoding);
@@ -340,6 +348,7 @@ std::future<GpuTextures::Levels>& GpuTextures::Decoding(const Texture* texture) 
 }
 
 void GpuTextures::UploadDecoded(const TextureUse& page, std::future<Levels>& decoding) {
+    ++m_waitedForInFrame;
     const Levels levels = LevelsOr1Pixel([&] { return decoding.get(); });
     m_decoding.erase(page.texture);
     Entry& entry = BindEntry(*page.texture);
@@ -453,6 +462,7 @@ void GpuTextures::Preload(std::span<const TextureUse> uses) {
     const auto staged = std::ranges::find(pages, m_staged ? m_staged->texture : nullptr, &TextureUse::texture);
     if (staged != pages.end()) {
         if (m_staged->entry.whole || TexelsPerPixel(m_staged->entry.size, staged->finestStep) >= FirstLevelSeenBelow) {
+            ++m_waitedForInFrame;
             UploadBands(nullptr);
             pages.erase(staged);
         } else {

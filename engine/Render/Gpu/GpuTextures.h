@@ -110,6 +110,10 @@ public:
     /// Pages that the last frame wanted but that are not on the GPU as it wanted them yet, and that it did not wait
     /// for.
     [[nodiscard]] std::size_t Loading() const { return m_loading; }
+    /// Pages whose decoding on other threads has not finished yet.
+    [[nodiscard]] std::size_t DecodesRunning() const;
+    /// Pages that this frame waited for, decoded or not yet, and uploaded whole before it drew.
+    [[nodiscard]] int WaitedForInFrame() const { return m_waitedForInFrame; }
     /// Begins to decode the page on another thread, and to make its levels as `Preload` would. Needs no GL context,
     /// and so may run before there is one.
     [[nodiscard]] static std::future<Levels> DecodeLater(const Texture& page);
@@ -216,6 +220,7 @@ private:
     std::optional<Staged> m_staged;
     /// What the pages uploaded in the background may still take of this frame, in bytes.
     std::size_t m_uploadBudget = 0;
+    int m_waitedForInFrame = 0;
     bool m_stagedThisFrame = false;
     std::size_t m_loading = 0;
     /// Counts the pictures that went up, so that no two uploads have the same generation.

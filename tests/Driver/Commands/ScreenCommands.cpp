@@ -229,6 +229,7 @@ void MeasureFrames(Driver& driver, const Words& words) {
     double longest = 0;
     int drawCalls = 0;
     double redrawn = 0;
+    int pagesWaitedFor = 0;
     FrameFill fill;
     double processor = 0;
     const auto frame = [&] {
@@ -239,6 +240,7 @@ void MeasureFrames(Driver& driver, const Words& words) {
         const FrameStats stats = Rendering::DrawOffscreen();
         drawCalls = std::max(drawCalls, stats.drawCalls);
         redrawn += stats.redrawn;
+        pagesWaitedFor += stats.pagesWaitedFor;
         const double took = Milliseconds(std::chrono::steady_clock::now() - start).count();
         processor += ProcessorMilliseconds() - processorBefore;
         whole += took;
@@ -258,11 +260,11 @@ void MeasureFrames(Driver& driver, const Words& words) {
     const auto measured = static_cast<double>(logic.size());
     driver.Output() << fmt::format("logic_ms {:.3f}\nlogic_p99_ms {:.3f}\nlogic_max_ms {:.3f}\nframe_ms {:.3f}\n"
                                    "frame_max_ms {:.3f}\ncpu_ms {:.3f}\nfill {:.3f}\nfill_textured {:.3f}\n"
-                                   "redrawn {:.3f}\ndraw_calls {}\nrss_mb {:.1f}\n",
+                                   "redrawn {:.3f}\ndraw_calls {}\npages_waited {}\nrss_mb {:.1f}\n",
                                    std::reduce(logic.begin(), logic.end()) / measured, logic[logic.size() * 99 / 100],
                                    logic.back(), whole / measured, longest, processor / measured,
                                    fill.screens / measured, fill.textured / measured, redrawn / measured, drawCalls,
-                                   ResidentMegabytes());
+                                   pagesWaitedFor, ResidentMegabytes());
 }
 
 /// Where and how far the pixels that the frames left differ from the same frame drawn whole.

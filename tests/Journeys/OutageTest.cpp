@@ -285,7 +285,7 @@ BREAK
 shoot 90
 background
 foreground
-WIN_BACK
+WIN_BACK_AGAIN
 village-idle
 expect record.level 17
 expect record.coins 4387
@@ -1257,9 +1257,12 @@ bool StreakEventRuns(const Case& outage) {
     return outage.service == "LiveOps" || (outage.service == "PlayerStore" && outage.mode == "Slow");
 }
 
-/// A level won from the village, back through its tally.
-std::string WinBackToTheVillage() {
-    return "win\neither MissionTallyPopup\ntap Panel/Collect/Go\nwait-scene Collection\nwait-gone \"Loading...\"";
+/// A level won from the village, back through its tally; once the streak event's popup has had its entry, it comes
+/// before the tally where the event runs.
+std::string WinBackToTheVillage(bool streakBeforeTheTally) {
+    return std::string("win\n") +
+           (streakBeforeTheTally ? "either StreakEventPopup\ntap StreakEventPopup/Panel/Bottom\n" : "") +
+           "either MissionTallyPopup\ntap Panel/Collect/Go\nwait-scene Collection\nwait-gone \"Loading...\"";
 }
 
 /// The streak event's popup, at the entry after the day's gift's, where the event runs.
@@ -1314,8 +1317,10 @@ std::string TheVillage(const Case&) {
 }
 
 std::string TheVillagesFlows(const Case& outage) {
-    std::string script = Strings::Replace(Strings::Replace(VillageHubScript, "WIN_BACK", WinBackToTheVillage()),
-                                          "STREAK_AT_ENTRY", StreakAtTheEntry(outage));
+    std::string script =
+        Strings::Replace(VillageHubScript, "WIN_BACK_AGAIN", WinBackToTheVillage(StreakEventRuns(outage)));
+    script = Strings::Replace(Strings::Replace(script, "WIN_BACK", WinBackToTheVillage(false)), "STREAK_AT_ENTRY",
+                              StreakAtTheEntry(outage));
     // Offline, the friends and the events say so at once; elsewhere they open, with what they could reach.
     script =
         Strings::Replace(script, "FRIENDS_ANSWER",

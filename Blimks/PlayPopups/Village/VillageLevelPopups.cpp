@@ -116,6 +116,16 @@ void VillageLevelPopup::ShowLevelSales(bool everyOne) {
     }
 }
 
+void VillageLevelPopup::LeaveOffersOut() {
+    if (!m_offers) {
+        return;
+    }
+    for (Node* offer : m_offers->Children()) {
+        offer->SetActive(false);
+    }
+    ShowOffers();
+}
+
 void VillageLevelPopup::ShowOffers() {
     if (!m_offers) {
         return;

@@ -103,6 +103,10 @@ Routine BlimkBoard::LoadSuperBlimkAnimFromResources(std::string animResourcePath
     co_await LoadingScreen::BringPicturesOf(m_blimkAnim->GetNode());
 }
 
+std::string BlimkBoard::StandInForTheHero() const {
+    return HoldsCaptive(PlayerDataManager::Instance()->CurrentCharacter) ? m_standIn : std::string();
+}
+
 bool BlimkBoard::HoldsCaptive(const std::string& npcId) const {
     return std::ranges::any_of(Cells(), [&npcId](const IBubble* bubble) {
         const auto* captive = dynamic_cast<const NpcBubble*>(bubble);

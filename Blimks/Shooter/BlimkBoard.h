@@ -45,6 +45,10 @@ public:
     /// A super has gone off.
     Event<IBubble*> SuperActivated;
 
+    /// The catalogue id of whoever stands at the launcher in the hero's place while the board holds the hero captive,
+    /// or empty while the hero stands there.
+    [[nodiscard]] std::string StandInForTheHero() const;
+
 private:
     Routine LoadSuperBlimkAnimFromResources(std::string animResourcePath, std::string npcId, std::string costumeId);
     /// Whether the board holds that character captive.

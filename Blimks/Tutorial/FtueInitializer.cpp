@@ -84,6 +84,19 @@ void FtueInitializer::ResetToDefaults() {
     }
 }
 
+void FtueInitializer::ShowPicture(std::string_view slot, const std::string& path) {
+    AssignReferences();
+    if (const auto found = m_images.find(std::string(slot)); found != m_images.end() && found->second) {
+        if (Sprite picture = Sprite::Find(path)) {
+            found->second->SetSprite(std::move(picture));
+        }
+    }
+}
+
+bool FtueInitializer::SetsPicture(const Ftue& ftue, std::string_view slot) {
+    return std::ranges::any_of(ftue.images, [slot](const Ftue::FtueTuple& pair) { return pair.target == slot; });
+}
+
 void FtueInitializer::Initialize(const Ftue& ftue) {
     AssignReferences();
     for (const Ftue::FtueTuple& pair : ftue.textKeys) {
@@ -123,6 +136,11 @@ void FtueInitializer::OnDisable() {
 std::string FtueInitializer::TextKeyOf(std::string_view slot) const {
     const auto found = m_texts.find(slot);
     return found != m_texts.end() && found->second ? found->second->Id() : std::string();
+}
+
+std::string FtueInitializer::PictureOf(std::string_view slot) const {
+    const auto found = m_images.find(slot);
+    return found != m_images.end() && found->second ? found->second->GetSprite().Id() : std::string();
 }
 
 // The one-panel popup

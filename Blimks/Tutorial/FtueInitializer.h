@@ -44,9 +44,15 @@ public:
     void OnDisable() override;
 
     void Initialize(const Ftue& ftue);
+    /// Shows the picture at that path in the image slot; nothing when there is no such slot or picture.
+    void ShowPicture(std::string_view slot, const std::string& path);
+    /// Whether the record sets that image slot itself.
+    [[nodiscard]] static bool SetsPicture(const Ftue& ftue, std::string_view slot);
 
     /// For tests: the key that a text slot shows now, or empty if there is no such slot.
     [[nodiscard]] std::string TextKeyOf(std::string_view slot) const;
+    /// For tests: the id of the picture that an image slot shows now, or empty if there is no such slot.
+    [[nodiscard]] std::string PictureOf(std::string_view slot) const;
 
 private:
     void AssignReferences();

@@ -6,6 +6,7 @@
 #include "Blimks/PlayPopups/SimplePopups.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
+#include "Blimks/Shooter/BlimkBoard.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "Blimks/Tutorial/FtueInitializer.h"
@@ -440,6 +441,10 @@ void FtueManager::OnLevelInfoPopupOpened(BlimkLevelInfoPopup* popup) {
         m_canShowFtues = level != nullptr;
     }
     BindLevelInfoPopup(popup);
+    // Its card stands at the foot of the screen, where the popup's offers would peek out from behind it.
+    if (CanShow(m_startFtue)) {
+        popup->LeaveOffersOut();
+    }
     ShowFtue(m_startFtue);
 }
 
@@ -569,15 +574,19 @@ void FtueManager::LateUpdate() {
 
 // Showing and closing
 
-void FtueManager::ShowFtue(Ftue* ftue) {
+bool FtueManager::CanShow(const Ftue* ftue) const {
     if (ftue == nullptr || BaseGameInitializer::GetLevelConfiguration<bool>(BaseGameInitializer::isTestingKey) ||
         !m_canShowFtues) {
-        return;
+        return false;
     }
     // The table teaches the village's own line of levels: a level of the map, which has a tutorial of its own, a
     // practice level, an endless or a minimap level has none.
-    if (m_blimksActualGame &&
-        (!m_blimksActualGame->IsVillageLevel() || m_blimksActualGame->Kind() != LevelKind::Regular)) {
+    return !m_blimksActualGame ||
+           (m_blimksActualGame->IsVillageLevel() && m_blimksActualGame->Kind() == LevelKind::Regular);
+}
+
+void FtueManager::ShowFtue(Ftue* ftue) {
+    if (!CanShow(ftue)) {
         return;
     }
     if (!ftue->shown || (ftue->maxLevelToShow > 0 && m_currentLevelNumber >= ftue->maxLevelToShow)) {
@@ -632,6 +641,7 @@ bool FtueManager::ShowFtueContinued(Ftue* ftue) {
     } else if (auto* initializer = popup->GetComponent<FtueInitializer>()) {
         initializer->Initialize(*ftue);
     }
+    ShowWhoStandsAtTheLauncher(*popup, *ftue);
     if (!ftue->IsStartCard()) {
         s_popupService->OpenAndCloseOthers(popup);
         if (m_bubbleShooter && m_bubbleShooter->GetBubbleLauncher() != nullptr) {
@@ -649,6 +659,19 @@ bool FtueManager::ShowFtueContinued(Ftue* ftue) {
     m_okPressed = false;
     popup->RegisterOkPressed([this] { m_okPressed = true; });
     return true;
+}
+
+void FtueManager::ShowWhoStandsAtTheLauncher(AnimatorPopup& popup, const Ftue& ftue) const {
+    auto* shooter = dynamic_cast<BlimksBubbleShooter*>(m_bubbleShooter.Get());
+    const BlimkBoard* board = shooter != nullptr ? shooter->GetBlimkBoard() : nullptr;
+    auto* initializer = popup.GetComponent<FtueInitializer>();
+    if (board == nullptr || initializer == nullptr || FtueInitializer::SetsPicture(ftue, PortraitSlot)) {
+        return;
+    }
+    // The card speaks for the hero, who cannot while the board holds them captive: whoever stands in for them does.
+    if (const std::string standIn = board->StandInForTheHero(); !standIn.empty()) {
+        initializer->ShowPicture(PortraitSlot, std::string(PortraitsFolder) + standIn);
+    }
 }
 
 void FtueManager::AddBoosterMethod(BoosterType booster) {

@@ -47,6 +47,9 @@ public:
     static constexpr std::string_view CINEMATIC_FINISH_EVENT_ID = "cinematic_Finish";
     static constexpr std::string_view CINEMATIC_SKIP_EVENT_ID = "cinematic_Skip";
     static constexpr std::string_view CINEMATIC_STEP_EVENT_ID = "cinematic_Step";
+    /// The card's picture of who speaks, and where the characters' pictures are.
+    static constexpr std::string_view PortraitSlot = "Portrait";
+    static constexpr std::string_view PortraitsFolder = "Characters/Portraits/";
     static constexpr std::string_view CINEMATIC_ID_PARAM = "cinematicId";
     static constexpr std::string_view CINEMATIC_STEP_PARAM = "step";
 
@@ -94,6 +97,7 @@ public:
     /// A tutorial popup is on screen.
     [[nodiscard]] bool IsFtueShown() const;
     [[nodiscard]] const Ftue* ShownFtue() const { return m_curShownFtue; }
+    [[nodiscard]] const AnimatorPopup* ShownPopup() const { return m_curShownPopup.Get(); }
     /// From 1; 0 before any level.
     [[nodiscard]] int CurrentLevelNumber() const { return m_currentLevelNumber; }
     [[nodiscard]] const std::string& CurrentCohort() const { return currentCohort; }
@@ -145,6 +149,9 @@ private:
     Routine OpenWhenFree(Ftue* ftue);
     /// False when the popup or the booster is unknown: nothing opened, the inputs are restored.
     bool ShowFtueContinued(Ftue* ftue);
+    /// Whether the tutorial would be shown now, were it triggered.
+    [[nodiscard]] bool CanShow(const Ftue* ftue) const;
+    void ShowWhoStandsAtTheLauncher(AnimatorPopup& popup, const Ftue& ftue) const;
     void AddBoosterMethod(BoosterType booster);
     void CloseEvent(Ftue::CloseCondition condition);
     /// `chain`: open what follows; never while a scene is unloading.

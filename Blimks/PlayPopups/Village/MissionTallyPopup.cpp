@@ -133,7 +133,9 @@ void MissionTallyPopup::Init(int levelNumber, bool isMissionLevel, int streakLev
             m_goalText->SetId("Popup_Win_Goal_Droffle");
             m_isRescueLevel = true;
         } else if (GameModeUtils::IsBossGameMode(gameMode)) {
-            m_goalText->SetId("Vorrask_Defeated");
+            // The boss whom the level fought, as its art and its HUD show it.
+            m_goalText->SetId(GameModeUtils::ForBoss<std::string>(GameModeUtils::BossOf(gameMode), "Vorrask_Defeated",
+                                                                  "Skarn_Defeated", "Kravik_Defeated"));
         }
     }
 

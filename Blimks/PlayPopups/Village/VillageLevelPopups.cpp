@@ -105,7 +105,8 @@ void VillageLevelPopup::ShowLevelSales(bool everyOne) {
     }
     m_specialSaleOffer->GetNode()->SetActive(false);
     for (const SpecialSaleData& sale : BlimksSaveService::Record().GetAllCurrentSpecialSales()) {
-        if (sale.isLevelPlacement) {
+        // A sale whose price the store does not know, as while offline, would stand there with an empty Buy.
+        if (sale.isLevelPlacement && SpecialSaleViews::IsPriced(sale)) {
             m_specialSaleOffer->GetNode()->SetActive(true);
             m_specialSaleOffer->SetData(sale);
             if (!everyOne) {
@@ -113,6 +114,16 @@ void VillageLevelPopup::ShowLevelSales(bool everyOne) {
             }
         }
     }
+}
+
+void VillageLevelPopup::LeaveOffersOut() {
+    if (!m_offers) {
+        return;
+    }
+    for (Node* offer : m_offers->Children()) {
+        offer->SetActive(false);
+    }
+    ShowOffers();
 }
 
 void VillageLevelPopup::ShowOffers() {

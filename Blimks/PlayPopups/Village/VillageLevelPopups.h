@@ -41,6 +41,9 @@ public:
     /// One of the candidates, at random, through the level controller.
     void HandleRewardedVideoWatched(bool didCompleteVideo);
 
+    /// In this showing the offers stay away, and the panel stands where it stands without them.
+    void LeaveOffersOut();
+
     /// A random booster was given for a video in this showing.
     bool hasGrantedAdBooster = false;
 

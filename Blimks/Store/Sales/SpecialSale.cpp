@@ -120,6 +120,10 @@ void SpecialSaleViews::SetBackground(TPImageEx* image, const std::string& imageU
     image->DownloadImage();
 }
 
+bool SpecialSaleViews::IsPriced(const SpecialSaleData& sale) {
+    return !sale.sku.empty() && CoinStorePopupV2::Purchases().GetProductPrice(ProductId(sale)).has_value();
+}
+
 void SpecialSaleViews::SetPrices(const SpecialSaleData& sale, Text* price, Text* oldPrice) {
     IPurchaseService& purchases = CoinStorePopupV2::Purchases();
     if (price != nullptr && !sale.sku.empty()) {

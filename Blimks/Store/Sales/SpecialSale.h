@@ -35,6 +35,8 @@ inline Event<std::string> BoughtInPlace;
 
 [[nodiscard]] std::string ProductId(const SpecialSaleData& sale);
 [[nodiscard]] std::string RegularProductId(const SpecialSaleData& sale);
+/// Whether the store knows what the sale costs: offline it knows no price, and the sale cannot be bought.
+[[nodiscard]] bool IsPriced(const SpecialSaleData& sale);
 
 /// Drops what an earlier fill added after the container's first `keep` children.
 void RemoveEntries(Node* container, int keep = 2);

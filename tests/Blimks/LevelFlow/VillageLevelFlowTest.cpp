@@ -13,6 +13,7 @@
 #include "BubbleShooterFramework/Launcher/BubbleLauncher.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Popups/PopupConfig.h"
 #include "BubbleShooterFramework/Queue/BubbleQueue.h"
@@ -564,6 +565,32 @@ TEST_F(VillagePopupsTest, TheTallyNamesTheLevelAndCountsUpItsBerries) {
         popup.Init(1, false, 0, 30, 0, false, minimap, endless, 50, false, "PopBubbles");
         EXPECT_EQ(TextAt(popup, "Panel/Level").PlainText(), "Level complete!");
         EXPECT_EQ(TextAt(popup, "Panel/Goal").Id(), "Popup_Win_Goal_Bubble");
+    }
+}
+
+TEST_F(VillagePopupsTest, ABossLevelsTallyNamesTheBossThatWasFought) {
+    // Level 30 fights Skarn and is no mission level: its tally said that Vorrask fled.
+    struct Case {
+        const char* mode;
+        const char* goal;
+        const char* name;
+    };
+    auto& popup = Get<MissionTallyPopup>("MissionTallyPopup");
+    for (const Case& c : std::vector<Case>{{"BossVorrask", "Vorrask_Defeated", "Vorrask"},
+                                           {"BossSkarn", "Skarn_Defeated", "Skarn"},
+                                           {"BossOnly", "Skarn_Defeated", "Skarn"},
+                                           {"BossKravik", "Kravik_Defeated", "Kravik"}}) {
+        for (const bool isMission : {false, true}) {
+            popup.Init(30, isMission, 0, 30, 0, false, false, false, 50, false, c.mode);
+            EXPECT_EQ(TextAt(popup, "Panel/Goal").Id(), c.goal) << c.mode;
+        }
+        for (const std::string& language : Localization::GetActiveLanguages()) {
+            Localization::SetLanguage(language);
+            const std::string text = Localization::GetText(c.goal);
+            EXPECT_TRUE(Localization::HasTextId(c.goal) && text.find(c.name) != std::string::npos)
+                << c.goal << " in " << language << ": " << text;
+        }
+        Localization::SetLanguage(Localization::Language::English);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Text/Text.h"
 #include "engine/Util/Json.h"
 #include "services/Saves/BlimksSaveService.h"
+#include "services/Saves/RecordMerge.h"
 #include "tests/Support/EngineTest.h"
 
 namespace Vektal {
@@ -123,6 +124,31 @@ TEST_F(RewardPopup, RetiredBoostersAreCreditedOnce) {
     const auto after = boosters.items;
     action.OnEnter();
     EXPECT_EQ(boosters.items, after);
+}
+
+TEST_F(RewardPopup, RetiredBoostersAreCreditedOnceWhicheverDeviceCreditsThemAndSyncs) {
+    // One older record on two devices, as the cloud copy and a local one: each may credit it before the two meet.
+    BlimksPlayerData older;
+    older.highestLevelCompletedIndex = 0;
+    older.boosterInventory.items = {{BoosterType::SuperFill, 3}, {BoosterType::MoreBubbles, 1}};
+    older.boosterInventoryUpdatedOn = 100;
+    const auto credited = [](const BlimksPlayerData& record, int updatedOn) {
+        Record() = record;
+        CreditDiscontinuedBoostersAction().OnEnter();
+        // As the village stamps a change of the stock.
+        Record().boosterInventoryUpdatedOn = updatedOn;
+        return Record();
+    };
+    const BlimksPlayerData first = credited(older, 200);
+    const BlimksPlayerData second = credited(older, 300);
+    for (const auto& [local, remote] : std::vector<std::pair<const BlimksPlayerData*, const BlimksPlayerData*>>{
+             {&older, &first}, {&first, &older}, {&first, &second}, {&second, &first}}) {
+        Record() = MergePlayerData(*local, *remote);
+        CreditDiscontinuedBoostersAction().OnEnter();
+        EXPECT_TRUE(Record().discontinuedBoostersCreditGiven);
+        EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::SuperFill), 6);
+        EXPECT_EQ(Record().boosterInventory.GetQuantity(BoosterType::MoreBubbles), 2);
+    }
 }
 
 TEST_F(RewardPopup, AWonDecorationIsOwnedAndWaitsInStorage) {

@@ -1,5 +1,6 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Tutorial/CinematicDialogues.h"
+#include "Blimks/Tutorial/FtueInitializer.h"
 #include "Blimks/Tutorial/FtueManager.h"
 #include "Blimks/Tutorial/Village/TutorialBeat.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
@@ -41,6 +42,11 @@ std::string ReadFtue(const std::string& detail) {
     const auto& completed = BlimksSaveService::Record().completedFtues;
     if (detail == "shown") {
         return manager.ShownFtue() != nullptr ? manager.ShownFtue()->name : "none";
+    }
+    if (detail == "portrait") {
+        const FtueInitializer* card =
+            manager.ShownPopup() != nullptr ? manager.ShownPopup()->GetComponent<FtueInitializer>() : nullptr;
+        return card != nullptr ? card->PictureOf(FtueManager::PortraitSlot) : "none";
     }
     if (detail == "catalogue") {
         return std::to_string(manager.Catalogue().size());

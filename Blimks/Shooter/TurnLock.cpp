@@ -1,20 +1,12 @@
 #include "Blimks/Shooter/TurnLock.h"
 
 #include "Blimks/Shooter/BlimkBoard.h"
-#include "engine/Core/PerRun.h"
+#include "engine/Data/TypeInfo.h"
 
 namespace Vektal {
 
-namespace {
-
-/// Part of each key, so that two locks of one bubble do not release each other.
-PerRun<int> s_locksMade;
-
-} // namespace
-
-TurnLock::TurnLock(const IBubble& bubble)
-    : m_board(dynamic_cast<BlimkBoard*>(bubble.GetBoard())),
-      m_key(fmt::format("{}-{}", bubble.GetNode()->Name(), ++*s_locksMade)) {
+TurnLock::TurnLock(const IBubble& bubble, std::string_view separator)
+    : m_board(dynamic_cast<BlimkBoard*>(bubble.GetBoard())), m_key(KeyOf(bubble, separator)) {
     if (m_board) {
         m_board->TurnLocks().Add(m_key);
     }
@@ -24,6 +16,11 @@ TurnLock::~TurnLock() {
     if (m_board) {
         m_board->TurnLocks().Remove(m_key);
     }
+}
+
+std::string TurnLock::KeyOf(const IBubble& bubble, std::string_view separator) {
+    return fmt::format("{}{}{}", Detail::QualifiedTypeName(typeid(bubble)), separator,
+                       bubble.GetNode()->InstanceId().Value());
 }
 
 } // namespace Vektal

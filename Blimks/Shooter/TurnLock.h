@@ -11,7 +11,7 @@ class IBubble;
 
 /// Keeps the turn from going on for as long as it lives. As a local of a bubble's routine it lets go when the bubble is
 /// pooled half way; as a `std::optional` member, reset it in `OnDespawn`. On a plain `Board` it does nothing.
-/// A bubble's locks all hold its one key, so that a bubble holds one at a time.
+/// A bubble's locks all hold its one key, which the turn waits on until the last of them has gone.
 class [[nodiscard]] TurnLock {
 public:
     /// `separator` stands between the class's name and the id in the key.

@@ -37,7 +37,8 @@ bool MetaLogicController::IsHalvexReady() {
 }
 
 bool MetaLogicController::IsCDNFilesDownloaded() {
-    return EssentialCDNFilesManager::AreAllFilesDownloaded();
+    // Online the title gives the files their time to be brought up to date, rather than open on older copies.
+    return EssentialCDNFilesManager::AreAllFilesConfirmed();
 }
 
 bool MetaLogicController::IsPurchaseServiceReady() {

@@ -11,8 +11,8 @@ namespace {
 using flatbuffers::FlatBufferBuilder;
 using flatbuffers::Offset;
 
-/// More than a board could ever show: tables may be shared, so a small file could otherwise ask for gigabytes.
-constexpr flatbuffers::uoffset_t MostTables = 20'000;
+/// One for each bubble, and the level's own and its game data's.
+constexpr flatbuffers::uoffset_t MostTables = MostLevelBubbles + 2;
 constexpr flatbuffers::uoffset_t DeepestNesting = 8;
 
 /// The file keeps the low 16 bits.

@@ -8,6 +8,9 @@ namespace Vektal {
 
 /// Far more than any level needs, of either kind; a larger file is refused unread.
 inline constexpr std::uintmax_t MostLevelFileBytes = 1 << 20;
+/// Far more than a board could ever show. A file of more is refused, as its tables could be shared, so that a small
+/// file could otherwise ask for gigabytes.
+inline constexpr std::size_t MostLevelBubbles = 19'998;
 
 /// Reads and writes one format of level file. A file that is missing or cannot be understood gives null.
 class ILevelLoader {

@@ -98,7 +98,15 @@ public:
         if (!bytes) {
             Fail("a property has a value of the wrong kind");
         }
-        return LevelLoader::Instance()->TryLoad(*bytes);
+        if (bytes->size() > MostLevelFileBytes) {
+            Fail(fmt::format("its level file would be {} bytes long, and a level is at most {}", bytes->size(),
+                             MostLevelFileBytes));
+        }
+        LevelDataPtr level = LevelLoader::Instance()->TryLoad(*bytes);
+        if (!level) {
+            Fail("its level file would not read back");
+        }
+        return level;
     }
 
 private:
@@ -143,10 +151,18 @@ private:
             if (col >= Board::DefaultColCount - m_row % 2) {
                 Fail("the row is too long");
             }
-            if (letter != EmptyCell && !m_legend.contains(letter)) {
-                Fail(fmt::format("\"{}\" is not in the legend", letter));
+            const auto* stack = m_legend.Find(letter);
+            if (stack == nullptr) {
+                if (letter != EmptyCell) {
+                    Fail(fmt::format("\"{}\" is not in the legend", letter));
+                }
+                ++col;
+                continue;
             }
-            for (BubbleTypeBubbleDataPair bubble : m_legend.GetOr(letter)) {
+            if (m_level.bubbles.size() + stack->size() > MostLevelBubbles) {
+                Fail(fmt::format("a level holds at most {} bubbles", MostLevelBubbles));
+            }
+            for (BubbleTypeBubbleDataPair bubble : *stack) {
                 bubble.bubbleData["col"] = col;
                 bubble.bubbleData["row"] = m_row;
                 m_level.bubbles.push_back(std::move(bubble));

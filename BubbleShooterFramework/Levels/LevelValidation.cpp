@@ -163,8 +163,11 @@ std::optional<std::string> FindLevelFault(const ILevelData& level, const IBubble
             return fault;
         }
     }
-    // An empty board is a level won at once, but for a boss, who must be beaten with shots.
-    if ((!level.bubbles.empty() || isSegmented) && !HasColor(colors.BoardColors())) {
+    // It would be won before its first shot.
+    if (level.bubbles.empty() && !isSegmented) {
+        return "its board holds no bubble";
+    }
+    if (!HasColor(colors.BoardColors())) {
         return "nothing on its board gives the shots a colour";
     }
     return std::nullopt;

@@ -66,7 +66,7 @@ private:
         return m_stop.wait_for(lock, m_slowness, [this] { return m_stopped; });
     }
 
-    const ServiceModes m_modes = ServiceModes::FromSettings();
+    const ServiceModes m_modes = ServiceModes::FromSettings(ServiceModes::OnJunk::Throw);
     const std::chrono::duration<float> m_slowness{Settings::GetSeconds("standIns.slowSeconds")};
     std::mutex m_stopping;
     std::condition_variable m_stop;

@@ -20,6 +20,7 @@ constexpr size_t ReadChunkSize = 65536;
 struct InjectedFailures {
     int successesFirst = 0;
     int count = 0;
+    bool gameOnly = false;
 };
 PerRun<InjectedFailures> s_failures;
 
@@ -188,12 +189,13 @@ std::optional<Path> Inside(const Path& folder, std::string_view name) {
     return folder / name;
 }
 
-void FailOperation(int nth, int count) {
-    *s_failures = {nth - 1, count};
+void FailOperation(int nth, int count, bool gameOnly) {
+    *s_failures = {nth - 1, count, gameOnly};
 }
 
-bool TakeInjectedFailure() {
-    if (s_failures->count <= 0 || s_failures->successesFirst-- > 0) {
+bool TakeInjectedFailure(Changer changer) {
+    if (s_failures->count <= 0 || (s_failures->gameOnly && changer != Changer::Game) ||
+        s_failures->successesFirst-- > 0) {
         return false;
     }
     --s_failures->count;

@@ -44,9 +44,13 @@ std::optional<Path> SetAside(const Path& file);
 /// folder.
 std::optional<Path> Inside(const Path& folder, std::string_view name);
 
-/// For tests of full and failing disks: `count` changes fail, beginning with the nth from now (1 is the next).
-void FailOperation(int nth, int count = 1);
+/// Who makes a change to the disk: the game, or one of the stand-ins of outside services, which keep their data on the
+/// same disk.
+enum class Changer { Game, StandIn };
+/// For tests of full and failing disks: `count` changes fail, beginning with the nth from now (1 is the next). With
+/// `gameOnly`, only the game's own changes count and fail, and the stand-ins, which stand for other machines, write on.
+void FailOperation(int nth, int count = 1, bool gameOnly = false);
 /// Counts one change, and tells whether `FailOperation` wants it to fail. For stores that write by other means.
-bool TakeInjectedFailure();
+bool TakeInjectedFailure(Changer changer = Changer::Game);
 
 } // namespace Vektal::Files

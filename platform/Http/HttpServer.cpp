@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -27,6 +28,8 @@ constexpr int Backlog = 1024;
 constexpr size_t LeastWorkers = 8;
 constexpr std::string_view HeadEnd = "\r\n\r\n";
 constexpr std::string_view LastChunk = "0\r\n\r\n";
+/// For a request that has not come whole in time.
+constexpr std::string_view Late = "408 Request Timeout";
 
 /// A connection's socket, closed with this object.
 class Socket {
@@ -201,6 +204,23 @@ std::optional<std::string_view> HeaderValue(std::string_view head, std::string_v
     return std::nullopt;
 }
 
+/// What turns a request away, with nothing more to come on its connection.
+std::string Closing(std::string_view statusLine) {
+    return fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", statusLine);
+}
+
+/// Every value of the headers of that name in a head, in their order.
+std::vector<std::string_view> HeaderValues(std::string_view head, std::string_view name) {
+    std::vector<std::string_view> values;
+    while (const auto value = HeaderValue(head, name)) {
+        values.push_back(*value);
+        // On from the line that held it.
+        const size_t lineEnd = head.find("\r\n", static_cast<size_t>(value->data() - head.data()));
+        head.remove_prefix(std::min(lineEnd == std::string_view::npos ? head.size() : lineEnd + 2, head.size()));
+    }
+    return values;
+}
+
 /// A multipart form, parsed as it comes and handed on as one body with a boundary of its own, so that the peers read
 /// the same form from the server as from the game. False when it is malformed or larger than allowed.
 bool ReadForm(const httplib::ContentReader& read, size_t largestBody, HttpRequest& whole, size_t& size) {
@@ -235,7 +255,8 @@ public:
     }
 };
 
-HttpRouter::HttpRouter(size_t largestBody, HttpHandler handler) : m_routes(std::make_unique<Routes>()) {
+HttpRouter::HttpRouter(size_t largestBody, HttpHandler handler)
+    : m_routes(std::make_unique<Routes>()), m_largestBody(largestBody) {
     const auto withoutBody = [handler](const httplib::Request& request, httplib::Response& response) {
         if (request.method != "GET") {
             return httplib::Server::HandlerResponse::Unhandled;
@@ -270,6 +291,9 @@ void HttpRouter::Serve(httplib::Stream& connection) {
 }
 
 std::string HttpRouter::Answer(std::string_view request) {
+    if (const auto refusal = HttpServer::Refusal(request, m_largestBody)) {
+        return Closing(*refusal);
+    }
     TextStream connection(request);
     m_routes->Serve(connection);
     return std::move(connection.answer);
@@ -318,6 +342,8 @@ private:
         std::string received;
         /// Once the head has come, and its body is awaited.
         bool toldToContinue = false;
+        /// The status line that answers a head that cannot be read as one request.
+        std::optional<std::string_view> refusal;
     };
     /// An answer on its way out.
     struct Departure {
@@ -331,7 +357,7 @@ private:
         size_t Left() const { return answer.size() - sent; }
         Deadline Until() const { return std::min(stalledBy, doneBy); }
     };
-    enum class Reading { More, Whole, Over };
+    enum class Reading { More, Whole, Over, Refused };
     enum class Sending { More, Done, Over };
 
     void Welcome() {
@@ -374,10 +400,12 @@ private:
                 const Reading reading = polled[index + 2].revents != 0 ? Read(arrival) : Reading::More;
                 if (reading == Reading::Whole) {
                     HandOn(std::move(arrival));
+                } else if (reading == Reading::Refused) {
+                    Refuse(arrival, arrival.refusal);
                 } else if (reading == Reading::More && arrival.deadline > SteadyClock::now()) {
                     still.push_back(std::move(arrival));
                 } else {
-                    Refuse(arrival, reading == Reading::More);
+                    Refuse(arrival, reading == Reading::More ? std::optional(Late) : std::nullopt);
                 }
             }
             waiting = std::move(still);
@@ -386,7 +414,7 @@ private:
             }
         }
         for (Arrival& arrival : waiting) {
-            Refuse(arrival, false);
+            Refuse(arrival, std::nullopt);
         }
         for (Departure& departure : leaving) {
             Close(departure.socket);
@@ -460,7 +488,7 @@ private:
                 if (waiting.empty()) {
                     return;
                 }
-                Refuse(waiting.front(), true);
+                Refuse(waiting.front(), Late);
                 waiting.erase(waiting.begin());
             }
             ++m_open;
@@ -479,6 +507,9 @@ private:
                 return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Reading::More : Reading::Over;
             }
             arrival.received.append(chunk.data(), static_cast<size_t>(count));
+            if ((arrival.refusal = Refusal(arrival.received, m_largestBody))) {
+                return Reading::Refused;
+            }
             if (RequestLength(arrival.received, m_largestBody)) {
                 return Reading::Whole;
             }
@@ -499,11 +530,10 @@ private:
         }
     }
 
-    /// Answers a request that took too long, or closes a connection that gave up.
-    void Refuse(Arrival& arrival, bool late) {
-        constexpr std::string_view answer =
-            "HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
-        if (late) {
+    /// Answers a request with that status and closes its connection, or closes one that gave up.
+    void Refuse(Arrival& arrival, std::optional<std::string_view> statusLine) {
+        if (statusLine) {
+            const std::string answer = Closing(*statusLine);
             std::ignore = ::send(arrival.socket.Number(), answer.data(), answer.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         }
         Close(arrival.socket);
@@ -627,6 +657,38 @@ HttpServer::~HttpServer() = default;
 
 const std::string& HttpServer::Url() const {
     return m_connections->url;
+}
+
+std::optional<std::string_view> HttpServer::Refusal(std::string_view received, size_t largestBody) {
+    constexpr std::string_view Malformed = "400 Bad Request";
+    const size_t headEnd = received.find(HeadEnd);
+    if (headEnd == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view head = received.substr(0, headEnd);
+    const auto lengths = HeaderValues(head, "Content-Length");
+    const auto encodings = HeaderValues(head, "Transfer-Encoding");
+    // Told twice, or in two ways, a length could be read one way here and another way by whatever stands between.
+    if (lengths.size() + encodings.size() > 1) {
+        return Malformed;
+    }
+    if (!encodings.empty()) {
+        return Strings::EqualsIgnoreCase(encodings.front(), "chunked") ? std::nullopt
+                                                                       : std::optional<std::string_view>(Malformed);
+    }
+    if (lengths.empty()) {
+        return std::nullopt;
+    }
+    const std::string_view length = lengths.front();
+    uint64_t bytes = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
+    if (length.empty() || end != length.data() + length.size()) {
+        return Malformed;
+    }
+    if (error == std::errc::result_out_of_range || bytes > largestBody) {
+        return "413 Content Too Large";
+    }
+    return std::nullopt;
 }
 
 std::optional<size_t> HttpServer::RequestLength(std::string_view received, size_t largestBody) {

@@ -26,12 +26,13 @@ public:
 
     void Serve(httplib::Stream& connection);
     /// The bytes that answer `request`, which is written out whole as a client would send it, as though it had come to
-    /// 127.0.0.1:80.
+    /// 127.0.0.1:80. One that `HttpServer::Refusal` turns away is answered as the server answers it.
     std::string Answer(std::string_view request);
 
 private:
     class Routes;
     std::unique_ptr<Routes> m_routes;
+    size_t m_largestBody;
 };
 
 /// Puts a handler on a port for as long as this object lives.
@@ -66,6 +67,10 @@ public:
     /// have all come, or while a body in chunks has not reached its last. Once the head is there, and its body cannot
     /// be waited for (it is too large, or its length cannot be told), the length of that head.
     static std::optional<size_t> RequestLength(std::string_view received, size_t largestBody);
+    /// Once the head of `received` has come, the status line that turns it away at once where it cannot be read as
+    /// one request: its body's length is told twice, or both by a length and in chunks, or is no length, or is more
+    /// than `largestBody`. None for a head that can be read, and until the head has come.
+    static std::optional<std::string_view> Refusal(std::string_view received, size_t largestBody);
 
 private:
     class Connections;

@@ -1,5 +1,6 @@
 #include "platform/LiveOps/UserResources.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Util/JsonRecord.h"
 #include "engine/Util/Strings.h"
 
@@ -33,6 +34,16 @@ std::string UserResource::GetString(const std::string& name, const std::string& 
 
 int UserResource::GetInt(const std::string& name, int defaultValue) const {
     return Convert(*this, name, defaultValue, Strings::ParseInt);
+}
+
+int UserResource::GetIntWithin(const std::string& name, int least, int most, int defaultValue) const {
+    const int value = GetInt(name, defaultValue);
+    if (value < least || value > most) {
+        Log::Error("The live-ops attribute {} is {}, outside {} to {}: {} is kept", name, value, least, most,
+                   defaultValue);
+        return defaultValue;
+    }
+    return value;
 }
 
 float UserResource::GetFloat(const std::string& name, float defaultValue) const {

@@ -20,6 +20,8 @@ struct UserResource {
 
     std::string GetString(const std::string& name, const std::string& defaultValue = {}) const;
     int GetInt(const std::string& name, int defaultValue = 0) const;
+    /// As `GetInt`, held to `least` to `most`: a number outside is logged as an error, and `defaultValue` given.
+    int GetIntWithin(const std::string& name, int least, int most, int defaultValue = 0) const;
     float GetFloat(const std::string& name, float defaultValue = 0) const;
     bool GetBool(const std::string& name, bool defaultValue = false) const;
 };

@@ -20,6 +20,10 @@ constexpr TimeSpan TimeWindow = TimeSpan::FromMinutes(10);
 
 constexpr std::array<std::string_view, 3> IdNames{"playerid", "facebookId", "appleId"};
 
+int64_t WindowSeconds() {
+    return TimeWindow.Ticks() / TimeSpan::TicksPerSecond;
+}
+
 /// Travels with status 200: the game takes an error status for a broken connection.
 Json NotFound() {
     return {{"errorMessage", "404 Not Found"}};
@@ -48,12 +52,17 @@ std::string RecentTime(const Json& object, PlayerStorePeer::TimeUnit unit) {
     std::string text = RequiredText(object, "time");
     const auto time = Strings::ParseLong(text);
     const int64_t now = Clock::UtcNow().ToUnixSeconds();
-    const int64_t window = TimeWindow.Ticks() / TimeSpan::TicksPerSecond;
+    const int64_t window = WindowSeconds();
     if (!time || *time / static_cast<int64_t>(unit) < now - window ||
         *time / static_cast<int64_t>(unit) > now + window) {
         throw Refusal(HttpStatus::Forbidden, "The request's time is too far from the store's clock");
     }
     return text;
+}
+
+/// The "time" of a request that `RecentTime` has taken.
+int64_t TakenTime(const Json& object) {
+    return Strings::ParseLong(RequiredText(object, "time")).value();
 }
 
 } // namespace
@@ -67,6 +76,10 @@ PlayerStorePeer::PlayerStorePeer(Database& database, ContentFolder content)
     m_database.Run("CREATE TABLE IF NOT EXISTS challenge_scores "
                    "(challenge TEXT, player TEXT, facebook TEXT, score INTEGER, PRIMARY KEY (challenge, player))");
     m_database.Run("CREATE TABLE IF NOT EXISTS gifts (player TEXT, unit TEXT, quantity INTEGER)");
+    // Each signed request that changes something, by its signature and a digest of all of it, for as long as its time
+    // is within the window: it is carried out once.
+    m_database.Run("CREATE TABLE IF NOT EXISTS signed_requests "
+                   "(signature TEXT, request TEXT, time INTEGER, PRIMARY KEY (signature, request))");
     m_database.Run("CREATE TABLE IF NOT EXISTS inbox "
                    "(player TEXT, id TEXT, type TEXT, sender TEXT, name TEXT, PRIMARY KEY (player, id))");
     m_database.Run("CREATE TABLE IF NOT EXISTS inbox_seeded (player TEXT PRIMARY KEY)");
@@ -121,15 +134,30 @@ Json PlayerStorePeer::Save(const Json& body) {
     if (!record.is_object()) {
         throw Refusal(HttpStatus::BadRequest, "The record is not an object");
     }
-    m_database.Run("REPLACE INTO players VALUES (?, ?, ?, ?)",
-                   {id, OptionalText(data, "facebookId"), OptionalText(data, "appleId"),
-                    ToJsonText(Json::object({{"playerdata", record}}), JsonStyle::Ascii)});
+    if (IsNew("SetPlayerData", body, TakenTime(data) / static_cast<int64_t>(TimeUnit::Milliseconds))) {
+        m_database.Run("REPLACE INTO players VALUES (?, ?, ?, ?)",
+                       {id, OptionalText(data, "facebookId"), OptionalText(data, "appleId"),
+                        ToJsonText(Json::object({{"playerdata", record}}), JsonStyle::Ascii)});
+    }
     return Json::object();
 }
 
 Json PlayerStorePeer::Remove(const Json& body) {
-    m_database.Run("DELETE FROM players WHERE id = ?", {SignedId(body, "playerid")});
+    const std::string id = SignedId(body, "playerid");
+    if (IsNew("RemovePlayerData", body, TakenTime(Member(body, "playerData")))) {
+        m_database.Run("DELETE FROM players WHERE id = ?", {id});
+    }
     return Json::object();
+}
+
+bool PlayerStorePeer::IsNew(std::string_view operation, const Json& body, int64_t signedSeconds) {
+    // A request signed before the window is refused for its time, so only those signed within it are kept.
+    m_database.Run("DELETE FROM signed_requests WHERE time < ?", {Clock::UtcNow().ToUnixSeconds() - WindowSeconds()});
+    const std::string request = Crypto::ToHex(Crypto::Md5(fmt::format("{} {}", operation, ToJsonText(body))));
+    return !m_database
+                .Run("INSERT OR IGNORE INTO signed_requests VALUES (?, ?, ?) RETURNING time",
+                     {RequiredText(body, "signature"), request, signedSeconds})
+                .empty();
 }
 
 template <PlayerStorePeer::Lookup By>
@@ -254,7 +282,9 @@ Json PlayerStorePeer::GiveGift(const Json& body) {
     if ((unit != "coins" && unit != "hearts") || quantity <= 0) {
         throw Refusal(HttpStatus::BadRequest, "No such gift");
     }
-    m_database.Run("INSERT INTO gifts VALUES (?, ?, ?)", {id, unit, quantity});
+    if (IsNew("GivePlayerGifts", body, TakenTime(body))) {
+        m_database.Run("INSERT INTO gifts VALUES (?, ?, ?)", {id, unit, quantity});
+    }
     return Json::object();
 }
 

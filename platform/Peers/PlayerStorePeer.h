@@ -26,6 +26,10 @@ private:
 
     Json Save(const Json& body);
     Json Remove(const Json& body);
+    /// Whether a signed request that changes something is to be carried out: the first time that it comes. The same
+    /// request again, as the game sends it to each of its deployments (here one store), or as it was kept and sent
+    /// again, is answered as before and changes nothing.
+    bool IsNew(std::string_view operation, const Json& body, int64_t signedSeconds);
     template <Lookup By>
     Json LoadOne(const Json& body);
     template <Lookup By>

@@ -1,5 +1,6 @@
 #include "platform/StandIns/Service.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Storage/Settings.h"
 #include "engine/Util/Strings.h"
 
@@ -21,11 +22,24 @@ Choice Choose(std::string_view name) {
 
 } // namespace
 
-ServiceModes ServiceModes::FromSettings() {
+ServiceModes ServiceModes::FromSettings(OnJunk onJunk) {
     ServiceModes modes;
     for (const std::string& entry : Settings::GetList("standIns.modes")) {
         const auto halves = Strings::Split(entry, '=');
-        modes.Set(Strings::Trim(halves.front()), Strings::Trim(halves.back()));
+        try {
+            if (halves.size() != 2) {
+                throw std::invalid_argument("it is not NAME=MODE");
+            }
+            modes.Set(Strings::Trim(halves.front()), Strings::Trim(halves.back()));
+        } catch (const std::invalid_argument& error) {
+            const std::string reason =
+                fmt::format("The setting standIns.modes: \"{}\" is refused: {}", entry, error.what());
+            if (onJunk == OnJunk::Throw) {
+                throw std::invalid_argument(reason);
+            }
+            // The other entries still hold, and that service stays as it is.
+            Log::Error("{}", reason);
+        }
     }
     return modes;
 }

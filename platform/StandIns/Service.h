@@ -36,8 +36,10 @@ inline constexpr std::string_view GarbageText = "<html>{\"a\":[\xff\xfe";
 /// The mode of every service.
 class ServiceModes {
 public:
-    /// From the setting "standIns.modes". Throws std::invalid_argument as `Set` does.
-    static ServiceModes FromSettings();
+    enum class OnJunk { Log, Throw };
+    /// From the setting "standIns.modes". An entry that cannot be read is logged as an error with its reason and left
+    /// out, or throws std::invalid_argument with it.
+    static ServiceModes FromSettings(OnJunk onJunk = OnJunk::Log);
 
     ServiceMode Of(Service service) const;
     bool AllDown() const;

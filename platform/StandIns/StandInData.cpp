@@ -45,7 +45,7 @@ void Forget(const std::string& key) {
 
 bool Keep(const std::string& key, const std::optional<std::string>& value) {
     try {
-        if (Files::TakeInjectedFailure()) {
+        if (Files::TakeInjectedFailure(Files::Changer::StandIn)) {
             throw DatabaseError("the disk is full");
         }
         if (value) {

@@ -37,7 +37,7 @@ std::optional<std::string> PendingTransaction(const std::string& productId) {
 /// A change to the store's own records. Like any other, it fails on a full disk.
 bool Record(const char* sql, const std::vector<Database::Value>& parameters) {
     try {
-        if (Files::TakeInjectedFailure()) {
+        if (Files::TakeInjectedFailure(Files::Changer::StandIn)) {
             throw DatabaseError("the disk is full");
         }
         StandInData::Tables().Run(sql, parameters);

@@ -11,6 +11,14 @@ constexpr int DefaultRewardedMinimumLevel = 10;
 constexpr int DefaultCadenceMinutes = 60;
 constexpr int DefaultPlaysPerView = 3;
 constexpr int DefaultMaxInterstitialsPerDay = 999;
+// What live-ops may set; a number outside is logged, and the default kept.
+constexpr int MostViews = 10'000;
+constexpr int MostMinutes = 525'600;
+constexpr int MostHours = 87'600;
+constexpr int MostDays = 36'500;
+constexpr int MostLevel = 100'000;
+/// A minimum level of -1 lets a new player, who has completed none, see the ads.
+constexpr int LevelBeforeTheFirst = -1;
 
 constexpr auto PlacementSwitches = std::to_array<std::pair<AdLocation, const char*>>({
     {AdLocation::INGAMEBOOSTER, "allowIngameBooster"},
@@ -41,17 +49,18 @@ std::optional<std::string> FirstInUse(const UserResources& resources, std::initi
 }
 
 DailyAdLimits ReadDailyLimits(const UserResource& resource) {
-    return {.sharedViewsPerDay = resource.GetInt("sharedMaxViewsPerDay"),
-            .sharedTimer = resource.GetInt("sharedTimer"),
-            .minHrsSinceInstallToView = resource.GetInt("minHrsSinceInstallToView"),
-            .minimumLevel = resource.GetInt("minimumLevel", DefaultRewardedMinimumLevel)};
+    return {.sharedViewsPerDay = resource.GetIntWithin("sharedMaxViewsPerDay", 0, MostViews),
+            .sharedTimer = resource.GetIntWithin("sharedTimer", 0, MostMinutes),
+            .minHrsSinceInstallToView = resource.GetIntWithin("minHrsSinceInstallToView", 0, MostHours),
+            .minimumLevel =
+                resource.GetIntWithin("minimumLevel", LevelBeforeTheFirst, MostLevel, DefaultRewardedMinimumLevel)};
 }
 
 AdBannerRules ReadAudience(const UserResource& resource) {
     return {.enabled = resource.GetInt("enabled") == 1,
-            .minimumLevel = resource.GetInt("minimumLevel"),
-            .minimumAgeInDays = resource.GetInt("minimumAgeInDays"),
-            .iapGracePeriod = resource.GetInt("iapGracePeriod")};
+            .minimumLevel = resource.GetIntWithin("minimumLevel", LevelBeforeTheFirst, MostLevel),
+            .minimumAgeInDays = resource.GetIntWithin("minimumAgeInDays", 0, MostDays),
+            .iapGracePeriod = resource.GetIntWithin("iapGracePeriod", 0, MostDays)};
 }
 
 void LoadInterstitial(InterstitialRules& rules, const UserResources& resources, const Object* logSource) {
@@ -63,8 +72,9 @@ void LoadInterstitial(InterstitialRules& rules, const UserResources& resources, 
     }
     HalvexLog::Log(logSource, "Will use " + *id + " for interstitial ad rules");
     const UserResource& resource = resources[*id];
-    rules = {ReadAudience(resource), resource.GetInt("playsPerView", DefaultPlaysPerView),
-             resource.GetInt("maxViewsPerDay", DefaultMaxInterstitialsPerDay), resource.GetInt("location")};
+    rules = {ReadAudience(resource), resource.GetIntWithin("playsPerView", 1, MostViews, DefaultPlaysPerView),
+             resource.GetIntWithin("maxViewsPerDay", 0, MostViews, DefaultMaxInterstitialsPerDay),
+             resource.GetInt("location")};
 }
 
 void LoadSwitches(RewardedAdRules& rules, const UserResource& states) {
@@ -95,16 +105,16 @@ void LoadLimits(RewardedAdRules& rules, const UserResources& resources, const Ob
 
     if (const auto id = FirstInUse(resources, {"RAD_RULES_COLLECTION", "RAD_RULES_COLLECTION_2"}, SaysTrue)) {
         const UserResource& collection = resources[*id];
-        rules.collection = {.maxViews = collection.GetInt("maxViews"),
-                            .cadence = collection.GetInt("cadence", DefaultCadenceMinutes),
-                            .minimumLevel = collection.GetInt("minimumLevel")};
+        rules.collection = {.maxViews = collection.GetIntWithin("maxViews", 0, MostViews),
+                            .cadence = collection.GetIntWithin("cadence", 0, MostMinutes, DefaultCadenceMinutes),
+                            .minimumLevel = collection.GetIntWithin("minimumLevel", LevelBeforeTheFirst, MostLevel)};
     } else {
         HalvexLog::Error(logSource, "No collection ad rules resource in use!");
     }
 
     const UserResource& inGame = resources["RAD_RULES_INGAME"];
-    rules.inGame = {.maxViews = inGame.GetInt("maxViews", 1),
-                    .cadence = inGame.GetInt("cadence", DefaultCadenceMinutes),
+    rules.inGame = {.maxViews = inGame.GetIntWithin("maxViews", 0, MostViews, 1),
+                    .cadence = inGame.GetIntWithin("cadence", 0, MostMinutes, DefaultCadenceMinutes),
                     .minimumLevel = rules.general.minimumLevel};
 
     const UserResource& berries = resources["RAD_RULES_BERRIES_1"];

@@ -100,11 +100,17 @@ Action ParseGrantRewards(std::string_view link) {
     if (after.starts_with('-') && IsOpenableUrl(after.substr(1))) {
         grant.url = after.substr(1);
     }
+    std::size_t items = 0;
     for (const BoosterTouple& each : grant.rewards.boosters) {
-        if (each.booster != BoosterType::NPCUnlock && each.booster != BoosterType::NpcCostume &&
-            (each.quantity < 0 || each.quantity > MaxAmount)) {
+        const bool isItem = each.booster == BoosterType::NPCUnlock || each.booster == BoosterType::NpcCostume;
+        if (!isItem && (each.quantity < 0 || each.quantity > MaxAmount)) {
             return Refused{std::string(AmountUnreadable)};
         }
+        items += isItem ? 1 : 0;
+    }
+    if (items > MostItemsInOneGift) {
+        return Refused{
+            fmt::format("The gift unlocks {} items, and one unlocks at most {}.", items, MostItemsInOneGift)};
     }
     return grant;
 }

@@ -13,6 +13,9 @@ namespace Vektal::DeeplinkGrammar {
 
 /// Larger amounts, costs and quantities are refused: no campaign gives more at once.
 inline constexpr int MaxAmount = 1'000'000;
+/// A gift that unlocks more characters, decorations and costumes at once is refused: the village's own gifts are far
+/// smaller, and a popup could not show them all.
+inline constexpr std::size_t MostItemsInOneGift = 100;
 
 struct Refused {
     std::string reason;

@@ -134,10 +134,10 @@ void Deeplinks::Process(std::string_view link) {
                    },
                    [](const GrantCoins& grant) { GrantCoinsNow(grant); },
                    [](const GrantBooster& grant) {
+                       // Nothing to grant is no success to show; the address is opened all the same, as for coins.
                        if (grant.amount < 1) {
                            Log::Warning("Cannot parse IAM reward amount.");
-                       }
-                       if (s_screen != nullptr) {
+                       } else if (s_screen != nullptr) {
                            s_screen->GrantBooster(grant.booster, grant.amount);
                        }
                        OpenMessageUrl(grant.url);

@@ -8,6 +8,9 @@ namespace Vektal {
 
 namespace {
 
+/// No chest gives more of one thing.
+constexpr int MostInOneRow = 1'000'000;
+
 /// Why the rows are no table that the game can give from, or none when they are.
 std::optional<std::string> FaultOf(const std::vector<RewardData>& rows) {
     if (rows.empty()) {
@@ -26,6 +29,13 @@ std::optional<std::string> FaultOf(const std::vector<RewardData>& rows) {
             if (tuple.booster == BoosterType::NPCUnlock &&
                 (catalogue == nullptr || catalogue->TryGetBasePlaceableData(tuple.NPCID) == nullptr)) {
                 return fmt::format("row {} names \"{}\", which is no item of the village", index + 1, tuple.NPCID);
+            }
+            const auto outOfRange = [](int amount) { return amount < 0 || amount > MostInOneRow; };
+            if (outOfRange(tuple.quantity) ||
+                (tuple.isQuantityRandom && (outOfRange(tuple.minQuantity) || outOfRange(tuple.maxQuantity) ||
+                                            tuple.minQuantity > tuple.maxQuantity))) {
+                return fmt::format("row {} gives {} of {} (from {} to {}), outside 0 to {}", index + 1, tuple.quantity,
+                                   EnumName(tuple.booster), tuple.minQuantity, tuple.maxQuantity, MostInOneRow);
             }
             if (tuple.booster == BoosterType::NpcCostume && tuple.costumeId.empty()) {
                 return fmt::format("row {} gives a costume without naming it", index + 1);

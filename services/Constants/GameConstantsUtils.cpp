@@ -11,6 +11,13 @@ namespace Vektal {
 
 namespace GameConstantsUtils {
 
+namespace {
+
+/// No bundle or sale gives more of one booster.
+constexpr int MostBoostersInOneItem = 1'000'000;
+
+} // namespace
+
 std::string ProductIdPrefix() {
     return Settings::GetString("store.packageId") + ".";
 }
@@ -47,9 +54,15 @@ BoosterAmounts GetBoostersQuantityFromDictionary(const UserResource& pairs) {
     for (const auto& [name, text] : pairs.attributes) {
         const BoosterType type = GetBoosterTypeFromString(name);
         const int amount = Strings::ParseInt(text.value_or("")).value_or(0);
-        if (type != BoosterType::None && type != BoosterType::NPCUnlock && amount != 0) {
-            amounts.TryAdd(type, amount);
+        if (type == BoosterType::None || type == BoosterType::NPCUnlock || amount == 0) {
+            continue;
         }
+        if (amount < 0 || amount > MostBoostersInOneItem) {
+            ConstantsLog::Error(fmt::format("The remote amount of {} is {}, outside 0 to {}: it is left out", name,
+                                            amount, MostBoostersInOneItem));
+            continue;
+        }
+        amounts.TryAdd(type, amount);
     }
     return amounts;
 }

@@ -1,6 +1,7 @@
 #include "services/Constants/RemoteOverrides.h"
 
 #include "engine/Util/Strings.h"
+#include "services/Constants/ConstantRanges.h"
 #include "services/Constants/ConstantsLog.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Constants/RemoteStoreCatalogue.h"
@@ -44,6 +45,17 @@ void CopyNumbers(const UserResource& resource, OrderedMap<std::string, int>& tab
 } // namespace
 
 void RemoteOverrides::Apply() {
+    // What a pass wrote before a value stopped it is held to its range too.
+    try {
+        ApplyAll();
+    } catch (...) {
+        ConstantRanges::Hold(m_tables);
+        throw;
+    }
+    ConstantRanges::Hold(m_tables);
+}
+
+void RemoteOverrides::ApplyAll() {
     ApplyScalars();
     ApplyCohortInUse(Keys::LevelDataGroup, "LevelDataGroup");
     ApplyCohortInUse(Keys::LevelStructureGroup, "LevelStructureGroup");

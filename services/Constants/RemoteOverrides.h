@@ -14,7 +14,8 @@ public:
     RemoteOverrides(const UserResources& resources, ConstantTables& tables)
         : m_resources(resources), m_tables(tables) {}
 
-    /// Throws at the first value that does not convert, or if no resources have come yet. Earlier writes stay.
+    /// Throws at the first value that does not convert, or if no resources have come yet. Earlier writes stay. Every
+    /// number is then held to its range (`ConstantRanges`).
     void Apply();
 
     /// These copy existing keys from the like-named attributes of one resource.
@@ -23,6 +24,7 @@ public:
     void SetFloatValuesFromResourceGroup(const std::string& group, const std::vector<std::string>& keys);
 
 private:
+    void ApplyAll();
     void ApplyScalars();
     void ApplyCohortInUse(const std::string& key, std::string_view label);
     void LoadMaxLevels();

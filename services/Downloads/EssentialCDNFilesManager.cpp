@@ -46,7 +46,20 @@ void EssentialCDNFilesManager::CreateInstance(IDownloadManager& downloadManager)
 
 bool EssentialCDNFilesManager::AreAllFilesDownloaded() {
     const auto* manager = Instance();
+    return manager != nullptr && manager->CountArrived() == std::ssize(manager->m_filesToBeDownloaded);
+}
+
+bool EssentialCDNFilesManager::AreAllFilesConfirmed() {
+    const auto* manager = Instance();
     return manager != nullptr && manager->m_settledFiles.size() == manager->m_filesToBeDownloaded.size();
+}
+
+std::ptrdiff_t EssentialCDNFilesManager::CountArrived() const {
+    // A copy on disk serves, current or not: offline nothing can be confirmed as current, and the newer one is on its
+    // way whenever the network allows.
+    return std::ranges::count_if(m_filesToBeDownloaded, [this](const std::string& fileName) {
+        return m_settledFiles.contains(fileName) || m_downloadManager->IsDownloaded(fileName);
+    });
 }
 
 float EssentialCDNFilesManager::Ratio(int filesAhead) {
@@ -54,7 +67,7 @@ float EssentialCDNFilesManager::Ratio(int filesAhead) {
     if (manager == nullptr) {
         return 0;
     }
-    const auto done = static_cast<float>(std::ssize(manager->m_settledFiles) + filesAhead);
+    const auto done = static_cast<float>(manager->CountArrived() + filesAhead);
     const auto total = static_cast<float>(manager->m_filesToBeDownloaded.size());
     return done >= total ? 1 : done / total;
 }

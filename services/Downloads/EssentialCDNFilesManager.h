@@ -18,7 +18,10 @@ public:
     static void Describe(Fields<EssentialCDNFilesManager>& fields);
     static void CreateInstance(IDownloadManager& downloadManager);
 
+    /// Whether every file that the player's progress needs has a copy on disk, brought in this run or before.
     [[nodiscard]] static bool AreAllFilesDownloaded();
+    /// Whether every such file has come in this run or been confirmed current, which takes the network.
+    [[nodiscard]] static bool AreAllFilesConfirmed();
     /// From 0 to 1.
     [[nodiscard]] static float DownloadRatio() { return Ratio(0); }
     /// One file ahead, so that a bar has something to move towards.
@@ -31,6 +34,8 @@ public:
 
 private:
     [[nodiscard]] static float Ratio(int filesAhead);
+    /// The pending files that have arrived in this run, or whose copy is on disk.
+    [[nodiscard]] std::ptrdiff_t CountArrived() const;
     [[nodiscard]] std::vector<std::string> GetRequiredFiles() const;
     void RequestMissingFiles();
     void HandleDownloadResult(const std::string& fileName, bool isSuccessful);

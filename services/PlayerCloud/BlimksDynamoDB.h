@@ -123,6 +123,9 @@ private:
     static std::string SignedBody(std::string_view signedId, const Json& members, int64_t time = Now());
     /// Seconds since 1970.
     static int64_t Now() { return Clock::UtcNow().ToUnixSeconds(); }
+    /// `now`, or just after the time last signed where that is not earlier. The store gives each signed gift once,
+    /// and a gift's signature covers only its player, kind, amount and time: two alike must never share a time.
+    static int64_t Following(int64_t& lastSigned, int64_t now) { return lastSigned = std::max(now, lastSigned + 1); }
 
     void FetchConfig();
     void OnDownloadResult(const std::string& fileName, bool succeeded);
@@ -135,6 +138,8 @@ private:
 
     std::vector<BlimksDynamoDBServerData> m_servers;
     Ref<IDownloadManager> m_downloadManager;
+    /// In seconds.
+    int64_t m_lastGiftTime = 0;
 };
 
 } // namespace Vektal

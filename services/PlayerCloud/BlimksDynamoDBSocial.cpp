@@ -107,7 +107,7 @@ Task<std::optional<std::vector<PlayerGift>>> BlimksDynamoDB::GetGiftsForPlayer(s
 }
 
 Task<bool> BlimksDynamoDB::GiveGiftsToPlayer(std::string playerId, PlayerGift gift) {
-    const int64_t time = Now();
+    const int64_t time = Following(m_lastGiftTime, Now());
     const std::string units = Strings::ToLower(EnumName(gift.type));
     const Json body =
         Json::object({{"signature", GenerateSignature2(playerId, std::to_string(time), units, gift.amount)},

@@ -57,7 +57,13 @@ void PlayALevel(benchmark::State& state) {
         shooter->Init();
         shooter->Load(level, 0, true);
         shooter->StartGame();
-        for (; !shooter->GameIsOver(); ++frames) {
+        // Thirty shots take some thousands of frames; far more is a level that never ends.
+        constexpr int MostFrames = 100'000;
+        for (int played = 0; !shooter->GameIsOver(); ++frames, ++played) {
+            if (played == MostFrames) {
+                state.SkipWithError("the level did not end");
+                return;
+            }
             const Vec2 origin = shooter->GetBubbleQueue()->GetPositionOfSpawnPoint(0);
             shooter->GetBubbleLauncher()->ShootTowards(origin + Direction(static_cast<float>(40 + frames * 37 % 100)));
             game.Step();

@@ -1,3 +1,4 @@
+#include "engine/Storage/Database.h"
 #include "engine/Storage/Files.h"
 #include "engine/Storage/Settings.h"
 #include "engine/System/Application.h"
@@ -111,6 +112,13 @@ TEST_F(PeersTest, TheSwitchSlowsAndCutsOffAndTheTimeServersFollowTheClock) {
     ServiceSwitch::Set(Service::Ads, ServiceMode::Ok);
     EXPECT_TRUE(Application::IsOnline());
     EXPECT_TRUE(Get("/time/first").IsNetworkError());
+
+    // An entry that cannot be read is refused with its reason, and the others still hold.
+    m_options.settings["standIns.modes"] = "ads=down,time=sideways,junk,player-store=slow";
+    AllowError("The setting standIns.modes: \"time=sideways\" is refused: \"sideways\" is none of: ok, down, slow");
+    AllowError("The setting standIns.modes: \"junk\" is refused: it is not NAME=MODE");
+    Restart();
+    EXPECT_EQ(ServiceSwitch::Modes().ToString(), "PlayerStore=Slow,Ads=Down");
 }
 
 TEST_F(PeersTest, ARecordIsFoundByEachOfItsIdsUntilItIsRemoved) {
@@ -207,6 +215,68 @@ TEST_F(PeersTest, AGiftIsHandedOverOnce) {
         ToJsonText({{"signature", Signature("p", now)}, {"playerid", "p"}, {"time", std::stoll(now)}}));
     EXPECT_EQ(Ask(take)["gifts"][0]["gift"], (Json{{"unit", "coins"}, {"quantity", 7}}));
     EXPECT_TRUE(Ask(take)["gifts"].empty());
+}
+
+TEST_F(PeersTest, ASignedSaveRemovalOrGiftIsCarriedOutOnce) {
+    const auto save = [](const Json& coins, DateTime at) {
+        return SignedRequest("SetPlayerData", "p", {{"playerid", "p"}, {"playerdata", {{"coins", coins}}}}, at);
+    };
+    const auto storedCoins = [&] {
+        return Ask(SignedRequest("GetPlayerData", "p", {{"playerid", "p"}}))["playerData"]["playerdata"]["coins"];
+    };
+    const DateTime first = Clock::UtcNow();
+    const HttpRequest a = save(1, first);
+    const HttpRequest removal = SignedRequest("RemovePlayerData", "p", {{"playerid", "p"}}, first);
+    const HttpRequest b = save(2, first + TimeSpan::FromSeconds(2));
+    for (const HttpRequest& request : {a, removal, b}) {
+        EXPECT_EQ(Send(request).body, "{}");
+    }
+    // Sent again within the window, as the game sends each to both of its deployments, or as one that was kept:
+    // answered as before, and nothing changes.
+    for (const HttpRequest& request : {a, removal, b}) {
+        EXPECT_EQ(Send(request).body, "{}");
+        EXPECT_EQ(storedCoins(), 2) << "after " << request.body;
+    }
+    // Another record at the same moment is a save of its own, as two devices of one player may make; sent again, it
+    // does not take the record back either.
+    const HttpRequest c = save(3, first + TimeSpan::FromSeconds(2));
+    EXPECT_EQ(Send(c).body, "{}");
+    EXPECT_EQ(storedCoins(), 3);
+    Restart();
+    for (const HttpRequest& request : {a, b}) {
+        EXPECT_EQ(Send(request).body, "{}");
+        EXPECT_EQ(storedCoins(), 3) << "after a restart and " << request.body;
+    }
+
+    // A gift sent again gives nothing more.
+    const std::string now = std::to_string(Clock::UtcNow().ToUnixSeconds());
+    const std::string signature =
+        Crypto::ToHex(Crypto::Md5(Settings::GetString("keys.playerStoreSigning") + now + "coins100p"));
+    const auto give = HttpRequest::PostJson(
+        Origin + "/players/GivePlayerGifts",
+        ToJsonText(
+            {{"signature", signature}, {"playerid", "p"}, {"units", "coins"}, {"quantity", 100}, {"time", now}}));
+    for (int times = 0; times < 3; ++times) {
+        EXPECT_TRUE(Send(give).Ok());
+    }
+    const auto take = HttpRequest::PostJson(
+        Origin + "/players/GetPlayerGifts",
+        ToJsonText({{"signature", Signature("p", now)}, {"playerid", "p"}, {"time", std::stoll(now)}}));
+    EXPECT_EQ(Ask(take)["gifts"].size(), 1);
+}
+
+TEST_F(PeersTest, AStoreFileFromBeforeItKeptTheSignedRequestsStillServesAndSaves) {
+    EXPECT_EQ(Send(SignedRequest("SetPlayerData", "p", {{"playerid", "p"}, {"playerdata", {{"coins", 1}}}})).body,
+              "{}");
+    Restart();
+    // As an older store left its file: the records, and nothing of the requests that made them.
+    Database(StandInData::Folder() / "Peers.db").Run("DROP TABLE signed_requests");
+    Restart();
+    const Json who{{"playerid", "p"}};
+    EXPECT_EQ(Ask(SignedRequest("GetPlayerData", "p", who))["playerData"]["playerdata"]["coins"], 1);
+    EXPECT_EQ(Send(SignedRequest("SetPlayerData", "p", {{"playerid", "p"}, {"playerdata", {{"coins", 2}}}})).body,
+              "{}");
+    EXPECT_EQ(Ask(SignedRequest("GetPlayerData", "p", who))["playerData"]["playerdata"]["coins"], 2);
 }
 
 TEST_F(PeersTest, ARequestIsTakenOnlyNearTheStoresClock) {

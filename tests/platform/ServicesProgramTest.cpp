@@ -170,6 +170,35 @@ TEST_F(ServicesProgramTest, ClientsThatDoNotReadKeepNoOneElseWaiting) {
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
 }
 
+TEST_F(ServicesProgramTest, ARequestWhoseLengthIsToldTwiceOrCannotBeIsTurnedAwayAtOnce) {
+    Start();
+    const std::string head = "POST /time/first HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
+        {"Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n", "400"},
+        {"Content-Length: 5\r\nContent-Length: 5\r\n\r\nabcde", "400"},
+        {"Content-Length: 2\r\ncontent-length: 5\r\n\r\nabcde", "400"},
+        {"Content-Length: 5, 5\r\n\r\nabcde", "400"},
+        {"Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "400"},
+        {"Transfer-Encoding: gzip\r\n\r\n", "400"},
+        {"Content-Length: -5\r\n\r\n", "400"},
+        {"Content-Length: +5\r\n\r\nabcde", "400"},
+        {"Content-Length: 3000000\r\n\r\n", "413"},
+        {"Content-Length: 99999999999999999999999999\r\n\r\n", "413"},
+        // Sound ones are answered as ever.
+        {"Content-Length: 5\r\n\r\nabcde", "200"},
+        {"Transfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n0\r\n\r\n", "200"},
+    };
+    for (const auto& [rest, status] : cases) {
+        const Connection client(m_program->Url());
+        const auto sent = std::chrono::steady_clock::now();
+        client.Send(head + rest);
+        const std::string answer = client.Answer(HttpServer::RequestTime.count() + 5);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 " + status)) << rest << answer;
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(2)) << rest;
+    }
+}
+
 TEST_F(ServicesProgramTest, KeepsASaveAndRefusesForgedAndOversizedOnes) {
     Start();
     const auto save = [&](const std::string& signedId, const Json& coins) {

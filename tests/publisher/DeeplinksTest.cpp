@@ -1,6 +1,7 @@
 #include "publisher/Messages/Deeplinks.h"
 #include "engine/Storage/Preferences.h"
 #include "engine/System/Application.h"
+#include "engine/Util/Strings.h"
 #include "publisher/Messages/DeeplinkGrammar.h"
 #include "services/Saves/BlimkInventory.h"
 #include "tests/publisher/PublisherTest.h"
@@ -112,6 +113,16 @@ TEST(DeeplinkGrammarTest, MessageRewardsTakeEachKeyAndTheIdsBetweenCommas) {
                                                                          {BoosterType::NpcCostume, "hat"}}));
     EXPECT_TRUE(ParseMessageRewards("[1,2]").boosters.empty());
     EXPECT_TRUE(std::holds_alternative<Refused>(Parse(R"(grantRewards-{"coins":5000000})")));
+    // At most a hundred items in one gift, however they are given.
+    const auto gift = [](int characters, int costumes) {
+        std::vector<std::string> ids(characters, "Lamp");
+        std::vector<std::string> hats(costumes, "Hat");
+        return fmt::format(R"(grantRewards-{{"NPCUnlock":"{}","NPCCostume":"{}"}})", Strings::Join(ids, ","),
+                           Strings::Join(hats, ","));
+    };
+    EXPECT_EQ(As<GrantRewards>(Parse(gift(60, 40))).rewards.boosters.size(), 100U);
+    EXPECT_EQ(As<Refused>(Parse(gift(2000, 0))).reason, "The gift unlocks 2000 items, and one unlocks at most 100.");
+    EXPECT_TRUE(std::holds_alternative<Refused>(Parse(gift(100, 1))));
     const GrantRewards grant = As<GrantRewards>(Parse(R"(grantRewards-{"coins":5}-https://blimks.invalid/a-b)"));
     EXPECT_EQ(grant.url, "https://blimks.invalid/a-b");
 }
@@ -152,13 +163,17 @@ TEST_F(DeeplinksTest, CoinsAreAddedOnceReadAndVillageActionsNeedTheirScreen) {
     Deeplinks::SetScreen(&screen);
     *Deeplinks::s_deeplinkProcessed = false;
     Deeplinks::Process("grantCoins-7-https://blimks.invalid/news");
+    // A booster whose amount cannot be read, or is below 1, is neither granted nor shown as granted.
     Deeplinks::Process("grantBooster-superFill");
+    Deeplinks::Process("grantBooster-rainbowBubble--3");
+    Deeplinks::Process("grantBooster-rainbowBubble-0");
+    Deeplinks::Process("grantBooster-rainbowBubble-2");
     Deeplinks::Process("showShop");
     Deeplinks::Process("showShop-Coins");
     Deeplinks::Process("heartReceived");
     Deeplinks::ClearScreen(&screen);
     EXPECT_EQ(BlimkInventory::GetCoinCount(), 57);
-    EXPECT_EQ(screen.shown, (std::vector<std::string>{"coins 7", "SuperFill 0", "conversion", "heartReceived"}));
+    EXPECT_EQ(screen.shown, (std::vector<std::string>{"coins 7", "RainbowBubble 2", "conversion", "heartReceived"}));
     EXPECT_EQ(*Deeplinks::savedDeeplink, "showShop");
     EXPECT_EQ(Application::OpenedUrls().back(), "https://blimks.invalid/news");
 

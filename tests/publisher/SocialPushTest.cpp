@@ -42,7 +42,8 @@ protected:
         network.SetAnswer("ok");
         bool answered = false;
         network.Login({"public_profile"}, [&answered](const SocialLoginResult&) { answered = true; });
-        while (!answered) {
+        for (int tries = 0; !answered; ++tries) {
+            ASSERT_LT(tries, 100) << "the social network never answered the sign-in";
             network.DeliverPending();
         }
     }

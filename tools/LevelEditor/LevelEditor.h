@@ -60,8 +60,9 @@ public:
 
     /// Of the files that the editor opens: level files, and levels written by hand.
     [[nodiscard]] static std::vector<std::string> FileExtensions();
-    /// A level file, or a level written by hand. Null if it is neither.
-    [[nodiscard]] static LevelDataPtr LoadLevelDataFromPath(const std::filesystem::path& file);
+    /// A level file, or a level written by hand. Null if it is neither, with why in `refusal` where that is known.
+    [[nodiscard]] static LevelDataPtr LoadLevelDataFromPath(const std::filesystem::path& file,
+                                                            std::string* refusal = nullptr);
     [[nodiscard]] static LevelDataPtr LoadLevelDataFromFile(const std::string& name, const std::string& resourcesPath);
     /// A file that is no level leaves the open one as it was.
     bool Load(const std::filesystem::path& file);

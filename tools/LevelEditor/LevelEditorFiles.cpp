@@ -110,7 +110,7 @@ void LevelEditor::New() {
     Top();
 }
 
-LevelDataPtr LevelEditor::LoadLevelDataFromPath(const std::filesystem::path& file) {
+LevelDataPtr LevelEditor::LoadLevelDataFromPath(const std::filesystem::path& file, std::string* refusal) {
     if (file.extension() != LevelText::FileExtension) {
         return LevelLoader::Instance()->TryLoadFromAbsolutePath(file);
     }
@@ -118,6 +118,9 @@ LevelDataPtr LevelEditor::LoadLevelDataFromPath(const std::filesystem::path& fil
         return LevelText::ReadFile(file);
     } catch (const DataError& error) {
         Log::Warning("{}", error.what());
+        if (refusal != nullptr) {
+            *refusal = error.what();
+        }
         return nullptr;
     }
 }
@@ -139,10 +142,13 @@ void LevelEditor::Open() {
 }
 
 bool LevelEditor::Load(const std::filesystem::path& file) {
-    const LevelDataPtr loaded = LoadLevelDataFromPath(file);
+    std::string refusal;
+    const LevelDataPtr loaded = LoadLevelDataFromPath(file, &refusal);
     if (!loaded) {
         Log::Warning("LevelEditor got a null ");
-        Say(fmt::format("{} is not a level.", file.filename().string()));
+        // A level written by hand says why, as in the log; its reason begins with the file's name.
+        Say(refusal.empty() ? fmt::format("{} is not a level.", file.filename().string())
+                            : fmt::format("Not a level: {}", refusal));
         return false;
     }
     if (!Load(loaded)) {

@@ -24,6 +24,9 @@ namespace {
 
 /// The sale's dates are kept at the offset at which live-ops writes them.
 constexpr TimeSpan SaleOffset = TimeSpan::FromHours(-8);
+// What live-ops may set for a sale; a number outside is logged, and 0 kept.
+constexpr int MostCoins = 100'000'000;
+constexpr int MostCounted = 10'000;
 
 /// An unreadable date is no date: the sale it belongs to does not run.
 std::optional<DateTimeOffset> ReadDate(const UserResource& resource, const std::string& name) {
@@ -87,11 +90,11 @@ std::optional<FlashSaleIAMData> IAMSaleManager::LoadIAMFromLiveOps(const UserRes
             sale = {.activeStartDate = *start,
                     .activeEndDate = *end,
                     .sku = resource->GetString("sku"),
-                    .coins = resource->GetInt("coins"),
+                    .coins = resource->GetIntWithin("coins", 0, MostCoins),
                     .discountKey = resource->GetString("discountKey", "NO_DISCOUNT_KEY"),
                     .boosterRewards = GameConstantsUtils::GetBoostersQuantityFromDictionary(*resource),
-                    .maxViewCount = resource->GetInt("maxViewCount"),
-                    .maxPuchaseCount = resource->GetInt("maxPurchaseCount")};
+                    .maxViewCount = resource->GetIntWithin("maxViewCount", 0, MostCounted),
+                    .maxPuchaseCount = resource->GetIntWithin("maxPurchaseCount", 0, MostCounted)};
         } catch (const std::invalid_argument& error) {
             Log::Warning("The flash sale FLASH_SALE_IAM_{} is not offered: {}", n, error.what());
             continue;

@@ -11,6 +11,7 @@
 #include "Blimks/Store/LowItemPurchaseFlow.h"
 #include "Blimks/Store/Sales/SaleButtons.h"
 #include "Blimks/Store/Sales/SaleGoods.h"
+#include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
@@ -150,9 +151,32 @@ void VillageDeeplinks::GrantBundle(const RewardData& rewards) {
 }
 
 void VillageDeeplinks::ShowRewards(const RewardData& rewards) {
-    RewardData rolled = rewards;
+    RewardData rolled = WithoutUnknownItems(rewards);
+    if (rolled.boosters.empty()) {
+        Log::Warning("The message's gift holds nothing that the village has; no popup opens");
+        return;
+    }
     rolled.Roll();
     OpenRewardPopup(rolled, true);
+}
+
+RewardData VillageDeeplinks::WithoutUnknownItems(const RewardData& rewards) {
+    const BlimkDatabase* catalogue = BlimkDatabase::Instance();
+    const CostumesManager* costumes = CostumesManager::Instance();
+    RewardData known = rewards;
+    // A message names items as text: one that the catalogues lack, however it is spelt, is neither shown nor stored.
+    std::erase_if(known.boosters, [&](const BoosterTouple& each) {
+        const bool unknown = (each.booster == BoosterType::NPCUnlock &&
+                              (catalogue == nullptr || catalogue->TryGetBasePlaceableData(each.NPCID) == nullptr)) ||
+                             (each.booster == BoosterType::NpcCostume &&
+                              (costumes == nullptr || costumes->GetCostumeData(each.costumeId) == nullptr));
+        if (unknown) {
+            Log::Warning("The message's gift names \"{}\", which the village does not have; left out",
+                         each.NPCID + each.costumeId);
+        }
+        return unknown;
+    });
+    return known;
 }
 
 void VillageDeeplinks::OfferBoosterForCoins(BoosterType booster, int quantity, int cost) {

@@ -31,6 +31,9 @@ public:
     void DeliverPurchase(const Product& product, const RewardData& rewards, const FulfillAction& fulfil) override;
     void Act(std::string_view word) override;
 
+    /// The gift without the characters, decorations and costumes that the catalogues do not hold.
+    [[nodiscard]] static RewardData WithoutUnknownItems(const RewardData& rewards);
+
 private:
     [[nodiscard]] CollectionHudManager* Hud() const;
     void OpenRewardPopup(const RewardData& rewards, bool grantWhenDone);

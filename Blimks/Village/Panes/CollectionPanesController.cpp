@@ -502,7 +502,7 @@ int CollectionPanesController::WardrobeUnlockLevel() {
         return DefaultWardrobeUnlockLevel;
     }
     try {
-        return resource->GetInt("WARDROBE_UNLOCK_LEVEL", DefaultWardrobeUnlockLevel);
+        return resource->GetIntWithin("WARDROBE_UNLOCK_LEVEL", 0, MostWardrobeUnlockLevel, DefaultWardrobeUnlockLevel);
     } catch (const std::invalid_argument&) {
         Log::Warning("The wardrobe's unlock level from the live-ops service is no number; {} holds",
                      DefaultWardrobeUnlockLevel);

@@ -48,6 +48,7 @@ public:
     static constexpr float LockedToolTipOffset = 1.3f;
     /// Unless the live-ops resource says otherwise.
     static constexpr int DefaultWardrobeUnlockLevel = 40;
+    static constexpr int MostWardrobeUnlockLevel = 100'000;
 
     static void Describe(Fields<CollectionPanesController>& fields);
     /// The one in the scene, or null.

@@ -159,7 +159,9 @@ std::optional<DecorationRequestChoice> BlimksRequestService::ForceBlimkDecoratio
     }
     const auto blimkId = ForceBlimkRequestSelection(record->CurrentCollectionLocationId, forceAllBlimks);
     if (!blimkId) {
-        Log::Error("No blimk is selected in force request... stopping request");
+        // Every character may already be asking, or the requests allowed at once are made, as after the tutorial's
+        // own request: nothing is wrong, and a timed request comes later.
+        Log::Info("No blimk is selected in force request... stopping request");
         return std::nullopt;
     }
     return RequestFirstDecoration(*blimkId, locationId);

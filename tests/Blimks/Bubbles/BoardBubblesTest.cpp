@@ -38,9 +38,8 @@ TEST_F(BoardBubblesTest, GlassShattersRingByRing) {
 TEST_F(BoardBubblesTest, AMatchThawsAChainOfIceOneRingAtATimeWhileTheTurnWaits) {
     Play("start: R\ni = Ice\nG . . R R i i i");
     FireAt(2, 1);
-    while (!At<BlimksIceBubble>(5, 0)->IsRevealed()) {
-        RunFrames(1);
-    }
+    ASSERT_TRUE(RunUntil([&] { return At<BlimksIceBubble>(5, 0)->IsRevealed(); }, 5))
+        << "the ice next to the match never thawed";
     for (const int col : {6, 7}) {
         RunFrames(5);
         EXPECT_EQ(At(col, 0)->GetBubbleColorMask(), colorless);

@@ -191,9 +191,16 @@ TEST_F(RewardService, ATableThatNamesWhatTheGameLacksIsRefused) {
     RewardDatabase& table = Service().Database();
     const std::string unknownCharacter = Encryption::Encrypt(
         R"([{"cohort": "CONTROL", "pool": 0, "boosters": [{"booster": 9, "quantity": 1, "NPCID": "Nobody"}]}])");
-    for (const std::string& refused : {unknownCharacter, Encryption::Encrypt("[]"), std::string("plain")}) {
+    const std::string negative =
+        Encryption::Encrypt(R"([{"cohort": "CONTROL", "pool": 0, "boosters": [{"booster": 6, "quantity": -500}]}])");
+    const std::string backwards = Encryption::Encrypt(R"([{"cohort": "CONTROL", "pool": 0, "boosters":
+        [{"booster": 6, "isQuantityRandom": true, "minQuantity": 50, "maxQuantity": -5}]}])");
+    for (const std::string& refused :
+         {unknownCharacter, negative, backwards, Encryption::Encrypt("[]"), std::string("plain")}) {
         EXPECT_FALSE(table.LoadFromJsonString(refused));
     }
+    EXPECT_EQ(Logged("row 1 gives -500 of CoinsSingle (from 0 to 0), outside 0 to 1000000"), 1);
+    EXPECT_EQ(Logged("(from 50 to -5)"), 1);
     EXPECT_EQ(Logged("names \"Nobody\", which is no item of the village"), 1);
     EXPECT_EQ(Logged("it holds no rows"), 1);
     EXPECT_EQ(table.GetRewards("CONTROL").size(), 7U);

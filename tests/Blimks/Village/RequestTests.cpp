@@ -139,7 +139,6 @@ TEST_F(DecorationRequests, AForcedRequestCanBringACharacterIn) {
 
 TEST_F(DecorationRequests, AForcedRequestNeedsSomeoneAndSomethingToAskFor) {
     Place("Key", {20, 10});
-    AllowError("No blimk is selected in force request... stopping request");
     Requests().AddBlimkDecorRequest("B09", "Gate", "bare");
     EXPECT_EQ(Requests().ForceBlimkDecorationRequest(Meadow, true), std::nullopt);
     EXPECT_EQ(Logged("No blimk is selected"), 1);

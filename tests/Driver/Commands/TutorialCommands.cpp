@@ -242,7 +242,12 @@ void PassVillageLevel(Driver& driver, const Words&) {
         driver.Run("wait-scene BlimksGameplay");
     }
     // While a win streak runs, its step opens in the level first, and a live-ops message may stand in front of it.
-    for (;;) {
+    // Each opens once; a few more would be popups that keep coming back.
+    constexpr int MostPopupsInFront = 5;
+    for (int closed = 0;; ++closed) {
+        if (closed == MostPopupsInFront) {
+            throw DriverError(fmt::format("{} popups closed, and still no chest or tally", closed));
+        }
         driver.WaitUntil(
             [] {
                 return Target::Find("RewardSequencePopup") || Target::Find("MissionTallyPopup") ||

@@ -35,7 +35,13 @@ protected:
         RestartWithDriver("disk");
         Source(fields)->Play();
         const auto bytesAtStart = file_size(recording);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (AudioDevice::Current() != nullptr && file_size(recording) < bytesAtStart + enoughBytes) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                ADD_FAILURE() << "the mixer wrote " << file_size(recording) - bytesAtStart << " bytes in 10 s, not "
+                              << enoughBytes;
+                break;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         std::ifstream file(recording, std::ios::binary);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace Vektal {
 namespace {
@@ -38,8 +40,29 @@ void AwaitReady(const PageRoom& room) {
 /// What a page's storage would be: a block well above the size from which blocks have mappings of their own.
 constexpr std::size_t PageBytes = std::size_t{8} << 20;
 
+/// Takes up every free block of the heap that could hold a page's storage, as tests that ran before in the same process
+/// may have left them, so that storage made outside the room needs a mapping of its own, as in a fresh process. Gives
+/// the blocks, to be freed after.
+std::vector<void*> TakeFreeRoomForPages() {
+    std::vector<void*> taken;
+    // Each block taken comes out of the heap's free bytes, so this many are more than there can be.
+    const std::size_t most = mallinfo2().fordblks / PageBytes + 1;
+    while (taken.size() <= most) {
+        const std::size_t mapped = MappedBytes();
+        void* block = std::malloc(PageBytes);
+        if (block == nullptr || MappedBytes() > mapped) {
+            std::free(block);
+            return taken;
+        }
+        taken.push_back(block);
+    }
+    ADD_FAILURE() << "the heap gave more blocks of " << PageBytes << " bytes than it held free";
+    return taken;
+}
+
 TEST(PageRoomTest, StorageMadeInTheRoomIsTheRoomsMemoryAndNotAFreshMapping) {
     PageRoom room;
+    const std::vector<void*> taken = CountsMappings ? TakeFreeRoomForPages() : std::vector<void*>();
     room.Prepare();
     AwaitReady(room);
     EXPECT_EQ(room.Held(), PageRoom::Bytes);
@@ -69,6 +92,7 @@ TEST(PageRoomTest, StorageMadeInTheRoomIsTheRoomsMemoryAndNotAFreshMapping) {
     EXPECT_TRUE(room.Drop());
     EXPECT_EQ(room.Held(), 0U);
     room.GiveBack();
+    std::ranges::for_each(taken, [](void* block) { std::free(block); });
 }
 
 TEST(PageRoomTest, FitsAFiguresPageWithItsLevelsButNotTheLargestPages) {

@@ -123,8 +123,9 @@ TEST_F(HubShop, OnAFullDiskAPurchaseFailsAndNothingIsGrantedOrCharged) {
     buy();
     EXPECT_TRUE(StandInStore::PendingPurchases().empty());
 
-    // The store has taken it, but the goods cannot be saved: it is left unconfirmed, to be granted when they can.
-    Files::FailOperation(2, 1000);
+    // The store has taken it, but the goods cannot be saved: it is left unconfirmed, to be granted when they can. The
+    // store itself writes on, so that had the game confirmed it, it would be gone.
+    Files::FailOperation(1, 1000, true);
     AllowError("cannot be saved");
     buy();
     Files::FailOperation(1, 0);
@@ -144,7 +145,7 @@ TEST_F(HubShop, APaymentWhoseGoodsCouldNotBeSavedIsGrantedOnceWhenThePackIsBough
         page.HandlePurchase(*page.GetProductById("coinpack2"), [&](bool success) { heard.push_back(success); });
         RunSeconds(1);
     };
-    Files::FailOperation(2, 1000);
+    Files::FailOperation(1, 1000, true);
     AllowError("cannot be saved");
     tap();
     StandIns::Press("TestPurchase", StandInStore::Buy);

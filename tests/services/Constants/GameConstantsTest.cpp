@@ -5,6 +5,7 @@
 #include "engine/Util/Json.h"
 #include "platform/LiveOps/ILiveOps.h"
 #include "services/Catalogues/BoosterDatabase.h"
+#include "services/Constants/ConstantRanges.h"
 #include "services/Constants/GameConstantsUtils.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/StandIns.h"
@@ -150,6 +151,7 @@ TEST_F(Constants, TheHighestLevelGoesByVersion) {
 }
 
 TEST_F(Constants, FindProductsByTheirIds) {
+    AllowError("The remote amount of VerticalZap is -2, outside 0 to 1000000: it is left out");
     Apply(R"json({"STORE_ITEM_CONFIG": {"LONG_BUNDLE_PRIORITY": "STORE_ITEM_BUNDLE_PACK1,STORE_ITEM_BUNDLE_PACK3"},
         "STORE_ITEM_BUNDLE_PACK1_2.03": {"sku": "b1", "blimkId": "A , B", "blimkId2": "C", "blimkId4": "D",
             "decorationId": "Acorn(2), Tulip (0)", "unlimitedhearts": "24", "NPCUnlock": "1", "SuperFill": "x", "VerticalZap": "-2"},
@@ -174,11 +176,83 @@ TEST_F(Constants, FindProductsByTheirIds) {
     EXPECT_EQ(bundle->blimkIdBackups, (std::vector<Ids>{{"A", "B"}, {"C"}}));
     EXPECT_EQ(GameConstantsUtils::CreateBoosterToupleInStoreItemData(*bundle),
               (std::vector<BoosterTouple>{{UnlimitedHearts, 24},
-                                          {VerticalZap, -2},
                                           {NPCUnlock, 1, "Acorn"},
                                           {NPCUnlock, 1, "Acorn"},
                                           {NPCUnlock, 1, "A"},
                                           {NPCUnlock, 1, "B"}}));
+}
+
+/// Each number from live-ops outside its range is logged, and the default kept or the entry left out.
+TEST_F(Constants, NumbersOutOfTheirRangeAreLoggedAndTheDefaultKept) {
+    AllowError("The remote ");
+    Apply(R"json({"HEART_LIMIT": {"HEART_LIMIT": "-5"}, "HEART_REGEN_TIME": {"HEART_REGEN_TIME": "0"},
+        "HEART_COST": {"HEART_COST": "700"}, "BOOSTERPRICE_AIMLINE": {"BOOSTERPRICE_AIMLINE": "-1",
+        "BOOSTERPRICE_AIMLINE_SALE": "99999999"}, "SECOND_CHANCE_COST_1": {"SECOND_CHANCE_COST_SALE_1": "2000000000"},
+        "BLIMK_DECOR_REQUEST_CHANCE_RANGE_1": {"BLIMK_DECOR_REQUEST_CHANCE_RANGE_1": "7.5"},
+        "DIFFICULTY_1_SCORE_MULTIPLIER": {"DIFFICULTY_1_SCORE_MULTIPLIER": "-3"},
+        "MORE_BUBBLES_IN_GAME_CONFIG": {"Quantity": "-10"},
+        "COINPACK1": {"amount": "-100", "discount": "500", "superFill": "3"},
+        "IAD_GRACE_PERIODS": {"coinpack1": "-3", "DEFAULT": "99999"},
+        "MAX_LEVELS_ALLOWED_TO_PLAY": {"1.1": "-1", "2.0": "0"},
+        "AD_BOOSTER_REWARD_CONFIG": {"isEnabled": "true", "superFill": "-2", "starShower": "1"},
+        "IAM_SALEBTN_TRIGGER": {"PURCHASE_LIMIT": "-1", "START_DATE": "2027-01-01", "END_DATE": "2027-02-01"},
+        "STORE_ITEM_COIN_PACK1": {"isEnabled": "true", "sku": "c1", "coinValue": "-500"},
+        "STORE_ITEM_COIN_PACK2": {"isEnabled": "true", "sku": "c2", "coinValue": "500"}})json");
+    ASSERT_TRUE(GameConstants::ConstantsLoaded());
+
+    const ConstantTables& tables = GameConstants::Tables();
+    const std::vector<std::pair<const char*, int>> ints{
+        {Keys::MaxHeartLimit, 5},         {Keys::HeartRegenTime, 30},       {Keys::RefillHeartsCost, 700},
+        {Keys::AimlineBoosterPrice, 700}, {"BOOSTERPRICE_AIMLINE_SALE", 0}, {Keys::MoreBubblesInGameQuantity, 10}};
+    for (const auto& [key, value] : ints) {
+        EXPECT_EQ(GameConstants::GetInt(key), value) << key;
+    }
+    EXPECT_FALSE(tables.ints.contains("SECOND_CHANCE_COST_SALE_1"));
+    EXPECT_EQ(GameConstants::GetFloat(Keys::BlimkDecorRequestChanceRange1), 0.75f);
+    EXPECT_EQ(GameConstants::GetFloat(Keys::Difficulty1ScoreMultiplier), 1.5f);
+    EXPECT_EQ(tables.CoinpackInfos[0].coinAmount, 1000);
+    EXPECT_EQ(tables.CoinpackInfos[0].discount, 0);
+    EXPECT_EQ(tables.CoinpackInfos[0].superFill, 3);
+    EXPECT_EQ(GameConstants::GetInterstitialGracePeriod(Product("coinpack1")), 30);
+    EXPECT_TRUE(tables.iapAdGracePeriods.empty());
+    EXPECT_EQ(tables.VersionedMaxLevelNumber, (OrderedMap<std::string, int>{{"0.0", 500}, {"1.0", 120}, {"1.1", 150}}));
+    EXPECT_EQ(tables.BoosterWeightList, (std::vector<BoosterWeight>{{DragonFly, 1}}));
+    EXPECT_FALSE(tables.iamSaleInfo);
+    ASSERT_EQ(tables.StoreItemDataInfos.size(), 1U);
+    EXPECT_EQ(tables.StoreItemDataInfos[0]->id, "STORE_ITEM_COIN_PACK2");
+    EXPECT_EQ(Logged("The remote HEART_LIMIT is -5, outside 1 to 99: the default 5 is kept"), 1);
+    EXPECT_EQ(Logged("The remote "), 17);
+}
+
+/// Where a feature reads a live-ops number itself, one outside its range is logged and the feature's default given.
+TEST_F(Constants, AnAttributeOutOfItsRangeGivesTheDefault) {
+    AllowError("The live-ops attribute");
+    UserResource rules;
+    rules.attributes = {{"playsPerView", "-4"}, {"maxViews", "7"}, {"cadence", "99999999"}};
+    EXPECT_EQ(rules.GetIntWithin("playsPerView", 1, 100, 3), 3);
+    EXPECT_EQ(rules.GetIntWithin("maxViews", 0, 100), 7);
+    EXPECT_EQ(rules.GetIntWithin("cadence", 0, 1000, 60), 60);
+    EXPECT_EQ(rules.GetIntWithin("absent", 0, 100, 5), 5);
+    EXPECT_EQ(Logged("The live-ops attribute playsPerView is -4, outside 1 to 100: 3 is kept"), 1);
+    EXPECT_EQ(Logged("The live-ops attribute"), 2);
+    EXPECT_EQ(GameConstantsUtils::GetBoostersQuantityFromDictionary(
+                  UserResource{.attributes = {{"SuperFill", "2"}, {"RainbowBubble", "-3"}, {"ColorClear", "2000000"}}}),
+              (BoosterAmounts{{SuperFill, 2}}));
+}
+
+/// Every number of the constants has its range, and every default lies in it.
+TEST_F(Constants, EachNumberHasARangeThatHoldsItsDefault) {
+    const ConstantTables defaults;
+    for (const auto& [key, value] : defaults.ints) {
+        const auto range = ConstantRanges::Of(key);
+        ASSERT_TRUE(range) << key;
+        EXPECT_TRUE(range->Holds(value)) << key;
+    }
+    for (const auto& [key, value] : defaults.floats) {
+        const auto range = ConstantRanges::Of(key);
+        ASSERT_TRUE(range) << key;
+        EXPECT_TRUE(range->Holds(value)) << key;
+    }
 }
 
 TEST_F(Constants, ParseGoods) {

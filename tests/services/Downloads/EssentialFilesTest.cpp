@@ -56,6 +56,32 @@ TEST_F(EssentialFilesTest, AFreshInstallFetchesFiveFilesAndARestartNone) {
     EXPECT_EQ(Transfers(), Names{});
 }
 
+/// Whatever keeps the table of contents away, a copy that an earlier run brought serves; one that never came does not.
+TEST_F(EssentialFilesTest, FilesOnDiskServeWhenTheirVersionCannotBeChecked) {
+    StartAt(30);
+    ASSERT_TRUE(RunUntil(Essentials::AreAllFilesDownloaded));
+    const std::vector<std::pair<Service, ServiceMode>> outages{{Service::Content, ServiceMode::Down},
+                                                               {Service::Content, ServiceMode::Garbage},
+                                                               {Service::Backend, ServiceMode::Down},
+                                                               {Service::Storage, ServiceMode::Garbage}};
+    for (const auto& [service, mode] : outages) {
+        Restart();
+        ServiceSwitch::SetAll(ServiceMode::Ok);
+        ServiceSwitch::Set(service, mode);
+        StartAt(30);
+        RunSeconds(2);
+        EXPECT_TRUE(Essentials::AreAllFilesDownloaded()) << EnumName(service) << " " << EnumName(mode);
+        EXPECT_EQ(Essentials::DownloadRatioModified(), 1);
+    }
+
+    Restart();
+    ServiceSwitch::SetAll(ServiceMode::Down);
+    StartAt(41);
+    RunSeconds(2);
+    EXPECT_FALSE(Essentials::AreAllFilesDownloaded());
+    EXPECT_FLOAT_EQ(Essentials::DownloadRatio(), 5.0f / 6);
+}
+
 TEST_F(EssentialFilesTest, ALocationIsFetchedAheadOfItsLevel) {
     StartAt(40);
     RunSeconds(2);

@@ -129,10 +129,13 @@ TEST_F(PlayerCloudTest, ScoresAndGiftsGoThroughTheStore) {
     EXPECT_EQ(Await(Cloud().GetChallengeRankForPlayer("race", "stranger"))->playerRank, 0);
 
     EXPECT_FALSE(Await(Cloud().GiveGiftsToPlayer("me", {.amount = 0})));
-    ASSERT_TRUE(Await(Cloud().GiveGiftsToPlayer("me", {.type = PlayerGiftType::HEARTS, .amount = 2})));
+    // Two alike in one second are two gifts, though the store gives each signed gift once.
+    for (int twice = 0; twice < 2; ++twice) {
+        ASSERT_TRUE(Await(Cloud().GiveGiftsToPlayer("me", {.type = PlayerGiftType::HEARTS, .amount = 2})));
+    }
     const auto gifts = Await(Cloud().GetGiftsForPlayer("me")).value();
-    ASSERT_EQ(gifts.size(), 1);
-    EXPECT_EQ(std::pair(gifts[0].type, gifts[0].amount), std::pair(PlayerGiftType::HEARTS, 2));
+    ASSERT_EQ(gifts.size(), 2);
+    EXPECT_EQ(std::pair(gifts[1].type, gifts[1].amount), std::pair(PlayerGiftType::HEARTS, 2));
     EXPECT_FALSE(Await(Cloud().GetGiftsForPlayer("me")));
 }
 

@@ -64,12 +64,13 @@ TEST_F(CloudSyncTest, LedgersJoinWithoutCountingTwice) {
 
 TEST_F(CloudSyncTest, WhatHappensDuringASyncIsKept) {
     Saves().Save(true);
+    constexpr int MostFrames = 600;
     int earned = 0;
-    while (Saves().IsSyncingPlayerData()) {
+    for (; Saves().IsSyncingPlayerData(); RunFrames()) {
+        ASSERT_LT(earned, MostFrames) << "the sync never ended";
         Record().AddCoins(1);
         ++earned;
         Saves().Save(true);
-        RunFrames();
     }
     EXPECT_EQ(Record().GetCoins(), earned);
     EXPECT_EQ(Logged("Remote Save Failed: "), earned);

@@ -7,7 +7,9 @@ namespace {
 class BotTest : public LevelTest {
 protected:
     void PlayToTheEnd(Bot bot) {
-        while (!m_didWin) {
+        constexpr int MostMoves = 200;
+        for (int moves = 0; !m_didWin; ++moves) {
+            ASSERT_LT(moves, MostMoves) << "the bot has not won";
             const auto move = bot.Decide(Shooter());
             ASSERT_TRUE(move);
             if (move->kind == Bot::Move::Kind::Swap) {

@@ -8,6 +8,7 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/Screen.h"
 #include "engine/Storage/Files.h"
+#include "engine/Text/Text.h"
 #include "engine/UI/Widgets/InputField.h"
 #include "tests/Support/UiTest.h"
 #include "tools/LevelEditor/BlimksLevelEditor.h"
@@ -183,6 +184,17 @@ TEST_F(LevelEditorTest, BadFilesAndFailedSavesChangeNothing) {
     ASSERT_TRUE(Files::Write(Profile() / "junk.bytes", "no level at all"));
     EXPECT_FALSE(m_editor->Load(Profile() / "junk.bytes"));
     EXPECT_EQ(m_editor->FileNameWithoutExt(), "level_12");
+    EXPECT_EQ(Board().GetSize(), 2);
+    // A level written by hand says why it is refused, as the log does.
+    const auto message = [] { return Scenes::Find("Screen/Message/Text")->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(message(), "junk.bytes is not a level.");
+    std::string rows;
+    for (int row = 0; row < 700; ++row) {
+        rows += std::string(row % 2, ' ') + std::string(11 - row % 2, 'x') + "\n";
+    }
+    ASSERT_TRUE(Files::Write(Profile() / "crowded.level", "x = R+G+B\n" + rows));
+    EXPECT_FALSE(m_editor->Load(Profile() / "crowded.level"));
+    EXPECT_EQ(message(), "Not a level: crowded.level:636: a level holds at most 19998 bubbles");
     EXPECT_EQ(Board().GetSize(), 2);
 
     const auto bytes = Files::Read(File());

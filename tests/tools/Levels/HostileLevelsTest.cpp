@@ -30,6 +30,23 @@ std::string RandomBytes(std::uint64_t seed, std::size_t size) {
     return bytes;
 }
 
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int count = 0; count < times; ++count) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+/// Rows as full as they can be.
+std::string Rows(int count, char letter = 'R') {
+    std::string rows;
+    for (int row = 0; row < count; ++row) {
+        rows += std::string(row % 2, ' ') + std::string(11 - row % 2, letter) + "\n";
+    }
+    return rows;
+}
+
 /// Each is refused with its reason, or the bot plays it to its end: none leaves the game waiting for ever.
 TEST(HostileLevelsTest, AreRefusedWithTheirReasonOrPlayToTheEnd) {
     const std::vector<Hostile> levels{
@@ -41,6 +58,10 @@ TEST(HostileLevelsTest, AreRefusedWithTheirReasonOrPlayToTheEnd) {
         {"x = 1 colorMask=64\nx R", "has no colour"},
         {"x = Ice\nx x", "nothing on its board gives the shots a colour"},
         {"mode: BossOnly\nrows: 2", "nothing on its board gives the shots a colour"},
+        // A board with nothing on it, which would be won before the first shot.
+        {"", "its board holds no bubble"},
+        {"# only a comment\n\n", "its board holds no bubble"},
+        {"shots: 40\nrows: 5", "its board holds no bubble"},
         {"start: RG\nR G", "\"RG\" is not one colour"},
         {"weights: R=-1\nR G", "\"-1\" is not a weight of 0 or more"},
         // Shots that have no weight among several colours are drawn evenly, not left colourless.
@@ -69,6 +90,11 @@ TEST(HostileLevelsTest, AreRefusedWithTheirReasonOrPlayToTheEnd) {
         {RandomBytes(2, 300), AnyReason},
         {std::string(MostLevelFileBytes + 1, 'R'), "and a level is at most 1048576"},
         {std::string(40000, '\n') + "R", ""},
+        {Rows(10000), "level:1905: a level holds at most 19998 bubbles"},
+        {Rows(40000), "level:1905: a level holds at most 19998 bubbles"},
+        {"x = R" + Repeated("+R", 100'000) + "\nx", "level:2: a level holds at most 19998 bubbles"},
+        {Repeated(".\n", 40000), "level:32768: a level has at most 32767 rows"},
+        {"x = R item=" + std::string(100, 'i') + "\n" + Rows(1000, 'x'), "its level file would be 1"},
     };
     LevelPlayer player;
     for (const Hostile& hostile : levels) {

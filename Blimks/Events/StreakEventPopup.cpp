@@ -135,11 +135,13 @@ void StreakEventPopupView::Refresh() {
     if (m_bottomButtonText) {
         m_bottomButtonText->SetText(m_viewModel->BottomButtonText());
     }
+    // The meter grows from the level last seen; a streak that has dropped since shows as it now stands, never as a
+    // level that is gone.
+    const int shown = std::min(m_viewModel->UserViewedProgress(), m_viewModel->CurrentStreakProgress());
     if (m_meterImage) {
-        m_meterImage->SetFillAmount(static_cast<float>(m_viewModel->UserViewedProgress()) /
-                                    static_cast<float>(m_viewModel->MaxStreakCount()));
+        m_meterImage->SetFillAmount(static_cast<float>(shown) / static_cast<float>(m_viewModel->MaxStreakCount()));
     }
-    SetCrownHighlights(m_viewModel->UserViewedProgress());
+    SetCrownHighlights(shown);
     m_runTimer = true;
     if (m_timerText) {
         m_timerText->SetText(m_viewModel->TimeRemainingText());

@@ -39,31 +39,35 @@ void PopMinimapRewardIfCompletedAction::OnEnter() {
     }
     m_rewardData =
         rewards->GetRewardForChestType(BlimksSaveService::Record().highestLevelCompletedIndex, ChestType::Jeweled);
-    std::erase_if(m_rewardData.boosters, [](const BoosterTouple& tuple) {
-        return tuple.booster == BoosterType::NPCUnlock || tuple.booster == BoosterType::NpcCostume;
-    });
     // The amounts shown are the amounts granted.
     m_rewardData.Roll();
+    // The chest shows its goods and the event's item; characters and costumes of the chest's own draw are not shown,
+    // but they are granted with the rest, the characters going into storage.
     RewardData shown = m_rewardData;
+    std::erase_if(shown.boosters, [](const BoosterTouple& tuple) {
+        return tuple.booster == BoosterType::NPCUnlock || tuple.booster == BoosterType::NpcCostume;
+    });
     if (const auto item = minimap->GetNpcReward(*event)) {
         const CostumesManager* costumes = CostumesManager::Instance();
         if (costumes != nullptr && costumes->GetCostumeData(*item) != nullptr) {
             m_rewardData.boosters.emplace_back(BoosterType::NpcCostume, *item);
-            shown.boosters.push_back(m_rewardData.boosters.back());
         } else {
             // Shown as a figure, which flies onto the grid when the chest is done; granted once it has landed.
             m_didRewardNpc = true;
             m_rewardedNpcId = *item;
-            shown.boosters.emplace_back(BoosterType::NPCUnlock, 1, *item);
+            m_rewardData.boosters.emplace_back(BoosterType::NPCUnlock, 1, *item);
         }
+        shown.boosters.push_back(m_rewardData.boosters.back());
     }
     Halvex::Analytics::Minimap_Event(MinimapEffector::REWARDED);
     // The prize, its item included, is due and the event completed in one save before its chest opens; a restart
     // shows it at the next entry, the item then going into storage.
     m_rewardId = RewardsDue::NewId(fmt::format("minimap:{}", event->ID));
-    RewardsDue::Owe(m_rewardId, shown, RewardSequenceType::MINIMAP, ChestType::Jeweled,
+    RewardsDue::Owe(m_rewardId, m_rewardData, RewardSequenceType::MINIMAP, ChestType::Jeweled,
                     [](BlimksPlayerData&) { MinimapEventManager::Instance()->CompleteCurrentEvent(); });
-    m_rewardPopup = RewardsDue::Show(m_rewardId);
+    m_rewardPopup = RewardsDue::Reward(m_rewardId).boosters.empty()
+                        ? nullptr
+                        : RewardSequencePopup::Open(shown, RewardSequenceType::MINIMAP, ChestType::Jeweled, true);
     if (!m_rewardPopup) {
         // The village goes on, and the prize stays due for its next visit.
         Finish();

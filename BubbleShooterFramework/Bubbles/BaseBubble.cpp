@@ -95,6 +95,8 @@ void BaseBubble::OnSpawn() {
     // Shots would hit it if it stayed on the board's layer.
     GetNode()->SetLayer(ObjectLayer::Default);
     GetNode()->SetLocalRotation(0);
+    // Off the spot where it was last seen, until whoever takes it places it.
+    GetNode()->SetLocalPosition(Vec2(1));
     GetNode()->SetLocalScale(1);
 }
 

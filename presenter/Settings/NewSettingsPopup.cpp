@@ -7,6 +7,7 @@
 #include "engine/System/Application.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "publisher/Accounts/AppleSignInService.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 
 namespace Vektal {
@@ -20,6 +21,7 @@ void NewSettingsPopup::Describe(Fields<NewSettingsPopup>& fields) {
     fields.Add("musicButtonImage", &NewSettingsPopup::m_musicButtonImage);
     fields.Add("sfxOffMark", &NewSettingsPopup::m_sfxOffMark);
     fields.Add("musicOffMark", &NewSettingsPopup::m_musicOffMark);
+    fields.Add("deleteAccountButton", &NewSettingsPopup::m_deleteAccountButton);
     fields.Method("ToggleSfx", &NewSettingsPopup::ToggleSfx);
     fields.Method("ToggleMusic", &NewSettingsPopup::ToggleMusic);
     fields.Method("OpenLanguageMenu", &NewSettingsPopup::OnLanguageClicked);
@@ -30,6 +32,12 @@ void NewSettingsPopup::Awake() {
     m_yourIDText->SetText(PlayerDataManager::Instance()->PlayerId);
     m_appVersionText->SetText(Application::Version());
     UpdateButtonImages();
+}
+
+void NewSettingsPopup::OnEnable() {
+    if (m_deleteAccountButton) {
+        m_deleteAccountButton->SetActive(AppleSignInService::IsLoggedInToApple());
+    }
 }
 
 void NewSettingsPopup::UpdateButtonImages() {

@@ -7,7 +7,8 @@ namespace Vektal {
 class Image;
 class Text;
 
-/// The content of the map hub's settings: sound, music, language and the mail to support.
+/// The content of the map hub's settings: sound, music, language, the mail to support and the legal links, among them
+/// the request to delete the account, offered only while the player is signed in with the device's account.
 class NewSettingsPopup : public Component {
 public:
     static void Describe(Fields<NewSettingsPopup>& fields);
@@ -15,6 +16,7 @@ public:
     static void OpenLanguageMenu();
 
     void Awake() override;
+    void OnEnable() override;
 
     void ToggleSfx();
     void ToggleMusic();
@@ -33,6 +35,7 @@ private:
     /// Shown while the switch is off, so that colour is not the only sign.
     Ref<Node> m_sfxOffMark;
     Ref<Node> m_musicOffMark;
+    Ref<Node> m_deleteAccountButton;
 };
 
 } // namespace Vektal

@@ -1,5 +1,6 @@
 #include "tools/LevelEditor/BoardOverlays.h"
 
+#include "engine/Core/Waits.h"
 #include "engine/Data/Fields.h"
 
 namespace Vektal {
@@ -14,8 +15,13 @@ void BoardOverlay::Describe(Fields<BoardOverlay>& fields) {
 }
 
 void BoardOverlay::Init(IBoard& board) {
-    m_board = &board;
+    Follow(board);
     Redraw();
+}
+
+void BoardOverlay::Follow(IBoard& board) {
+    m_board = &board;
+    m_drawnShape = BoardShape();
 }
 
 void BoardOverlay::LateUpdate() {
@@ -71,6 +77,18 @@ void SegmentSeparator::Describe(Fields<SegmentSeparator>& fields) {
     fields.Base<BoardOverlay>();
     fields.Add("m_linePrefab", &SegmentSeparator::m_linePrefab);
     fields.Add("m_segmentSize", &SegmentSeparator::m_segmentSize);
+}
+
+void SegmentSeparator::Init(IBoard& board) {
+    Follow(board);
+    StartRoutine(ShowLater());
+}
+
+Routine SegmentSeparator::ShowLater() {
+    for (int frame = 0; frame < 5; ++frame) {
+        co_await EndOfFrame();
+    }
+    SetVisible(IsVisible());
 }
 
 void SegmentSeparator::SetSegmentSize(int rows) {

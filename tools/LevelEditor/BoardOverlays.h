@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BubbleShooterFramework/Board/IBoard.h"
+#include "engine/Core/Routine.h"
 #include "engine/Data/Prefab.h"
 
 namespace Vektal {
@@ -10,7 +11,8 @@ class BoardOverlay : public Component {
 public:
     static void Describe(Fields<BoardOverlay>& fields);
 
-    void Init(IBoard& board);
+    /// Follows the board and draws at once.
+    virtual void Init(IBoard& board);
     void LateUpdate() override;
 
     [[nodiscard]] bool IsVisible() const { return m_isVisible; }
@@ -19,6 +21,8 @@ public:
 
 protected:
     virtual void Draw(const IBoard& board) = 0;
+    /// Follows the board, drawing nothing until it changes or is drawn again.
+    void Follow(IBoard& board);
     /// At a place in the board's own space.
     void AddMark(Prefab prefab, Vec2 position) const;
 
@@ -49,6 +53,9 @@ class SegmentSeparator : public BoardOverlay {
 public:
     static void Describe(Fields<SegmentSeparator>& fields);
 
+    /// Follows the board, and shows the lines (or keeps them hidden) five frames later, unless the board changes
+    /// first.
+    void Init(IBoard& board) override;
     void SetSegmentSize(int rows);
     /// The rows that have a line under them, shown or not.
     [[nodiscard]] std::vector<int> LineRows(const IBoard& board) const;
@@ -57,6 +64,8 @@ protected:
     void Draw(const IBoard& board) override;
 
 private:
+    Routine ShowLater();
+
     Prefab m_linePrefab;
     int m_segmentSize = 10;
 };

@@ -61,7 +61,8 @@ void BlimksIceBubble::ScheduleReveal(BubbleColorMask color, float delay) {
         return;
     }
     CancelReveal();
-    m_turnLock.emplace(*this);
+    // The ice's key joins its class and its id without a separator.
+    m_turnLock.emplace(*this, "");
     m_revealTime = revealTime;
     m_scheduledRevealColor = color;
     m_countdown = StartRoutine(RevealAfter(delay));

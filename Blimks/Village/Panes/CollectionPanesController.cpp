@@ -880,7 +880,7 @@ Routine CollectionPanesController::TweenAnimToPlacemat(std::string npcId, BasePl
         blimkAnim->SetSortingLayer("Default");
         blimkAnim->SetSortingOrder(1000);
     }
-    co_await NextFrame();
+    // Landed; placed on the next frame.
     co_await NextFrame();
     CommitPlacement(npcId, tilePosition, blimkAnim);
 }

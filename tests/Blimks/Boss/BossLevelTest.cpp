@@ -126,7 +126,8 @@ TEST_F(BossLevelTest, ABallThatIsPooledInFlightLetsTheTurnGoOn) {
     Fight("freeze-balls: 2\nG.G\nf.f");
     IBubble* ball = At(0, 1);
     ball->Drop();
-    EXPECT_FALSE(GameBoard().TurnLocks().empty());
+    EXPECT_EQ(GameBoard().TurnLocks().Items(),
+              std::vector{fmt::format("Vektal::FreezeBallBubble-{}", ball->GetNode()->InstanceId().Value())});
     PoolManager::PoolObject(ball->GetNode());
     RunFrames(1);
     EXPECT_TRUE(GameBoard().TurnLocks().empty());

@@ -43,7 +43,9 @@ TEST_F(BoardBubblesTest, AMatchThawsAChainOfIceOneRingAtATimeWhileTheTurnWaits) 
     for (const int col : {6, 7}) {
         RunFrames(5);
         EXPECT_EQ(At(col, 0)->GetBubbleColorMask(), colorless);
-        EXPECT_FALSE(GameBoard().TurnLocks().empty());
+        // Each ice holds its own key: its class and its node's id, with nothing between them.
+        EXPECT_EQ(GameBoard().TurnLocks().Items(),
+                  std::vector{fmt::format("Vektal::BlimksIceBubble{}", At(col, 0)->GetNode()->InstanceId().Value())});
         RunFrames(1);
         EXPECT_EQ(At(col, 0)->GetBubbleColorMask(), red);
     }

@@ -33,9 +33,10 @@ TEST_F(MovingBubbles, AFreedFlowerZigzagsUpAndAHeldOneStays) {
 TEST_F(MovingBubbles, AFlowerPooledWhileItRisesLetsTheTurnGo) {
     Play("f = Flower R\nG\n.\n.\n..f");
     Shooter().EndTurn();
-    EXPECT_FALSE(GameBoard().TurnLocks().empty());
     IBubble* flower = At(3, 2);
     ASSERT_NE(flower, nullptr);
+    EXPECT_EQ(GameBoard().TurnLocks().Items(),
+              std::vector{fmt::format("Vektal::FreeFloatingBubble-{}", flower->GetNode()->InstanceId().Value())});
     GetBoard().RemoveCell(3, 2, 0);
     PoolManager::PoolObject(flower->GetNode());
     EXPECT_TRUE(GameBoard().TurnLocks().empty());

@@ -5,6 +5,8 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
 #include "engine/Graph/StateGraph.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Screen.h"
 #include "engine/Storage/Preferences.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Support/EngineTest.h"
@@ -110,6 +112,34 @@ TEST_F(VillageUnlockActionsTest, QuickProgressShowsTheTooltipOnceForEachInTurn) 
     RunSeconds(2.2 * 2);
     EXPECT_EQ(tip->QueuedCount(), 0);
     EXPECT_FALSE(tip->IsShowing());
+}
+
+// A hundred reference pixels below the top of any screen: on the reference screen that is a hundred of its own, and a
+// tall screen of many pixels, whose tooltip is drawn larger, keeps it whole below its top edge, where a hundred of its
+// own would cut off its top.
+TEST_F(VillageUnlockActionsTest, TheProgressTooltipComesToRestWholeBelowTheTopOfAnyScreen) {
+    ToolTipService::CreateInstance();
+    const struct {
+        Vec2 window;
+        float fromTop;
+    } cases[] = {{{1080, 1920}, 100}, {{1440, 3200}, 166.7f}, {{1080, 2400}, 125}, {{720, 1280}, 66.7f}};
+    for (const auto& [window, fromTop] : cases) {
+        Screen::SetWindowSize(window);
+        RunFrames(1);
+        QuestProgressToolTip::Show(1, 2, 10, "Quest_PopBubbles_Title");
+        auto* tip = ToolTipService::Instance()->GetToolTip<QuestProgressToolTip>(QuestProgressToolTip::Key);
+        ASSERT_NE(tip, nullptr);
+        RunSeconds(0.8);
+        const View view = View::Of(*tip->GetNode());
+        const Rect rect = tip->GetNode()->WorldRect();
+        const float top = view.WorldToScreen(rect.max).y;
+        const float middle = view.WorldToScreen(rect.Center()).y;
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        EXPECT_NEAR(window.y - middle, fromTop, 1);
+        EXPECT_LT(top, window.y);
+        EXPECT_NEAR(window.x / 2, view.WorldToScreen(rect.Center()).x, 1);
+        RunSeconds(2);
+    }
 }
 
 } // namespace

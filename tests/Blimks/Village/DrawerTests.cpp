@@ -24,6 +24,7 @@
 #include "engine/Text/Text.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 #include "engine/UI/Widgets/Button.h"
+#include "model/Village/BlimkDatabase.h"
 #include "model/Village/CollectionLocationDatabase.h"
 #include "publisher/Messages/IAM.h"
 #include "services/Catalogues/LocationManager.h"
@@ -514,6 +515,30 @@ TEST_F(DrawerTest, TheVillageOpensOnWhatIsBuiltClearOfTheSideColumns) {
             EXPECT_LE(x, 1 - CollectionPanesController::LandingMargin) << placement.npcId;
         }
     }
+}
+
+TEST_F(DrawerTest, AnItemThatHasLandedIsPlacedOnTheNextFrame) {
+    Start(10, [](BlimksPlayerData& record) {
+        record.placematPositions.npcs.emplace_back("VillageMushroomsDecorAAAAAAAAAA", "VillageMushroomsDecor",
+                                                   LocationIds::Inventory, int2::zero, true);
+    });
+    const int2 tile(30, 10);
+    const Vec2 landing = Placemat().GetLocalCenterPositionFromTilePosition(
+        tile, BlimkDatabase::Instance()->TryGetBasePlaceableData("VillageMushroomsDecor")->tileSize);
+    Drawer().PlaceNpc("VillageMushroomsDecor", tile);
+    // The flight ends on the tile's middle, where the figure stands the frame it lands.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::any_of(Scenes::FindComponents<CollectNpcAnimController>(), [&](const auto* figure) {
+                return figure->GetNode()->LocalPosition() == landing;
+            });
+        },
+        5));
+    EXPECT_TRUE(Drawer().IsNpcBeingPlaced());
+    EXPECT_EQ(Placemat().GetPlacematData("VillageMushroomsDecorAAAAAAAAAA")->location, LocationIds::Inventory);
+    RunFrames(1);
+    EXPECT_FALSE(Drawer().IsNpcBeingPlaced());
+    EXPECT_EQ(Placemat().GetPlacematData("VillageMushroomsDecorAAAAAAAAAA")->tilePosition, tile);
 }
 
 TEST_F(DrawerTest, AnItemFlyingToItsOwnTileOutOfViewBringsTheTileIntoView) {

@@ -1,5 +1,6 @@
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 
+#include "BubbleShooterFramework/Bubbles/ColoredBubble.h"
 #include "engine/Data/Resources.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "tests/Support/EngineTest.h"
@@ -31,6 +32,23 @@ TEST_F(PoolManagerTest, TheOldestComesBackFirstOnceAndAsThePrefabHasIt) {
     EXPECT_NE(PoolManager::GetInstance(prefab), first);
     EXPECT_TRUE(first->IsActiveInHierarchy());
     EXPECT_NEAR(first->GetComponent<SpriteRenderer>()->Alpha(), 0.5f, 0.01f);
+}
+
+TEST_F(PoolManagerTest, ABubbleComesOutOfThePoolUnturnedAndOffTheSpotWhereItWasLast) {
+    const Prefab prefab = Write("Bubble", "ColoredBubble: {}");
+    Node* parent = Build("at: [3, 3]");
+    Node* bubble = PoolManager::GetInstance(prefab, parent);
+    EXPECT_EQ(bubble->LocalPosition(), Vec2(1));
+    bubble->SetLocalPosition({-4, 7});
+    bubble->SetLocalRotation(90);
+    bubble->SetLocalScale(0.2f);
+    PoolManager::PoolObject(bubble);
+
+    ASSERT_EQ(PoolManager::GetInstance(prefab, parent), bubble);
+    EXPECT_EQ(bubble->LocalPosition(), Vec2(1));
+    EXPECT_EQ(bubble->LocalRotation(), 0);
+    EXPECT_EQ(bubble->LocalScale(), Vec2(1));
+    EXPECT_EQ(bubble->GetComponent<ColoredBubble>()->Col(), -1);
 }
 
 TEST_F(PoolManagerTest, OnlyPoolsMarkedToPersistOutliveTheScene) {

@@ -1,9 +1,11 @@
 #include "Blimks/Events/EventsCalendarPopup.h"
+#include "Blimks/Events/StreakEventPopup.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
+#include "engine/Render/Image.h"
 #include "engine/Util/Strings.h"
 #include "model/Events/EventTime.h"
 #include "services/Downloads/DownloadManager.h"
@@ -18,7 +20,8 @@ namespace {
 
 /// The timed events: the daily gift's `gift-streak` (the day index of the last gift) and `gift-day` (today's, or
 /// `none` once it is taken); the chest of the reward popup (`reward-chest`); the streak event's `streak-id` (joined, or
-/// `none`), `streak` level, `streak-viewed` level and `active-streak` (the active event's id, or `none`); the granted
+/// `none`), `streak` level, `streak-viewed` level, `active-streak` (the active event's id, or `none`) and its popup's
+/// `streak-meter`, the meter's fill in whole percent and then the crowns lit (as `33 1`, `0 none`); the granted
 /// unlimited-hearts event `hearts-id` (or `none`) and the whole `unlimited-minutes` left; the events calendar's `rows`,
 /// the ids of its rows in order, with commas (or `none`); whether the `hearts-table` is `loaded`; whether a table is
 /// `downloaded.NAME` (`yes` or `no`); and whether the `server-time` is `fetched`.
@@ -44,6 +47,23 @@ std::string ReadEvent(const std::string& detail) {
     }
     if (detail == "streak-viewed") {
         return std::to_string(record.userViewedStreakProgress);
+    }
+    if (detail == "streak-meter") {
+        auto* popup = NewPopupService::Instance()->GetPopup<StreakEventPopupView>("StreakEventPopup");
+        const Node* fill = popup != nullptr ? popup->GetNode()->Find("Panel/Meter/Fill") : nullptr;
+        if (fill == nullptr || fill->GetComponent<Image>() == nullptr) {
+            throw DriverError("the streak popup has no meter");
+        }
+        std::vector<std::string> lit;
+        const std::array crowns{"First", "Second", "Third"};
+        for (std::size_t index = 0; index < crowns.size(); ++index) {
+            if (const Node* node = popup->GetNode()->Find(fmt::format("Panel/Rewards/{}/Lit", crowns[index]));
+                node != nullptr && node->IsActiveInHierarchy()) {
+                lit.push_back(std::to_string(index + 1));
+            }
+        }
+        return fmt::format("{} {}", std::lround(fill->GetComponent<Image>()->FillAmount() * 100),
+                           lit.empty() ? "none" : Strings::Join(lit, ","));
     }
     if (detail == "active-streak") {
         const auto event = StreakEventsManager::GetActiveEvent();

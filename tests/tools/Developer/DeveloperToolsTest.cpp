@@ -2,13 +2,17 @@
 #include "Blimks/Village/Hud/AboutPopup.h"
 #include "Blimks/Village/PlacematView/GridDebugDisplay.h"
 #include "BubbleShooterFramework/Bubbles/BaseBubble.h"
+#include "BubbleShooterFramework/Popups/ClosePopup.h"
+#include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Storage/Files.h"
 #include "engine/Text/Text.h"
+#include "services/Encryption/SecurePlayerPrefs.h"
 #include "tools/Developer/DeveloperDisplays.h"
 #include "tools/Developer/DeveloperShells.h"
 
 #include "tests/Support/FolderDownloads.h"
 #include "tests/Support/LevelTest.h"
+#include "tests/Support/UiTest.h"
 #include "tests/platform/PlayerStoreRequests.h"
 #include "tests/services/Saves/SaveServiceTest.h"
 
@@ -162,6 +166,23 @@ TEST_F(AboutPopupTest, TheGridSwitchFlipsTwiceBackAndSaysSo) {
     about->ToggleCollectionGrid();
     EXPECT_EQ(*GridDebugDisplay::IsVisible, before);
     EXPECT_EQ(label->GetText(), before ? "True" : "False");
+}
+
+using CheatPopupTest = UiTest;
+
+TEST_F(CheatPopupTest, TheCohortPopupsButtonsWriteTheirCohortAndStoreTheCoinBag) {
+    NewPopupService::CreateInstance();
+    auto* cheat = NewPopupService::Instance()->GetPopup<ClosePopup>("ABTestingCheatPopup");
+    ASSERT_NE(cheat, nullptr);
+    NewPopupService::Instance()->OpenAndCloseOthers(cheat);
+    ASSERT_TRUE(RunUntil([] { return !NewPopupService::Instance()->IsTransitioning(); }, 5));
+    Node* popup = cheat->GetNode();
+    ASSERT_EQ(SecurePlayerPrefs::GetInt("BLIMK_COINMINE_BAG", -1), -1);
+    Tap(popup->Find("Panel/Rows/CoinBagBug/Force"));
+    EXPECT_EQ(SecurePlayerPrefs::GetInt("BLIMK_COINMINE_BAG", -1), 199);
+    // The cohort rows write their cohort into their label, and change no cohort.
+    Tap(popup->Find("Panel/Rows/StreakGroupCohort/B"));
+    EXPECT_EQ(popup->Find("Panel/Rows/StreakGroupCohort/Value")->GetComponent<Text>()->GetText(), "B");
 }
 
 } // namespace

@@ -308,6 +308,21 @@ TEST_F(LevelEditorTest, ABossLevelShowsItsSegments) {
     EXPECT_EQ(lines->ChildCount(), 0);
 }
 
+TEST_F(LevelEditorTest, SegmentLinesComeFiveFramesAfterTheyStart) {
+    Open("mode: BossOnly\nR");
+    Tool("Red")->OnClick(*m_editor, At(0, 25));
+    RunFrames();
+    auto* lines =
+        Build("SegmentSeparator: { m_linePrefab: LevelEditor/SegmentLine }")->GetComponent<SegmentSeparator>();
+    lines->Init(Board());
+    for (int frame = 1; frame < 5; ++frame) {
+        RunFrames(1);
+        EXPECT_EQ(lines->GetNode()->ChildCount(), 0) << frame;
+    }
+    RunFrames(1);
+    EXPECT_EQ(lines->GetNode()->ChildCount(), 3);
+}
+
 TEST_F(LevelEditorTest, ToolsRespectWhatACellHolds) {
     struct Case {
         std::string_view level;

@@ -1683,36 +1683,39 @@ void Register(const Journey& journey, std::vector<std::string> services, Case ou
 /// Each journey with each service that it asks, down, slow and garbled, and once more with all that it never asks
 /// down at once; or only the cases that it names. Under the sanitizers and emulation, whose run the processor and the
 /// memory checks slow, only a sample of them plays: each service in each mode once, each with another journey in turn
-/// that plays it, and the services that none asks in one journey's case of all it never asks. The game's logic that
-/// they exercise is the same on every processor, and runs in full on the host's release build.
+/// that asks it, and the services that none asks in one journey's case of all it never asks. The journeys that name
+/// their cases show what the others' outages, sampled, already do. The game's logic that they exercise is the same
+/// on every processor, and runs in full on the host's release build.
 [[maybe_unused]] const bool registered = [] {
     const std::vector<std::string> modes = {"Down", "Slow", "Garbage"};
     const auto neverAskedDown = [](const Journey& journey) {
         Register(journey, {journey.neverAsked.begin(), journey.neverAsked.end()}, {"", "Down"}, "NeverAskedDown");
     };
 #ifdef BLIMKS_OUTAGE_SAMPLE
+    std::vector<const Journey*> turns;
+    for (const Journey& journey : Journeys) {
+        if (journey.only.empty()) {
+            turns.push_back(&journey);
+        }
+    }
     std::size_t next = 0;
     bool askedByNone = false;
     for (const std::string& service : ServiceNames()) {
         for (const std::string& mode : modes) {
             const std::size_t first = next++;
             std::size_t index = first;
-            while (index < first + Journeys.size() && !Journeys[index % Journeys.size()].Plays(service, mode)) {
+            while (index < first + turns.size() && !turns[index % turns.size()]->Plays(service, mode)) {
                 ++index;
             }
-            if (index == first + Journeys.size()) {
+            if (index == first + turns.size()) {
                 askedByNone = true;
                 continue;
             }
-            const Journey& journey = Journeys[index % Journeys.size()];
-            Register(journey, {service}, {service, mode}, service + mode);
+            Register(*turns[index % turns.size()], {service}, {service, mode}, service + mode);
         }
     }
     if (askedByNone) {
-        while (!Journeys[next % Journeys.size()].only.empty()) {
-            ++next;
-        }
-        neverAskedDown(Journeys[next % Journeys.size()]);
+        neverAskedDown(*turns[next % turns.size()]);
     }
 #else
     for (const Journey& journey : Journeys) {

@@ -2,7 +2,7 @@
 
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/VillageFlow/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "engine/Data/Fields.h"
 #include "engine/Input/Input.h"

@@ -5,7 +5,7 @@
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/Village/Collection/EntryPopups.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/VillageFlow/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Util/Clock.h"

@@ -2,7 +2,7 @@
 
 #include "Blimks/Mail/Inbox.h"
 #include "Blimks/Mail/MailboxPopup.h"
-#include "Blimks/Village/Social/CollectionHudFriends.h"
+#include "Blimks/VillageFlow/Social/CollectionHudFriends.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/PerRun.h"
 #include "engine/Util/Clock.h"

@@ -1,7 +1,7 @@
 #include "Blimks/Tutorial/CinematicDialogues.h"
 
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
-#include "Blimks/Village/Collection/CollectionController.h"
+#include "Blimks/VillageFlow/Collection/CollectionController.h"
 #include "BubbleShooterFramework/Popups/IPopupService.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"

@@ -2,10 +2,10 @@
 
 #include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/TutorialPopups/VillageTutorialPopups.h"
+#include "Blimks/VillageFlow/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"

@@ -4,9 +4,9 @@
 #include "Blimks/Tutorial/Village/StoryFtues.h"
 
 #include "Blimks/Rewards/RewardActions.h"
-#include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
+#include "Blimks/VillageFlow/Goals/LocationGoalHud.h"
 #include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
 #include "engine/Input/Input.h"

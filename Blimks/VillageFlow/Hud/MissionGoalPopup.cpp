@@ -1,4 +1,4 @@
-#include "Blimks/Village/Hud/MissionGoalPopup.h"
+#include "Blimks/VillageFlow/Hud/MissionGoalPopup.h"
 
 #include "Blimks/Rewards/RewardChestTooltip.h"
 #include "BubbleShooterFramework/Localization/Localization.h"

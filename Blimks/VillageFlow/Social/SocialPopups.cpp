@@ -1,4 +1,4 @@
-#include "Blimks/Village/Social/SocialPopups.h"
+#include "Blimks/VillageFlow/Social/SocialPopups.h"
 
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Core/Scenes.h"

@@ -1,11 +1,11 @@
-#include "Blimks/Village/Social/CollectionHudHearts.h"
+#include "Blimks/VillageFlow/Social/CollectionHudHearts.h"
 
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
-#include "Blimks/Village/Social/CollectionHudFriends.h"
+#include "Blimks/VillageFlow/Social/CollectionHudFriends.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Util/TimeSpanExtensions.h"

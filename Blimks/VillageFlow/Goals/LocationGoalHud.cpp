@@ -1,4 +1,4 @@
-#include "Blimks/Village/Goals/LocationGoalHud.h"
+#include "Blimks/VillageFlow/Goals/LocationGoalHud.h"
 
 #include "Blimks/Tutorial/Village/ShopFtue.h"
 
@@ -7,10 +7,10 @@
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
-#include "Blimks/Village/Collection/CollectionView.h"
 #include "Blimks/Village/Goals/LocationPopups.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
+#include "Blimks/VillageFlow/Collection/CollectionView.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Animation/Animator.h"

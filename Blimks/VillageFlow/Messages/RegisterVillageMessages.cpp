@@ -1,4 +1,4 @@
-#include "Blimks/Village/Messages/VillageDeeplinks.h"
+#include "Blimks/VillageFlow/Messages/VillageDeeplinks.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {

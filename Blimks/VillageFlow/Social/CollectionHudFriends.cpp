@@ -1,4 +1,4 @@
-#include "Blimks/Village/Social/CollectionHudFriends.h"
+#include "Blimks/VillageFlow/Social/CollectionHudFriends.h"
 
 #include "Blimks/Accounts/FacebookLoginFlowController.h"
 #include "Blimks/Accounts/SocialConnect.h"
@@ -10,7 +10,7 @@
 #include "Blimks/Mail/MailboxPopup.h"
 #include "Blimks/Mail/SendLivesPopup.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
-#include "Blimks/Village/Social/SocialPopups.h"
+#include "Blimks/VillageFlow/Social/SocialPopups.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"

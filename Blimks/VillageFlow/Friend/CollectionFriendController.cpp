@@ -1,9 +1,9 @@
-#include "Blimks/Village/Friend/CollectionFriendController.h"
+#include "Blimks/VillageFlow/Friend/CollectionFriendController.h"
 
-#include "Blimks/Village/Collection/CollectionView.h"
 #include "Blimks/Village/Friend/FriendVillageRecord.h"
 #include "Blimks/Village/Placemat/IPlacematModel.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/VillageFlow/Collection/CollectionView.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Localization/Localization.h"

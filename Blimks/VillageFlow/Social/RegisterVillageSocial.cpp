@@ -1,6 +1,6 @@
-#include "Blimks/Village/Social/CollectionHudFriends.h"
-#include "Blimks/Village/Social/CollectionHudHearts.h"
-#include "Blimks/Village/Social/SocialPopups.h"
+#include "Blimks/VillageFlow/Social/CollectionHudFriends.h"
+#include "Blimks/VillageFlow/Social/CollectionHudHearts.h"
+#include "Blimks/VillageFlow/Social/SocialPopups.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {

@@ -1,9 +1,9 @@
 // The back key, the exit and about popups, the way to the map hub, and the switches that hold off input.
 #include "Blimks/Shell/ExitOnBackKey.h"
-#include "Blimks/Village/Hud/AboutPopup.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
-#include "Blimks/Village/Social/CollectionHudFriends.h"
+#include "Blimks/VillageFlow/Hud/AboutPopup.h"
+#include "Blimks/VillageFlow/Hud/CollectionHudManager.h"
+#include "Blimks/VillageFlow/Social/CollectionHudFriends.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"

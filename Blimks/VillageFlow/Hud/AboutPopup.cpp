@@ -1,4 +1,4 @@
-#include "Blimks/Village/Hud/AboutPopup.h"
+#include "Blimks/VillageFlow/Hud/AboutPopup.h"
 
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Village/PlacematView/GridDebugDisplay.h"

@@ -1,7 +1,7 @@
 // The hearts, mail, friends and settings buttons, which lead to the components beside the HUD that own those popups.
-#include "Blimks/Village/Hud/CollectionHudManager.h"
-#include "Blimks/Village/Social/CollectionHudFriends.h"
-#include "Blimks/Village/Social/CollectionHudHearts.h"
+#include "Blimks/VillageFlow/Hud/CollectionHudManager.h"
+#include "Blimks/VillageFlow/Social/CollectionHudFriends.h"
+#include "Blimks/VillageFlow/Social/CollectionHudHearts.h"
 
 namespace Vektal {
 

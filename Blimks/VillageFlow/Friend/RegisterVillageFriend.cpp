@@ -1,4 +1,4 @@
-#include "Blimks/Village/Friend/CollectionFriendController.h"
+#include "Blimks/VillageFlow/Friend/CollectionFriendController.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {

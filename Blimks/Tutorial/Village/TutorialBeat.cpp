@@ -6,8 +6,8 @@
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 #include "Blimks/Village/Collection/EntryPopups.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
-#include "Blimks/VillageFlow/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -241,7 +241,7 @@ void TutorialBeat::StartNextLevel() {
                                                 Record().highestLevelCompletedIndex + 1);
     BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::isReplayKey, false);
     BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::customSuperType, "");
-    BlimkGameInitializer::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
+    BlimkGameInitializer::PlayLevel(std::string(VillageHud::gameplaySceneName));
 }
 
 void AfterTheStoryAction::OnEnter() {

@@ -1,7 +1,7 @@
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 
+#include "Blimks/Village/Goals/LocationGoal.h"
 #include "Blimks/Village/Missions/BlimksCollectionMissionManager.h"
-#include "Blimks/VillageFlow/Goals/LocationGoalHud.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Core/Time.h"

@@ -5,8 +5,7 @@
 namespace Vektal {
 
 void RegisterCollectionHudWidgets(Registry& registry) {
-    registry.Add<CollectionHudHider, CollectionShopButton, EventWallButton, CoinCountHud, PlayButtonHud,
-                 NewBoosterUnlockedPopup>();
+    registry.Add<CollectionHudHider, CollectionShopButton, CoinCountHud, PlayButtonHud, NewBoosterUnlockedPopup>();
 }
 
 } // namespace Vektal

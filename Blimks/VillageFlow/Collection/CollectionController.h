@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Blimks/Village/Figures/BaseCollectionController.h"
+#include "Blimks/Village/Collection/VillageController.h"
 #include "engine/Audio/AudioClip.h"
 
 #include <string_view>
@@ -14,7 +14,7 @@ class StateGraph;
 /// Starts and keeps the village scene, "Collection". Its state graph, "FSM", stays off until the start-up below has
 /// run: the music, the in-app message of the screen, the play or all-levels button, the funnel step. Then the graph
 /// orders everything else. The scene reloads after the app was away for more than half an hour.
-class CollectionController : public BaseCollectionController {
+class CollectionController : public VillageController {
 public:
     static constexpr int MAXBLIMKSONLOCATION = 60;
     static constexpr std::string_view LASTTIMEPAUSEGAME = "LASTTIMEPAUSE";
@@ -34,12 +34,12 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
 
-    void InitializeChallengesMode();
-    void InitializeAreaChallengesMode();
+    void InitializeChallengesMode() override;
+    void InitializeAreaChallengesMode() override;
     void CheckPlayButtonStatus();
 
     [[nodiscard]] static BlimksSaveService* SaveService();
-    [[nodiscard]] StateGraph* CollectionFSM() const { return m_collectionFSM; }
+    [[nodiscard]] StateGraph* CollectionFSM() const override { return m_collectionFSM; }
     [[nodiscard]] CollectionHudManager* Hud() const { return m_hud; }
 
     /// Whether the level after `highestLevelCompletedIndex` can still be played.

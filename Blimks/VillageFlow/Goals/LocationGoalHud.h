@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Village/Goals/LocationGoal.h"
 #include "engine/Core/Node.h"
 #include "engine/Core/Routine.h"
 #include "model/Rewards/RewardData.h"
@@ -28,7 +29,7 @@ struct CollectionLocationData;
 ///
 /// The completion keeps to the location that was completed, even if the player moves on meanwhile, and runs once:
 /// the record remembers it from the moment the popup is closed.
-class LocationGoalHud : public Component {
+class LocationGoalHud : public LocationGoal {
 public:
     static constexpr std::string_view EventName = "LocationBackgroundChange";
     static constexpr std::string_view FILLTRIGGER = "Filling";
@@ -38,19 +39,12 @@ public:
     /// Seconds of celebration before the location-completed popup.
     static constexpr double PartySeconds = 4;
 
-    /// A location has just been completed: the whole village celebrates.
-    static inline Event<> OnPartyTime;
-    /// The goal button was tapped before the goal was reached.
-    static inline Event<> OnNoCompletedGoalClicked;
-
     static void Describe(Fields<LocationGoalHud>& fields);
 
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Shows the current location's goal from the record. Unless `ftue`, a goal that has just been reached starts
-    /// the completion.
-    void SetElement(bool ftue);
+    void SetElement(bool ftue) override;
     /// A placement from the drawer: a mandatory decoration of this location is counted 1.5 s later.
     void OnDecorationPlaced(const std::string& npcId, bool ftue);
     void AnimateBar();

@@ -21,6 +21,7 @@
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/VillageFlow/Goals/LocationGoalHud.h"
 #include "Blimks/VillageFlow/Hud/AboutPopup.h"
+#include "Blimks/VillageFlow/Hud/EventWallButton.h"
 #include "Blimks/VillageFlow/Social/CollectionHudFriends.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
@@ -273,6 +274,10 @@ void CollectionHudManager::OpenChooseOneEvent() {
     if (!InputLocker::IsLocked(InputLocker::Inputs::OTHER)) {
         ChooseOneEventScreens::OpenRulePopup();
     }
+}
+
+LocationGoal* CollectionHudManager::LocationGoalRef() const {
+    return m_locationGoalHud;
 }
 
 StreakEventHUD* CollectionHudManager::StreakHud() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Blimks/Village/PlacematView/IPlacematPanes.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "engine/Core/Node.h"
 #include "engine/Core/Routine.h"
 
@@ -40,7 +40,7 @@ class Text;
 /// the buttons round the edge. It owns no widget; the scene hands it each one, and those that a scene leaves out are
 /// skipped. The popups it opens are fetched from the popup service by key; a button whose popup no feature has
 /// registered yet hides, so that nothing on the screen is a button that does nothing.
-class CollectionHudManager : public Component, public IPlacematHud {
+class CollectionHudManager : public VillageHud {
 public:
     /// A button and the popup that it opens.
     struct ButtonDestination {
@@ -49,11 +49,6 @@ public:
         Ref<Node> button;
         std::string popup;
     };
-
-    static constexpr std::string_view gameplaySceneName = "BlimksGameplay";
-    static constexpr std::string_view mapHubSceneName = "NewCollection";
-    static constexpr std::string_view titleSceneName = "BlimksTitle";
-    static constexpr std::string_view collectionSceneName = "Collection";
 
     static void Describe(Fields<CollectionHudManager>& fields);
 
@@ -64,22 +59,20 @@ public:
     void Update() override;
 
     // The play gate
-    /// Starts the village's next level unless something holds it: a placement under way, the last level passed, an
-    /// in-app message on screen, no hearts.
-    void HandleGameplayRequested(bool checkAreaChallenges);
-    void HandleGameplayRequested() { HandleGameplayRequested(false); }
-    void HandleBrusksChallengeGameplayRequested();
+    void HandleGameplayRequested(bool checkAreaChallenges) override;
+    using VillageHud::HandleGameplayRequested;
+    void HandleBrusksChallengeGameplayRequested() override;
     void ShowPlayMissionButton();
     void ShowAllLevelsCompletedButton();
     void DisableMissionsPlayButton();
     void HandleAllLevelsCompletedButtonPressed();
-    void OpenFTUEPlayButtonPopup();
+    void OpenFTUEPlayButtonPopup() override;
     void PlayCoinCollectAnim();
 
     // Widgets the scene's flow shows
-    void UpdateMissionGoalHud();
-    void ShowMissionCompleteHud(std::function<void()> callback);
-    void HideMissionCompleteHud();
+    void UpdateMissionGoalHud() override;
+    void ShowMissionCompleteHud(std::function<void()> callback) override;
+    void HideMissionCompleteHud() override;
 
     // The other hub
     /// Leaves for the map hub; the hearts go with the player, the coins and levels stay with each hub.
@@ -92,8 +85,7 @@ public:
     void OpenShop();
     /// After a harvest the store comes back, once its berries have had two seconds to fly.
     void OnBerriesFxEnd();
-    /// From a harvest until the store has come back.
-    [[nodiscard]] bool IsShopComingBack() const { return m_shopComingBack.IsRunning(); }
+    [[nodiscard]] bool IsShopComingBack() const override { return m_shopComingBack.IsRunning(); }
     void OpenEventsCalendar();
     void OpenDailyGiftPopUp();
     /// The choose-one event's button shows while the event is on; its tap opens the rule popup.
@@ -113,20 +105,21 @@ public:
     void OnBackButton();
     void OpenAboutPopup();
     void ModifyScrollInput(bool isEnabled) override;
-    [[nodiscard]] bool IsScrollEnabled() const;
+    [[nodiscard]] bool IsScrollEnabled() const override;
     [[nodiscard]] bool isInteractable() const { return m_isInteractable; }
     void SetInteractable(bool interactable);
     void RewardedAdFreeCoinsOnRewardedVideoFinished() { ModifyScrollInput(true); }
     void ListenForFreeCoinsVideo();
 
     // For the scene's flow
-    [[nodiscard]] bool IsGameLaunching() const { return m_isGameLaunching; }
-    [[nodiscard]] PlayButtonHud* PlayButton() const { return m_playButtonHud; }
-    [[nodiscard]] PlacematViewModel* GetPlacematViewModel() const { return m_placematViewModel; }
+    [[nodiscard]] bool IsGameLaunching() const override { return m_isGameLaunching; }
+    [[nodiscard]] PlayButtonHud* PlayButton() const override { return m_playButtonHud; }
+    [[nodiscard]] PlacematViewModel* GetPlacematViewModel() const override { return m_placematViewModel; }
     [[nodiscard]] MissionGoalHud* MissionGoalRef() const { return m_missionGoalHud; }
-    [[nodiscard]] LocationGoalHud* LocationGoalRef() const { return m_locationGoalHud; }
-    [[nodiscard]] const IconDatabase* IconDB() const { return m_iconDatabase; }
-    [[nodiscard]] const BlimkDatabase* BlimkDB() const { return m_blimkDatabase; }
+    [[nodiscard]] LocationGoal* LocationGoalRef() const override;
+    [[nodiscard]] Node* StreakEventSlot() const override { return m_streakEventHud; }
+    [[nodiscard]] const IconDatabase* IconDB() const override { return m_iconDatabase; }
+    [[nodiscard]] const BlimkDatabase* BlimkDB() const override { return m_blimkDatabase; }
     /// The streak event's button, when the scene has one.
     [[nodiscard]] StreakEventHUD* StreakHud() const;
     [[nodiscard]] static BlimksSaveService* saveService();

@@ -5,6 +5,7 @@
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/VillageFlow/Hud/CollectionHudManager.h"
+#include "Blimks/VillageFlow/Hud/EventWallButton.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"

@@ -43,8 +43,6 @@ namespace {
 /// A friend's village holds decorations from the downloaded bundles above this level.
 constexpr int HighestFriendLevelWithoutBundles = 98;
 
-PerRun<Inbox> s_inbox;
-
 IPopupService& Popups() {
     return *NewPopupService::Instance();
 }
@@ -67,7 +65,7 @@ void CollectionHudFriends::Describe(Fields<CollectionHudFriends>& fields) {
 }
 
 Inbox& CollectionHudFriends::SharedInbox() {
-    return *s_inbox;
+    return Inbox::Shared();
 }
 
 void CollectionHudFriends::Start() {

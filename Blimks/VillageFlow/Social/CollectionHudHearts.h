@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "engine/Core/Node.h"
 #include "model/Rewards/BoosterType.h"
 
@@ -15,12 +16,12 @@ class RewardedVideoAttachment;
 /// The hearts of the village's HUD: the no-hearts popup of the play gate, with its refill for coins and a video for one
 /// free heart; the refill popup of the hearts counter; the unlimited-hearts popup; and the purchase popups. The hearts
 /// are the core player store's, shared with the map hub; the coins are the collection record's. It sits beside the HUD.
-class CollectionHudHearts : public Component {
+class CollectionHudHearts : public VillageHearts {
 public:
     static void Describe(Fields<CollectionHudHearts>& fields);
 
     void OnHeartCounterPlusClicked();
-    void OpenNoHeartsPopup();
+    void OpenNoHeartsPopup() override;
     void OpenBuyHeartRefillPopup();
     void OpenUnlimitedHeartsEventPopup();
     void OpenPurchaseSuccessPopup(BoosterType boosterType, int quantityRewarded);

@@ -36,7 +36,7 @@ std::string ReadGoal(const std::string& detail) {
         return record.completeAreaFTUEPopupShown ? "true" : "false";
     }
     const auto* hud = Scenes::FindComponent<CollectionHudManager>();
-    const LocationGoalHud* goal = hud != nullptr ? hud->LocationGoalRef() : nullptr;
+    const auto* goal = hud != nullptr ? dynamic_cast<const LocationGoalHud*>(hud->LocationGoalRef()) : nullptr;
     if (goal == nullptr) {
         throw DriverError("the village shows no location goal");
     }

@@ -1,4 +1,4 @@
-#include "Blimks/Village/Panes/Characters/BlimksPaneView.h"
+#include "Blimks/VillageFlow/Panes/Characters/BlimksPaneView.h"
 
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"

@@ -1,4 +1,4 @@
-#include "Blimks/Village/Panes/Wardrobe/WardrobePane.h"
+#include "Blimks/VillageFlow/Panes/Wardrobe/WardrobePane.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {

@@ -1,4 +1,4 @@
-#include "Blimks/Village/Panes/Wardrobe/WardrobePane.h"
+#include "Blimks/VillageFlow/Panes/Wardrobe/WardrobePane.h"
 
 #include "Blimks/Store/Sales/CollectionSpecialSale.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"

@@ -5,7 +5,7 @@
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Rewards/RewardsDue.h"
-#include "Blimks/Village/Collection/CollectionController.h"
+#include "Blimks/Village/Collection/VillageController.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -120,7 +120,7 @@ RewardData RewardPlayerIfAreaChallengeCompleteAction::RollReward(int rank) const
 }
 
 void RewardPlayerIfAreaChallengeCompleteAction::CheckChallengesAgain() const {
-    if (auto* controller = Scenes::FindComponent<CollectionController>()) {
+    if (auto* controller = Scenes::FindComponent<VillageController>()) {
         controller->InitializeAreaChallengesMode();
     } else {
         Manager()->CheckWhichChallengeIsActive();
@@ -136,7 +136,7 @@ RewardData RewardPlayerIfChallengeCompleteAction::RollReward(int rank) const {
 }
 
 void RewardPlayerIfChallengeCompleteAction::CheckChallengesAgain() const {
-    if (auto* controller = Scenes::FindComponent<CollectionController>()) {
+    if (auto* controller = Scenes::FindComponent<VillageController>()) {
         controller->InitializeChallengesMode();
     } else {
         Manager()->CheckWhichChallengeIsActive();

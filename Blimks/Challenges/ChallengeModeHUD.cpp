@@ -1,7 +1,7 @@
 #include "Blimks/Challenges/ChallengeModeHUD.h"
 
 #include "Blimks/Tutorial/Village/TutorialBeat.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"

@@ -6,7 +6,7 @@
 
 namespace Vektal {
 
-class CollectionHudManager;
+class VillageHud;
 class StateGraph;
 
 /// What dresses the area challenge's button for a zone.
@@ -48,7 +48,7 @@ private:
     [[nodiscard]] const char* RewardEvent() const;
 
     ChallengeScreenKind m_kind = ChallengeScreenKind::Area;
-    Ref<CollectionHudManager> m_collectionHud;
+    Ref<VillageHud> m_collectionHud;
     Ref<Text> m_challengeTimer;
     Ref<Animator> m_challengeHudAnimator;
     Ref<StateGraph> m_collectionFSM;

@@ -2,6 +2,7 @@
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Challenges/ChallengeModeHUD.h"
 #include "Blimks/Challenges/WinLevelAreaChallengeController.h"
+#include "Blimks/Village/Panes/DrawerEvents.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {
@@ -12,6 +13,12 @@ void RegisterChallenges(Registry& registry) {
                  PopBrusksLeaderboardFirstTimeAction, SetUpChallengeButtonsAction>();
     registry.Add<ChallengeLeaderboardItem, ChallengeLeaderboardPopup, ChallengeEndPopup, AreaChallengeAdvisePopup,
                  ChallengeModeHUD, WinLevelAreaChallengeController>();
+    DrawerEvents::OpenChallengeLeaderboard = [](bool area) {
+        if (ChallengeModeHUD* button =
+                ChallengeModeHUD::Find(area ? ChallengeScreenKind::Area : ChallengeScreenKind::LevelCap)) {
+            button->OpenLeaderboard({});
+        }
+    };
 }
 
 } // namespace Vektal

@@ -2,7 +2,7 @@
 
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "engine/Data/Fields.h"
 #include "engine/Input/Input.h"
@@ -44,7 +44,7 @@ void CutsceneDirector::SwitchScenes() {
         record.lastLevelCompleted = -1;
     }
     BlimkGameInitializer::ConfigureRegularLevel(BlimksActualGame::IntroLevelIndex);
-    BlimkGameInitializer::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
+    BlimkGameInitializer::PlayLevel(std::string(VillageHud::gameplaySceneName));
 }
 
 void CutsceneDirector::PlayNextSceneBGM() {

@@ -7,7 +7,7 @@
 #include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Village/Collection/EntryPopups.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Waits.h"
 #include "engine/Data/Fields.h"

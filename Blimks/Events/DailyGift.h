@@ -11,7 +11,7 @@
 namespace Vektal {
 
 class BlimksPlayerData;
-class CollectionHudManager;
+class VillageHud;
 class IPopup;
 class RewardSystemService;
 
@@ -76,7 +76,7 @@ private:
     void GiveRewards();
     void OpenRewardSequence();
 
-    Ref<CollectionHudManager> m_hud;
+    Ref<VillageHud> m_hud;
     GraphEvent noDailyGiftEvent;
     std::optional<int> m_dailyGiftDay;
     int m_giftStreak = 0;

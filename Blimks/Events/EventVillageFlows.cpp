@@ -5,7 +5,7 @@
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/Village/Collection/EntryPopups.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Util/Clock.h"
@@ -35,7 +35,7 @@ void Done(const Finish& finish) {
     }
 }
 
-void OpenStreakPopup(CollectionHudManager* hud, const StreakEventData& event, bool isFirstTime, const Finish& finish) {
+void OpenStreakPopup(VillageHud* hud, const StreakEventData& event, bool isFirstTime, const Finish& finish) {
     if (isFirstTime) {
         Halvex::Analytics::Streak_Event(StreakEffector::STARTED, event.id, event.BoostersInOrder(), 0);
     }
@@ -45,7 +45,7 @@ void OpenStreakPopup(CollectionHudManager* hud, const StreakEventData& event, bo
         Done(finish);
         return;
     }
-    Ref<CollectionHudManager> hudRef(hud);
+    Ref<VillageHud> hudRef(hud);
     auto play = [popups, popup, finish, hudRef] {
         InputLocker::Reset();
         popup->CloseEvent.Clear();
@@ -68,7 +68,7 @@ void OpenStreakPopup(CollectionHudManager* hud, const StreakEventData& event, bo
 
 /// `ownPopup`: the village's entry opened the ended event's popup by itself, so the next event is shown at a later
 /// entry.
-void JoinRunningEventOrFinish(CollectionHudManager* hud, const Finish& finish, bool ownPopup) {
+void JoinRunningEventOrFinish(VillageHud* hud, const Finish& finish, bool ownPopup) {
     const auto event = StreakEventsManager::GetActiveEvent();
     if (event && event->TimeRemaining() && !(ownPopup && !EntryPopups::Free())) {
         StreakEventsManager::JoinEvent(*event);
@@ -79,7 +79,7 @@ void JoinRunningEventOrFinish(CollectionHudManager* hud, const Finish& finish, b
     }
 }
 
-void RunEndedFlow(CollectionHudManager* hud, const StreakEventData& ended, const Finish& finish, bool ownPopup) {
+void RunEndedFlow(VillageHud* hud, const StreakEventData& ended, const Finish& finish, bool ownPopup) {
     Halvex::Analytics::Streak_Event(StreakEffector::ENDED, ended.id, ended.BoostersInOrder(), 0);
     StreakEventsManager::CompleteCurrentEvent();
     IPopupService* popups = NewPopupService::Instance();
@@ -88,7 +88,7 @@ void RunEndedFlow(CollectionHudManager* hud, const StreakEventData& ended, const
         JoinRunningEventOrFinish(hud, finish, ownPopup);
         return;
     }
-    Ref<CollectionHudManager> hudRef(hud);
+    Ref<VillageHud> hudRef(hud);
     popup->CloseEvent.Clear();
     popup->CloseEvent.Add([popups, popup, finish, hudRef, ownPopup] {
         popup->CloseEvent.Clear();
@@ -103,7 +103,7 @@ void RunEndedFlow(CollectionHudManager* hud, const StreakEventData& ended, const
 
 } // namespace
 
-void OpenStreakFromHud(CollectionHudManager* hud) {
+void OpenStreakFromHud(VillageHud* hud) {
     const Finish none = Once({});
     if (const auto ended = StreakEventsManager::GetEndedEvent()) {
         RunEndedFlow(hud, *ended, none, false);
@@ -117,7 +117,7 @@ void OpenStreakFromHud(CollectionHudManager* hud) {
     }
 }
 
-void RunStreakActivation(CollectionHudManager* hud, std::function<void()> finish) {
+void RunStreakActivation(VillageHud* hud, std::function<void()> finish) {
     const Finish once = Once(std::move(finish));
     // The joined event's end is found before anything clears it, so that its popup shows.
     if (const auto ended = StreakEventsManager::GetEndedEvent()) {
@@ -145,10 +145,11 @@ void RunStreakActivation(CollectionHudManager* hud, std::function<void()> finish
     OpenStreakPopup(hud, *event, true, once);
 }
 
-void SetUpStreakHud(CollectionHudManager* hud) {
+void SetUpStreakHud(VillageHud* hud) {
     const auto event = StreakEventsManager::GetActiveEvent();
     if (hud != nullptr && event) {
-        if (StreakEventHUD* streakHud = hud->StreakHud()) {
+        const Node* slot = hud->StreakEventSlot();
+        if (StreakEventHUD* streakHud = slot != nullptr ? slot->GetComponent<StreakEventHUD>() : nullptr) {
             streakHud->Init(event);
         }
     }

@@ -1,11 +1,22 @@
 #include "Blimks/Mail/Inbox.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Core/PerRun.h"
 #include "engine/Storage/Preferences.h"
 #include "services/PlayerCloud/BlimksDynamoDB.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
+
+namespace {
+
+PerRun<Inbox> s_inbox;
+
+} // namespace
+
+Inbox& Inbox::Shared() {
+    return *s_inbox;
+}
 
 void Inbox::FetchMessages(std::function<void()> callback) {
     if (BlimksDynamoDB::Instance() == nullptr || BlimksSaveService::Instance() == nullptr ||

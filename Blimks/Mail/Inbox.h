@@ -30,6 +30,9 @@ public:
     /// Followed by a message's id, the preference that marks it read.
     static constexpr std::string_view isReadKey = "Inbox_isRead_";
 
+    /// The player's inbox, one for the run: the village's mail button and the hearts that mail brings share it.
+    [[nodiscard]] static Inbox& Shared();
+
     [[nodiscard]] int messageCount() const { return static_cast<int>(m_messages.size()); }
 
     /// Adds what the player's friends have left since the last fetch, then calls back; at once without a player or a

@@ -2,7 +2,6 @@
 
 #include "Blimks/Mail/Inbox.h"
 #include "Blimks/Mail/MailboxPopup.h"
-#include "Blimks/Village/Social/CollectionHudFriends.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/PerRun.h"
 #include "engine/Util/Clock.h"
@@ -100,7 +99,7 @@ Task<InboxAnswer> Answer(std::string mailId, std::string friendId, bool sendLife
         // Still due: the next start finds out from the cloud's inbox whether it was taken.
         co_return answer;
     }
-    CollectionHudFriends::SharedInbox().DeleteMessage(mailId);
+    Inbox::Shared().DeleteMessage(mailId);
     if (sendLife) {
         if (answer == InboxAnswer::Answered) {
             TellFriendOfHeart(friendId);
@@ -140,7 +139,7 @@ Task<> SettleDue() {
         }
         const bool held = std::ranges::any_of(*messages, [&](const InboxMessageData& m) { return m.id == mailId; });
         if (!held) {
-            CollectionHudFriends::SharedInbox().DeleteMessage(mailId);
+            Inbox::Shared().DeleteMessage(mailId);
             Pay(*store, mailId);
         } else if (*s_answersBegun == answersBefore) {
             // The cloud never took it: the row is offered again.

@@ -12,7 +12,7 @@
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
-#include "Blimks/Village/Social/CollectionHudHearts.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/TutorialPopups/VillageTutorialPopups.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"

@@ -12,7 +12,7 @@
 namespace Vektal {
 
 class Animator;
-class CollectionHudHearts;
+class VillageHearts;
 class HeartService;
 class BlimksSaveService;
 class BlimkberryHarvestSequencePopup;
@@ -199,7 +199,7 @@ private:
     Ref<Text> m_eventTimerText;
     Ref<Button> m_playButton;
     /// The village HUD's hearts, which the map screen carries for its no-hearts popup.
-    Ref<CollectionHudHearts> m_hudHearts;
+    Ref<VillageHearts> m_hudHearts;
     /// The hearts that a level takes, the village's as the map hub's; the record's own count is not kept up.
     Ref<HeartService> m_hearts;
     Color m_timerTextTopColor;

@@ -8,7 +8,7 @@
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"

@@ -9,7 +9,7 @@ namespace Vektal {
 
 class ClosePopup;
 class CollectNpcAnimController;
-class CollectionHudManager;
+class VillageHud;
 class PlaceNpcToPlacematSequence;
 class PlacematViewModel;
 class RewardSequencePopup;
@@ -35,7 +35,7 @@ private:
     void OnCompletedClosed();
 
     // Set in the scene
-    Ref<CollectionHudManager> m_hud;
+    Ref<VillageHud> m_hud;
     Ref<PlacematViewModel> m_placematViewModel;
     Ref<PlaceNpcToPlacematSequence> m_placeSequence;
 

@@ -15,6 +15,8 @@
 #include "services/Quests/Quest.h"
 #include "services/Saves/BlimksSaveService.h"
 
+#include <algorithm>
+
 namespace Vektal {
 
 using Halvex::Analytics;
@@ -41,6 +43,12 @@ void MissionPaneView::Start() {
 void MissionPaneView::ShowPane() {
     GetNode()->SetActive(true);
     LoadContent();
+}
+
+bool MissionPaneView::HasNews() const {
+    return std::ranges::any_of(QuestManager::GetActiveQuests(), [](const auto& quest) {
+        return !QuestManager::IsQuestSeen(*quest) || quest->IsCompleted();
+    });
 }
 
 void MissionPaneView::HidePane() {

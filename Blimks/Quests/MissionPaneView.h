@@ -34,6 +34,8 @@ public:
     void ShowPane(const PaneContext& /*context*/) override { ShowPane(); }
     void ShowPane();
     void HidePane() override;
+    /// A mission not seen yet, or one completed.
+    [[nodiscard]] bool HasNews() const override;
     void RefreshContent();
     /// Shows the player's quests as they stand.
     void FillWithSampleData() override { ShowPane(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Village/Panes/DrawerEvents.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Event.h"
 #include "engine/Util/DateTime.h"
@@ -73,8 +74,9 @@ public:
 
     /// With the old and the new progress.
     static inline Event<Quest*, int, int> QuestProgressChangeEvent;
-    /// A quest was offered by a refresh; it is the last of the active ones.
-    static inline Event<> RefreshEvent;
+    /// A quest was offered by a refresh; it is the last of the active ones. It is the drawer's, which recounts the
+    /// missions tab's badge on it.
+    static inline Event<>& RefreshEvent = DrawerEvents::MissionsChanged;
 
 private:
     friend class QuestManagerHelper;

@@ -2,11 +2,11 @@
 
 #include "Blimks/Events/EventVillageFlows.h"
 #include "Blimks/Events/Seasonal/SeasonalEventHUD.h"
-#include "Blimks/Village/Goals/LocationGoalHud.h"
+#include "Blimks/Village/Goals/LocationGoal.h"
 #include "Blimks/Village/Goals/LocationPopups.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Hud/NewBoosterUnlockedPopup.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -43,7 +43,7 @@ void PopSeasonalQuestRewardIfCompletedAction::OnEnter() {
 
 void StreakEventActivationAction::OnEnter() {
     Ref<StreakEventActivationAction> self(this);
-    EventVillageFlows::RunStreakActivation(Scenes::FindComponent<CollectionHudManager>(), [self] {
+    EventVillageFlows::RunStreakActivation(Scenes::FindComponent<VillageHud>(), [self] {
         if (self) {
             self->Finish();
         }
@@ -51,7 +51,7 @@ void StreakEventActivationAction::OnEnter() {
 }
 
 void StreakEventActivationAction::OnExit() {
-    EventVillageFlows::SetUpStreakHud(Scenes::FindComponent<CollectionHudManager>());
+    EventVillageFlows::SetUpStreakHud(Scenes::FindComponent<VillageHud>());
 }
 
 void UnlimitedHeartsEventFirstTimeAction::OnEnter() {
@@ -231,7 +231,7 @@ void UnlockLocationAction::HandleClosed() {
     // The flow goes on to the change of background, which shows the new location; the goal names it at once, as
     // it does when its arrows change the location.
     SendEvent("LocationBackgroundChange");
-    if (LocationGoalHud* goal = m_hud ? m_hud->LocationGoalRef() : nullptr) {
+    if (LocationGoal* goal = m_hud ? m_hud->LocationGoalRef() : nullptr) {
         goal->SetElement(false);
     }
 }

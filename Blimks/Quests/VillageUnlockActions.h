@@ -7,7 +7,7 @@
 
 namespace Vektal {
 
-class CollectionHudManager;
+class VillageHud;
 
 /// Opens the seasonal event's reward when the event is complete, and finishes when its sequence closes.
 class PopSeasonalQuestRewardIfCompletedAction : public GraphAction {
@@ -53,7 +53,7 @@ private:
     void PlaceLocationBlimks(const std::string& locationId, bool isNew);
     void HandleClosed();
 
-    Ref<CollectionHudManager> m_hud;
+    Ref<VillageHud> m_hud;
     std::string m_chosenLocationId;
 };
 

@@ -1,3 +1,4 @@
+#include "Blimks/Rewards/AdRewards.h"
 #include "Blimks/Rewards/BlimkRewardSequencePopup.h"
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Rewards/RewardChestTooltip.h"
@@ -12,6 +13,7 @@ void RegisterRewards(Registry& registry) {
                  RewardChestTooltipButton>();
     registry.Add<AddNewPlayerCoinsMaybeAction, CreditDiscontinuedBoostersAction, MissionRewardSequenceAction,
                  OpenAllLevelsCompletedAction, PayRewardsDueAction>();
+    AdRewardScreen::SetInstance(&AdRewards::Shared());
 }
 
 } // namespace Vektal

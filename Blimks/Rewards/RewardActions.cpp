@@ -6,9 +6,10 @@
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Tutorial/CinematicDialogues.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
+#include "Blimks/Village/PlacematView/PlacematView.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Data/Fields.h"
@@ -285,7 +286,8 @@ void MissionRewardSequenceAction::OnPlacementDone() {
     if (IPlacematPanes* panes = IPlacematPanes::Find()) {
         panes->RefreshTabBadges();
     }
-    OnBlimkRescue.InvokeSafely(m_rewardedNpcId);
+    // The rescued character has landed: it celebrates.
+    PlacematView::BlimkPartyEvent.InvokeSafely(m_rewardedNpcId);
     // The flow then lets the newcomer introduce itself.
     GetGraph().SetVariable<std::string>(DoDialogueAction::UnlockDialogVariable,
                                         CinematicIds::UnlockDialogOf(m_rewardedNpcId));

@@ -8,7 +8,7 @@ namespace Vektal {
 class BlimkRewardSequencePopup;
 class ClosePopup;
 class CollectNpcAnimController;
-class CollectionHudManager;
+class VillageHud;
 class IPopup;
 class PlaceNpcToPlacematSequence;
 class PlacematViewModel;
@@ -45,9 +45,6 @@ public:
 /// reward again at the next entry, and one after it never gives it twice.
 class MissionRewardSequenceAction : public GraphAction {
 public:
-    /// A rescued character has landed, with its id.
-    static inline Event<std::string> OnBlimkRescue;
-
     static void Describe(Fields<MissionRewardSequenceAction>& fields);
 
     void OnEnter() override;
@@ -65,7 +62,7 @@ private:
     /// Grants the reward, marks the mission collected and saves, all at once.
     void Grant();
 
-    Ref<CollectionHudManager> m_hud;
+    Ref<VillageHud> m_hud;
     Ref<PlacematViewModel> m_placematViewModel;
     Ref<PlaceNpcToPlacematSequence> m_placeSequence;
 

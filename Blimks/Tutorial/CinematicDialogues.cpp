@@ -1,7 +1,7 @@
 #include "Blimks/Tutorial/CinematicDialogues.h"
 
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
-#include "Blimks/Village/Collection/CollectionController.h"
+#include "Blimks/Village/Collection/VillageController.h"
 #include "BubbleShooterFramework/Popups/IPopupService.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
@@ -69,7 +69,7 @@ void DoDialogueAction::OnUpdate() {
         return;
     }
     if (m_forcedDialogueId.empty()) {
-        const auto* controller = Scenes::FindComponent<CollectionController>();
+        const auto* controller = Scenes::FindComponent<VillageController>();
         Graph* graph = controller != nullptr && controller->CollectionFSM() != nullptr
                            ? static_cast<Graph*>(controller->CollectionFSM())
                            : &GetGraph();

@@ -8,7 +8,7 @@
 #include "Blimks/Cutscene/CutsceneDirector.h"
 #include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Shell/MetaLogicController.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/VillageFlow/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Localization/Localization.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Village/Panes/DrawerEvents.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Core/Event.h"
@@ -131,7 +132,7 @@ public:
 
     /// The village HUD opens the coin store, or the drawer's characters.
     static inline Event<> OnOpenShopSelected;
-    static inline Event<> OnOpenCollectionSelected;
+    static inline Event<>& OnOpenCollectionSelected = DrawerEvents::OpenCharacters;
 
     void OnEnable() override;
     void OnDisable() override;

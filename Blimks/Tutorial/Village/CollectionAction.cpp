@@ -4,9 +4,9 @@
 #include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
 #include "Blimks/Store/Sales/SaleButtons.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
-#include "Blimks/Village/Collection/CollectionController.h"
 #include "Blimks/Village/Collection/CollectionViewModel.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Collection/VillageController.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -40,7 +40,7 @@ void CollectionFsmReferences::Describe(Fields<CollectionFsmReferences>& fields) 
     fields.Add("m_coinShopFtueManager", &CollectionFsmReferences::m_coinShopFtueManager);
 }
 
-CollectionHudManager* CollectionFsmReferences::hud() const {
+VillageHud* CollectionFsmReferences::hud() const {
     return m_hud;
 }
 // The catalogues are the game's own unless the scene names others.
@@ -50,7 +50,7 @@ const CinematicDatabase* CollectionFsmReferences::cinematicDatabase() const {
 const BlimkDatabase* CollectionFsmReferences::blimkDatabase() const {
     return m_blimkDatabase ? m_blimkDatabase.Get() : BlimkDatabase::Instance();
 }
-CollectionController* CollectionFsmReferences::collectionController() const {
+VillageController* CollectionFsmReferences::collectionController() const {
     return m_collectionController;
 }
 HeartService* CollectionFsmReferences::heartService() const {
@@ -120,13 +120,13 @@ CollectionPanesController* CollectionAction::PanesController() const {
 CoinShopFtueManager* CollectionAction::CoinShopFtueManagerOf() const {
     return Of(m_fsmReferences.Get(), &CollectionFsmReferences::coinShopFtueManager);
 }
-CollectionHudManager* CollectionAction::hud() const {
+VillageHud* CollectionAction::hud() const {
     return Of(m_fsmReferences.Get(), &CollectionFsmReferences::hud);
 }
 const BlimkDatabase* CollectionAction::blimkDatabase() const {
     return m_fsmReferences ? m_fsmReferences->blimkDatabase() : BlimkDatabase::Instance();
 }
-CollectionController* CollectionAction::collectionController() const {
+VillageController* CollectionAction::collectionController() const {
     return Of(m_fsmReferences.Get(), &CollectionFsmReferences::collectionController);
 }
 HeartService* CollectionAction::heartService() const {

@@ -15,8 +15,8 @@ class BoosterDatabase;
 class CinematicDatabase;
 class CoinShopFtueManager;
 class CollectBlimkBerries;
-class CollectionController;
-class CollectionHudManager;
+class VillageController;
+class VillageHud;
 class CollectionPanesController;
 class CollectionViewModel;
 class HeartService;
@@ -32,10 +32,10 @@ class CollectionFsmReferences : public Component {
 public:
     static void Describe(Fields<CollectionFsmReferences>& fields);
 
-    [[nodiscard]] CollectionHudManager* hud() const;
+    [[nodiscard]] VillageHud* hud() const;
     [[nodiscard]] const CinematicDatabase* cinematicDatabase() const;
     [[nodiscard]] const BlimkDatabase* blimkDatabase() const;
-    [[nodiscard]] CollectionController* collectionController() const;
+    [[nodiscard]] VillageController* collectionController() const;
     [[nodiscard]] HeartService* heartService() const;
     [[nodiscard]] const BoosterDatabase* boosterDatabase() const;
     [[nodiscard]] const IconDatabase* iconDatabase() const;
@@ -51,10 +51,10 @@ public:
     [[nodiscard]] static MissionService* missionService();
 
 private:
-    Ref<CollectionHudManager> m_hud;
+    Ref<VillageHud> m_hud;
     Ref<const CinematicDatabase> m_cinematicDatabase;
     Ref<const BlimkDatabase> m_blimkDatabase;
-    Ref<CollectionController> m_collectionController;
+    Ref<VillageController> m_collectionController;
     Ref<HeartService> m_heartService;
     Ref<const BoosterDatabase> m_boosterDatabase;
     Ref<const IconDatabase> _mIconDatabase;
@@ -82,9 +82,9 @@ protected:
     [[nodiscard]] const CinematicDatabase* cinematicDatabase() const;
     [[nodiscard]] CollectionPanesController* PanesController() const;
     [[nodiscard]] CoinShopFtueManager* CoinShopFtueManagerOf() const;
-    [[nodiscard]] CollectionHudManager* hud() const;
+    [[nodiscard]] VillageHud* hud() const;
     [[nodiscard]] const BlimkDatabase* blimkDatabase() const;
-    [[nodiscard]] CollectionController* collectionController() const;
+    [[nodiscard]] VillageController* collectionController() const;
     [[nodiscard]] HeartService* heartService() const;
     [[nodiscard]] const BoosterDatabase* boosterDatabase() const;
     [[nodiscard]] const IconDatabase* IconDatabaseOf() const;

@@ -4,7 +4,7 @@
 #include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "Blimks/Village/Ads/RewardedAdFreeCoins.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/Panes/Locations/LocationsPane.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"

@@ -6,8 +6,8 @@
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
 #include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
 #include "Blimks/Tutorial/Village/CollectionAction.h"
-#include "Blimks/Village/Collection/CollectionController.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Collection/VillageController.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Placemat/IPlacematModel.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "engine/Core/Waits.h"
@@ -114,14 +114,14 @@ void IsThereAnAreaChallengeAction::OnEnter() {
 }
 
 void InitializeBrusksChallengeModeAction::OnEnter() {
-    if (CollectionController* controller = collectionController()) {
+    if (VillageController* controller = collectionController()) {
         controller->InitializeChallengesMode();
     }
     Finish();
 }
 
 void InitializeAreaChallengeModeAction::OnEnter() {
-    if (CollectionController* controller = collectionController()) {
+    if (VillageController* controller = collectionController()) {
         controller->InitializeAreaChallengesMode();
     }
     Finish();
@@ -181,13 +181,13 @@ Routine ShowInAppMessageIfAvailableAction::Show() {
 }
 
 void ShowMissionCompleteHudAction::OnEnter() {
-    CollectionHudManager* shown = hud();
+    VillageHud* shown = hud();
     if (shown == nullptr) {
         Finish();
         return;
     }
     shown->ShowMissionCompleteHud(WhileAlive(this, [this] {
-        if (CollectionHudManager* banner = hud()) {
+        if (VillageHud* banner = hud()) {
             banner->HideMissionCompleteHud();
         }
         Finish();
@@ -195,7 +195,7 @@ void ShowMissionCompleteHudAction::OnEnter() {
 }
 
 void ShowMissionGoalHudAction::OnEnter() {
-    if (CollectionHudManager* shown = hud()) {
+    if (VillageHud* shown = hud()) {
         shown->UpdateMissionGoalHud();
     }
     Finish();

@@ -2,8 +2,8 @@
 
 #include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/TutorialPopups/VillageTutorialPopups.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
@@ -159,7 +159,7 @@ void PlayButtonFTUEAction::Nudge() {
         m_arrow->SetLocalPosition(localPositionForArrow);
         m_arrow->SetLocalScale(Vec2(1));
     }
-    if (CollectionHudManager* shown = hud()) {
+    if (VillageHud* shown = hud()) {
         shown->OpenFTUEPlayButtonPopup();
     }
     InputLocker::SetAllowedInputs(InputLocker::Inputs::PLAY_LEVEL);
@@ -305,7 +305,7 @@ Routine BlimkberryHarvestFtueAction::FinishWhenStoreLeft() {
     IPopupService* popups = popupService();
     for (int frame = 0;; ++frame) {
         co_await NextFrame();
-        const CollectionHudManager* shown = hud();
+        const VillageHud* shown = hud();
         const bool comingBack = m_harvested && shown != nullptr && shown->IsShopComingBack();
         if (frame > 10 && !comingBack && popups->ActivePopup() == nullptr && !popups->IsTransitioning()) {
             break;

@@ -4,6 +4,7 @@
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/Panes/Decorations/DecorationsPaneView.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
+#include "Blimks/Village/PlacematView/PlacematView.h"
 #include "Blimks/Village/Requests/BlimksRequestService.h"
 #include "Blimks/Village/TutorialPopups/VillageTutorialPopups.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
@@ -121,10 +122,10 @@ void ShopFTUEAction::Bought() {
 
 Routine ShopFTUEAction::Celebrate() {
     co_await Seconds(2);
-    if (OnDecorationPlaced.HasHandlers()) {
+    if (PlacematView::BlimkPartyEvent.HasHandlers()) {
         if (LocationManager* locations = LocationManager::Instance()) {
             if (const auto key = locations->GetLocationKeyBlimk(Record().CurrentCollectionLocationId)) {
-                OnDecorationPlaced.Invoke(key->id);
+                PlacematView::BlimkPartyEvent.Invoke(key->id);
             }
         }
     }

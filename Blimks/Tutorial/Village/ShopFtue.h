@@ -16,8 +16,6 @@ public:
     static constexpr std::string_view ForcedDecorationId = "BlimkHousePinkDecor";
     static constexpr std::string_view CinematicId = "PurchaseFirstDecor_FTUE";
 
-    /// A character id whose characters celebrate.
-    static inline Event<std::string> OnDecorationPlaced;
     /// The location goal shows the set's progress.
     static inline Event<bool> OnDecorationSetPlaced;
 

@@ -104,11 +104,9 @@ public:
     void OnEnter() override;
 };
 
-/// A location's completion; the village celebrates on `OnPartyTime`, which nothing in the flow raises yet.
+/// A location's completion; the village's celebration is the location goal's (`LocationGoal::OnPartyTime`).
 class CompleteLocationFTUEAction : public TutorialBeat {
 public:
-    static inline Event<> OnPartyTime;
-
     void OnEnter() override { Finish(); }
 };
 

@@ -5,8 +5,8 @@
 #include "Blimks/Tutorial/FtueManager.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 #include "Blimks/Village/Collection/EntryPopups.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
@@ -241,7 +241,7 @@ void TutorialBeat::StartNextLevel() {
                                                 Record().highestLevelCompletedIndex + 1);
     BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::isReplayKey, false);
     BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::customSuperType, "");
-    BlimkGameInitializer::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
+    BlimkGameInitializer::PlayLevel(std::string(VillageHud::gameplaySceneName));
 }
 
 void AfterTheStoryAction::OnEnter() {

@@ -1,7 +1,6 @@
 #include "Blimks/Village/Ads/RewardedAdFreeCoins.h"
 
-#include "Blimks/Rewards/RewardSequencePopup.h"
-#include "Blimks/Rewards/RewardSystemService.h"
+#include "Blimks/Village/Ads/AdRewardScreen.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
@@ -126,33 +125,25 @@ void RewardedAdFreeCoinsBase::OpenRewardScreen() {
             each = BoosterTouple(each.booster, DEFAULT_COIN_AMOUNT);
         }
     }
-    IPopupService* popups = NewPopupService::Instance();
-    auto* popup = popups != nullptr ? popups->GetPopup<RewardSequencePopup>(RewardSequencePopup::Key) : nullptr;
-    if (popup == nullptr) {
+    AdRewardScreen* screen = AdRewardScreen::Instance();
+    Component* sequence =
+        screen != nullptr ? screen->Open(*this, m_rewardData, [this] { OnRewardScreenDone(); }) : nullptr;
+    if (sequence == nullptr) {
         OnRewardScreenDone();
         return;
     }
-    m_popup = popup;
-    popup->chestType = ChestType::None;
-    popup->rewardSequenceType = RewardSequenceType::VIDEO_AD;
-    popup->ClearRewards();
-    popup->QueueReward(m_rewardData, false);
-    popup->DoneEvent.RemoveAll(this);
-    popup->DoneEvent.Add(this, &RewardedAdFreeCoinsBase::OnRewardScreenDone);
-    popups->OpenAndGoToFrontOfQueue(popup);
+    m_popup = sequence;
 }
 
 void RewardedAdFreeCoinsBase::OnRewardScreenDone() {
-    if (m_popup) {
-        m_popup->DoneEvent.RemoveAll(this);
-        NewPopupService::Instance()->ClosePopup(m_popup.Get());
-        m_popup = nullptr;
+    AdRewardScreen* screen = AdRewardScreen::Instance();
+    if (m_popup && screen != nullptr) {
+        screen->Close(*this, *m_popup);
     }
+    m_popup = nullptr;
     RaiseFinished();
-    RewardSystemService* rewards = RewardSystemService::Instance();
     BlimksSaveService* saves = BlimksSaveService::Instance();
-    if (rewards != nullptr && saves != nullptr) {
-        rewards->UpdateRewardDataInInventory(m_rewardData, RewardSequenceType::VIDEO_AD);
+    if (screen != nullptr && saves != nullptr && screen->Grant(m_rewardData)) {
         saves->Save(true);
     }
 }

@@ -6,7 +6,6 @@
 namespace Vektal {
 
 class Button;
-class RewardSequencePopup;
 
 /// What a free video gives.
 enum class VideoAdsRewardType { coins = 0, blimkberries = 1 };
@@ -54,7 +53,7 @@ private:
     bool m_isSetUp = false;
     double m_secondsToCheck = 0;
     RewardData m_rewardData;
-    Ref<RewardSequencePopup> m_popup;
+    Ref<Component> m_popup;
 };
 
 /// The village's button, with the tutorial group that points at it once.

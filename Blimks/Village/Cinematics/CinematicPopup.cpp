@@ -1,6 +1,6 @@
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 
-#include "Blimks/Village/Goals/LocationGoalHud.h"
+#include "Blimks/Village/Goals/LocationGoal.h"
 #include "Blimks/Village/Missions/BlimksCollectionMissionManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"

@@ -11,7 +11,7 @@ namespace Vektal {
 class BlimkDatabase;
 class BlimkThumbnailIconDatabase;
 class Image;
-class LocationGoalHud;
+class LocationGoal;
 class Text;
 
 /// Plays a dialogue scene: each line with its speaker's portrait and name on its side, a tap away from the next once
@@ -82,7 +82,7 @@ private:
     Ref<Image> m_rightAvatarImage;
     Ref<Node> playButton;
     Ref<Text> playButtonNumber;
-    Ref<LocationGoalHud> locationGoalHud;
+    Ref<LocationGoal> locationGoalHud;
     Ref<Image> barImage;
     Ref<Text> barText;
     float m_skipDelayInSeconds = 1;

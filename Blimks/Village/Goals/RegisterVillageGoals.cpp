@@ -1,7 +1,6 @@
 #include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/Cinematics/BlimkMapLocations.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
-#include "Blimks/Village/Goals/LocationGoalHud.h"
 #include "Blimks/Village/Goals/LocationPopups.h"
 #include "Blimks/Village/Goals/MissionHuds.h"
 #include "engine/Core/Registry.h"
@@ -9,11 +8,10 @@
 namespace Vektal {
 
 void RegisterVillageGoals(Registry& registry) {
-    registry
-        .Add<CinematicPopup, BlimkMapLocations, LocationGoalHud, MissionGoalHud, MissionCompleteHud,
-             LocationCompletedPopup, NewLocationPopupView, CoinFlowPopup, CollectBlimkBerriesShop, CollectBlimkBerries,
-             ExtraClosePopup, FtueStoreBlimkPopUp, FtuePlaceBlimkPopup, BlimkberryHarvestSequencePopup,
-             FtueBlimkberryHarvestAnimatorPopup, FtueBlimkDecorationRequestFtueAnimatorPopup>();
+    registry.Add<CinematicPopup, BlimkMapLocations, MissionGoalHud, MissionCompleteHud, LocationCompletedPopup,
+                 NewLocationPopupView, CoinFlowPopup, CollectBlimkBerriesShop, CollectBlimkBerries, ExtraClosePopup,
+                 FtueStoreBlimkPopUp, FtuePlaceBlimkPopup, BlimkberryHarvestSequencePopup,
+                 FtueBlimkberryHarvestAnimatorPopup, FtueBlimkDecorationRequestFtueAnimatorPopup>();
 }
 
 } // namespace Vektal

@@ -1,8 +1,5 @@
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 
-#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
-#include "Blimks/Events/StreakEventsManager.h"
-#include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
 #include "BubbleShooterFramework/Meters/UITextInteger.h"
@@ -148,35 +145,6 @@ void CollectionShopButton::OpenShop() {
     if (OnOpenShopSelected.HasHandlers()) {
         OnOpenShopSelected.Invoke();
         ReportHudPopupOpened("ShopButtonPressed", GetNode()->Name());
-    }
-}
-
-// The events button
-
-void EventWallButton::Describe(Fields<EventWallButton>& fields) {
-    fields.Add("indicatorObject", &EventWallButton::indicatorObject);
-    fields.Add("indicatorNumber", &EventWallButton::indicatorNumber);
-}
-
-void EventWallButton::Init() {
-    if (!indicatorObject || !indicatorNumber) {
-        return;
-    }
-    int count = StreakEventsManager::GetActiveEvent() ? 1 : 0;
-    if (SeasonalEventManager::GetCurrentSeasonalEventState()) {
-        ++count;
-    }
-    if (MinimapEventManager* minimap = MinimapEventManager::Instance();
-        minimap != nullptr && minimap->GetActiveOrUpcomingEvent() != nullptr) {
-        ++count;
-    }
-    indicatorObject->SetActive(count > 0);
-    indicatorNumber->SetText(std::to_string(count));
-}
-
-void EventWallButton::DisableIndicator() {
-    if (indicatorObject) {
-        indicatorObject->SetActive(false);
     }
 }
 

@@ -98,19 +98,6 @@ private:
     int m_badgeCount = 0;
 };
 
-/// The events calendar's button, with a badge that counts the timed events that run or are coming.
-class EventWallButton : public Component {
-public:
-    static void Describe(Fields<EventWallButton>& fields);
-
-    void Init();
-    void DisableIndicator();
-
-private:
-    Ref<Node> indicatorObject;
-    Ref<Text> indicatorNumber;
-};
-
 /// A currency counter of the village: its number counts towards a new amount, and its plus button asks for the store.
 class CoinCountHud : public Component {
 public:

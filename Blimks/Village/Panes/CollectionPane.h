@@ -50,6 +50,8 @@ public:
     virtual void ShowPane(const PaneContext& context) = 0;
     /// Empties the pane: cells back to the pool or destroyed, its own subscriptions removed. It is still active.
     virtual void HidePane() = 0;
+    /// Whether its tab's badge asks to be looked at, while the pane is not shown.
+    [[nodiscard]] virtual bool HasNews() const { return false; }
 
     /// Whether its tab is shown now.
     [[nodiscard]] bool IsShown() const { return m_shown; }

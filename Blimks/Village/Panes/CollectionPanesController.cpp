@@ -1,15 +1,13 @@
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 
-#include "Blimks/Challenges/ChallengeModeHUD.h"
-#include "Blimks/Quests/QuestManager.h"
 #include "services/Quests/Quest.h"
 
 #include "Blimks/Characters/CollectNpcAnimController.h"
-#include "Blimks/Store/Sales/SpecialSale.h"
 #include "Blimks/Village/Figures/CollectionNpcAnimationLoader.h"
-#include "Blimks/Village/Goals/LocationGoalHud.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Goals/LocationGoal.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Panes/DecorationsPanePages.h"
+#include "Blimks/Village/Panes/DrawerEvents.h"
 #include "Blimks/Village/Panes/PaneScroller.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/Requests/BlimksRequestService.h"
@@ -169,13 +167,13 @@ void CollectionPanesController::OnEnable() {
     wire(m_FTUEPurchase_DecorationButton, &CollectionPanesController::HandleDecorationsTabClick);
     wire(m_closeButton, &CollectionPanesController::HandleCloseButtonClick);
     wire(m_closeScrimButton, &CollectionPanesController::HandleCloseButtonClick);
-    LocationGoalHud::OnNoCompletedGoalClicked.Add(this, &CollectionPanesController::HandleDecorationsTabClick);
-    QuestManager::RefreshEvent.Add(this, &CollectionPanesController::OnNewQuest);
-    SpecialSaleHomeButton::OnOpenCollectionSelected.Add(this, &CollectionPanesController::HandleBlimksTabClick);
+    LocationGoal::OnNoCompletedGoalClicked.Add(this, &CollectionPanesController::HandleDecorationsTabClick);
+    DrawerEvents::MissionsChanged.Add(this, &CollectionPanesController::OnNewQuest);
+    DrawerEvents::OpenCharacters.Add(this, &CollectionPanesController::HandleBlimksTabClick);
 }
 
 void CollectionPanesController::OnDisable() {
-    QuestManager::RefreshEvent.RemoveAll(this);
+    DrawerEvents::MissionsChanged.RemoveAll(this);
     for (const Ref<Button>* button :
          {&m_openPaneButton, &m_blimksTabButton, &m_decorationsTabButton, &m_locationsTabButton, &m_wardrobeTabButton,
           &m_missionTabButton, &m_FTUEPurchase_DecorationButton, &m_closeButton, &m_closeScrimButton}) {
@@ -183,8 +181,8 @@ void CollectionPanesController::OnDisable() {
             (*button)->ClickEvent.RemoveAll(this);
         }
     }
-    LocationGoalHud::OnNoCompletedGoalClicked.RemoveAll(this);
-    SpecialSaleHomeButton::OnOpenCollectionSelected.RemoveAll(this);
+    LocationGoal::OnNoCompletedGoalClicked.RemoveAll(this);
+    DrawerEvents::OpenCharacters.RemoveAll(this);
     EndHold();
     EndSwitch();
 }
@@ -636,10 +634,7 @@ void CollectionPanesController::RefreshMissionsBadge() {
         return;
     }
     const bool paneShown = m_missionPaneView->GetNode()->IsActiveInHierarchy() && m_missionPaneView->IsEnabled();
-    m_pinnedQuestBadge->SetActive(!paneShown &&
-                                  std::ranges::any_of(QuestManager::GetActiveQuests(), [](const auto& quest) {
-                                      return !QuestManager::IsQuestSeen(*quest) || quest->IsCompleted();
-                                  }));
+    m_pinnedQuestBadge->SetActive(!paneShown && m_missionPaneView->HasNews());
 }
 
 void CollectionPanesController::OnNewQuest() {
@@ -649,14 +644,14 @@ void CollectionPanesController::OnNewQuest() {
 // --- The quest pane's buttons ---
 
 void CollectionPanesController::MissionPaneViewModelOnBrusksPlayButtonClick() {
-    if (ChallengeModeHUD* button = ChallengeModeHUD::Find(ChallengeScreenKind::LevelCap)) {
-        button->OpenLeaderboard({});
+    if (DrawerEvents::OpenChallengeLeaderboard) {
+        DrawerEvents::OpenChallengeLeaderboard(false);
     }
 }
 
 void CollectionPanesController::MissionPaneViewModelOnAreaChallengePlayButtonClick() {
-    if (ChallengeModeHUD* button = ChallengeModeHUD::Find(ChallengeScreenKind::Area)) {
-        button->OpenLeaderboard({});
+    if (DrawerEvents::OpenChallengeLeaderboard) {
+        DrawerEvents::OpenChallengeLeaderboard(true);
     }
 }
 

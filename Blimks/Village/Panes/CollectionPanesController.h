@@ -17,7 +17,7 @@ namespace Vektal {
 class Animator;
 class Button;
 class CollectNpcAnimController;
-class CollectionHudManager;
+class VillageHud;
 class PlacematViewModel;
 class StateGraph;
 class Text;
@@ -208,7 +208,7 @@ private:
     /// Shows which tab's pane is open.
     void LightTab(Tabs tab, bool lit);
     void RefreshNumberedBadge(Node* badge, Text* value, int count);
-    [[nodiscard]] CollectionHudManager* Hud() const { return m_collectionHudManager; }
+    [[nodiscard]] VillageHud* Hud() const { return m_collectionHudManager; }
     [[nodiscard]] bool IsScrollEnabled() const;
 
     // Set in the scene
@@ -229,7 +229,7 @@ private:
     Ref<Animator> m_paneAnimator;
     Ref<Button> m_closeButton;
     Ref<Button> m_closeScrimButton;
-    Ref<CollectionHudManager> m_collectionHudManager;
+    Ref<VillageHud> m_collectionHudManager;
     Ref<Node> m_blimksTabBadge;
     Ref<Text> m_blimksBadgeValue;
     Ref<Node> m_decorationsTabBadge;

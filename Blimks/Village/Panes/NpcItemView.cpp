@@ -3,7 +3,7 @@
 #include "Blimks/Characters/CollectNpcAnimController.h"
 #include "Blimks/Village/Figures/CollectionNpcGraphicLoader.h"
 #include "Blimks/Village/Figures/ItemArt.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
@@ -508,7 +508,7 @@ void NpcItemView::HandleBuyButtonClick() {
         return;
     }
     const Vec2 position = m_buyButton ? m_buyButton->GetNode()->Position() : GetNode()->Position();
-    const CollectionHudManager* hud = Scenes::FindComponent<CollectionHudManager>();
+    const VillageHud* hud = Scenes::FindComponent<VillageHud>();
     const PlacematViewModel* placemat = hud != nullptr ? hud->GetPlacematViewModel() : nullptr;
     ToolTipService* toolTips = ToolTipService::Instance();
     if (placemat != nullptr && placemat->GetNpcsCountOnGrid() >= PlacematPlayerData::MaxItemsPerLocation) {

@@ -1,10 +1,6 @@
 #include "Blimks/Village/PlacematView/PlacematView.h"
 
-#include "Blimks/Tutorial/Village/ShopFtue.h"
-#include "Blimks/Tutorial/Village/StoryFtues.h"
-
-#include "Blimks/Rewards/RewardActions.h"
-#include "Blimks/Village/Goals/LocationGoalHud.h"
+#include "Blimks/Village/Goals/LocationGoal.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
 #include "engine/Core/Time.h"
@@ -30,17 +26,13 @@ void PlacematView::Start() {
 }
 
 void PlacematView::OnEnable() {
-    LocationGoalHud::OnPartyTime.Add(this, &PlacematView::PartyInTheVillage);
-    CompleteLocationFTUEAction::OnPartyTime.Add(this, &PlacematView::PartyInTheVillage);
-    ShopFTUEAction::OnDecorationPlaced.Add(this, &PlacematView::PartyBlimk);
-    MissionRewardSequenceAction::OnBlimkRescue.Add(this, &PlacematView::PartyBlimk);
+    LocationGoal::OnPartyTime.Add(this, &PlacematView::PartyInTheVillage);
+    BlimkPartyEvent.Add(this, &PlacematView::PartyBlimk);
 }
 
 void PlacematView::OnDisable() {
-    LocationGoalHud::OnPartyTime.RemoveAll(this);
-    CompleteLocationFTUEAction::OnPartyTime.RemoveAll(this);
-    ShopFTUEAction::OnDecorationPlaced.RemoveAll(this);
-    MissionRewardSequenceAction::OnBlimkRescue.RemoveAll(this);
+    LocationGoal::OnPartyTime.RemoveAll(this);
+    BlimkPartyEvent.RemoveAll(this);
 }
 
 void PlacematView::Update() {

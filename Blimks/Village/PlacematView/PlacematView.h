@@ -22,6 +22,10 @@ public:
     /// How many item views a frame behind the black screen makes at most.
     static constexpr int ViewsPerBlackFrame = 8;
 
+    /// A character celebrates, by its catalogue id: the features raise it when one of theirs has landed or has been
+    /// pleased (a tutorial's decoration placed, a rescue rewarded), and the shown placemat's view plays it.
+    static inline Event<std::string> BlimkPartyEvent;
+
     static void Describe(Fields<PlacematView>& fields);
 
     void Start() override;

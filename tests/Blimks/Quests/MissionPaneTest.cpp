@@ -3,7 +3,7 @@
 #include "Blimks/Quests/QuestManager.h"
 #include "Blimks/Rewards/RewardChestTooltip.h"
 #include "Blimks/Rewards/RewardSystemService.h"
-#include "Blimks/Village/Hud/MissionGoalPopup.h"
+#include "Blimks/VillageFlow/Hud/MissionGoalPopup.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"

@@ -1,4 +1,4 @@
-#include "Blimks/Village/Collection/CollectionView.h"
+#include "Blimks/VillageFlow/Collection/CollectionView.h"
 #include "Blimks/Village/Collection/CollectionViewModel.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "engine/Render/Image.h"

@@ -1,4 +1,4 @@
-#include "Blimks/Village/Collection/CollectionView.h"
+#include "Blimks/VillageFlow/Collection/CollectionView.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Render/Bitmap.h"
 #include "engine/Render/Screen.h"

@@ -1,9 +1,9 @@
 #include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
-#include "Blimks/Village/Goals/LocationGoalHud.h"
-#include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/TutorialPopups/VillageTutorialPopups.h"
+#include "Blimks/VillageFlow/Goals/LocationGoalHud.h"
+#include "Blimks/VillageFlow/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Render/Image.h"
@@ -36,7 +36,7 @@ std::string ReadGoal(const std::string& detail) {
         return record.completeAreaFTUEPopupShown ? "true" : "false";
     }
     const auto* hud = Scenes::FindComponent<CollectionHudManager>();
-    const LocationGoalHud* goal = hud != nullptr ? hud->LocationGoalRef() : nullptr;
+    const auto* goal = hud != nullptr ? dynamic_cast<const LocationGoalHud*>(hud->LocationGoalRef()) : nullptr;
     if (goal == nullptr) {
         throw DriverError("the village shows no location goal");
     }

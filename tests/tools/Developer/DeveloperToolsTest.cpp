@@ -1,6 +1,6 @@
 #include "tools/Developer/DeveloperTools.h"
-#include "Blimks/Village/Hud/AboutPopup.h"
 #include "Blimks/Village/PlacematView/GridDebugDisplay.h"
+#include "Blimks/VillageFlow/Hud/AboutPopup.h"
 #include "BubbleShooterFramework/Bubbles/BaseBubble.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"

@@ -1,11 +1,10 @@
 #include "Blimks/Village/Panes/Characters/BlimkDetailView.h"
-#include "Blimks/Village/Panes/Characters/BlimksPaneView.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {
 
 void RegisterCharactersPane(Registry& registry) {
-    registry.Add<BlimksPaneView, BlimkDetailView>();
+    registry.Add<BlimkDetailView>();
 }
 
 } // namespace Vektal

@@ -1,4 +1,4 @@
-#include "Blimks/Village/Panes/Wardrobe/WardrobePane.h"
+#include "Blimks/VillageFlow/Panes/Wardrobe/WardrobePane.h"
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "engine/Render/Image.h"
 #include "engine/Skeleton/Skeleton.h"

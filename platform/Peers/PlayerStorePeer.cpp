@@ -60,6 +60,23 @@ std::string RecentTime(const Json& object, PlayerStorePeer::TimeUnit unit) {
     return text;
 }
 
+/// Of all of a request, with the operation that it asks for.
+std::string RequestDigest(std::string_view operation, const Json& body) {
+    return Crypto::ToHex(Crypto::Md5(fmt::format("{} {}", operation, ToJsonText(body))));
+}
+
+/// The "sequence" of a save, which numbers its record among the player's saves; none from older games.
+std::optional<int64_t> Sequence(const Json& data) {
+    const auto found = data.find("sequence");
+    if (found == data.end()) {
+        return std::nullopt;
+    }
+    if (!found->is_number_integer()) {
+        throw Refusal(HttpStatus::BadRequest, "The sequence is not a whole number");
+    }
+    return found->get<int64_t>();
+}
+
 /// The "time" of a request that `RecentTime` has taken.
 int64_t TakenTime(const Json& object) {
     return Strings::ParseLong(RequiredText(object, "time")).value();
@@ -71,8 +88,13 @@ PlayerStorePeer::PlayerStorePeer(Database& database, ContentFolder content)
     : m_database(database),
       m_content(std::move(content)),
       m_signingKey(Settings::GetString("keys.playerStoreSigning")) {
-    m_database.Run(
-        "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, facebook TEXT, apple TEXT, container TEXT)");
+    // Each record with the number that its save gave it, if it gave one (`Save`).
+    m_database.Run("CREATE TABLE IF NOT EXISTS players "
+                   "(id TEXT PRIMARY KEY, facebook TEXT, apple TEXT, container TEXT, sequence INTEGER)");
+    if (m_database.Run("SELECT 1 FROM pragma_table_info('players') WHERE name = 'sequence'").empty()) {
+        // As an older store left its file: its records have no number, and any save replaces them.
+        m_database.Run("ALTER TABLE players ADD COLUMN sequence INTEGER");
+    }
     m_database.Run("CREATE TABLE IF NOT EXISTS challenge_scores "
                    "(challenge TEXT, player TEXT, facebook TEXT, score INTEGER, PRIMARY KEY (challenge, player))");
     m_database.Run("CREATE TABLE IF NOT EXISTS gifts (player TEXT, unit TEXT, quantity INTEGER)");
@@ -95,7 +117,7 @@ PlayerStorePeer::PlayerStorePeer(Database& database, ContentFolder content)
         const std::string playerId = MemberOr(player, "playerId", facebookId);
         record["playerId"] = playerId;
         record["facebookId"] = facebookId;
-        m_database.Run("INSERT OR IGNORE INTO players VALUES (?, ?, '', ?)",
+        m_database.Run("INSERT OR IGNORE INTO players (id, facebook, apple, container) VALUES (?, ?, '', ?)",
                        {playerId, facebookId, ToJsonText(Json::object({{"playerdata", record}}), JsonStyle::Ascii)});
     }
 }
@@ -134,10 +156,25 @@ Json PlayerStorePeer::Save(const Json& body) {
     if (!record.is_object()) {
         throw Refusal(HttpStatus::BadRequest, "The record is not an object");
     }
+    // The record's number orders a player's saves, as their times cannot: two devices' clocks differ, and a game that
+    // was killed starts again at an earlier time. A record numbered no further on than the one stored was made
+    // without it (stored meanwhile, by another device or an earlier save of this one), and would take it back; the
+    // game merges it in and saves again. Only the very request that stored it may come again, as it comes to both
+    // deployments. A save without a number, as older games make, is taken, and its record has none.
+    const std::optional<int64_t> sequence = Sequence(data);
+    if (sequence && !m_database.Run("SELECT 1 FROM players WHERE id = ? AND sequence >= ?", {id, *sequence}).empty() &&
+        !WasCarriedOut("SetPlayerData", body)) {
+        return {{"errorMessage", "409 A record of this player as far on or further is stored"}};
+    }
     if (IsNew("SetPlayerData", body, TakenTime(data) / static_cast<int64_t>(TimeUnit::Milliseconds))) {
-        m_database.Run("REPLACE INTO players VALUES (?, ?, ?, ?)",
-                       {id, OptionalText(data, "facebookId"), OptionalText(data, "appleId"),
-                        ToJsonText(Json::object({{"playerdata", record}}), JsonStyle::Ascii)});
+        std::vector<Database::Value> row{id, OptionalText(data, "facebookId"), OptionalText(data, "appleId"),
+                                         ToJsonText(Json::object({{"playerdata", record}}), JsonStyle::Ascii)};
+        if (sequence) {
+            row.emplace_back(*sequence);
+        }
+        m_database.Run(sequence ? "REPLACE INTO players VALUES (?, ?, ?, ?, ?)"
+                                : "REPLACE INTO players VALUES (?, ?, ?, ?, NULL)",
+                       row);
     }
     return Json::object();
 }
@@ -153,10 +190,16 @@ Json PlayerStorePeer::Remove(const Json& body) {
 bool PlayerStorePeer::IsNew(std::string_view operation, const Json& body, int64_t signedSeconds) {
     // A request signed before the window is refused for its time, so only those signed within it are kept.
     m_database.Run("DELETE FROM signed_requests WHERE time < ?", {Clock::UtcNow().ToUnixSeconds() - WindowSeconds()});
-    const std::string request = Crypto::ToHex(Crypto::Md5(fmt::format("{} {}", operation, ToJsonText(body))));
     return !m_database
                 .Run("INSERT OR IGNORE INTO signed_requests VALUES (?, ?, ?) RETURNING time",
-                     {RequiredText(body, "signature"), request, signedSeconds})
+                     {RequiredText(body, "signature"), RequestDigest(operation, body), signedSeconds})
+                .empty();
+}
+
+bool PlayerStorePeer::WasCarriedOut(std::string_view operation, const Json& body) {
+    return !m_database
+                .Run("SELECT 1 FROM signed_requests WHERE signature = ? AND request = ?",
+                     {RequiredText(body, "signature"), RequestDigest(operation, body)})
                 .empty();
 }
 

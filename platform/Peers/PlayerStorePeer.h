@@ -30,6 +30,8 @@ private:
     /// request again, as the game sends it to each of its deployments (here one store), or as it was kept and sent
     /// again, is answered as before and changes nothing.
     bool IsNew(std::string_view operation, const Json& body, int64_t signedSeconds);
+    /// Whether `IsNew` has taken this very request.
+    bool WasCarriedOut(std::string_view operation, const Json& body);
     template <Lookup By>
     Json LoadOne(const Json& body);
     template <Lookup By>

@@ -19,6 +19,13 @@ struct LoadPlayerResult {
     std::optional<BlimksPlayerData> playerData;
 };
 
+struct SavePlayerResult {
+    bool isSuccessful = false;
+    /// The store holds a record of that id that is numbered as far on or further (`saveSequence`), which another save
+    /// stored meanwhile: merged with it, the record may be saved again.
+    bool isOutdated = false;
+};
+
 struct LoadPlayersResult {
     bool isSuccessful = false;
     bool notFound = false;
@@ -93,7 +100,8 @@ public:
     [[nodiscard]] std::string GetGameCode(Server server) const;
 
     // Records
-    Task<bool> SavePlayer(BlimksPlayerData playerData);
+    /// Stores the record as it is, numbered as it is numbered.
+    Task<SavePlayerResult> SavePlayer(BlimksPlayerData playerData);
     Task<LoadPlayerResult> LoadPlayerById(std::string idToLoad, bool isFacebookId = false, bool isAppleId = false);
     /// All the records that are bound to the account.
     Task<LoadPlayersResult> LoadPlayerByFacebookId(std::string idToLoad);

@@ -30,6 +30,12 @@ bool SaysNotFound(const Json& answer) {
     return Strings::Contains(ErrorMessage(answer), "404");
 }
 
+/// The store's answer to a save of a record numbered no further on than the one that it holds.
+bool SaysOutdated(std::string_view body) {
+    const auto answer = ParseJson(body);
+    return answer && answer->is_object() && ErrorMessage(*answer).starts_with("409");
+}
+
 bool IsSignedFor(const Json& answer, std::string_view id) {
     if (BlimksDynamoDB::VerifySignature(MemberOr(answer, "time", ""), id, MemberOr(answer, "signature", ""))) {
         return true;
@@ -94,7 +100,7 @@ LoadPlayersResult ReadRecords(const Json& answer, std::string_view id) {
 
 } // namespace
 
-Task<bool> BlimksDynamoDB::SavePlayer(BlimksPlayerData playerData) {
+Task<SavePlayerResult> BlimksDynamoDB::SavePlayer(BlimksPlayerData playerData) {
     const std::string& id = playerData.playerId;
     if (id.empty()) {
         Log::Warning("null or empty playerId");
@@ -110,6 +116,7 @@ Task<bool> BlimksDynamoDB::SavePlayer(BlimksPlayerData playerData) {
     if (!playerData.appleId.empty()) {
         members["appleId"] = playerData.appleId;
     }
+    members["sequence"] = playerData.saveSequence;
     members["playerdata"] = playerData.ToJson();
 
     const int64_t time = Clock::UtcNow().ToUnixMilliseconds();
@@ -117,11 +124,15 @@ Task<bool> BlimksDynamoDB::SavePlayer(BlimksPlayerData playerData) {
     if (!response.Ok()) {
         Log::Warning("AWS: Save error...\n{}", response.error);
     }
-    const bool saved = response.Ok() && response.body == Done;
-    if (!saved) {
-        Log::Error("AWS: Save Unsuccessful\n{}\nRequest parameters:\n{} | {}", response.body, id, time);
+    if (response.Ok() && response.body == Done) {
+        co_return SavePlayerResult{.isSuccessful = true};
     }
-    co_return saved;
+    if (response.Ok() && SaysOutdated(response.body)) {
+        Log::Info("AWS: the cloud holds a record of {} saved as late or later than this one", id);
+        co_return SavePlayerResult{.isOutdated = true};
+    }
+    Log::Error("AWS: Save Unsuccessful\n{}\nRequest parameters:\n{} | {}", response.body, id, time);
+    co_return SavePlayerResult{};
 }
 
 Task<LoadPlayerResult> BlimksDynamoDB::LoadPlayerById(std::string idToLoad, bool isFacebookId, bool isAppleId) {

@@ -112,6 +112,10 @@ public:
     bool wasBackupDataApplied = false;
     /// The key of this record in the cloud; empty until the first sync.
     std::string playerId;
+    /// Which of the player's saves this record is: each record that the sync stores is numbered one past both sides
+    /// of its merge, and the cloud keeps none whose number is not past the one that it holds. So a record that comes
+    /// late, from this device or another one, never takes the cloud's back, whatever the devices' clocks say.
+    int64_t saveSequence = 0;
     bool isTester = false;
     std::string facebookId;
     bool earnedFacebookIncent = false;

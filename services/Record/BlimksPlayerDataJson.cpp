@@ -28,6 +28,7 @@ struct StoredLayout {
         visit("bD", record.backupData);
         visit("bDA", record.wasBackupDataApplied);
         orNull("playerId", record.playerId);
+        visit("sSq", record.saveSequence);
         visit("iT", record.isTester);
         visit("uHETS", record.unlimitedHeartsEventTimeStamp);
         orNull("cUHE", record.currentUnlimitedHeartsEvent);

@@ -23,21 +23,36 @@ Task<std::optional<SyncResult>> CloudSync::Run() {
         co_return SyncResult{.message = m_conflict};
     }
 
-    const BlimksPlayerData merged = MergeForUpload();
-    identity = Identity();
-    const bool saved = co_await m_cloud.SavePlayer(merged);
-    if (identity != Identity()) {
-        co_return std::nullopt;
+    for (int attempt = 1;; ++attempt) {
+        const BlimksPlayerData merged = MergeForUpload();
+        identity = Identity();
+        const SavePlayerResult saved = co_await m_cloud.SavePlayer(merged);
+        if (identity != Identity()) {
+            co_return std::nullopt;
+        }
+        if (saved.isSuccessful) {
+            DeleteSuperseded(merged);
+            m_live = MergePlayerData(m_live, merged);
+            m_live.playerId = merged.playerId;
+            co_return SyncResult{.isSuccessful = true};
+        }
+        if (!saved.isOutdated || attempt == MostSaves) {
+            Log::Error("[BlimksSaveService] syncing player data failed.");
+            co_return SyncResult{};
+        }
+        // Another device stored a record since this one's were loaded, or one that was not among them: it is taken
+        // in as any that was found, rather than overwritten.
+        LoadPlayerResult stored = co_await m_cloud.LoadPlayerById(merged.playerId);
+        if (identity != Identity()) {
+            co_return std::nullopt;
+        }
+        if (stored.playerData) {
+            TakeIn(std::move(*stored.playerData));
+        } else if (!stored.notFound) {
+            Log::Error("[BlimksSaveService] syncing player data failed.");
+            co_return SyncResult{};
+        }
     }
-    if (!saved) {
-        Log::Error("[BlimksSaveService] syncing player data failed.");
-        co_return SyncResult{};
-    }
-
-    DeleteSuperseded(merged);
-    m_live = MergePlayerData(m_live, merged);
-    m_live.playerId = merged.playerId;
-    co_return SyncResult{.isSuccessful = true};
 }
 
 Task<bool> CloudSync::FindRecords() {
@@ -112,6 +127,7 @@ BlimksPlayerData CloudSync::MergeForUpload() {
         RepairPlacements(m_remote->placematPositions);
     }
     BlimksPlayerData merged = MergePlayerData(m_live, m_remote ? *m_remote : m_live);
+    ++merged.saveSequence;
     merged.playerId = merged.facebookId.empty() ? merged.appleId : merged.facebookId;
     if (merged.playerId.empty()) {
         merged.playerId = BlimksSaveService::GetHashedDeviceId();

@@ -16,6 +16,8 @@ public:
 
 private:
     enum class Account { Facebook, Apple };
+    /// Saves of one attempt, each after taking in a record that another device stored meanwhile.
+    static constexpr int MostSaves = 3;
 
     // Each fills `m_remote`. False unless the cloud's answer was clear: to go on would overwrite a record unseen.
     Task<bool> FindRecords();
@@ -23,6 +25,7 @@ private:
     Task<bool> FindByPlayerId();
 
     void TakeIn(BlimksPlayerData record);
+    /// The live record merged with what was found, numbered one past both.
     [[nodiscard]] BlimksPlayerData MergeForUpload();
     void DeleteSuperseded(const BlimksPlayerData& merged);
     /// The user and the account ids, which a sign-in changes.

@@ -62,6 +62,7 @@ private:
         RemoteIf(!m_local.backupData || m_local.backupData->placematData.npcs.empty(), &R::backupData);
         Either(&R::isTester, &R::wasBackupDataApplied, &R::earnedFacebookIncent, &R::earnedFacebookLikeIncent);
         Earlier(&R::timeOfInstall);
+        Larger(&R::saveSequence);
         Union(&R::swrveIds);
     }
 

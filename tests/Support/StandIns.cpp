@@ -9,6 +9,7 @@
 #include "platform/StandIns/StandInData.h"
 #include "platform/StandIns/StandInScreen.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <utime.h>
 
@@ -111,6 +112,13 @@ std::vector<HttpRequest> HttpSpy::Requests(std::string_view urlPart) const {
 
 std::optional<HttpResponse> HttpSpy::Intercept(const HttpRequest& request) {
     m_requests.push_back(request);
+    const auto before =
+        std::ranges::find_if(m_before, [&](const auto& entry) { return Strings::Contains(request.url, entry.first); });
+    if (before != m_before.end()) {
+        const std::function<void()> action = std::move(before->second);
+        m_before.erase(before);
+        action();
+    }
     std::optional<HttpResponse> latest;
     for (const auto& [urlPart, answer] : m_scripts) {
         if (Strings::Contains(request.url, urlPart)) {

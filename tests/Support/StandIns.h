@@ -5,6 +5,8 @@
 #include "platform/Platform.h"
 #include "platform/StandIns/ServiceSwitch.h"
 
+#include <functional>
+
 /// Stocks and watches the stand-ins from an `EngineTest`. What is stocked lies in the test's profile, over the game's
 /// own content, and is still there after a restart. `ServiceSwitch` makes a service fail.
 namespace Vektal::StandIns {
@@ -44,6 +46,10 @@ public:
         m_scripts.emplace_back(std::move(urlPart), std::move(answer));
     }
     void ClearScripts() { m_scripts.clear(); }
+    /// Runs `action` once, just before the first request whose address contains `urlPart` goes on.
+    void Before(std::string urlPart, std::function<void()> action) {
+        m_before.emplace_back(std::move(urlPart), std::move(action));
+    }
     /// Those sent so far whose address contains `urlPart`.
     [[nodiscard]] std::vector<HttpRequest> Requests(std::string_view urlPart = {}) const;
 
@@ -52,6 +58,7 @@ private:
 
     IHttpClient& m_client = Platform::Http();
     std::vector<std::pair<std::string, HttpResponse>> m_scripts;
+    std::vector<std::pair<std::string, std::function<void()>>> m_before;
     std::vector<HttpRequest> m_requests;
 };
 

@@ -265,18 +265,78 @@ TEST_F(PeersTest, ASignedSaveRemovalOrGiftIsCarriedOutOnce) {
     EXPECT_EQ(Ask(take)["gifts"].size(), 1);
 }
 
-TEST_F(PeersTest, AStoreFileFromBeforeItKeptTheSignedRequestsStillServesAndSaves) {
-    EXPECT_EQ(Send(SignedRequest("SetPlayerData", "p", {{"playerid", "p"}, {"playerdata", {{"coins", 1}}}})).body,
-              "{}");
+/// A save of a record with as many coins, numbered as the game numbers it, or not numbered, as older games save.
+HttpRequest NumberedSave(int coins, std::optional<int64_t> sequence, std::optional<DateTime> at = {}) {
+    Json data{{"playerid", "p"}, {"playerdata", {{"coins", coins}}}};
+    if (sequence) {
+        data["sequence"] = *sequence;
+    }
+    return SignedRequest("SetPlayerData", "p", data, at);
+}
+
+TEST_F(PeersTest, ARecordNumberedNoFurtherOnThanTheStoredOneIsRefused) {
+    const auto storedCoins = [&] {
+        return Ask(SignedRequest("GetPlayerData", "p", {{"playerid", "p"}}))["playerData"]["playerdata"]["coins"];
+    };
+    const std::string refused = R"({"errorMessage":"409 A record of this player as far on or further is stored"})";
+    const HttpRequest a = NumberedSave(1, 1);
+    const HttpRequest b = NumberedSave(2, 2);
+    EXPECT_EQ(Send(a).body, "{}");
+    EXPECT_EQ(Send(b).body, "{}");
+    // The very requests again, as the game sends each to both deployments: answered as before.
+    for (const HttpRequest& request : {b, a}) {
+        EXPECT_EQ(Send(request).body, "{}");
+    }
+    EXPECT_EQ(storedCoins(), 2);
+    // A signed afresh with its own number, as a device that saved it before B makes it, or another record with B's
+    // number, as a device makes that merged what B was made from: refused, and not as a failure or a missing record.
+    const DateTime later = Clock::UtcNow() + TimeSpan::FromSeconds(1);
+    for (const HttpRequest& late : {NumberedSave(1, 1, later), NumberedSave(3, 2, later)}) {
+        const HttpResponse answer = Send(late);
+        EXPECT_EQ(answer.status, HttpStatus::Ok);
+        EXPECT_EQ(answer.body, refused);
+        EXPECT_EQ(Send(late).body, refused) << "the same refused request again";
+        EXPECT_EQ(storedCoins(), 2);
+    }
+    EXPECT_EQ(Send(NumberedSave(4, 3)).body, "{}");
+    EXPECT_EQ(storedCoins(), 4);
+    // An older game's save is taken, and its record has no number: it is ordered before none.
+    EXPECT_EQ(Send(NumberedSave(5, std::nullopt)).body, "{}");
+    EXPECT_EQ(storedCoins(), 5);
+    EXPECT_EQ(Send(NumberedSave(6, 1)).body, "{}");
+    EXPECT_EQ(storedCoins(), 6);
+    // Nor a removed one, whose number goes with it.
+    EXPECT_EQ(Send(SignedRequest("RemovePlayerData", "p", {{"playerid", "p"}})).body, "{}");
+    EXPECT_EQ(Send(NumberedSave(7, 0)).body, "{}");
+    EXPECT_EQ(storedCoins(), 7);
+    const auto text =
+        SignedRequest("SetPlayerData", "p", {{"playerid", "p"}, {"sequence", "8"}, {"playerdata", {{"coins", 8}}}});
+    EXPECT_EQ(Send(text).status, HttpStatus::BadRequest);
+}
+
+TEST_F(PeersTest, AStoreFileFromBeforeItKeptTheSignedRequestsOrNumberedRecordsStillServesAndSaves) {
+    EXPECT_EQ(Send(NumberedSave(1, std::nullopt)).body, "{}");
     Restart();
-    // As an older store left its file: the records, and nothing of the requests that made them.
-    Database(StandInData::Folder() / "Peers.db").Run("DROP TABLE signed_requests");
+    {
+        // As an older store left its file: the records without their numbers, and nothing of the requests that made
+        // them.
+        Database old(StandInData::Folder() / "Peers.db");
+        old.Run("DROP TABLE signed_requests");
+        old.Run("CREATE TABLE older (id TEXT PRIMARY KEY, facebook TEXT, apple TEXT, container TEXT)");
+        old.Run("INSERT INTO older SELECT id, facebook, apple, container FROM players");
+        old.Run("DROP TABLE players");
+        old.Run("ALTER TABLE older RENAME TO players");
+    }
     Restart();
     const Json who{{"playerid", "p"}};
     EXPECT_EQ(Ask(SignedRequest("GetPlayerData", "p", who))["playerData"]["playerdata"]["coins"], 1);
-    EXPECT_EQ(Send(SignedRequest("SetPlayerData", "p", {{"playerid", "p"}, {"playerdata", {{"coins", 2}}}})).body,
-              "{}");
+    EXPECT_EQ(Send(NumberedSave(2, 5)).body, "{}");
     EXPECT_EQ(Ask(SignedRequest("GetPlayerData", "p", who))["playerData"]["playerdata"]["coins"], 2);
+    EXPECT_NE(Send(NumberedSave(3, 4)).body, "{}");
+    Restart();
+    EXPECT_NE(Send(NumberedSave(3, 5)).body, "{}") << "the number is kept";
+    EXPECT_EQ(Send(NumberedSave(3, std::nullopt)).body, "{}");
+    EXPECT_EQ(Ask(SignedRequest("GetPlayerData", "p", who))["playerData"]["playerdata"]["coins"], 3);
 }
 
 TEST_F(PeersTest, ARequestIsTakenOnlyNearTheStoresClock) {

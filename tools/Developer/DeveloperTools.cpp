@@ -117,8 +117,10 @@ Task<> BackupDataFix::FixPlayer(std::string id) {
             LoadPlayerResult loaded = co_await store->LoadPlayerById(id);
             if (loaded.isSuccessful && loaded.playerData) {
                 ApplyBackupData(*loaded.playerData, true);
-                saved = co_await store->SavePlayer(std::move(*loaded.playerData));
-                why = "the record could not be saved";
+                ++loaded.playerData->saveSequence;
+                const SavePlayerResult answer = co_await store->SavePlayer(std::move(*loaded.playerData));
+                saved = answer.isSuccessful;
+                why = answer.isOutdated ? "the player saved meanwhile" : "the record could not be saved";
             } else {
                 why = loaded.notFound ? "no such player" : "the record could not be loaded";
             }

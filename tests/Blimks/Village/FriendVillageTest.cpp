@@ -34,7 +34,7 @@ protected:
         Boot("EmptyScene");
         MarkVillageTutorialsSeen(BlimksSaveService::Record());
         if (friendRecord) {
-            ASSERT_TRUE(Await(BlimksDynamoDB::Instance()->SavePlayer(*friendRecord)));
+            ASSERT_TRUE(Await(BlimksDynamoDB::Instance()->SavePlayer(*friendRecord)).isSuccessful);
         }
         LeaderboardUserInfoData::SaveDataToPref({.facebookId = FriendId, .userName = "Pipkin", .rank = 2, .level = 17});
         m_ownPlacements = ToJsonText(BlimksSaveService::Record().ToJson()["pP"]);

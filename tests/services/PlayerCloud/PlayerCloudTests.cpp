@@ -73,7 +73,7 @@ TEST_F(PlayerCloudTest, ARecordComesBackIntact) {
     Record().brusksChallengeLog = "two words, 1.23456789012345";
     Record().NewLocationSaleEndTime = 639'000'000'000'000'001;
     Record().lastQuestChangeTime = DateTimeOffset(Clock::Now() + TimeSpan(1'234'567));
-    ASSERT_TRUE(Await(Cloud().SavePlayer(Record())));
+    ASSERT_TRUE(Await(Cloud().SavePlayer(Record())).isSuccessful);
     EXPECT_TRUE(std::ranges::all_of(m_spy.Requests().at(0).body, [](unsigned char c) { return c < 127; }));
     EXPECT_EQ(Await(Cloud().LoadPlayerById(Record().appleId, false, true)).playerData->ToJson(), Record().ToJson());
 }
@@ -81,11 +81,18 @@ TEST_F(PlayerCloudTest, ARecordComesBackIntact) {
 TEST_F(PlayerCloudTest, OnlyAnEmptyObjectIsASaveAndNoSignatureIsLogged) {
     AllowError("AWS: Save Unsuccessful");
     Record().playerId = "id";
-    for (const char* body : {"", "{ }", R"({"errorMessage":"full"})"}) {
+    for (const char* body : {"", "{ }", R"({"errorMessage":"full"})", R"({"errorMessage":"500 after 409"})"}) {
         Answer(body);
-        EXPECT_FALSE(Await(Cloud().SavePlayer(Record()))) << body;
+        const SavePlayerResult saved = Await(Cloud().SavePlayer(Record()));
+        EXPECT_FALSE(saved.isSuccessful) << body;
+        EXPECT_FALSE(saved.isOutdated) << body;
         EXPECT_EQ(Logged(ParseJson(m_spy.Requests().back().body)->at("signature").get<std::string>()), 0);
     }
+    // A later record is stored: no failure of the store's, but a record to merge in before saving again.
+    const int errors = Logged("AWS: Save Unsuccessful");
+    Answer(R"({"errorMessage":"409 A record as far on is stored"})");
+    EXPECT_TRUE(Await(Cloud().SavePlayer(Record())).isOutdated);
+    EXPECT_EQ(Logged("AWS: Save Unsuccessful"), errors);
 }
 
 TEST_F(PlayerCloudTest, ALoadTellsMissingFromCorruptAndTrustsOnlySignedAnswers) {

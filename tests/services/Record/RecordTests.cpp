@@ -21,7 +21,7 @@ TEST_F(RecordTest, KeepsItsStoredForm) {
     for (const auto& [key, value] : given.items()) {
         EXPECT_EQ(written.at(key), value) << key;
     }
-    EXPECT_EQ(written.size(), 139) << "two fields share a key";
+    EXPECT_EQ(written.size(), 140) << "two fields share a key";
     EXPECT_TRUE(written.at("facebookId").is_null());
     EXPECT_EQ(written.at("aCId"), "");
     EXPECT_EQ(record.hearts, 0);

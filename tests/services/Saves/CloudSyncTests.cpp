@@ -1,6 +1,7 @@
 #include "engine/System/Device.h"
 #include "engine/Util/Strings.h"
 #include "tests/Support/ServicesProgram.h"
+#include "tests/platform/PlayerStoreRequests.h"
 #include "tests/services/Saves/SaveServiceTest.h"
 
 namespace Vektal {
@@ -17,7 +18,7 @@ protected:
         record.facebookId = facebookId;
         record.appleId = appleId;
         record.AddCoins(coins, "from " + id);
-        ASSERT_TRUE(Await(Cloud().SavePlayer(record)));
+        ASSERT_TRUE(Await(Cloud().SavePlayer(record)).isSuccessful);
     }
 
     /// -1 when there is no such record. Lets deletions finish first.
@@ -55,7 +56,7 @@ TEST_F(CloudSyncTest, LedgersJoinWithoutCountingTwice) {
     BlimksPlayerData cloud = Record();
     cloud.playerId = Device::UniqueIdentifier();
     cloud.coinTransactions = {{Ledgers::EarnedKey(), 400}, {Ledgers::SpentKey(), -350}, {"other_earned", 100}};
-    ASSERT_TRUE(Await(Cloud().SavePlayer(cloud)));
+    ASSERT_TRUE(Await(Cloud().SavePlayer(cloud)).isSuccessful);
     Record().AddCoins(500);
     Record().AddCoins(-300);
     ASSERT_TRUE(Sync());
@@ -153,7 +154,29 @@ TEST_F(CloudSyncTest, ConflictingAccountsAreLeftAlone) {
     EXPECT_EQ(CloudCoins("two"), 2);
 }
 
-TEST_F(CloudSyncTest, TwoDevicesOnOneServerEndWithTheSameRecord) {
+TEST_F(CloudSyncTest, ARecordThatAnotherDeviceStoresDuringASyncIsMergedInNotOverwritten) {
+    const std::string id = BlimksSaveService::GetHashedDeviceId();
+    Upload(id, 100);
+    auto& spy = StandIns::HttpSpy::Install();
+    Record().AddCoins(20, "this device");
+    // Between this device's load and its save, the other device saves what it made of the same cloud record.
+    spy.Before("/SetPlayerData", [&] {
+        BlimksPlayerData other = BlimksSaveService::GetNewSave();
+        other.playerId = id;
+        other.AddCoins(100, "from " + id);
+        other.AddCoins(50, "other device");
+        other.saveSequence = 1;
+        const Json data{{"playerid", id}, {"sequence", other.saveSequence}, {"playerdata", other.ToJson()}};
+        ASSERT_EQ(Platform::Http().SendBlocking(SignedRequest("SetPlayerData", id, data)).body, "{}");
+    });
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(spy.Requests("/SetPlayerData").size(), 5) << "the other device's, and this one's twice to each";
+    EXPECT_EQ(CloudCoins(id), 170);
+    EXPECT_EQ(Record().GetCoins(), 170);
+    EXPECT_EQ(Record().saveSequence, 2);
+}
+
+TEST_F(CloudSyncTest, TwoDevicesOnOneServerEndWithTheSameRecordThoughTheirClocksDiffer) {
     const ServicesProgram server(Profile() / "server", "--port 0");
     m_options.settings["services.url"] = server.Url();
     const auto play = [&](const std::string& device, int coins, int level) {
@@ -161,6 +184,9 @@ TEST_F(CloudSyncTest, TwoDevicesOnOneServerEndWithTheSameRecord) {
         m_options.settings["device.id"] = device;
         StartAgain();
         ServicesProgram::SetTheClockRight();
+        // The phone's clock is ahead of the server's, and the tablet's behind: each saves earlier than the other's
+        // last save, by the other's clock.
+        Clock::Advance(TimeSpan::FromMinutes(device == "phone" ? 4 : -4));
         Saves().SetAppleUserId("account");
         Record().AddCoins(coins);
         Record().AddLevelScore(level, 1000);
@@ -169,8 +195,12 @@ TEST_F(CloudSyncTest, TwoDevicesOnOneServerEndWithTheSameRecord) {
         return nlohmann::json::parse(ToJsonText(Record().ToJson()));
     };
     play("phone", 100, 1);
-    const auto tablet = play("tablet", 30, 2);
-    const auto phone = play("phone", 0, 1);
+    auto tablet = play("tablet", 30, 2);
+    auto phone = play("phone", 0, 1);
+    // The same but for which save each is: the phone stored its record after the tablet's.
+    EXPECT_GT(phone["sSq"], tablet["sSq"]);
+    phone.erase("sSq");
+    tablet.erase("sSq");
     EXPECT_EQ(nlohmann::json::diff(phone, tablet).dump(), "[]");
     EXPECT_EQ(Record().GetCoins(), 130);
     EXPECT_EQ(Record().levelScores.size(), 2);

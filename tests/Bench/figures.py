@@ -31,6 +31,8 @@ PATIENCE_SECONDS = 120
 # this many times the floor. A frame at rest redraws only what changed, so a hub's frame costs about what the floor's
 # does; a level's frame, drawn whole as it plays, keeps twice the floor.
 HUB_FRAME = 1.25
+# The launch to the game's first frame within this many times an empty window's.
+LAUNCH_FRAME = 2
 # Each hub's whole frame while its view is dragged across it, this many times, each way in turn: every frame of a drag
 # moves what it shows, so it draws about all of the screen, as the floor does.
 DRAGS = 4
@@ -94,7 +96,9 @@ class Bench:
     def report(self, figure, value, goal, unit, floor=None, note=""):
         self.rows.append((figure, value, goal, unit, floor))
         met = "meets" if value <= goal else "MISSES"
-        extra = f" (floor {floor:.3g} {unit})" if floor is not None else ""
+        # Against a floor, the goal is a multiple of it: the figure as the same multiple, beside the goal's.
+        extra = (f" (floor {floor:.3g} {unit}; {value / floor:.2f} x the floor, goal {goal / floor:.3g} x)"
+                 if floor is not None else "")
         extra += f" ({note})" if note else ""
         # The machine may be shared: the load over the last minute as the figure was taken.
         extra += f" [load {os.getloadavg()[0]:.1f}]"
@@ -394,7 +398,7 @@ class Bench:
         floor = self.first_frame_seconds([PROGRAMS / "blimks-floor"])
         game = self.first_frame_seconds([PROGRAMS / "blimks", "--profile", self.copy(self.villager, "launch"),
                                          "--size", SIZE])
-        self.report("Launch to first frame", game, 3 * floor, "s", floor)
+        self.report("Launch to first frame", game, LAUNCH_FRAME * floor, "s", floor)
         play_seconds, game_megabytes = self.window_session(self.copy(self.villager, "window"))
         self.report("Launch to a working Play button, returning player", play_seconds, 1.5, "s")
         window = self.bare_window_megabytes()

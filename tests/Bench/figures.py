@@ -93,12 +93,15 @@ class Bench:
         self.display.terminate()
         self.display.wait()
 
-    def report(self, figure, value, goal, unit, floor=None, note=""):
+    def report(self, figure, value, goal, unit, floor=None, note="", multiple=True):
+        """A figure beside its goal and its floor; where the goal is a multiple of the floor (`multiple`), also the
+        figure as a multiple of it beside the goal's."""
         self.rows.append((figure, value, goal, unit, floor))
         met = "meets" if value <= goal else "MISSES"
-        # Against a floor, the goal is a multiple of it: the figure as the same multiple, beside the goal's.
-        extra = (f" (floor {floor:.3g} {unit}; {value / floor:.2f} x the floor, goal {goal / floor:.3g} x)"
-                 if floor is not None else "")
+        extra = ""
+        if floor is not None:
+            times = f"; {value / floor:.2f} x the floor, goal {goal / floor:.3g} x" if multiple else ""
+            extra = f" (floor {floor:.3g} {unit}{times})"
         extra += f" ({note})" if note else ""
         # The machine may be shared: the load over the last minute as the figure was taken.
         extra += f" [load {os.getloadavg()[0]:.1f}]"
@@ -402,7 +405,8 @@ class Bench:
         play_seconds, game_megabytes = self.window_session(self.copy(self.villager, "window"))
         self.report("Launch to a working Play button, returning player", play_seconds, 1.5, "s")
         window = self.bare_window_megabytes()
-        self.report("Memory over the bare window, in the village", game_megabytes - window, 150, "MB", window)
+        self.report("Memory over the bare window, in the village", game_megabytes - window, 150, "MB", window,
+                    multiple=False)
 
     def report_map(self):
         """A level and the map hub on a returning player: their frames, the fling, and the scene changes between

@@ -4,6 +4,7 @@
 #include "engine/Core/Math.h"
 
 #include <functional>
+#include <string_view>
 
 namespace CLI {
 class App;
@@ -21,7 +22,9 @@ struct GameOptions {
     std::string profile;
     /// Empty for the built-in stand-ins.
     std::string services;
-    std::string scene = "Boot";
+    /// The first scene unless told otherwise: a boot screen that shows the village title's picture.
+    static constexpr std::string_view BootScene = "Boot";
+    std::string scene{BootScene};
     std::optional<Vec2> size;
     bool developer = false;
 };

@@ -47,7 +47,10 @@ void Play(const GameOptions& options) {
         Rendering::DecodeAhead(*Scenes::ReadAsleep(options.scene));
         window.emplace("Blimks", options.size);
         window->Open(Sprite::Get("Title/AppIcon"));
-        engine.Boot(options.scene);
+        // The boot screen shows only the village title's picture: the services start in the frame after it, before
+        // the title that it gives way to is loaded, so that the window shows it without waiting for them.
+        engine.Boot(options.scene,
+                    options.scene == GameOptions::BootScene ? StartUp::AfterFirstFrame : StartUp::AroundFirstScene);
         window->Run(engine);
     } catch (const GraphicsError& error) {
         // A window that could not be made has no display to show a dialog on, or no GL: standard error says why.

@@ -72,7 +72,12 @@ Engine::~Engine() {
     running = nullptr;
 }
 
-void Engine::Boot(const std::string& firstScene) {
+void Engine::Boot(const std::string& firstScene, StartUp startUp) {
+    if (startUp == StartUp::AfterFirstFrame) {
+        Scenes::Detail::ReplaceNow(firstScene);
+        m_framesBeforeStartUp = 1;
+        return;
+    }
     RunEach(m_registry.beforeFirstScene, "start-up");
     Scenes::Detail::ReplaceNow(firstScene);
     RunEach(m_registry.afterFirstScene, "start-up");
@@ -84,6 +89,10 @@ void Engine::Step(float seconds) {
     const auto run = [&](FramePhase phase) { RunEach(m_registry.FrameHooks(phase), "a frame hook"); };
 
     Time::Detail::BeginFrame(seconds);
+    if (m_framesBeforeStartUp >= 0 && m_framesBeforeStartUp-- == 0) {
+        RunEach(m_registry.beforeFirstScene, "start-up");
+        RunEach(m_registry.afterFirstScene, "start-up");
+    }
     Scenes::Detail::ApplyRequestedChanges();
     RunEach(std::exchange(m_posted, {}), "a posted action");
     run(FramePhase::Services);

@@ -3,6 +3,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/OrderedMap.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +30,16 @@ struct EngineOptions {
     bool simulated = false;
 };
 
+/// When the start-up hooks run as the game boots.
+enum class StartUp : std::uint8_t {
+    /// Around the waking of the first scene.
+    AroundFirstScene,
+    /// At the start of the frame after the first, before the scene changes that it applies: for a first scene that
+    /// needs none of what they start, as a boot screen that only shows a picture, so that its first frame is drawn
+    /// without waiting for them.
+    AfterFirstFrame,
+};
+
 /// One run of the game, from start to quit. There is one at a time; when it goes, so does every node, routine,
 /// task and `PerRun` value. It knows no window: whoever owns it feeds it input, steps it and draws.
 class Engine {
@@ -39,8 +50,8 @@ public:
     /// Tells the components that the application quits, then destroys them.
     ~Engine();
 
-    /// Runs the start-up hooks around the loading of the first scene.
-    void Boot(const std::string& firstScene);
+    /// Loads the first scene, and runs the start-up hooks around it or after its first frame.
+    void Boot(const std::string& firstScene, StartUp startUp = StartUp::AroundFirstScene);
     /// One frame, `seconds` after the last.
     void Step(float seconds);
     void SetPaused(bool paused);
@@ -69,6 +80,8 @@ private:
     bool m_paused = false;
     bool m_focused = true;
     bool m_quitRequested = false;
+    /// Frames to step before the start-up hooks run, where they wait for the first frame; -1 once they have run.
+    int m_framesBeforeStartUp = -1;
 };
 
 } // namespace Vektal

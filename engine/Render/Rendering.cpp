@@ -113,7 +113,14 @@ FrameStats Draw(const Camera* only, Drawing drawing = Drawing::Frame) {
     // Behind a scene change's cover nothing of the new scene is seen, and yet its pages must come up: such a frame
     // leaves out nothing that the cover hides, or they would first be wanted by a frame in sight, as the cover goes.
     batcher.SetHiding(waiting->hidingUnseen && !(waiting->patient && waiting->beneath && !capture));
-    batcher.EndFrame([&](const Texture& texture, const Rect& uv) { return device.IsOpaque(texture, uv); });
+    // Where a frame samples a picture from one level, a shape of it drawn at another scale, or turned, is kept apart
+    // from those that share a level, which would otherwise have the GPU choose a level for each of their pixels too.
+    const auto opaque = [&](const Texture& texture, const Rect& uv) { return device.IsOpaque(texture, uv); };
+    const auto level = [&](const Texture& texture, std::span<const BatchVertex> vertices,
+                           std::span<const std::uint32_t> indices) {
+        return device.OneLevelOf(texture, vertices, indices);
+    };
+    batcher.EndFrame(opaque, waiting->hidingUnseen ? Batcher::LevelTest(level) : Batcher::LevelTest());
     // A picture of the screen shows all of it.
     device.SetPatient(waiting->patient && !capture);
     device.SetExact(capture);

@@ -31,6 +31,8 @@ PATIENCE_SECONDS = 120
 # this many times the floor. A frame at rest redraws only what changed, so a hub's frame costs about what the floor's
 # does; a level's frame, drawn whole as it plays, keeps twice the floor.
 HUB_FRAME = 1.25
+# The launch to the game's first frame within this many times an empty window's.
+LAUNCH_FRAME = 2
 # Each hub's whole frame while its view is dragged across it, this many times, each way in turn: every frame of a drag
 # moves what it shows, so it draws about all of the screen, as the floor does.
 DRAGS = 4
@@ -91,10 +93,15 @@ class Bench:
         self.display.terminate()
         self.display.wait()
 
-    def report(self, figure, value, goal, unit, floor=None, note=""):
+    def report(self, figure, value, goal, unit, floor=None, note="", multiple=True):
+        """A figure beside its goal and its floor; where the goal is a multiple of the floor (`multiple`), also the
+        figure as a multiple of it beside the goal's."""
         self.rows.append((figure, value, goal, unit, floor))
         met = "meets" if value <= goal else "MISSES"
-        extra = f" (floor {floor:.3g} {unit})" if floor is not None else ""
+        extra = ""
+        if floor is not None:
+            times = f"; {value / floor:.2f} x the floor, goal {goal / floor:.3g} x" if multiple else ""
+            extra = f" (floor {floor:.3g} {unit}{times})"
         extra += f" ({note})" if note else ""
         # The machine may be shared: the load over the last minute as the figure was taken.
         extra += f" [load {os.getloadavg()[0]:.1f}]"
@@ -394,11 +401,12 @@ class Bench:
         floor = self.first_frame_seconds([PROGRAMS / "blimks-floor"])
         game = self.first_frame_seconds([PROGRAMS / "blimks", "--profile", self.copy(self.villager, "launch"),
                                          "--size", SIZE])
-        self.report("Launch to first frame", game, 3 * floor, "s", floor)
+        self.report("Launch to first frame", game, LAUNCH_FRAME * floor, "s", floor)
         play_seconds, game_megabytes = self.window_session(self.copy(self.villager, "window"))
         self.report("Launch to a working Play button, returning player", play_seconds, 1.5, "s")
         window = self.bare_window_megabytes()
-        self.report("Memory over the bare window, in the village", game_megabytes - window, 150, "MB", window)
+        self.report("Memory over the bare window, in the village", game_megabytes - window, 150, "MB", window,
+                    multiple=False)
 
     def report_map(self):
         """A level and the map hub on a returning player: their frames, the fling, and the scene changes between

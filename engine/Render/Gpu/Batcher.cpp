@@ -180,7 +180,7 @@ std::uint64_t Batcher::AddPieces(std::uint64_t setting) {
     return content;
 }
 
-void Batcher::EndFrame(const OpaqueTest& opaque) {
+void Batcher::EndFrame(const OpaqueTest& opaque, const LevelTest& level) {
     Flush();
     if (m_hiding) {
         Hide(opaque);
@@ -201,7 +201,7 @@ void Batcher::EndFrame(const OpaqueTest& opaque) {
             for (Damage::Piece& piece : pieces) {
                 piece.seen = piece.seen.Intersection(drawn.seen);
             }
-            Place(shape);
+            Place(shape, level);
             continue;
         }
         std::ranges::for_each(pieces, [](Damage::Piece& piece) { piece.seen = {}; });
@@ -522,14 +522,18 @@ void Batcher::Hide(const OpaqueTest& opaque) {
     }
 }
 
-void Batcher::Place(const Shape& shape) {
+void Batcher::Place(const Shape& shape, const LevelTest& level) {
     const auto indices = std::span(m_indices).subspan(shape.firstIndex, shape.indexCount);
     const Rect bounds = shape.bounds.Intersection({Vec2(0), m_screenSize});
     FindPieces(shape, indices);
-    Batch& batch = BatchFor(shape, bounds);
+    const bool picture = shape.texture != nullptr && !IsGlyphs(shape.texture);
+    const int only = picture && level ? level(*shape.texture, m_vertices, indices).value_or(-1) : -1;
+    Batch& batch = BatchFor(shape, bounds, only);
     if (IsGlyphs(shape.texture)) {
         batch.glyphs = shape.texture;
-    } else if (shape.texture != nullptr) {
+    } else if (picture) {
+        // What joined a batch for which the GPU chooses leaves it so.
+        batch.level = batch.picture == nullptr ? only : batch.level;
         batch.picture = shape.texture;
         batch.finestStep = glm::min(batch.finestStep, FinestStep(indices));
     }
@@ -632,22 +636,27 @@ Batcher::Cells Batcher::CellsUnder(const Rect& rect) const {
     return {low.y, high.y, (~0ULL << low.x) & (~0ULL >> (last - high.x))};
 }
 
-bool Batcher::CanShare(const Batch& batch, const Shape& shape, const Rect& bounds) const {
+bool Batcher::CanShare(const Batch& batch, const Shape& shape, const Rect& bounds, int level) const {
     if (shape.texture == nullptr || IsGlyphs(shape.texture)) {
         return Holds(batch, shape.texture);
     }
     const Vec2 share = bounds.Size() / m_screenSize;
-    const bool fitsWithGlyphs = batch.glyphs == nullptr || share.x * share.y < SmallPicture;
-    return fitsWithGlyphs && (Holds(batch, shape.texture) || (batch.picture == nullptr && batch.glyphs != nullptr));
+    const bool small = share.x * share.y < SmallPicture;
+    const bool fitsWithGlyphs = batch.glyphs == nullptr || small;
+    // A small shape that one level would do for may join a batch for which the GPU chooses the level anyway: it
+    // takes the same level there, and a draw call of its own would cost more than it saves.
+    const bool sameLevel = batch.level == level || (batch.level < 0 && small);
+    return fitsWithGlyphs &&
+           ((Holds(batch, shape.texture) && sameLevel) || (batch.picture == nullptr && batch.glyphs != nullptr));
 }
 
-Batch& Batcher::BatchFor(const Shape& shape, const Rect& bounds) {
+Batch& Batcher::BatchFor(const Shape& shape, const Rect& bounds, int level) {
     const bool unclipped = Encloses(shape.clip, bounds);
     Batch* earliest = nullptr;
     for (std::size_t i = m_batchCount; i-- > 0;) {
         Batch& batch = m_batches[i];
         const bool sameClip = batch.scissor == shape.clip || (unclipped && Encloses(batch.scissor, bounds));
-        if (sameClip && CanShare(batch, shape, bounds) && (earliest == nullptr || Holds(batch, shape.texture))) {
+        if (sameClip && CanShare(batch, shape, bounds, level) && (earliest == nullptr || Holds(batch, shape.texture))) {
             earliest = &batch;
         }
         if (Overlaps(batch)) {
@@ -662,6 +671,7 @@ Batch& Batcher::BatchFor(const Shape& shape, const Rect& bounds) {
     }
     Batch& batch = m_batches[m_batchCount++];
     batch.picture = batch.glyphs = nullptr;
+    batch.level = -1;
     batch.scissor = shape.clip;
     batch.finestStep = Vec2(std::numeric_limits<float>::infinity());
     batch.indices.clear();

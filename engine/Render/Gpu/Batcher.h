@@ -59,6 +59,9 @@ struct Batch {
     std::vector<std::array<std::uint32_t, 2>> areaIndices;
     /// A bit for each cell of a grid over the screen that one of them touches.
     std::array<std::uint64_t, GridSize> covered{};
+    /// The one level of its picture that each of its picture's shapes would be sampled from, as the frame's
+    /// `LevelTest` told of them; -1 where it told of none.
+    int level = -1;
 };
 
 /// Gathers a frame's triangles into few draw calls. A shape joins an earlier batch with its texture when nothing drawn
@@ -78,6 +81,9 @@ public:
     /// Whether a texture is opaque over the whole of that part of it, in texture coordinates, and in what around it a
     /// filtered texel may take in.
     using OpaqueTest = std::function<bool(const Texture&, const Rect& uv)>;
+    /// The one level of a picture that those triangles would be sampled from, if there is one.
+    using LevelTest = std::function<std::optional<int>(const Texture&, std::span<const BatchVertex> vertices,
+                                                       std::span<const std::uint32_t> indices)>;
 
     void BeginFrame(Vec2 screenSize);
     /// What is added from here on moves between batches as one, as long as the texture stays the same.
@@ -86,8 +92,10 @@ public:
     std::span<BatchVertex> Add(const Texture* texture, std::size_t vertexCount, std::span<const std::uint16_t> indices);
     void AddPlainRect(const Rect& rect, Color color);
     /// Leaves out what is hidden, where pictures are opaque as `opaque` says (without it only plain colour hides),
-    /// and makes the batches.
-    void EndFrame(const OpaqueTest& opaque = {});
+    /// and makes the batches. With `level`, a shape of a picture joins only a batch whose shapes of it are sampled
+    /// from the same one level as its own, or from none, as it is: one turned, or drawn at another scale, would
+    /// have the GPU choose a level for every pixel of all of them.
+    void EndFrame(const OpaqueTest& opaque = {}, const LevelTest& level = {});
     /// Whether `EndFrame` leaves out what is hidden; it does unless told otherwise.
     void SetHiding(bool hiding) { m_hiding = hiding; }
 
@@ -186,15 +194,15 @@ private:
     void LeaveOutCovered(Shape& shape);
     /// Adds to `m_kept` the triangles of what the covers leave of that part of the quad, cutting at most `cuts` times.
     void AddUncovered(const Upright& upright, const Rect& part, const Rect& clip, int& cuts);
-    void Place(const Shape& shape);
+    void Place(const Shape& shape, const LevelTest& level);
     [[nodiscard]] Cells CellsUnder(const Rect& rect) const;
     [[nodiscard]] Vec2 FinestStep(std::span<const std::uint32_t> indices) const;
-    [[nodiscard]] bool CanShare(const Batch& batch, const Shape& shape, const Rect& bounds) const;
+    [[nodiscard]] bool CanShare(const Batch& batch, const Shape& shape, const Rect& bounds, int level) const;
     /// Puts into `m_pieces` rectangles that hold all that the shape draws, a few triangles each.
     void FindPieces(const Shape& shape, std::span<const std::uint32_t> indices);
     /// Whether something of the batch may be drawn on a pixel of one of `m_pieces`.
     [[nodiscard]] bool Overlaps(const Batch& batch) const;
-    Batch& BatchFor(const Shape& shape, const Rect& bounds);
+    Batch& BatchFor(const Shape& shape, const Rect& bounds, int level);
 
     Vec2 m_screenSize{1};
     std::vector<BatchVertex> m_vertices;

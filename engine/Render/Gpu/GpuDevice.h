@@ -44,6 +44,11 @@ public:
     /// Whether a picture is sampled from one level where the GPU would take that one for every pixel of a draw call
     /// (`GpuTextures::SampleOneLevel`); it is unless told otherwise. The picture is the same either way.
     void SetOneLevel(bool oneLevel) { m_oneLevel = oneLevel; }
+    /// See `GpuTextures::OneLevelOf`.
+    [[nodiscard]] std::optional<int> OneLevelOf(const Texture& texture, std::span<const BatchVertex> vertices,
+                                                std::span<const std::uint32_t> indices) const {
+        return m_textures.OneLevelOf(texture, vertices, indices);
+    }
     [[nodiscard]] std::size_t PagesLoading() const { return m_textures.Loading(); }
     /// See `GpuTextures::AwaitLoading`.
     void AwaitLoading() const { m_textures.AwaitLoading(); }

@@ -255,6 +255,12 @@ std::optional<int> GpuTextures::OneLevel(const Entry& entry, std::span<const Bat
     return level;
 }
 
+std::optional<int> GpuTextures::OneLevelOf(const Texture& texture, std::span<const BatchVertex> vertices,
+                                           std::span<const std::uint32_t> indices) const {
+    const auto found = m_entries.find(&texture);
+    return found != m_entries.end() ? OneLevel(found->second, vertices, indices) : std::nullopt;
+}
+
 void GpuTextures::SampleOneLevel(const Texture& texture, std::span<const BatchVertex> vertices,
                                  std::span<const std::uint32_t> indices) {
     const auto found = m_entries.find(&texture);

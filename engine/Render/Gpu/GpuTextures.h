@@ -68,6 +68,10 @@ public:
     /// Otherwise, or with no triangles, it chooses among all of them.
     void SampleOneLevel(const Texture& texture, std::span<const BatchVertex> vertices,
                         std::span<const std::uint32_t> indices);
+    /// The one level that `SampleOneLevel` would sample those triangles of the picture from as it is on the GPU now,
+    /// or none: it is not there, or the GPU would choose.
+    [[nodiscard]] std::optional<int> OneLevelOf(const Texture& texture, std::span<const BatchVertex> vertices,
+                                                std::span<const std::uint32_t> indices) const;
     /// While patient, `Preload` waits for no page: those that are missing are decoded on other threads and uploaded
     /// a few rows a frame, and a frame leaves out what would be drawn with them. That is for frames that nobody sees
     /// whole, as while the loading screen covers a new scene.

@@ -40,6 +40,21 @@ TEST_F(BootTest, AnUndelayedBootSceneIsDrawnOnceBeforeTheNextOneReplacesIt) {
     EXPECT_EQ(Scenes::ActiveName(), "EmptyScene");
 }
 
+TEST_F(BootTest, AWindowDrawsTheBootScreenBeforeTheServicesStartAndTheTitleFindsThemStarted) {
+    GetEngine().Boot("Boot", StartUp::AfterFirstFrame);
+    EXPECT_EQ(DownloadManager::Instance(), nullptr);
+    // The first frame, which the window draws: the boot screen alone.
+    RunFrames(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Boot");
+    EXPECT_EQ(DownloadManager::Instance(), nullptr);
+    // The next starts them before it loads the title.
+    RunFrames(1);
+    EXPECT_NE(DownloadManager::Instance(), nullptr);
+    EXPECT_EQ(Scenes::ActiveName(), "BlimksTitle");
+    CoppaCompliance::RecordAnswer(30);
+    EXPECT_TRUE(RunUntil(MetaLogicController::IsReadyToPlay, 3));
+}
+
 TEST_F(BootTest, OnlyMissingBundlesAreFetchedAndOnlyOnceTheManagerIsReady) {
     FolderDownloads downloads;
     Files::Write(FolderDownloads::PathOf("musicbundle"), "music");

@@ -237,6 +237,56 @@ TEST(BatcherTest, AShapeJoinsTheEarliestBatchOfItsPictureOnlyWhenNothingDrawnSin
     }
 }
 
+TEST(BatcherTest, AShapeOfAPictureSampledFromAnotherLevelIsKeptApartFromThoseOfOneLevel) {
+    // Apart from each other, each quad of one picture a shape. The level that the test tells of each is written in its
+    // texture coordinates, as the GPU would choose it from their steps: -1 where the GPU chooses for each pixel, as for
+    // one turned. Small quads take less than a hundredth of the screen.
+    Texture picture;
+    const Batcher::LevelTest level = [](const Texture&, std::span<const BatchVertex> vertices,
+                                        std::span<const std::uint32_t> indices) -> std::optional<int> {
+        const int told = static_cast<int>(std::lround(vertices[indices.front()].uv.x));
+        return told >= 0 ? std::optional(told) : std::nullopt;
+    };
+    struct Quad {
+        int level;
+        bool small;
+    };
+    struct Case {
+        std::string_view what;
+        std::vector<Quad> quads;
+        /// Each batch's level and its quads.
+        std::vector<std::pair<int, std::size_t>> batches;
+        bool told = true;
+    };
+    const std::vector<Case> cases{
+        {"all of one level", {{1, false}, {1, false}, {1, true}}, {{1, 3}}},
+        {"one turned among them", {{1, false}, {-1, false}, {1, false}}, {{1, 2}, {-1, 1}}},
+        {"one at another scale", {{1, false}, {2, false}, {1, false}}, {{1, 2}, {2, 1}}},
+        // It takes the same level among those for which the GPU chooses, and a draw call of its own would cost more.
+        {"a small one of a level after one turned", {{-1, false}, {2, true}, {1, false}}, {{-1, 2}, {1, 1}}},
+        {"a small one turned", {{1, false}, {-1, true}}, {{1, 1}, {-1, 1}}},
+        {"with no levels told", {{1, false}, {-1, false}, {2, true}}, {{-1, 3}}, false},
+    };
+    Batcher batcher;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        batcher.BeginFrame(Screen);
+        for (std::size_t i = 0; i < each.quads.size(); ++i) {
+            const auto [told, small] = each.quads[i];
+            const Vec2 corner(static_cast<float>(i % 3) * 330, static_cast<float>(i / 3) * 330);
+            batcher.BeginShape({Vec2(0), Screen});
+            AddQuad(batcher, &picture, {corner, corner + (small ? 50.0f : 300.0f)},
+                    {Vec2(static_cast<float>(told), 0), Vec2(static_cast<float>(told), 1)}, Color::White());
+        }
+        batcher.EndFrame({}, each.told ? level : Batcher::LevelTest());
+        std::vector<std::pair<int, std::size_t>> batches;
+        for (const Batch& batch : batcher.Batches()) {
+            batches.emplace_back(batch.level, batch.indices.size() / QuadIndices.size());
+        }
+        EXPECT_EQ(batches, each.batches);
+    }
+}
+
 TEST(BatcherTest, APieceOfAShapeThatIsClearOrHiddenShowsNothingAndMovesUnseen) {
     // Of each frame, the pieces of the first shape: a red quad, a clear one and one under the opaque panel after it.
     const auto frame = [](Batcher& batcher, Vec2 moved) {

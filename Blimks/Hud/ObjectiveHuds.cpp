@@ -1,9 +1,9 @@
 #include "Blimks/Hud/ObjectiveHuds.h"
 
 #include "Blimks/Bubbles/BubbleType.h"
+#include "Blimks/Bubbles/Obstacles/GhostBubble.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
-#include "Blimks/Supers/GhostBubble.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"

@@ -1,12 +1,12 @@
 #include "Blimks/Tutorial/FtueManager.h"
 
 #include "Blimks/Boss/BossBubbleShooter.h"
+#include "Blimks/Bubbles/Board/BlimkBoard.h"
 #include "Blimks/Bubbles/BubbleType.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/PlayPopups/SimplePopups.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
-#include "Blimks/Shooter/BlimkBoard.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "Blimks/Tutorial/FtueInitializer.h"

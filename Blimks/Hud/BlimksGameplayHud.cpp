@@ -1,4 +1,5 @@
 #include "Blimks/Hud/BlimksGameplayHud.h"
+#include "Blimks/Boosters/SuperAndBoosterTutorials.h"
 #include "Blimks/Tutorial/FtueManager.h"
 
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
@@ -303,7 +304,8 @@ void BlimksGameplayHud::HandleSuperButtonClicked() const {
         const FtueManager* tutorials = FtueManager::Instance();
         const BlimksActualGame* game = BlimksActualGame::Current();
         if (tutorials != nullptr && tutorials->IsFtueShown() && !tutorials->IsSuperBuyFTUE() && game != nullptr &&
-            FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), game->LevelIndex())) {
+            SuperAndBoosterTutorials::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(),
+                                                                        game->LevelIndex())) {
             return;
         }
         OpenBoosterStorePopup(BoosterOffer::SuperFill);

@@ -1,4 +1,5 @@
 #include "Blimks/Rewards/BlimkRewardSequencePopup.h"
+#include "Blimks/Rewards/DailyGiftRewards.h"
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Rewards/RewardChestTooltip.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
@@ -9,7 +10,7 @@ namespace Vektal {
 
 void RegisterRewards(Registry& registry) {
     registry.Add<RewardSystemService, RewardSequencePopup, BlimkRewardSequencePopup, RewardChestTooltip,
-                 RewardChestTooltipButton>();
+                 RewardChestTooltipButton, DailyGiftRewardsDatabase>();
     registry.Add<AddNewPlayerCoinsMaybeAction, CreditDiscontinuedBoostersAction, MissionRewardSequenceAction,
                  OpenAllLevelsCompletedAction, PayRewardsDueAction>();
 }

@@ -1,6 +1,7 @@
 // What the boosters do within a level.
 #include "Blimks/Boosters/BoosterPresentation.h"
 #include "Blimks/Boosters/InLevelBoosters.h"
+#include "Blimks/Boosters/SuperAndBoosterTutorials.h"
 #include "Blimks/Bubbles/Moving/DragonflyBubble.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
@@ -8,7 +9,6 @@
 #include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
-#include "Blimks/Tutorial/FtueManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Board/Layers.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
@@ -193,7 +193,7 @@ void BlimksBubbleShooter::ActivateStreakBoosters() {
     // A level whose tutorial teaches a super or a booster has no streak boosters either.
     const BlimksActualGame* game = BlimksActualGame::Current();
     if (game != nullptr &&
-        FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), game->LevelIndex())) {
+        SuperAndBoosterTutorials::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), game->LevelIndex())) {
         DispatchStreakBoosterSequenceEnd();
         return;
     }

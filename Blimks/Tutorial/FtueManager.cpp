@@ -179,17 +179,6 @@ bool FtueManager::IsCurrentLevelFtue() const {
     return std::ranges::any_of(m_ftues, [this](const Ftue& ftue) { return ftue.levelNumber == m_currentLevelNumber; });
 }
 
-bool FtueManager::IsSuperOrBoosterFtueAtLevelNumber(const BoosterDatabase* boosters, int levelNumber) {
-    if (std::ranges::find(SuperFtueLevels, levelNumber) != std::end(SuperFtueLevels)) {
-        return true;
-    }
-    if (boosters == nullptr) {
-        return false;
-    }
-    const std::vector<int> required = boosters->GetRequiredLevelArrayForAllBoosters();
-    return std::ranges::find(required, levelNumber) != required.end();
-}
-
 bool FtueManager::IsSuperBuyFTUE() const {
     return IsFtueShown() && m_currentLevelNumber == SuperBuyFtueLevel;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Boosters/SuperAndBoosterTutorials.h"
 #include "Blimks/Tutorial/Ftue.h"
 #include "BubbleShooterFramework/Levels/ILevelData.h"
 #include "engine/Core/Component.h"
@@ -33,7 +34,7 @@ class PlayerDataManager;
 ///
 /// The level flow hands it, in this order, the level controller (`SetActualGame`), the chosen level
 /// (`SetLevelData`) and the loaded shooter (`SetBubbleShooter`).
-class FtueManager : public Component, public Singleton<FtueManager> {
+class FtueManager : public Component, public Singleton<FtueManager>, public SuperAndBoosterTutorials {
 public:
     static constexpr std::string_view FTUE_DATA_FILE = "FtueData";
     static constexpr float TIMEOUT_DURATION = 5.0f;
@@ -56,7 +57,6 @@ public:
     /// The engine's old store of completions: "BLIMK_FTUE_COMPLETIONS-<name>" holds 1. Only read.
     static constexpr std::string_view LegacyCompletionPrefix = "BLIMK_FTUE_COMPLETIONS";
     /// The levels that have a super or booster tutorial whatever the booster catalogue says.
-    static constexpr int SuperFtueLevels[] = {1, 2, 15, 25, 45};
     /// The level whose tutorial sells the in-level super fill for nothing.
     static constexpr int SuperBuyFtueLevel = 7;
 
@@ -86,10 +86,6 @@ public:
 
     /// A tutorial of the catalogue is for this very level (not those for every level); cohort and completion aside.
     [[nodiscard]] bool IsCurrentLevelFtue() const;
-    /// The level has a super or booster tutorial: one of `SuperFtueLevels`, or a booster's unlock level (the number of
-    /// levels to complete). Its callers pass the level's index, from 0, so that a booster's level is the first on which
-    /// it can be used.
-    [[nodiscard]] static bool IsSuperOrBoosterFtueAtLevelNumber(const BoosterDatabase* boosters, int levelNumber);
     /// A tutorial shows on `SuperBuyFtueLevel`: the super fill costs nothing.
     [[nodiscard]] bool IsSuperBuyFTUE() const;
     /// A tutorial of this level has granted an in-game booster.

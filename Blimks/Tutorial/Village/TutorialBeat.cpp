@@ -4,7 +4,6 @@
 #include "Blimks/Tutorial/CinematicDialogues.h"
 #include "Blimks/Tutorial/FtueManager.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
-#include "Blimks/Village/Collection/EntryPopups.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
@@ -242,32 +241,6 @@ void TutorialBeat::StartNextLevel() {
     BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::isReplayKey, false);
     BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::customSuperType, "");
     BlimkGameInitializer::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
-}
-
-void AfterTheStoryAction::OnEnter() {
-    m_waitingForTutorial = TutorialBeat::InFront() != nullptr;
-    if (!m_waitingForTutorial) {
-        OpenUnlessTaken();
-    }
-}
-
-void AfterTheStoryAction::OnUpdate() {
-    if (m_waitingForTutorial && TutorialBeat::InFront() == nullptr) {
-        m_waitingForTutorial = false;
-        OpenUnlessTaken();
-    }
-}
-
-void AfterTheStoryAction::OpenUnlessTaken() {
-    // What has nothing to show finishes at once; what is still running has opened its popup.
-    if (!EntryPopups::Free()) {
-        Finish();
-        return;
-    }
-    Open();
-    if (IsRunning()) {
-        EntryPopups::Take();
-    }
 }
 
 } // namespace Vektal

@@ -1,6 +1,6 @@
 #include "Blimks/Cutscene/CutsceneDirector.h"
 
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Level/LevelEntry.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
@@ -43,8 +43,8 @@ void CutsceneDirector::SwitchScenes() {
         record.currentMissionId = FirstMissionId;
         record.lastLevelCompleted = -1;
     }
-    BlimkGameInitializer::ConfigureRegularLevel(BlimksActualGame::IntroLevelIndex);
-    BlimkGameInitializer::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
+    LevelEntry::ConfigureRegularLevel(BlimksActualGame::IntroLevelIndex);
+    LevelEntry::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
 }
 
 void CutsceneDirector::PlayNextSceneBGM() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Level/LevelEntry.h"
 #include "BubbleShooterFramework/Game/Game.h"
 
 #include <memory>
@@ -19,9 +20,6 @@ class VictoryFlow;
 class VillageLevelFlow;
 struct LevelClassData;
 struct LevelProgress;
-
-/// Where a level came from. Only a regular one belongs to the saga.
-enum class LevelKind { Regular, Practice, Endless, Minimap };
 
 /// The level controller: one attempt at a level, from its set-up to the way out of the scene. Each stretch of popups
 /// has a component of its own on the same node; others reach them through this class.

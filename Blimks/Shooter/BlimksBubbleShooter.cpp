@@ -10,7 +10,6 @@
 #include "Blimks/Bubbles/Prizes/PlusBubble.h"
 #include "Blimks/Bubbles/Rescue/NpcBubble.h"
 #include "Blimks/Characters/BaseNpcAnimationController.h"
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Bubbles/ColoredBubbleBase.h"
@@ -136,7 +135,7 @@ void BlimksBubbleShooter::LoadGameRules(const LevelDataPtr& levelData, int level
 void BlimksBubbleShooter::SetupDataForModes() {
     m_challengeStates.clear();
     // A minimap level feeds no challenge.
-    if (BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false)) {
+    if (BaseGameInitializer::GetLevelConfiguration<bool>(BaseGameInitializer::isMiniMapLevel, false)) {
         return;
     }
     const std::array<ChallengeManagerBase*, 2> managers{ChallengeManager::Instance(), AreaChallengeManager::Instance()};

@@ -2,7 +2,7 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
 #include "Blimks/Boosters/SuperAndBoosterTutorials.h"
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Level/LevelEntry.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
@@ -84,8 +84,7 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
         m_struckPriceText->SetText(Localization::ConvertInt(coinsCost));
         m_struckPriceText->GetNode()->SetActive(saleCoinCost > 0);
     }
-    const bool isMinimapLevel =
-        BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
+    const bool isMinimapLevel = LevelEntry::GetLevelConfiguration<bool>(LevelEntry::isMiniMapLevel, false);
     if (m_bottomText) {
         // On a minimap level it says what a loss there costs.
         MinimapEventManager* minimap = MinimapEventManager::Instance();

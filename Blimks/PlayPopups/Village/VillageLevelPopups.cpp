@@ -2,7 +2,7 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
 #include "Blimks/BasePopups/HeartCounter.h"
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Level/LevelEntry.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
@@ -178,8 +178,7 @@ bool VillageLevelPopup::HasActiveOffer() {
 }
 
 std::vector<BoosterType> VillageLevelPopup::RandomBoosterCandidates() const {
-    const bool isMinimapLevel =
-        BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
+    const bool isMinimapLevel = LevelEntry::GetLevelConfiguration<bool>(LevelEntry::isMiniMapLevel, false);
     const BoosterDatabase& boosters = *BoosterDatabase::Instance();
     std::vector<BoosterType> candidates;
     for (const BoosterType type : LevelInfoBoosterHud::Boosters) {
@@ -423,8 +422,7 @@ bool BlimkLevelInfoPopup::CheckRequeriment(const RetryOfferConfig& offer, int wi
 }
 
 void BlimkLevelInfoPopup::PickSuperBlimkImage(const ILevelData& levelData) const {
-    const auto superType =
-        BlimkGameInitializer::GetLevelConfiguration<std::string>(BlimkGameInitializer::customSuperType);
+    const auto superType = LevelEntry::GetLevelConfiguration<std::string>(LevelEntry::customSuperType);
     const std::string id = superType.empty() ? FlatLevelData::GetSuperBlimkId(&levelData)
                                              : FlatLevelData::GetSuperBlimkIdBySuperType(superType);
     SetActive(m_quilloImage, id == "QuilloBlimk");

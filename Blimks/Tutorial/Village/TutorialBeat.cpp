@@ -1,6 +1,6 @@
 #include "Blimks/Tutorial/Village/TutorialBeat.h"
 
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Level/LevelEntry.h"
 #include "Blimks/Tutorial/CinematicDialogues.h"
 #include "Blimks/Tutorial/FtueManager.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
@@ -236,11 +236,10 @@ void TutorialBeat::TabTourStep(TabTour tour) {
 }
 
 void TutorialBeat::StartNextLevel() {
-    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::levelIndexKey,
-                                                Record().highestLevelCompletedIndex + 1);
-    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::isReplayKey, false);
-    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::customSuperType, "");
-    BlimkGameInitializer::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
+    LevelEntry::SetLevelConfiguration(LevelEntry::levelIndexKey, Record().highestLevelCompletedIndex + 1);
+    LevelEntry::SetLevelConfiguration(LevelEntry::isReplayKey, false);
+    LevelEntry::SetLevelConfiguration(LevelEntry::customSuperType, "");
+    LevelEntry::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
 }
 
 } // namespace Vektal

@@ -1,7 +1,7 @@
 #include "Blimks/Cutscene/CutsceneDirector.h"
 
+#include "Blimks/Level/LevelController.h"
 #include "Blimks/Level/LevelEntry.h"
-#include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Village/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "engine/Data/Fields.h"
@@ -43,7 +43,7 @@ void CutsceneDirector::SwitchScenes() {
         record.currentMissionId = FirstMissionId;
         record.lastLevelCompleted = -1;
     }
-    LevelEntry::ConfigureRegularLevel(BlimksActualGame::IntroLevelIndex);
+    LevelEntry::ConfigureRegularLevel(LevelController::IntroLevelIndex);
     LevelEntry::PlayLevel(std::string(CollectionHudManager::gameplaySceneName));
 }
 

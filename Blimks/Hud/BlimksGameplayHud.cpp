@@ -20,7 +20,7 @@
 #include "Blimks/Hud/InGameBoosterHud.h"
 #include "Blimks/Hud/MoreBubblesInGameBoosterButton.h"
 #include "Blimks/Hud/ObjectiveHuds.h"
-#include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Level/LevelController.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
@@ -109,7 +109,7 @@ void BlimksGameplayHud::Setup() {
     m_bossHud->SetUp(shooter);
     m_inGameBoosterHud->Setup();
 
-    const bool isIntro = shooter.LevelIndex() == BlimksActualGame::IntroLevelIndex;
+    const bool isIntro = shooter.LevelIndex() == LevelController::IntroLevelIndex;
     m_pauseButton->GetNode()->SetActive(!isIntro);
     ShowLevelTitle(isIntro);
     HideMoreBubbleInGameBooster();
@@ -119,7 +119,7 @@ void BlimksGameplayHud::Setup() {
 void BlimksGameplayHud::ShowLevelTitle(bool isIntro) const {
     // Only a saga level has a number. A practice level or a test play brings its own data, and the index in the level
     // configuration is then whatever the last saga level left there.
-    const BlimksActualGame* game = BlimksActualGame::Current();
+    const LevelController* game = LevelController::Current();
     const LevelKind kind = game != nullptr ? game->Kind() : LevelKind::Practice;
     m_levelText->GetNode()->SetActive(!isIntro && (kind == LevelKind::Regular || kind == LevelKind::Practice));
     if (kind == LevelKind::Regular) {
@@ -137,7 +137,7 @@ void BlimksGameplayHud::SetupSuperMeter() const {
     const int requiredLevel = BoosterDatabase::Instance()->GetRequiredLevelToComplete(BoosterType::SuperFillInLevel);
     m_superMeter->SetColor(super.SuperColor());
     m_superMeter->requiredLevelToBeatToUnlock = requiredLevel;
-    m_superMeter->GetNode()->SetActive(requiredLevel < BlimksActualGame::FurthestLevelNumber() &&
+    m_superMeter->GetNode()->SetActive(requiredLevel < LevelController::FurthestLevelNumber() &&
                                        super.SupersAreEnabled());
 }
 
@@ -170,7 +170,7 @@ void BlimksGameplayHud::Bind() {
             }
         });
     }
-    if (BlimksActualGame* game = BlimksActualGame::Current()) {
+    if (LevelController* game = LevelController::Current()) {
         game->VictoryEvent.Add(this, [] { GameplayHudSlide::SlideOut(); });
     }
 }
@@ -302,7 +302,7 @@ void BlimksGameplayHud::HandleSuperButtonClicked() const {
     if (m_superMeter->SuperValue() < 1) {
         // While a super or booster tutorial shows, nothing is sold, but for the tutorial that gives the fill away.
         const FtueManager* tutorials = FtueManager::Instance();
-        const BlimksActualGame* game = BlimksActualGame::Current();
+        const LevelController* game = LevelController::Current();
         if (tutorials != nullptr && tutorials->IsFtueShown() && !tutorials->IsSuperBuyFTUE() && game != nullptr &&
             SuperAndBoosterTutorials::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(),
                                                                         game->LevelIndex())) {
@@ -417,7 +417,7 @@ void BlimksGameplayHud::OpenAndSendToFrontCoinShopPopup() {
 
 void BlimksGameplayHud::OpenBoosterStorePopup(const std::string& booster) const {
     if (NamedPopup* popup = BoosterOffer::Prepare(booster)) {
-        if (const BlimksActualGame* game = BlimksActualGame::Current()) {
+        if (const LevelController* game = LevelController::Current()) {
             game->PauseWhileShown(*popup);
         }
         popup->Show();
@@ -466,7 +466,7 @@ void BlimksGameplayHud::OnAddBubbleDone() {
 void BlimksGameplayHud::ShowMoreBubbleInGameBooster() const {
     const ConfigData& config = ConfigData::Current();
     if (m_moreBubblesInGameButton && config.GetInt("MoreBubblesInGameIsEnabled") != 0 &&
-        BlimksActualGame::FurthestLevelNumber() - 1 >= config.GetInt("MoreBubblesInGameLevelUnlock") &&
+        LevelController::FurthestLevelNumber() - 1 >= config.GetInt("MoreBubblesInGameLevelUnlock") &&
         BlimkShooter()->GetBubbleQueue()->BubbleCount() <= config.GetInt("MoreBubblesInGameBubblesLeftToActivate")) {
         m_moreBubblesInGameButton->Unlock(config.GetInt("MoreBubblesInGameQuantity"));
     }

@@ -3,7 +3,7 @@
 #include "Blimks/Boss/BossBubbleShooter.h"
 #include "Blimks/Bubbles/Board/BlimkBoard.h"
 #include "Blimks/Bubbles/BubbleType.h"
-#include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Level/LevelController.h"
 #include "Blimks/PlayPopups/SimplePopups.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
@@ -193,7 +193,7 @@ bool FtueManager::IsFtueShown() const {
 
 // A level's start
 
-void FtueManager::SetActualGame(BlimksActualGame* game) {
+void FtueManager::SetActualGame(LevelController* game) {
     m_blimksActualGame = game;
 }
 
@@ -477,7 +477,7 @@ void FtueManager::OnBubbleThrown(IBubble* bubble) {
 void FtueManager::OnBubbleCountChanged(int count, bool hasBeenLow) {
     // The tutorial shows the offer of extra bubbles, so it comes where the HUD offers them: once the level's own hub
     // has won the level of the threshold. It is shown once, and would be spent a level early on a screen without it.
-    const int highestWon = BlimksActualGame::FurthestLevelNumber() - 1;
+    const int highestWon = LevelController::FurthestLevelNumber() - 1;
     if (m_moreBubblesInGameFtue != nullptr && count == m_moreBubblesInGameBubbleThreshold &&
         highestWon >= m_moreBubblesInGameLevelStart && m_moreBubblesInGameFtue->shownCount == 0) {
         ShowFtue(m_moreBubblesInGameFtue);

@@ -17,7 +17,7 @@ namespace Vektal {
 
 class AnimatorPopup;
 class BlimkLevelInfoPopup;
-class BlimksActualGame;
+class LevelController;
 class BlimksSaveService;
 class BoosterDatabase;
 class BubbleQueue;
@@ -78,7 +78,7 @@ public:
     [[nodiscard]] const std::vector<Ftue>& Catalogue() const { return m_ftues; }
 
     /// The level's controller, as it is created.
-    void SetActualGame(BlimksActualGame* game);
+    void SetActualGame(LevelController* game);
     /// The level's start: picks its tutorials.
     void SetLevelData(const ILevelData* levelData);
     /// The loaded shooter, whose events open and close the tutorials.
@@ -183,7 +183,7 @@ private:
     int m_currentLevelNumber = 0;
     Ref<BubbleShooter> m_bubbleShooter;
     Ref<BubbleQueue> m_boundQueue;
-    Ref<BlimksActualGame> m_blimksActualGame;
+    Ref<LevelController> m_blimksActualGame;
     std::string currentCohort = std::string(Ftue::ControlCohort);
     bool wasDown = false;
     /// The shown popup's OK button was pressed in this frame.

@@ -2,8 +2,8 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
 #include "Blimks/BasePopups/HeartCounter.h"
+#include "Blimks/Level/LevelController.h"
 #include "Blimks/Level/LevelEntry.h"
-#include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
@@ -222,7 +222,7 @@ void VillageLevelPopup::HandleRewardedVideoWatched(bool didCompleteVideo) {
     hasGrantedAdBooster = true;
     const BoosterType type =
         candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
-    if (BlimksActualGame* game = BlimksActualGame::Current()) {
+    if (LevelController* game = LevelController::Current()) {
         game->HandleRandomBoosterAwarded(type);
     }
 }

@@ -1,8 +1,7 @@
 #include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/Boosters/SuperAndBoosterTutorials.h"
-#include "Blimks/Tutorial/FtueManager.h"
 
-#include "Blimks/LevelFlow/Village/BoosterHelper.h"
+#include "Blimks/Boosters/RewardedBoosterHelper.h"
 #include "Blimks/Store/BuyBoosterPopup.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Store/PurchaseSuccessPopup.h"
@@ -208,10 +207,10 @@ void BlimksGameplayHud::HandleBoosterButtonClicked(BoosterType type, const Node&
         return;
     }
     const IBubble* loaded = shooter.GetBubbleQueue()->ActiveBubble();
-    const FtueManager* tutorials = FtueManager::Instance();
+    const SuperAndBoosterTutorials* tutorials = SuperAndBoosterTutorials::Running();
     // A tutorial's booster, once loaded, is to be shot.
     const bool tutorialBoosterLoaded = tutorials != nullptr && tutorials->isBoosterFtue() &&
-                                       !tutorials->hasShotBooster && shooter.IsAnyBoosterActive();
+                                       !tutorials->HasShotBooster() && shooter.IsAnyBoosterActive();
     if (tutorialBoosterLoaded) {
         return;
     }
@@ -301,7 +300,7 @@ void BlimksGameplayHud::HandleSuperButtonClicked() const {
     }
     if (m_superMeter->SuperValue() < 1) {
         // While a super or booster tutorial shows, nothing is sold, but for the tutorial that gives the fill away.
-        const FtueManager* tutorials = FtueManager::Instance();
+        const SuperAndBoosterTutorials* tutorials = SuperAndBoosterTutorials::Running();
         const LevelController* game = LevelController::Current();
         if (tutorials != nullptr && tutorials->IsFtueShown() && !tutorials->IsSuperBuyFTUE() && game != nullptr &&
             SuperAndBoosterTutorials::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(),
@@ -324,7 +323,7 @@ void BlimksGameplayHud::SetSuperParticles(bool active) const {
 
 void BlimksGameplayHud::BuySuperFillPopupConfirmClicked() {
     const int salePrice = BoosterDatabase::GetCoinCostSale(BoosterType::SuperFillInLevel);
-    const FtueManager* tutorials = FtueManager::Instance();
+    const SuperAndBoosterTutorials* tutorials = SuperAndBoosterTutorials::Running();
     const bool free = tutorials != nullptr && tutorials->IsSuperBuyFTUE();
     const int price = free            ? 0
                       : salePrice > 0 ? salePrice

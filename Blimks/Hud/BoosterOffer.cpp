@@ -1,7 +1,7 @@
 #include "Blimks/Hud/BoosterOffer.h"
 
 #include "Blimks/Level/LevelController.h"
-#include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/Level/LevelPopupContent.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Text/Terms.h"
 #include "engine/UI/Containers/NamedPopup.h"

@@ -1,11 +1,11 @@
 // What the boosters do within a level.
 #include "Blimks/Boosters/BoosterPresentation.h"
 #include "Blimks/Boosters/InLevelBoosters.h"
+#include "Blimks/Boosters/RewardedBoosterHelper.h"
 #include "Blimks/Boosters/SuperAndBoosterTutorials.h"
 #include "Blimks/Bubbles/Moving/DragonflyBubble.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
-#include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"

@@ -86,12 +86,10 @@ public:
 
     /// A tutorial of the catalogue is for this very level (not those for every level); cohort and completion aside.
     [[nodiscard]] bool IsCurrentLevelFtue() const;
-    /// A tutorial shows on `SuperBuyFtueLevel`: the super fill costs nothing.
-    [[nodiscard]] bool IsSuperBuyFTUE() const;
-    /// A tutorial of this level has granted an in-game booster.
-    [[nodiscard]] bool isBoosterFtue() const;
-    /// A tutorial popup is on screen.
-    [[nodiscard]] bool IsFtueShown() const;
+    [[nodiscard]] bool IsSuperBuyFTUE() const override;
+    [[nodiscard]] bool isBoosterFtue() const override;
+    [[nodiscard]] bool IsFtueShown() const override;
+    [[nodiscard]] bool HasShotBooster() const override { return hasShotBooster; }
     [[nodiscard]] const Ftue* ShownFtue() const { return m_curShownFtue; }
     [[nodiscard]] const AnimatorPopup* ShownPopup() const { return m_curShownPopup.Get(); }
     /// From 1; 0 before any level.

@@ -3,7 +3,7 @@
 
 #include "Blimks/Boosters/SuperAndBoosterTutorials.h"
 #include "Blimks/Level/LevelEntry.h"
-#include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Level/MinimapRun.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/ILevelData.h"
@@ -87,7 +87,7 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
     const bool isMinimapLevel = LevelEntry::GetLevelConfiguration<bool>(LevelEntry::isMiniMapLevel, false);
     if (m_bottomText) {
         // On a minimap level it says what a loss there costs.
-        MinimapEventManager* minimap = MinimapEventManager::Instance();
+        MinimapRun* minimap = MinimapRun::Running();
         const char* bottom = isAdsActive                                               ? "Watch_SecondChance"
                              : isStreak                                                ? "StreakEvent_SecondChance"
                              : !isMinimapLevel                                         ? nullptr

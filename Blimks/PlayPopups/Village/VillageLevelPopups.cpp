@@ -4,7 +4,7 @@
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/Level/LevelController.h"
 #include "Blimks/Level/LevelEntry.h"
-#include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Level/MinimapRun.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
 #include "Blimks/Store/Sales/LimitedTimeOffers.h"
@@ -289,10 +289,10 @@ void BlimkLevelInfoPopup::ShowText(Text* text, std::string_view id) const {
 void BlimkLevelInfoPopup::ShowMinimapHeader() {
     SetActive(m_clearAllPicture, false);
     SetActive(m_rescueIcon, false);
-    MinimapEventManager* minimap = MinimapEventManager::Instance();
-    const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;
+    MinimapRun* minimap = MinimapRun::Running();
+    const std::optional<int> levels = minimap != nullptr ? minimap->ActiveOrUpcomingLevelCount() : std::nullopt;
     const int progress = minimap != nullptr ? minimap->GetCurrentEventProgress() : 0;
-    const int left = (event != nullptr ? event->numberOfLevels() : 5) - progress;
+    const int left = levels.value_or(5) - progress;
     std::string header;
     if (left == 1) {
         header = Localization::GetText("Minimap_PreLevelPopup_1LevelLeft_Header");
@@ -304,8 +304,9 @@ void BlimkLevelInfoPopup::ShowMinimapHeader() {
         }
     }
     UpdateLevelHeaderText(header);
-    if (event != nullptr) {
-        ShowText(m_subtitleText, event->eventPreLevelBlurb_id);
+    if (const std::optional<std::string> blurb =
+            minimap != nullptr ? minimap->ActiveOrUpcomingPreLevelBlurb() : std::nullopt) {
+        ShowText(m_subtitleText, *blurb);
     }
 }
 

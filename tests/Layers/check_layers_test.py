@@ -17,7 +17,7 @@ add_feature_order(Game
 """
 
 
-def check(files, tolerated=""):
+def check(files, tolerated="", *arguments):
     with tempfile.TemporaryDirectory() as folder:
         root = Path(folder)
         (root / "scripts").mkdir()
@@ -28,7 +28,10 @@ def check(files, tolerated=""):
                            "Game/Hub/Hub.h": "", **files}.items():
             (root / name).parent.mkdir(parents=True, exist_ok=True)
             (root / name).write_text(text)
-        return subprocess.run([sys.executable, "-B", root / "scripts/check-layers"], capture_output=True, text=True)
+        run = subprocess.run([sys.executable, "-B", root / "scripts/check-layers", *arguments], capture_output=True,
+                             text=True)
+        run.listed = (root / "scripts/upward-includes.txt").read_text()
+        return run
 
 
 down = '#include "engine/Node.h"\n#include "Game/Board/Board.h"\n#include "Game/Level/Level.h"\n'
@@ -57,5 +60,19 @@ for name, files, tolerated, code, said in cases:
     if run.returncode != code or said not in run.stdout + run.stderr:
         failed += 1
         print(f"FAIL {name}: exit {run.returncode}, {run.stdout}{run.stderr}")
+
+# --shrink takes off what is gone and keeps what stands, but tolerates nothing new.
+listed = "Game/Board/Board.cpp: Game/Hub/Hub.h\nGame/Board/Board.cpp: Game/Level/Level.h\n"
+files = {"Game/Board/Board.cpp": '#include "Game/Level/Level.h"\n'}
+shrunk = check(files, listed, "--shrink")
+grown = check({"Game/Board/Board.cpp": '#include "Game/Level/Level.h"\n#include "Game/Hub/Hub.h"\n'},
+              "Game/Board/Board.cpp: Game/Level/Level.h\n", "--shrink")
+cases += ["shrink", "shrink adds nothing"]
+if shrunk.returncode != 0 or shrunk.listed != "Game/Board/Board.cpp: Game/Level/Level.h\n":
+    failed += 1
+    print(f"FAIL shrink: exit {shrunk.returncode}, list {shrunk.listed!r}, {shrunk.stderr}")
+if grown.returncode != 1 or "may not include Game/Hub/Hub.h" not in grown.stderr or "Hub" in grown.listed:
+    failed += 1
+    print(f"FAIL shrink adds nothing: exit {grown.returncode}, list {grown.listed!r}, {grown.stderr}")
 print(f"{len(cases) - failed} passed, {failed} failed")
 sys.exit(1 if failed else 0)

@@ -46,6 +46,11 @@ macro(add_layer name folder)
   endif()
 endmacro()
 
+# Names the order of a layer's feature folders, lowest first. The build needs nothing of it: scripts/check-layers reads
+# it from CMakeLists.txt and holds the includes to it.
+function(add_feature_order folder)
+endfunction()
+
 # Writes AllFeatures(), which calls the function that each Register<Feature>.cpp is named after.
 macro(add_feature_list)
   list(TRANSFORM BLIMKS_FEATURES REPLACE "(.+)" "void \\1(Registry& registry)@END@" OUTPUT_VARIABLE declarations)

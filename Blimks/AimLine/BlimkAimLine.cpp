@@ -2,8 +2,8 @@
 
 #include "Blimks/AimLine/BaseImpactAimline.h"
 #include "Blimks/AimLine/BlimkLine.h"
+#include "Blimks/Bubbles/Board/BlimkBoard.h"
 #include "Blimks/Bubbles/BubbleType.h"
-#include "Blimks/Shooter/BlimkBoard.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Bubbles/ColoredBubble.h"
 #include "engine/Data/Fields.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Blimks/AimLine/BaseImpactAimline.h"
-#include "Blimks/Supers/ImpactPatterns.h"
+#include "Blimks/Bubbles/ImpactPatterns.h"
 
 // The previews, one for each kind of shot. Those of the supers are named after the Blimk whose super it is.
 namespace Vektal {

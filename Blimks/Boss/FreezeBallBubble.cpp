@@ -1,8 +1,8 @@
 #include "Blimks/Boss/FreezeBallBubble.h"
 
 #include "Blimks/Boss/BossAnimationController.h"
+#include "Blimks/Bubbles/Board/TurnLock.h"
 #include "Blimks/Bubbles/LevelEditorScene.h"
-#include "Blimks/Shooter/TurnLock.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Board/BoardOnScreenDetector.h"
 #include "BubbleShooterFramework/Board/Layers.h"

@@ -1,6 +1,5 @@
 #include "Blimks/Challenges/ChallengeModeHUD.h"
 
-#include "Blimks/Tutorial/Village/TutorialBeat.h"
 #include "Blimks/Village/Hud/VillageHud.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Localization/Localization.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Blimks/Challenges/ChallengeLeaderboard.h"
-#include "Blimks/Tutorial/Village/TutorialBeat.h"
+#include "Blimks/Village/Collection/AfterTheStoryAction.h"
 #include "engine/Graph/GraphAction.h"
 
 namespace Vektal {

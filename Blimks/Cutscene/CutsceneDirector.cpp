@@ -1,7 +1,7 @@
 #include "Blimks/Cutscene/CutsceneDirector.h"
 
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
-#include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Level/LevelController.h"
+#include "Blimks/Level/LevelEntry.h"
 #include "Blimks/Village/Hud/VillageHud.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "engine/Data/Fields.h"
@@ -43,8 +43,8 @@ void CutsceneDirector::SwitchScenes() {
         record.currentMissionId = FirstMissionId;
         record.lastLevelCompleted = -1;
     }
-    BlimkGameInitializer::ConfigureRegularLevel(BlimksActualGame::IntroLevelIndex);
-    BlimkGameInitializer::PlayLevel(std::string(VillageHud::gameplaySceneName));
+    LevelEntry::ConfigureRegularLevel(LevelController::IntroLevelIndex);
+    LevelEntry::PlayLevel(std::string(VillageHud::gameplaySceneName));
 }
 
 void CutsceneDirector::PlayNextSceneBGM() {

@@ -6,14 +6,19 @@
 #include "Blimks/Events/StreakEventPopup.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
+#include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {
 
 void RegisterEvents(Registry& registry) {
-    registry.Add<StreakEventsManager, UnlimitedHeartsEventManager, DailyGiftRewardsDatabase, DailyGiftAction,
-                 DailyCalendarUIElement, DailyGiftCalendarPopup, DailyGiftCalendar7Popup, StreakEventPopupView,
-                 StreakEventHUD, EventsCalendarUiElement, EventsCalendarPopup>();
+    CoinStorePopupV2::TellWhetherFreeGoodsShow([] {
+        const ChooseOneEventController* run = ChooseOneEventManager::EventController();
+        return run != nullptr && run->state != ChooseOneEventState::Active;
+    });
+    registry.Add<StreakEventsManager, UnlimitedHeartsEventManager, DailyGiftAction, DailyCalendarUIElement,
+                 DailyGiftCalendarPopup, DailyGiftCalendar7Popup, StreakEventPopupView, StreakEventHUD,
+                 EventsCalendarUiElement, EventsCalendarPopup>();
     registry.Add<ChooseOneEventManager, ChooseOneEventController, ChooseOneEventRulePopup, ChooseOneEventUIBox,
                  ChooseOneRewardUIElement, ChooseOneEventRollCounterUI, ChooseOneEventPopup>();
 }

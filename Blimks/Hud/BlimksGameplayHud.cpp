@@ -1,7 +1,7 @@
 #include "Blimks/Hud/BlimksGameplayHud.h"
-#include "Blimks/Tutorial/FtueManager.h"
+#include "Blimks/Boosters/SuperAndBoosterTutorials.h"
 
-#include "Blimks/LevelFlow/Village/BoosterHelper.h"
+#include "Blimks/Boosters/RewardedBoosterHelper.h"
 #include "Blimks/Store/BuyBoosterPopup.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
 #include "Blimks/Store/PurchaseSuccessPopup.h"
@@ -19,7 +19,7 @@
 #include "Blimks/Hud/InGameBoosterHud.h"
 #include "Blimks/Hud/MoreBubblesInGameBoosterButton.h"
 #include "Blimks/Hud/ObjectiveHuds.h"
-#include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Level/LevelController.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
@@ -108,7 +108,7 @@ void BlimksGameplayHud::Setup() {
     m_bossHud->SetUp(shooter);
     m_inGameBoosterHud->Setup();
 
-    const bool isIntro = shooter.LevelIndex() == BlimksActualGame::IntroLevelIndex;
+    const bool isIntro = shooter.LevelIndex() == LevelController::IntroLevelIndex;
     m_pauseButton->GetNode()->SetActive(!isIntro);
     ShowLevelTitle(isIntro);
     HideMoreBubbleInGameBooster();
@@ -118,7 +118,7 @@ void BlimksGameplayHud::Setup() {
 void BlimksGameplayHud::ShowLevelTitle(bool isIntro) const {
     // Only a saga level has a number. A practice level or a test play brings its own data, and the index in the level
     // configuration is then whatever the last saga level left there.
-    const BlimksActualGame* game = BlimksActualGame::Current();
+    const LevelController* game = LevelController::Current();
     const LevelKind kind = game != nullptr ? game->Kind() : LevelKind::Practice;
     m_levelText->GetNode()->SetActive(!isIntro && (kind == LevelKind::Regular || kind == LevelKind::Practice));
     if (kind == LevelKind::Regular) {
@@ -136,7 +136,7 @@ void BlimksGameplayHud::SetupSuperMeter() const {
     const int requiredLevel = BoosterDatabase::Instance()->GetRequiredLevelToComplete(BoosterType::SuperFillInLevel);
     m_superMeter->SetColor(super.SuperColor());
     m_superMeter->requiredLevelToBeatToUnlock = requiredLevel;
-    m_superMeter->GetNode()->SetActive(requiredLevel < BlimksActualGame::FurthestLevelNumber() &&
+    m_superMeter->GetNode()->SetActive(requiredLevel < LevelController::FurthestLevelNumber() &&
                                        super.SupersAreEnabled());
 }
 
@@ -169,7 +169,7 @@ void BlimksGameplayHud::Bind() {
             }
         });
     }
-    if (BlimksActualGame* game = BlimksActualGame::Current()) {
+    if (LevelController* game = LevelController::Current()) {
         game->VictoryEvent.Add(this, [] { GameplayHudSlide::SlideOut(); });
     }
 }
@@ -207,10 +207,10 @@ void BlimksGameplayHud::HandleBoosterButtonClicked(BoosterType type, const Node&
         return;
     }
     const IBubble* loaded = shooter.GetBubbleQueue()->ActiveBubble();
-    const FtueManager* tutorials = FtueManager::Instance();
+    const SuperAndBoosterTutorials* tutorials = SuperAndBoosterTutorials::Running();
     // A tutorial's booster, once loaded, is to be shot.
     const bool tutorialBoosterLoaded = tutorials != nullptr && tutorials->isBoosterFtue() &&
-                                       !tutorials->hasShotBooster && shooter.IsAnyBoosterActive();
+                                       !tutorials->HasShotBooster() && shooter.IsAnyBoosterActive();
     if (tutorialBoosterLoaded) {
         return;
     }
@@ -300,10 +300,11 @@ void BlimksGameplayHud::HandleSuperButtonClicked() const {
     }
     if (m_superMeter->SuperValue() < 1) {
         // While a super or booster tutorial shows, nothing is sold, but for the tutorial that gives the fill away.
-        const FtueManager* tutorials = FtueManager::Instance();
-        const BlimksActualGame* game = BlimksActualGame::Current();
+        const SuperAndBoosterTutorials* tutorials = SuperAndBoosterTutorials::Running();
+        const LevelController* game = LevelController::Current();
         if (tutorials != nullptr && tutorials->IsFtueShown() && !tutorials->IsSuperBuyFTUE() && game != nullptr &&
-            FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), game->LevelIndex())) {
+            SuperAndBoosterTutorials::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(),
+                                                                        game->LevelIndex())) {
             return;
         }
         OpenBoosterStorePopup(BoosterOffer::SuperFill);
@@ -322,7 +323,7 @@ void BlimksGameplayHud::SetSuperParticles(bool active) const {
 
 void BlimksGameplayHud::BuySuperFillPopupConfirmClicked() {
     const int salePrice = BoosterDatabase::GetCoinCostSale(BoosterType::SuperFillInLevel);
-    const FtueManager* tutorials = FtueManager::Instance();
+    const SuperAndBoosterTutorials* tutorials = SuperAndBoosterTutorials::Running();
     const bool free = tutorials != nullptr && tutorials->IsSuperBuyFTUE();
     const int price = free            ? 0
                       : salePrice > 0 ? salePrice
@@ -415,7 +416,7 @@ void BlimksGameplayHud::OpenAndSendToFrontCoinShopPopup() {
 
 void BlimksGameplayHud::OpenBoosterStorePopup(const std::string& booster) const {
     if (NamedPopup* popup = BoosterOffer::Prepare(booster)) {
-        if (const BlimksActualGame* game = BlimksActualGame::Current()) {
+        if (const LevelController* game = LevelController::Current()) {
             game->PauseWhileShown(*popup);
         }
         popup->Show();
@@ -464,7 +465,7 @@ void BlimksGameplayHud::OnAddBubbleDone() {
 void BlimksGameplayHud::ShowMoreBubbleInGameBooster() const {
     const ConfigData& config = ConfigData::Current();
     if (m_moreBubblesInGameButton && config.GetInt("MoreBubblesInGameIsEnabled") != 0 &&
-        BlimksActualGame::FurthestLevelNumber() - 1 >= config.GetInt("MoreBubblesInGameLevelUnlock") &&
+        LevelController::FurthestLevelNumber() - 1 >= config.GetInt("MoreBubblesInGameLevelUnlock") &&
         BlimkShooter()->GetBubbleQueue()->BubbleCount() <= config.GetInt("MoreBubblesInGameBubblesLeftToActivate")) {
         m_moreBubblesInGameButton->Unlock(config.GetInt("MoreBubblesInGameQuantity"));
     }

@@ -1,7 +1,7 @@
 #include "Blimks/Hud/BoosterOffer.h"
 
-#include "Blimks/LevelFlow/BlimksActualGame.h"
-#include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/Level/LevelController.h"
+#include "Blimks/Level/LevelPopupContent.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Text/Terms.h"
 #include "engine/UI/Containers/NamedPopup.h"
@@ -36,7 +36,7 @@ NamedPopup* Prepare(const std::string& booster, bool isPrelevel) {
 
 void OpenBetweenAttempts(const std::string& booster, bool fromLevelInfo) {
     const auto goBack = [fromLevelInfo] {
-        if (const BlimksActualGame* game = BlimksActualGame::Current()) {
+        if (const LevelController* game = LevelController::Current()) {
             fromLevelInfo ? game->OpenLevelInfoPopup() : game->OpenLoseRetry();
         }
     };

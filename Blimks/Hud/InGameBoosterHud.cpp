@@ -2,7 +2,7 @@
 
 #include "Blimks/Boosters/BoosterButton.h"
 #include "Blimks/Boosters/InLevelBoosters.h"
-#include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Level/LevelController.h"
 #include "engine/Data/Fields.h"
 #include "publisher/Ads/Advertising.h"
 #include "services/Catalogues/BoosterDatabase.h"
@@ -38,7 +38,7 @@ void InGameBoosterHud::Update() {
 
 void InGameBoosterHud::Setup() const {
     const BoosterDatabase& catalogue = *BoosterDatabase::Instance();
-    const int highestCompleted = BlimksActualGame::FurthestLevelNumber() - 1;
+    const int highestCompleted = LevelController::FurthestLevelNumber() - 1;
     for (const auto& [type, button] : m_buttons) {
         button->SetIsBoosterActive(false);
         button->SetIsLocked(catalogue.BoosterIsLocked(type, highestCompleted));

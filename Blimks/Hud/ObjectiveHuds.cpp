@@ -1,9 +1,9 @@
 #include "Blimks/Hud/ObjectiveHuds.h"
 
 #include "Blimks/Bubbles/BubbleType.h"
-#include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Bubbles/Obstacles/GhostBubble.h"
+#include "Blimks/Level/LevelController.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
-#include "Blimks/Supers/GhostBubble.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Image.h"
@@ -74,7 +74,7 @@ Sprite GameplayItemObjectiveHud::Icon(const BlimksBubbleShooter& shooter) const 
     if (!shooter.HasRainbowChest()) {
         return m_krimmetBugIcon;
     }
-    if (shooter.LevelIndex() == BlimksActualGame::IntroLevelIndex) {
+    if (shooter.LevelIndex() == LevelController::IntroLevelIndex) {
         return m_velvinaIcon;
     }
     // The captive is drawn as the one whom the level rescues; the chest stands for none.

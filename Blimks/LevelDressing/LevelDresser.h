@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Level/LevelEntry.h"
 #include "engine/Data/Fields.h"
 
 namespace Vektal {
@@ -23,7 +23,7 @@ protected:
     /// With null when there is no level.
     virtual void HandleLevelDataLoaded(int levelIndex, LevelDataPtr levelData) = 0;
 
-    Ref<BlimkGameInitializer> m_gameInitializer;
+    Ref<LevelEntry> m_gameInitializer;
 };
 
 } // namespace Vektal

@@ -1,5 +1,5 @@
 #include "Blimks/LevelDressing/LocationBackgroundSetter.h"
-#include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Level/MinimapRun.h"
 
 #include "Blimks/Bubbles/LevelBackgroundDatabase.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
@@ -62,9 +62,8 @@ std::string LocationBackgroundSetter::ChooseBackgroundId(int levelIndex, bool is
         return LevelMetaDatabase::IsMissionLevel(levelIndex) ? vorraskBossBackgroundId : skarnBossBackgroundId;
     }
     if (m_gameInitializer->Kind() == LevelKind::Minimap) {
-        MinimapEventManager* minimap = MinimapEventManager::Instance();
-        const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;
-        const MinimapEventType theme = event != nullptr ? event->type : MinimapEventType::None;
+        MinimapRun* minimap = MinimapRun::Running();
+        const MinimapEventType theme = minimap != nullptr ? minimap->ActiveOrUpcomingType() : MinimapEventType::None;
         if (theme == MinimapEventType::Halloween) {
             return halloweenBackgroundId;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Blimks/LevelDressing/LevelDresser.h"
+#include "engine/Audio/AudioClip.h"
 
 namespace Vektal {
 

@@ -1,6 +1,6 @@
 #include "Blimks/LevelDressing/WinCelebrationBackground.h"
 
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Level/LevelEntry.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Data/Fields.h"

@@ -6,7 +6,7 @@
 namespace Vektal {
 
 class Animator;
-class BlimkGameInitializer;
+class LevelEntry;
 class BlimksBubbleShooter;
 class BubbleShooter;
 
@@ -25,7 +25,7 @@ private:
     void HandleBonusFireworksStarted();
     void SetScrim(bool isOn) const;
 
-    Ref<BlimkGameInitializer> m_gameInitializer;
+    Ref<LevelEntry> m_gameInitializer;
     Ref<Animator> m_scrimAnimator;
     std::string m_scrimOnParameter = "on";
     Prefab m_winEffectPrefab;

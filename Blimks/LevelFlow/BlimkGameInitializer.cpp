@@ -17,7 +17,7 @@
 namespace Vektal {
 
 void BlimkGameInitializer::Describe(Fields<BlimkGameInitializer>& fields) {
-    fields.Base<BaseGameInitializer>();
+    fields.Base<LevelEntry>();
     fields.Add("m_gamePrefab", &BlimkGameInitializer::m_gamePrefab);
     fields.Add("m_testPrefab", &BlimkGameInitializer::m_testPrefab);
     fields.Add("m_boardPrefab", &BlimkGameInitializer::m_boardPrefab);
@@ -26,15 +26,6 @@ void BlimkGameInitializer::Describe(Fields<BlimkGameInitializer>& fields) {
     fields.Add("m_monoHeartService", &BlimkGameInitializer::m_monoHeartService);
     fields.Add("m_unavailablePanel", &BlimkGameInitializer::m_unavailablePanel);
     fields.Method("Leave", &BlimkGameInitializer::Leave);
-}
-
-void BlimkGameInitializer::ConfigureRegularLevel(int levelIndex) {
-    SetLevelConfiguration(levelIndexKey, levelIndex);
-    SetLevelConfiguration(isReplayKey, false);
-    SetLevelConfiguration(customSuperType, "");
-    for (const std::string_view otherSource : {isTestingKey, isInfinityMode, isMiniMapLevel}) {
-        SetLevelConfiguration(otherSource, false);
-    }
 }
 
 LevelDataPtr BlimkGameInitializer::GetLevelData() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Blimks/Level/LevelEntry.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
-#include "BubbleShooterFramework/Game/BaseGameInitializer.h"
 
 namespace Vektal {
 
@@ -9,27 +9,9 @@ class BossAnimationLoader;
 
 /// The entry of both gameplay scenes. It finds the level that the level configuration names, makes the controller that
 /// plays it, and gives that controller's shooter a board.
-class BlimkGameInitializer : public BaseGameInitializer {
+class BlimkGameInitializer : public LevelEntry {
 public:
-    /// A `std::vector<BoosterType>`.
-    static constexpr std::string_view startBoostersKey = "startBoosters";
-    /// A flag, for the hubs.
-    static constexpr std::string_view isReplayKey = "replayLevel";
-    /// A text.
-    static constexpr std::string_view customSuperType = "customSuperType";
-
     static void Describe(Fields<BlimkGameInitializer>& fields);
-    /// Names a saga level as the next to be played, whatever was played before.
-    static void ConfigureRegularLevel(int levelIndex);
-
-    [[nodiscard]] LevelKind Kind() const { return m_kind; }
-
-    /// With -1 and null when there is no such level.
-    Event<int, LevelDataPtr> LevelDataLoaded;
-    /// Before the controller has been initialised. Not in a test play.
-    Event<BlimksActualGame*> ActualGameInstantiated;
-    /// It has its board, and has not yet loaded the level.
-    Event<BubbleShooter*> BubbleShooterInstantiated;
 
 protected:
     LevelDataPtr GetLevelData() override;
@@ -51,7 +33,6 @@ private:
     Ref<Node> m_unavailablePanel;
 
     Ref<Game> m_game;
-    LevelKind m_kind = LevelKind::Regular;
 };
 
 } // namespace Vektal

@@ -59,7 +59,7 @@ bool IsPrelevelBooster(BoosterType type) {
 } // namespace
 
 void BlimksActualGame::Describe(Fields<BlimksActualGame>& fields) {
-    fields.Base<Game>();
+    fields.Base<LevelController>();
     fields.Add("m_bossBubbleShooterPrefab", &BlimksActualGame::m_bossBubbleShooterPrefab);
     fields.Add("m_collectionSceneName", &BlimksActualGame::m_collectionSceneName);
     fields.Add("m_gameplaySceneName", &BlimksActualGame::m_gameplaySceneName);
@@ -403,15 +403,6 @@ void BlimksActualGame::PlayLevel(int levelIndex) const {
     Configuration::SetLevelConfiguration(Configuration::isReplayKey, false);
     Configuration::SetLevelConfiguration(Configuration::customSuperType, "");
     Configuration::PlayLevel(m_gameplaySceneName);
-}
-
-int BlimksActualGame::FurthestLevelNumber() {
-    const BlimksActualGame* game = Current();
-    if (game != nullptr && game->m_isVillageLevel) {
-        // The index of the highest level won, so the level after it is two further on.
-        return BlimksSaveService::Record().highestLevelCompletedIndex + 2;
-    }
-    return PlayerDataManager::Instance()->CurrentPlayerLevel;
 }
 
 void BlimksActualGame::OnNextLevelButtonClicked() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BubbleShooterFramework/Game/Game.h"
+#include "Blimks/Level/LevelController.h"
 
 #include <memory>
 
@@ -20,18 +20,12 @@ class VillageLevelFlow;
 struct LevelClassData;
 struct LevelProgress;
 
-/// Where a level came from. Only a regular one belongs to the saga.
-enum class LevelKind { Regular, Practice, Endless, Minimap };
-
 /// The level controller: one attempt at a level, from its set-up to the way out of the scene. Each stretch of popups
 /// has a component of its own on the same node; others reach them through this class.
-class BlimksActualGame : public Game {
+class BlimksActualGame : public LevelController {
 public:
     /// What the tally has to show.
     enum class GameResume { YouLose, YouLoseAgainstBoss, YouWin3X, YouWin6X, LevelCompleted };
-
-    /// The village's first level, which comes before the saga.
-    static constexpr int IntroLevelIndex = -1;
 
     static void Describe(Fields<BlimksActualGame>& fields);
     /// Null outside the two gameplay scenes, and in a test play.
@@ -45,11 +39,6 @@ public:
               IPopupService* popupService, BaseGameplayHUD* hud);
     void Init(const LevelDataPtr& levelData) override;
 
-    /// From 0.
-    [[nodiscard]] int LevelIndex() const { return m_levelIndex; }
-    /// From 1, which is also what the intro level counts as.
-    [[nodiscard]] int LevelNumber() const { return std::max(m_levelIndex, 0) + 1; }
-    [[nodiscard]] LevelKind Kind() const { return m_kind; }
     /// A village level lost or quit drops the streak event's streak by the event's rule, saved at once.
     void RecordStreakLoss() const;
     [[nodiscard]] const LevelDataPtr& GetLevelData() const { return m_levelData; }
@@ -73,13 +62,8 @@ public:
     void IncrementUsedBooster(BoosterType type) const;
     /// A gift that arrives in the level counts as if the level had been started with it.
     void AddPrelevelBooster(BoosterType type) const;
-    /// A video on the village's pre-level or lose popup has given one.
-    void HandleRandomBoosterAwarded(BoosterType type) const;
-    [[nodiscard]] bool IsVillageLevel() const { return m_isVillageLevel; }
-    /// The furthest level that the player may play in the hub of the level being played (the map's, with none), counted
-    /// from 1. What a level offers (the super meter, the boosters) unlocks by it: a village level is reached by the
-    /// village's own line of levels, wherever the map's stands.
-    [[nodiscard]] static int FurthestLevelNumber();
+    void HandleRandomBoosterAwarded(BoosterType type) const override;
+    [[nodiscard]] bool IsVillageLevel() const override { return m_isVillageLevel; }
     /// The seasonal event's progress when the level started (0 without a running event), and whether its goal was
     /// reached then: what the level-end popup counts from.
     [[nodiscard]] int SeasonalProgressBeforeLevel() const { return m_seasonalProgressBeforeLevel; }
@@ -92,9 +76,9 @@ public:
     /// Does nothing before the first shot, or while a popup is open.
     void Pause() override;
     void Resume() const;
-    void OpenLevelInfoPopup() const;
+    void OpenLevelInfoPopup() const override;
     void OpenLoseResume() const;
-    void OpenLoseRetry() const;
+    void OpenLoseRetry() const override;
     void OpenNewNoHeartsPopUp() const;
     void OpenHeartsInfoPopup() const;
     /// `onHidden` runs once the store has gone, or at once if there is no store.
@@ -118,8 +102,7 @@ public:
 
     /// Cuts the boss's chest short.
     void SkipRewardSequence() const;
-    /// Keeps the shooter's input off while that popup shows.
-    void PauseWhileShown(NamedPopup& popup) const;
+    void PauseWhileShown(NamedPopup& popup) const override;
     void OnPausePopupSfxToggled(bool on);
     void OnPausePopupBgmToggled(bool on);
     /// The new account's record has yet to be synced.
@@ -136,9 +119,6 @@ public:
     /// To the minimap from one of its levels, else to the hub.
     void GoToWorldMap() override;
     void GoToCollectionScene();
-
-    /// The level is won and the victory popups are on their way: the HUD's moment to leave.
-    Event<> VictoryEvent;
 
 protected:
     BubbleShooter* InitializeBubbleShooter(const LevelDataPtr& levelData) override;
@@ -176,8 +156,6 @@ private:
     BoosterType m_adBoosterType = {};
     int m_adBoosterQuantity = 0;
 
-    int m_levelIndex = 0;
-    LevelKind m_kind = LevelKind::Regular;
     LevelDataPtr m_levelData;
     Ref<IHeartService> m_heartService;
     /// Whether the level's first bubble has left the launcher, which took its heart.

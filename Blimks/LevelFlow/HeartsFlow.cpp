@@ -1,8 +1,8 @@
 #include "Blimks/LevelFlow/HeartsFlow.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 
+#include "Blimks/Level/LevelPopupContent.h"
 #include "Blimks/LevelFlow/HeartsOffer.h"
-#include "Blimks/LevelFlow/LevelPopupContent.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Util/TimeSpanExtensions.h"

@@ -1,6 +1,6 @@
 #include "Blimks/LevelFlow/HeartsOffer.h"
 
-#include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/Level/LevelPopupContent.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Text/Terms.h"
 #include "engine/UI/Containers/NamedPopup.h"

@@ -1,8 +1,8 @@
 #include "Blimks/LevelFlow/LevelActions.h"
 #include "Blimks/Tutorial/FtueManager.h"
 
+#include "Blimks/Bubbles/Board/BlimkBoard.h"
 #include "Blimks/Characters/BaseNpcAnimationController.h"
-#include "Blimks/Shooter/BlimkBoard.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Game/BaseGameplayHUD.h"

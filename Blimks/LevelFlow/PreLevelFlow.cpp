@@ -1,6 +1,6 @@
 #include "Blimks/LevelFlow/PreLevelFlow.h"
 
-#include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/Level/LevelPopupContent.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Text/Terms.h"

@@ -4,7 +4,7 @@
 #include "Blimks/Events/Seasonal/SeasonalEventPopups.h"
 #include "Blimks/Events/StreakEventPopup.h"
 #include "Blimks/Events/StreakEventsManager.h"
-#include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/Level/LevelPopupContent.h"
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Village/Panes/Decorations/DecorationUnlockedPopup.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Level/MinimapRun.h"
 #include "engine/Core/Enum.h"
 #include "engine/Core/OrderedMap.h"
 #include "engine/Data/Resources.h"
@@ -12,22 +13,6 @@
 #include <vector>
 
 namespace Vektal {
-
-/// The art theme of a minimap event: its map template, its button's label and its levels' background.
-enum class MinimapEventType {
-    None = 0,
-    Generic,
-    Fall,
-    Winter,
-    Halloween,
-    Long,
-    LongSeasonal,
-    LongSeasonalValentines,
-    LongSummer,
-    LongAutumn,
-};
-DESCRIBE_ENUM(MinimapEventType, None, Generic, Fall, Winter, Halloween, Long, LongSeasonal, LongSeasonalValentines,
-              LongSummer, LongAutumn);
 
 /// "HH:MM:SS" with all the hours, each part at least two digits; "00:00:00" for a span of zero or less.
 [[nodiscard]] std::string MinimapCountdownText(TimeSpan span);

@@ -471,4 +471,24 @@ void MinimapEventManager::ClearActiveMinimapEvent() {
     record->activeMinimapEventRewardsGiven = false;
 }
 
+MinimapEventType MinimapEventManager::ActiveOrUpcomingType() {
+    const MinimapEventData* event = GetActiveOrUpcomingEvent();
+    return event != nullptr ? event->type : MinimapEventType::None;
+}
+
+std::optional<int> MinimapEventManager::ActiveOrUpcomingLevelCount() {
+    const MinimapEventData* event = GetActiveOrUpcomingEvent();
+    return event != nullptr ? std::optional(event->numberOfLevels()) : std::nullopt;
+}
+
+std::optional<std::string> MinimapEventManager::ActiveOrUpcomingPreLevelBlurb() {
+    const MinimapEventData* event = GetActiveOrUpcomingEvent();
+    return event != nullptr ? std::optional(event->eventPreLevelBlurb_id) : std::nullopt;
+}
+
+std::optional<std::string> MinimapEventManager::ActiveOrUpcomingNpcReward() {
+    const MinimapEventData* event = GetActiveOrUpcomingEvent();
+    return event != nullptr ? GetNpcReward(*event) : std::nullopt;
+}
+
 } // namespace Vektal

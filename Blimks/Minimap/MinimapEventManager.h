@@ -17,7 +17,7 @@ class BlimksPlayerData;
 /// Picks the player's minimap event from the table, the server's clock, the player's level and the downloaded files,
 /// keeps its state in the collection record and answers the rest of the game about it. It changes the live record
 /// only; whoever caused a change saves.
-class MinimapEventManager : public Component, public Singleton<MinimapEventManager> {
+class MinimapEventManager : public Component, public Singleton<MinimapEventManager>, public MinimapRun {
 public:
     static constexpr const char* LEVEL_OUTCOME_WIN_KEY = "WIN";
     static constexpr const char* LEVEL_OUTCOME_LOSE_KEY = "LOSE";
@@ -44,10 +44,14 @@ public:
     [[nodiscard]] std::vector<const MinimapEventData*> GetAllMinimapEvents() const;
     [[nodiscard]] bool isActive();
     [[nodiscard]] bool isComingSoon();
-    [[nodiscard]] bool IsActiveEventRoguelike();
+    [[nodiscard]] bool IsActiveEventRoguelike() override;
     [[nodiscard]] bool MustShowReward();
     [[nodiscard]] bool ShouldRewardUserForTheCurrentEvent();
-    [[nodiscard]] int GetCurrentEventProgress() const;
+    [[nodiscard]] int GetCurrentEventProgress() const override;
+    [[nodiscard]] MinimapEventType ActiveOrUpcomingType() override;
+    [[nodiscard]] std::optional<int> ActiveOrUpcomingLevelCount() override;
+    [[nodiscard]] std::optional<std::string> ActiveOrUpcomingPreLevelBlurb() override;
+    [[nodiscard]] std::optional<std::string> ActiveOrUpcomingNpcReward() override;
     [[nodiscard]] const MinimapRewardCheckpointData* GetRewardCheckpointByLevelNumber(int levelNumber);
     /// The first of the pool that the player lacks, else a random rainbow-chest character that the player lacks.
     [[nodiscard]] std::optional<std::string> GetNpcReward(const MinimapEventData& event) const;

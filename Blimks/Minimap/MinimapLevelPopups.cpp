@@ -1,6 +1,6 @@
 #include "Blimks/Minimap/MinimapLevelPopups.h"
 
-#include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Level/LevelController.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"
@@ -32,7 +32,7 @@ void BlimkMinimapLosePopup::Describe(Fields<BlimkMinimapLosePopup>& fields) {
 }
 
 void BlimkMinimapLosePopup::RetryButtonClick() {
-    if (auto* game = Scenes::FindComponent<BlimksActualGame>()) {
+    if (auto* game = Scenes::FindComponent<LevelController>()) {
         game->Replay();
     }
 }
@@ -79,12 +79,12 @@ void RecordLoss() {
     }
 }
 
-void OpenLosePopup(BlimksActualGame& game, const Object& owner) {
+void OpenLosePopup(LevelController& game, const Object& owner) {
     RecordLoss();
     ShowLosePopup(game, owner);
 }
 
-void ShowLosePopup(BlimksActualGame& game, const Object& owner) {
+void ShowLosePopup(LevelController& game, const Object& owner) {
     IPopupService* popups = NewPopupService::Instance();
     auto* popup = popups != nullptr ? popups->GetPopup<BlimkMinimapLosePopup>("BlimkMinimapLosePopup") : nullptr;
     if (popup == nullptr) {
@@ -104,7 +104,7 @@ void ShowLosePopup(BlimksActualGame& game, const Object& owner) {
     popups->OpenAndCloseOthers(popup);
 }
 
-bool WarnBeforeQuitting(BlimksActualGame& game, const Object& owner, std::function<void()> quit,
+bool WarnBeforeQuitting(LevelController& game, const Object& owner, std::function<void()> quit,
                         std::function<void()> stay) {
     MinimapEventManager* minimap = MinimapEventManager::Instance();
     const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;

@@ -9,7 +9,7 @@
 
 namespace Vektal {
 
-class BlimksActualGame;
+class LevelController;
 class Text;
 
 /// The minimap event is won: its sound plays as it opens.
@@ -67,12 +67,12 @@ namespace MinimapLevelFlow {
 /// Counts the loss of an event level with the event, saved.
 void RecordLoss();
 /// The lose popup of an event level: replay, or back to the event's map. The loss is not recorded here.
-void ShowLosePopup(BlimksActualGame& game, const Object& owner);
+void ShowLosePopup(LevelController& game, const Object& owner);
 /// Records the loss and shows the lose popup.
-void OpenLosePopup(BlimksActualGame& game, const Object& owner);
+void OpenLosePopup(LevelController& game, const Object& owner);
 /// On a level of a roguelike event, the warning of how many levels are still to go: leaving records the loss and
 /// calls `quit`, staying calls `stay`. False, with nothing done, on any other level.
-bool WarnBeforeQuitting(BlimksActualGame& game, const Object& owner, std::function<void()> quit,
+bool WarnBeforeQuitting(LevelController& game, const Object& owner, std::function<void()> quit,
                         std::function<void()> stay);
 
 } // namespace MinimapLevelFlow

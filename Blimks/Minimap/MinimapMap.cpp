@@ -1,8 +1,8 @@
 #include "Blimks/Minimap/MinimapMap.h"
 
 #include "Blimks/Characters/VorraskMinimapNpcSpineAnimationController.h"
+#include "Blimks/Level/LevelEntry.h"
 #include "Blimks/LevelDressing/GameMusicAudioClips.h"
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Rewards/RewardChestTooltip.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
@@ -126,7 +126,7 @@ void BlimksMinimapModel::PlayLevel(const std::string& levelFilename, int levelNu
     Config::SetLevelConfiguration(Config::isInfinityMode, false);
     Config::SetLevelConfiguration(Config::isMiniMapLevel, true);
     Save(false);
-    Config::SetLevelConfiguration(BlimkGameInitializer::isReplayKey, false);
+    Config::SetLevelConfiguration(LevelEntry::isReplayKey, false);
     std::string superType;
     if (!blimkId.empty() && blimkId != MinimapEventData::DEFAULT_PLAYABLE_BLIMK_ID) {
         for (const char* type : {"North", "Bomb", "Bounce", "V Split", "None"}) {
@@ -136,7 +136,7 @@ void BlimksMinimapModel::PlayLevel(const std::string& levelFilename, int levelNu
             }
         }
     }
-    Config::SetLevelConfiguration(BlimkGameInitializer::customSuperType, superType);
+    Config::SetLevelConfiguration(LevelEntry::customSuperType, superType);
     BaseGameInitializer::PlayLevel("BlimksGameplay");
     Halvex::Analytics::BeginTrackLoadTime(LoadTimeTrackType::MINIMAP_GAME);
 }

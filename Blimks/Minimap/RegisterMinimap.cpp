@@ -10,6 +10,7 @@
 namespace Vektal {
 
 void RegisterMinimap(Registry& registry) {
+    MinimapRun::TellWhereItIs([]() -> MinimapRun* { return MinimapEventManager::Instance(); });
     registry
         .Add<MinimapEventDatabase, MinimapEventManager, BlimkMinimapLosePopup, MinimapLoseProgressWarningPopup,
              MinimapPrefabButton, MinimapPrefab, MinimapViewModel, BlimksMinimapEventHUD,

@@ -1,6 +1,6 @@
 #include "Blimks/PlayPopups/GymLevelsPopup.h"
 
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Level/LevelEntry.h"
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "engine/Data/Fields.h"
@@ -43,7 +43,7 @@ void GymLevelsPopup::InitPopup() {
 }
 
 void GymLevelsPopup::HandleGymButtonClick(std::size_t index) const {
-    using Configuration = BlimkGameInitializer;
+    using Configuration = LevelEntry;
     Configuration::ConfigureRegularLevel(PracticeLevelIndex);
     Configuration::SetGymLevel([&] { return ReadLevel(m_gymLevels.at(index)); });
     Configuration::PlayLevel("BlimksGameplay");

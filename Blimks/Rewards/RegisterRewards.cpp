@@ -1,5 +1,6 @@
 #include "Blimks/Rewards/AdRewards.h"
 #include "Blimks/Rewards/BlimkRewardSequencePopup.h"
+#include "Blimks/Rewards/DailyGiftRewards.h"
 #include "Blimks/Rewards/RewardActions.h"
 #include "Blimks/Rewards/RewardChestTooltip.h"
 #include "Blimks/Rewards/RewardSequencePopup.h"
@@ -10,7 +11,7 @@ namespace Vektal {
 
 void RegisterRewards(Registry& registry) {
     registry.Add<RewardSystemService, RewardSequencePopup, BlimkRewardSequencePopup, RewardChestTooltip,
-                 RewardChestTooltipButton>();
+                 RewardChestTooltipButton, DailyGiftRewardsDatabase>();
     registry.Add<AddNewPlayerCoinsMaybeAction, CreditDiscontinuedBoostersAction, MissionRewardSequenceAction,
                  OpenAllLevelsCompletedAction, PayRewardsDueAction>();
     AdRewardScreen::SetInstance(&AdRewards::Shared());

@@ -5,7 +5,7 @@
 #include "Blimks/Rewards/RewardSequencePopup.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Rewards/RewardsDue.h"
-#include "Blimks/Tutorial/CinematicDialogues.h"
+#include "Blimks/Village/Cinematics/CinematicIds.h"
 #include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlaceNpcToPlacematSequence.h"
@@ -289,7 +289,7 @@ void MissionRewardSequenceAction::OnPlacementDone() {
     // The rescued character has landed: it celebrates.
     PlacematView::BlimkPartyEvent.InvokeSafely(m_rewardedNpcId);
     // The flow then lets the newcomer introduce itself.
-    GetGraph().SetVariable<std::string>(DoDialogueAction::UnlockDialogVariable,
+    GetGraph().SetVariable<std::string>(CinematicIds::UnlockDialogVariable,
                                         CinematicIds::UnlockDialogOf(m_rewardedNpcId));
     Finish();
 }

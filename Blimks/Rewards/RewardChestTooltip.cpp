@@ -1,5 +1,5 @@
 #include "Blimks/Rewards/RewardChestTooltip.h"
-#include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Level/MinimapRun.h"
 
 #include "Blimks/Rewards/RewardFigures.h"
 #include "Blimks/Rewards/RewardSystemService.h"
@@ -108,9 +108,8 @@ void RewardChestTooltip::SetContent(const PossibleRewards& rewards) {
 }
 
 bool RewardChestTooltip::ActiveEventHasNpc() {
-    MinimapEventManager* minimap = MinimapEventManager::Instance();
-    const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;
-    const std::optional<std::string> npc = event != nullptr ? minimap->GetNpcReward(*event) : std::nullopt;
+    MinimapRun* minimap = MinimapRun::Running();
+    const std::optional<std::string> npc = minimap != nullptr ? minimap->ActiveOrUpcomingNpcReward() : std::nullopt;
     if (!npc || npc->empty()) {
         return false;
     }

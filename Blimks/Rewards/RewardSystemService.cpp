@@ -1,6 +1,6 @@
 #include "Blimks/Rewards/RewardSystemService.h"
 
-#include "Blimks/Events/DailyGift.h"
+#include "Blimks/Rewards/DailyGiftRewards.h"
 
 #include "Blimks/Village/Costumes/CostumesManager.h"
 #include "BubbleShooterFramework/Util/IDownloadManager.h"

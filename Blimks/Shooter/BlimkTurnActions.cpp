@@ -1,7 +1,7 @@
 #include "Blimks/Shooter/BlimkTurnActions.h"
 
 #include "Blimks/Bubbles/BlimkBubbleHandlers.h"
-#include "Blimks/Shooter/BlimkBoard.h"
+#include "Blimks/Bubbles/Board/BlimkBoard.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 
 namespace Vektal {

@@ -1,16 +1,15 @@
-// The rules of a level and its super. The boosters are in Boosters/BlimksBubbleShooterBoosters.cpp.
+// The rules of a level and its super. The boosters are in BlimksBubbleShooterBoosters.cpp.
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 
 #include "Blimks/Boosters/BoosterPresentation.h"
 #include "Blimks/Boosters/InLevelBoosters.h"
 #include "Blimks/Bubbles/BlimkBubbleHandlers.h"
+#include "Blimks/Bubbles/Board/BlimkBoard.h"
 #include "Blimks/Bubbles/Boosters/ColorClearBoosterBubbleManager.h"
 #include "Blimks/Bubbles/BubbleType.h"
 #include "Blimks/Bubbles/Prizes/PlusBubble.h"
 #include "Blimks/Bubbles/Rescue/NpcBubble.h"
 #include "Blimks/Characters/BaseNpcAnimationController.h"
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
-#include "Blimks/Shooter/BlimkBoard.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Bubbles/ColoredBubbleBase.h"
@@ -118,6 +117,9 @@ void BlimksBubbleShooter::UseTunedShotCount() {
 void BlimksBubbleShooter::LoadGameRules(const LevelDataPtr& levelData, int levelIndex) {
     m_levelIndex = levelIndex;
     m_levelData = levelData;
+    if (BlimkBoard* board = GetBlimkBoard()) {
+        board->SetBossLevel(IsBossShooter());
+    }
     m_superManager->LoadSuperStuff(*levelData, GetBoard(), levelIndex);
 
     m_hasRainbowChest = CountOfType(*levelData, BubbleType::NpcBubble) > 0;
@@ -133,7 +135,7 @@ void BlimksBubbleShooter::LoadGameRules(const LevelDataPtr& levelData, int level
 void BlimksBubbleShooter::SetupDataForModes() {
     m_challengeStates.clear();
     // A minimap level feeds no challenge.
-    if (BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false)) {
+    if (BaseGameInitializer::GetLevelConfiguration<bool>(BaseGameInitializer::isMiniMapLevel, false)) {
         return;
     }
     const std::array<ChallengeManagerBase*, 2> managers{ChallengeManager::Instance(), AreaChallengeManager::Instance()};

@@ -1,6 +1,6 @@
 #include "Blimks/Supers/AreaSupers.h"
 
-#include "Blimks/Supers/ImpactPatterns.h"
+#include "Blimks/Bubbles/ImpactPatterns.h"
 #include "BubbleShooterFramework/Effects/ScreenShake.h"
 #include "engine/Data/Fields.h"
 #include "engine/Util/Random.h"

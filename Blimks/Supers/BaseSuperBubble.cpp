@@ -1,6 +1,6 @@
 #include "Blimks/Supers/BaseSuperBubble.h"
 
-#include "Blimks/Shooter/BlimkBoard.h"
+#include "Blimks/Bubbles/Board/BlimkBoard.h"
 #include "BubbleShooterFramework/Effects/ScreenShake.h"
 #include "engine/Data/Fields.h"
 

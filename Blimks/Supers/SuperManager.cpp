@@ -1,9 +1,9 @@
 #include "Blimks/Supers/SuperManager.h"
 
+#include "Blimks/Bubbles/Board/BlimkBoard.h"
 #include "Blimks/Bubbles/BubbleType.h"
 #include "Blimks/Bubbles/Prizes/SuperFillBubble.h"
 #include "Blimks/Characters/BaseNpcAnimationController.h"
-#include "Blimks/Shooter/BlimkBoard.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Bubbles/BaseBubble.h"
 #include "BubbleShooterFramework/Game/BaseGameInitializer.h"

@@ -29,7 +29,7 @@ public:
     void LoadSuperStuff(const ILevelData& levelData, IBoard* board, int levelIndex);
 
     [[nodiscard]] const std::string& GetSuperType() const { return m_superType; }
-    [[nodiscard]] BubbleColorMask SuperColor() const { return m_superColor; }
+    [[nodiscard]] BubbleColorMask SuperColor() const override { return m_superColor; }
     [[nodiscard]] bool SupersAreEnabled() const { return m_supersAreEnabled; }
     [[nodiscard]] float FillValue() const { return m_superContainer.FillValue(); }
     [[nodiscard]] float FillMultiplier() const { return m_fillMultiplier; }
@@ -39,8 +39,7 @@ public:
 
     /// A bubble of any colour will do.
     [[nodiscard]] bool CanFillSuperMeter(const IBubble* bubble, PopOrDrop popOrDrop) const override;
-    /// What a super pops does not pay for the next.
-    [[nodiscard]] bool LastBubbleShotGeneratesSuper() const;
+    [[nodiscard]] bool LastBubbleShotGeneratesSuper() const override;
     [[nodiscard]] bool ColorMatchesDoubleColorBubble(const IBubble* bubble, PopOrDrop popOrDrop) const;
     void IncrementSuperIfNeeded(const IBubble* bubble, PopOrDrop popOrDrop);
     /// Whether or not supers are enabled or blocked.

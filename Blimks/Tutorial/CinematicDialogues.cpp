@@ -10,10 +10,6 @@
 
 namespace Vektal {
 
-std::string CinematicIds::UnlockDialogOf(std::string_view npcId) {
-    return fmt::format("{}_UnlockDialog", npcId);
-}
-
 CinematicPopup* OpenCinematic(std::string_view popupKey, std::string_view cinematicId, const Object* owner,
                               std::function<void()> done, CinematicOpening opening,
                               std::optional<std::vector<std::string>> arguments) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Village/Cinematics/CinematicIds.h"
 #include "engine/Graph/GraphAction.h"
 #include "model/Village/CinematicDatabase.h"
 
@@ -29,16 +30,6 @@ inline constexpr std::string_view ShowProgression = "CinematicShowProgressionPop
 inline constexpr std::string_view BlimkBar = "CinematicBlimkBarPopup";
 } // namespace CinematicPopups
 
-/// The dialogues that the village's scripted flows ask for by id. Each is in the catalogue with its texts in every
-/// language.
-namespace CinematicIds {
-/// A newly unlocked character's dialogue: "<character id>_UnlockDialog". The village flow puts it in its
-/// "unlockNPCDialog" variable for `DoDialogueAction`.
-[[nodiscard]] std::string UnlockDialogOf(std::string_view npcId);
-/// The reminder whose only line says how many mandatory decorations are still to place: "{0}".
-inline constexpr std::string_view BuyDecorationReminder2 = "BuyDecorationReminderFTUE_Dialog2";
-} // namespace CinematicIds
-
 /// How a dialogue joins the popups already open.
 enum class CinematicOpening {
     /// In front of the queue; what is open stays.
@@ -65,7 +56,7 @@ void CloseCinematic(CinematicPopup* popup, const Object* owner);
 /// or moving; an empty or unknown id finishes at once, with no popup.
 class DoDialogueAction : public GraphAction {
 public:
-    static constexpr std::string_view UnlockDialogVariable = "unlockNPCDialog";
+    static constexpr std::string_view UnlockDialogVariable = CinematicIds::UnlockDialogVariable;
 
     static void Describe(Fields<DoDialogueAction>& fields);
 

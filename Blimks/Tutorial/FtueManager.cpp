@@ -1,12 +1,12 @@
 #include "Blimks/Tutorial/FtueManager.h"
 
 #include "Blimks/Boss/BossBubbleShooter.h"
+#include "Blimks/Bubbles/Board/BlimkBoard.h"
 #include "Blimks/Bubbles/BubbleType.h"
-#include "Blimks/LevelFlow/BlimksActualGame.h"
+#include "Blimks/Level/LevelController.h"
 #include "Blimks/PlayPopups/SimplePopups.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
-#include "Blimks/Shooter/BlimkBoard.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "Blimks/Tutorial/FtueInitializer.h"
@@ -179,17 +179,6 @@ bool FtueManager::IsCurrentLevelFtue() const {
     return std::ranges::any_of(m_ftues, [this](const Ftue& ftue) { return ftue.levelNumber == m_currentLevelNumber; });
 }
 
-bool FtueManager::IsSuperOrBoosterFtueAtLevelNumber(const BoosterDatabase* boosters, int levelNumber) {
-    if (std::ranges::find(SuperFtueLevels, levelNumber) != std::end(SuperFtueLevels)) {
-        return true;
-    }
-    if (boosters == nullptr) {
-        return false;
-    }
-    const std::vector<int> required = boosters->GetRequiredLevelArrayForAllBoosters();
-    return std::ranges::find(required, levelNumber) != required.end();
-}
-
 bool FtueManager::IsSuperBuyFTUE() const {
     return IsFtueShown() && m_currentLevelNumber == SuperBuyFtueLevel;
 }
@@ -204,7 +193,7 @@ bool FtueManager::IsFtueShown() const {
 
 // A level's start
 
-void FtueManager::SetActualGame(BlimksActualGame* game) {
+void FtueManager::SetActualGame(LevelController* game) {
     m_blimksActualGame = game;
 }
 
@@ -488,7 +477,7 @@ void FtueManager::OnBubbleThrown(IBubble* bubble) {
 void FtueManager::OnBubbleCountChanged(int count, bool hasBeenLow) {
     // The tutorial shows the offer of extra bubbles, so it comes where the HUD offers them: once the level's own hub
     // has won the level of the threshold. It is shown once, and would be spent a level early on a screen without it.
-    const int highestWon = BlimksActualGame::FurthestLevelNumber() - 1;
+    const int highestWon = LevelController::FurthestLevelNumber() - 1;
     if (m_moreBubblesInGameFtue != nullptr && count == m_moreBubblesInGameBubbleThreshold &&
         highestWon >= m_moreBubblesInGameLevelStart && m_moreBubblesInGameFtue->shownCount == 0) {
         ShowFtue(m_moreBubblesInGameFtue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Boosters/SuperAndBoosterTutorials.h"
 #include "Blimks/Tutorial/Ftue.h"
 #include "BubbleShooterFramework/Levels/ILevelData.h"
 #include "engine/Core/Component.h"
@@ -16,7 +17,7 @@ namespace Vektal {
 
 class AnimatorPopup;
 class BlimkLevelInfoPopup;
-class BlimksActualGame;
+class LevelController;
 class BlimksSaveService;
 class BoosterDatabase;
 class BubbleQueue;
@@ -33,7 +34,7 @@ class PlayerDataManager;
 ///
 /// The level flow hands it, in this order, the level controller (`SetActualGame`), the chosen level
 /// (`SetLevelData`) and the loaded shooter (`SetBubbleShooter`).
-class FtueManager : public Component, public Singleton<FtueManager> {
+class FtueManager : public Component, public Singleton<FtueManager>, public SuperAndBoosterTutorials {
 public:
     static constexpr std::string_view FTUE_DATA_FILE = "FtueData";
     static constexpr float TIMEOUT_DURATION = 5.0f;
@@ -56,7 +57,6 @@ public:
     /// The engine's old store of completions: "BLIMK_FTUE_COMPLETIONS-<name>" holds 1. Only read.
     static constexpr std::string_view LegacyCompletionPrefix = "BLIMK_FTUE_COMPLETIONS";
     /// The levels that have a super or booster tutorial whatever the booster catalogue says.
-    static constexpr int SuperFtueLevels[] = {1, 2, 15, 25, 45};
     /// The level whose tutorial sells the in-level super fill for nothing.
     static constexpr int SuperBuyFtueLevel = 7;
 
@@ -78,7 +78,7 @@ public:
     [[nodiscard]] const std::vector<Ftue>& Catalogue() const { return m_ftues; }
 
     /// The level's controller, as it is created.
-    void SetActualGame(BlimksActualGame* game);
+    void SetActualGame(LevelController* game);
     /// The level's start: picks its tutorials.
     void SetLevelData(const ILevelData* levelData);
     /// The loaded shooter, whose events open and close the tutorials.
@@ -86,16 +86,10 @@ public:
 
     /// A tutorial of the catalogue is for this very level (not those for every level); cohort and completion aside.
     [[nodiscard]] bool IsCurrentLevelFtue() const;
-    /// The level has a super or booster tutorial: one of `SuperFtueLevels`, or a booster's unlock level (the number of
-    /// levels to complete). Its callers pass the level's index, from 0, so that a booster's level is the first on which
-    /// it can be used.
-    [[nodiscard]] static bool IsSuperOrBoosterFtueAtLevelNumber(const BoosterDatabase* boosters, int levelNumber);
-    /// A tutorial shows on `SuperBuyFtueLevel`: the super fill costs nothing.
-    [[nodiscard]] bool IsSuperBuyFTUE() const;
-    /// A tutorial of this level has granted an in-game booster.
-    [[nodiscard]] bool isBoosterFtue() const;
-    /// A tutorial popup is on screen.
-    [[nodiscard]] bool IsFtueShown() const;
+    [[nodiscard]] bool IsSuperBuyFTUE() const override;
+    [[nodiscard]] bool isBoosterFtue() const override;
+    [[nodiscard]] bool IsFtueShown() const override;
+    [[nodiscard]] bool HasShotBooster() const override { return hasShotBooster; }
     [[nodiscard]] const Ftue* ShownFtue() const { return m_curShownFtue; }
     [[nodiscard]] const AnimatorPopup* ShownPopup() const { return m_curShownPopup.Get(); }
     /// From 1; 0 before any level.
@@ -187,7 +181,7 @@ private:
     int m_currentLevelNumber = 0;
     Ref<BubbleShooter> m_bubbleShooter;
     Ref<BubbleQueue> m_boundQueue;
-    Ref<BlimksActualGame> m_blimksActualGame;
+    Ref<LevelController> m_blimksActualGame;
     std::string currentCohort = std::string(Ftue::ControlCohort);
     bool wasDown = false;
     /// The shown popup's OK button was pressed in this frame.

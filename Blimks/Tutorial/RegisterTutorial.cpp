@@ -6,6 +6,8 @@
 namespace Vektal {
 
 void RegisterTutorial(Registry& registry) {
+    SuperAndBoosterTutorials::TellWhereTheyAre(
+        []() -> const SuperAndBoosterTutorials* { return FtueManager::Instance(); });
     registry.Add<FtueManager, FtueInitializer, FtueSuperFillButton, DoDialogueAction, DoesDialogExistAction>();
 }
 

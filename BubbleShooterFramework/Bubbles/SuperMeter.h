@@ -17,6 +17,10 @@ class ISuperManager {
 public:
     virtual ~ISuperManager() = default;
     [[nodiscard]] virtual bool CanFillSuperMeter(const IBubble* bubble, PopOrDrop popOrDrop) const = 0;
+    /// The colour of the level's super.
+    [[nodiscard]] virtual BubbleColorMask SuperColor() const = 0;
+    /// Whether the shot that has landed may feed the meter: what a super pops does not pay for the next.
+    [[nodiscard]] virtual bool LastBubbleShotGeneratesSuper() const = 0;
 };
 
 /// The base of the meter's display.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/Level/LevelPopupContent.h"
 #include "engine/Core/Enum.h"
 #include "engine/Core/Node.h"
 

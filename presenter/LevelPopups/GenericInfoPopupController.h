@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/Level/LevelPopupContent.h"
 #include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Core/Node.h"
 #include "engine/Core/OrderedMap.h"

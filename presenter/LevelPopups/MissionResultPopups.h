@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Blimks/LevelFlow/LevelPopupContent.h"
+#include "Blimks/Level/LevelPopupContent.h"
 #include "presenter/LevelPopups/BoosterChoiceView.h"
 
 namespace Vektal {

@@ -1,7 +1,7 @@
 #include "presenter/Map/MapController.h"
 
+#include "Blimks/Level/LevelPopupContent.h"
 #include "Blimks/LevelFlow/HeartsOffer.h"
-#include "Blimks/LevelFlow/LevelPopupContent.h"
 #include "Blimks/LevelFlow/PreLevelFlow.h"
 #include "Blimks/LevelFlow/SagaProgress.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"

@@ -2,8 +2,8 @@
 
 #include "Blimks/Boosters/InLevelBoosters.h"
 #include "Blimks/Hud/BlimksGameplayHud.h"
+#include "Blimks/Level/LevelPopupContent.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
-#include "Blimks/LevelFlow/LevelPopupContent.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "engine/Core/Scenes.h"

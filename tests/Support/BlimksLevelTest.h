@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Blimks/Shooter/BlimkBoard.h"
+#include "Blimks/Bubbles/Board/BlimkBoard.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "services/CloudServices/CoreServices.h"

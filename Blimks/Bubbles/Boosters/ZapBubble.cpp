@@ -1,8 +1,8 @@
 #include "Blimks/Bubbles/Boosters/ZapBubble.h"
 
 #include "Blimks/Bubbles/Magic/BlimksMagicMirrorBubble.h"
+#include "Blimks/Bubbles/Obstacles/GhostBubble.h"
 #include "Blimks/Bubbles/Prizes/PrimeExplodeBubble.h"
-#include "Blimks/Supers/GhostBubble.h"
 #include "BubbleShooterFramework/Effects/ScreenShake.h"
 #include "engine/Data/Fields.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Blimks/Supers/ImpactPatterns.h"
+#include "Blimks/Bubbles/ImpactPatterns.h"
 #include "BubbleShooterFramework/Bubbles/SingleArtBubble.h"
 
 namespace Vektal {

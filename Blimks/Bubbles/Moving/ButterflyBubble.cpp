@@ -1,9 +1,9 @@
 #include "Blimks/Bubbles/Moving/ButterflyBubble.h"
 
+#include "Blimks/Bubbles/Board/TurnLock.h"
 #include "Blimks/Bubbles/BubbleType.h"
 #include "Blimks/Bubbles/LevelEditorScene.h"
 #include "Blimks/Bubbles/Moving/BubbleMoves.h"
-#include "Blimks/Shooter/TurnLock.h"
 #include "BubbleShooterFramework/Board/Layers.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "engine/Animation/Animator.h"

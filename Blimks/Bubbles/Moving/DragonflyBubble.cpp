@@ -1,10 +1,10 @@
 #include "Blimks/Bubbles/Moving/DragonflyBubble.h"
 
+#include "Blimks/Bubbles/Board/TurnLock.h"
 #include "Blimks/Bubbles/BubbleType.h"
 #include "Blimks/Bubbles/Moving/BubbleMoves.h"
 #include "Blimks/Bubbles/Moving/DragonflyBubbleArtPoolable.h"
 #include "Blimks/Bubbles/Moving/DragonflyTargets.h"
-#include "Blimks/Shooter/TurnLock.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Board/Layers.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"

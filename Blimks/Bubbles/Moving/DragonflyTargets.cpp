@@ -2,7 +2,7 @@
 
 #include "Blimks/Bubbles/BubbleType.h"
 #include "Blimks/Bubbles/Moving/LillyPadBubble.h"
-#include "Blimks/Supers/GhostBubble.h"
+#include "Blimks/Bubbles/Obstacles/GhostBubble.h"
 #include "engine/Util/Random.h"
 
 namespace Vektal::DragonflyTargets {

@@ -1,7 +1,7 @@
 #include "Blimks/Bubbles/Moving/FreeFloatingBubble.h"
 
+#include "Blimks/Bubbles/Board/TurnLock.h"
 #include "Blimks/Bubbles/Moving/BubbleMoves.h"
-#include "Blimks/Shooter/TurnLock.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Data/Fields.h"

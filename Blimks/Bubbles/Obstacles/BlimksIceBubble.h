@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Blimks/Shooter/TurnLock.h"
+#include "Blimks/Bubbles/Board/TurnLock.h"
 #include "BubbleShooterFramework/Bubbles/ArtPerColorBubble.h"
 
 namespace Vektal {

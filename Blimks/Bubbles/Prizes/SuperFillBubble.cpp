@@ -1,7 +1,6 @@
 #include "Blimks/Bubbles/Prizes/SuperFillBubble.h"
 
 #include "Blimks/Bubbles/Prizes/PopEffectNegativeBubbleArt.h"
-#include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Bubbles/ColoredBubble.h"
 #include "engine/Data/Fields.h"
 
@@ -11,8 +10,8 @@ namespace {
 
 constexpr std::string_view FillAmountKey = "fillAmount";
 
-const SuperManager* Supers() {
-    return dynamic_cast<const SuperManager*>(BaseBubble::GetSuperManager());
+const ISuperManager* Supers() {
+    return BaseBubble::GetSuperManager();
 }
 
 } // namespace

@@ -62,26 +62,6 @@ std::vector<BoosterType> StartingBoosters() {
 
 } // namespace
 
-void RewardedBoosterHelper::SetBlockincrement(BoosterType type) {
-    *s_blockSuperFill |= type == BoosterType::SuperFill;
-    *s_blockMoreBubbles |= type == BoosterType::MoreBubbles;
-}
-
-bool RewardedBoosterHelper::ShouldBlockIncrement(BoosterType type) {
-    if (type == BoosterType::SuperFill) {
-        return std::exchange(*s_blockSuperFill, false);
-    }
-    if (type == BoosterType::MoreBubbles) {
-        return std::exchange(*s_blockMoreBubbles, false);
-    }
-    return false;
-}
-
-void RewardedBoosterHelper::Clear() {
-    *s_blockSuperFill = false;
-    *s_blockMoreBubbles = false;
-}
-
 std::optional<BoosterType> BoosterHelper::BoosterTypeByName(std::string_view name) {
     if (name == "StarShower" || name == "STARSHOWER") {
         return BoosterType::DragonFly;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Boosters/RewardedBoosterHelper.h"
 #include "engine/Core/Object.h"
 #include "engine/Core/PerRun.h"
 #include "model/Rewards/BoosterType.h"
@@ -14,19 +15,6 @@ class BuyBoosterPopup;
 class IPopupService;
 class LevelInfoBoosterHud;
 class VillageLevelPopup;
-
-/// One-shot marks that a booster given for a video must not count as used once.
-class RewardedBoosterHelper {
-public:
-    static void SetBlockincrement(BoosterType type);
-    /// Whether to skip this use, which clears the mark.
-    [[nodiscard]] static bool ShouldBlockIncrement(BoosterType type);
-    static void Clear();
-
-private:
-    static inline PerRun<bool> s_blockSuperFill{false};
-    static inline PerRun<bool> s_blockMoreBubbles{false};
-};
 
 /// The village's pre-level booster picker. Bound to a popup with a `LevelInfoBoosterHud`, it turns the toggles into
 /// the level configuration's starting boosters, sells a booster that the record has none of, and gives one for a

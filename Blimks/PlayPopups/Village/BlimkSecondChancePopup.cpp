@@ -1,9 +1,9 @@
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
-#include "Blimks/Minimap/MinimapEventManager.h"
-#include "Blimks/Tutorial/FtueManager.h"
+#include "Blimks/Boosters/SuperAndBoosterTutorials.h"
+#include "Blimks/Level/LevelEntry.h"
+#include "Blimks/Level/MinimapRun.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Levels/ILevelData.h"
@@ -71,8 +71,8 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
     m_coinsCost = coinsCost;
     m_secondChancesBought = secondChancesBought;
     // With a streak to lose, King Quillo says so in place of Velvina; a tutorial's level keeps the streak out of it.
-    const bool isStreak =
-        StreakLevel() > 0 && !FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), levelIndex);
+    const bool isStreak = StreakLevel() > 0 && !SuperAndBoosterTutorials::IsSuperOrBoosterFtueAtLevelNumber(
+                                                   BoosterDatabase::Instance(), levelIndex);
     SetActive(m_quilloPicture, isStreak);
     SetActive(m_velvinaPicture, !isStreak);
     ShowNonQuestBlock(false);
@@ -84,11 +84,10 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
         m_struckPriceText->SetText(Localization::ConvertInt(coinsCost));
         m_struckPriceText->GetNode()->SetActive(saleCoinCost > 0);
     }
-    const bool isMinimapLevel =
-        BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
+    const bool isMinimapLevel = LevelEntry::GetLevelConfiguration<bool>(LevelEntry::isMiniMapLevel, false);
     if (m_bottomText) {
         // On a minimap level it says what a loss there costs.
-        MinimapEventManager* minimap = MinimapEventManager::Instance();
+        MinimapRun* minimap = MinimapRun::Running();
         const char* bottom = isAdsActive                                               ? "Watch_SecondChance"
                              : isStreak                                                ? "StreakEvent_SecondChance"
                              : !isMinimapLevel                                         ? nullptr

@@ -5,7 +5,7 @@
 #include "services/Constants/ConstantKeys.h"
 
 #include "Blimks/Boosters/BoosterButton.h"
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Level/LevelEntry.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "engine/Data/Fields.h"
 #include "services/Catalogues/BoosterDatabase.h"
@@ -90,8 +90,7 @@ void LevelInfoBoosterHud::UpdateInventoryCount() const {
         return;
     }
     const BoosterDatabase& boosters = *BoosterDatabase::Instance();
-    const bool isMinimapLevel =
-        BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
+    const bool isMinimapLevel = LevelEntry::GetLevelConfiguration<bool>(LevelEntry::isMiniMapLevel, false);
     const int unlockLevel = isMinimapLevel ? EveryBoosterOpen : playerData->highestLevelCompletedIndex + 1;
     const bool videoGivesBoosters = Halvex::Advertising::IsPlacementReady(AdLocation::PRELEVELBOOSTER) &&
                                     VillagePopupParts::ConstantOr(ConstantKeys::PreLevelRewardedAdToggle, 0) == 1;

@@ -2,9 +2,9 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
 #include "Blimks/BasePopups/HeartCounter.h"
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
-#include "Blimks/LevelFlow/BlimksActualGame.h"
-#include "Blimks/Minimap/MinimapEventManager.h"
+#include "Blimks/Level/LevelController.h"
+#include "Blimks/Level/LevelEntry.h"
+#include "Blimks/Level/MinimapRun.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
 #include "Blimks/Store/Sales/LimitedTimeOffers.h"
@@ -178,8 +178,7 @@ bool VillageLevelPopup::HasActiveOffer() {
 }
 
 std::vector<BoosterType> VillageLevelPopup::RandomBoosterCandidates() const {
-    const bool isMinimapLevel =
-        BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
+    const bool isMinimapLevel = LevelEntry::GetLevelConfiguration<bool>(LevelEntry::isMiniMapLevel, false);
     const BoosterDatabase& boosters = *BoosterDatabase::Instance();
     std::vector<BoosterType> candidates;
     for (const BoosterType type : LevelInfoBoosterHud::Boosters) {
@@ -223,7 +222,7 @@ void VillageLevelPopup::HandleRewardedVideoWatched(bool didCompleteVideo) {
     hasGrantedAdBooster = true;
     const BoosterType type =
         candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
-    if (BlimksActualGame* game = BlimksActualGame::Current()) {
+    if (LevelController* game = LevelController::Current()) {
         game->HandleRandomBoosterAwarded(type);
     }
 }
@@ -290,10 +289,10 @@ void BlimkLevelInfoPopup::ShowText(Text* text, std::string_view id) const {
 void BlimkLevelInfoPopup::ShowMinimapHeader() {
     SetActive(m_clearAllPicture, false);
     SetActive(m_rescueIcon, false);
-    MinimapEventManager* minimap = MinimapEventManager::Instance();
-    const MinimapEventData* event = minimap != nullptr ? minimap->GetActiveOrUpcomingEvent() : nullptr;
+    MinimapRun* minimap = MinimapRun::Running();
+    const std::optional<int> levels = minimap != nullptr ? minimap->ActiveOrUpcomingLevelCount() : std::nullopt;
     const int progress = minimap != nullptr ? minimap->GetCurrentEventProgress() : 0;
-    const int left = (event != nullptr ? event->numberOfLevels() : 5) - progress;
+    const int left = levels.value_or(5) - progress;
     std::string header;
     if (left == 1) {
         header = Localization::GetText("Minimap_PreLevelPopup_1LevelLeft_Header");
@@ -305,8 +304,9 @@ void BlimkLevelInfoPopup::ShowMinimapHeader() {
         }
     }
     UpdateLevelHeaderText(header);
-    if (event != nullptr) {
-        ShowText(m_subtitleText, event->eventPreLevelBlurb_id);
+    if (const std::optional<std::string> blurb =
+            minimap != nullptr ? minimap->ActiveOrUpcomingPreLevelBlurb() : std::nullopt) {
+        ShowText(m_subtitleText, *blurb);
     }
 }
 
@@ -423,8 +423,7 @@ bool BlimkLevelInfoPopup::CheckRequeriment(const RetryOfferConfig& offer, int wi
 }
 
 void BlimkLevelInfoPopup::PickSuperBlimkImage(const ILevelData& levelData) const {
-    const auto superType =
-        BlimkGameInitializer::GetLevelConfiguration<std::string>(BlimkGameInitializer::customSuperType);
+    const auto superType = LevelEntry::GetLevelConfiguration<std::string>(LevelEntry::customSuperType);
     const std::string id = superType.empty() ? FlatLevelData::GetSuperBlimkId(&levelData)
                                              : FlatLevelData::GetSuperBlimkIdBySuperType(superType);
     SetActive(m_quilloImage, id == "QuilloBlimk");

@@ -1,9 +1,9 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
+#include "Blimks/Boosters/SuperAndBoosterTutorials.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/Store/RewardedVideoAttachment.h"
-#include "Blimks/Tutorial/FtueManager.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"
@@ -29,7 +29,8 @@ void ShowStreak(Node* crown, Image* image, int streakLevel) {
 }
 
 void GreyStreakOnTutorialLevel(Node* crown, Image* image, int levelIndex) {
-    const bool tutorial = FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), levelIndex);
+    const bool tutorial =
+        SuperAndBoosterTutorials::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), levelIndex);
     if (image != nullptr) {
         image->SetMaterial(tutorial ? Material::Grey : Material::Normal);
     }

@@ -2,7 +2,6 @@
 
 #include "Blimks/Store/Sales/SpecialSale.h"
 
-#include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "Blimks/Store/CoinStore/CoinStoreButton.h"
 #include "Blimks/Store/CoinStore/CoinStoreViews.h"
@@ -174,9 +173,7 @@ void CoinStorePopupV2::OnOutroStart() {
 }
 
 void CoinStorePopupV2::Setup() {
-    // The free bush and the free-coins video show only beside a known run state, and never during a choose-one run.
-    const ChooseOneEventController* run = ChooseOneEventManager::EventController();
-    const bool freeShown = run != nullptr && run->state != ChooseOneEventState::Active;
+    const bool freeShown = s_freeGoodsShow != nullptr && s_freeGoodsShow();
     if (m_freeBerries) {
         m_freeBerries->GetNode()->SetActive(freeShown);
         if (freeShown) {

@@ -31,6 +31,10 @@ public:
     static constexpr std::string_view OFFER_WALL_SKU = "OfferWall";
     static constexpr std::string_view SALE_ID_IGNORE = "*";
 
+    /// Whether the free bush and the free-coins video may show: only beside a known run of the choose-one event, and
+    /// never while it is under way. The events tell it here; without them they never show.
+    static void TellWhetherFreeGoodsShow(bool (*show)()) { s_freeGoodsShow = show; }
+
     /// One answer of the purchase service, kept until a later frame grants it.
     struct PurchaseResult {
         std::string sku;
@@ -126,6 +130,7 @@ private:
     std::shared_ptr<StoreItemData> m_currentStoreItemData;
     std::vector<std::string> m_bundleIdsReplacedByLTO;
     bool m_waitsForConstants = false;
+    static inline bool (*s_freeGoodsShow)() = nullptr;
 };
 
 } // namespace Vektal

@@ -1,4 +1,3 @@
-#include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
 #include "Blimks/Store/CoinStore/CoinStoreBoxedBundle.h"
 #include "Blimks/Store/CoinStore/CoinStoreBundleButton.h"
 #include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
@@ -31,8 +30,6 @@ void RegisterCoinStore(Registry& registry) {
     registry.Add<CoinStorePopupShortView>();
     registry.Add<CoinStorePopupLongView>();
     registry.Add<CoinStorePopupV2>();
-    registry.Add<CoinShopFtueManager>();
-    registry.Add<CoinShopFTUEAction>();
 }
 
 } // namespace Vektal

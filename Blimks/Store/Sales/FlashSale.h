@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Blimks/Tutorial/Village/TutorialBeat.h"
+#include "Blimks/Village/Collection/AfterTheStoryAction.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Singleton.h"
 #include "engine/Graph/GraphAction.h"

@@ -1,8 +1,8 @@
 #include "Blimks/Tutorial/Village/CollectionAction.h"
 
 #include "Blimks/Minimap/MinimapEventManager.h"
-#include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
 #include "Blimks/Store/Sales/SaleButtons.h"
+#include "Blimks/Tutorial/Village/CoinShopFtueManager.h"
 #include "Blimks/Village/Berries/BerryBushes.h"
 #include "Blimks/Village/Collection/CollectionViewModel.h"
 #include "Blimks/Village/Collection/VillageController.h"

@@ -4,7 +4,7 @@
 #include "Blimks/Challenges/ChallengeManager.h"
 #include "Blimks/Challenges/ChallengeModeHUD.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
-#include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
+#include "Blimks/Tutorial/Village/CoinShopFtueManager.h"
 #include "Blimks/Tutorial/Village/CollectionAction.h"
 #include "Blimks/Village/Collection/VillageController.h"
 #include "Blimks/Village/Hud/VillageHud.h"

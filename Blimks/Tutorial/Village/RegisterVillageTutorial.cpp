@@ -1,15 +1,19 @@
+#include "Blimks/Tutorial/Village/CoinShopFtueManager.h"
 #include "Blimks/Tutorial/Village/CollectionAction.h"
 #include "Blimks/Tutorial/Village/FlowActions.h"
 #include "Blimks/Tutorial/Village/GlueActions.h"
 #include "Blimks/Tutorial/Village/OtherFtues.h"
 #include "Blimks/Tutorial/Village/ShopFtue.h"
 #include "Blimks/Tutorial/Village/StoryFtues.h"
+#include "Blimks/Tutorial/Village/TutorialBeat.h"
+#include "Blimks/Village/Collection/AfterTheStoryAction.h"
 #include "engine/Core/Registry.h"
 
 namespace Vektal {
 
 void RegisterVillageTutorial(Registry& registry) {
-    registry.Add<CollectionFsmReferences, PulsePlayButton>();
+    AfterTheStoryAction::TellWhetherTheStoryHasTheScreen([] { return TutorialBeat::InFront() != nullptr; });
+    registry.Add<CollectionFsmReferences, PulsePlayButton, CoinShopFtueManager, CoinShopFTUEAction>();
     registry
         .Add<AcceptCurrentMissionAction, AnnounceStateNameAction, AllowInputInInputLockerAction, ResetInputLockerAction,
              PulsePlayButtonAction, CheckIfNewPlayerAction, CompareCurrentLocationAction, CompleteMissionAction,

@@ -1,10 +1,10 @@
 #include "Blimks/Tutorial/Village/TutorialBeat.h"
 
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
+#include "Blimks/Level/LevelEntry.h"
 #include "Blimks/Tutorial/CinematicDialogues.h"
 #include "Blimks/Tutorial/FtueManager.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
-#include "Blimks/Village/Collection/EntryPopups.h"
+#include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Hud/VillageHud.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
@@ -237,37 +237,10 @@ void TutorialBeat::TabTourStep(TabTour tour) {
 }
 
 void TutorialBeat::StartNextLevel() {
-    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::levelIndexKey,
-                                                Record().highestLevelCompletedIndex + 1);
-    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::isReplayKey, false);
-    BlimkGameInitializer::SetLevelConfiguration(BlimkGameInitializer::customSuperType, "");
-    BlimkGameInitializer::PlayLevel(std::string(VillageHud::gameplaySceneName));
-}
-
-void AfterTheStoryAction::OnEnter() {
-    m_waitingForTutorial = TutorialBeat::InFront() != nullptr;
-    if (!m_waitingForTutorial) {
-        OpenUnlessTaken();
-    }
-}
-
-void AfterTheStoryAction::OnUpdate() {
-    if (m_waitingForTutorial && TutorialBeat::InFront() == nullptr) {
-        m_waitingForTutorial = false;
-        OpenUnlessTaken();
-    }
-}
-
-void AfterTheStoryAction::OpenUnlessTaken() {
-    // What has nothing to show finishes at once; what is still running has opened its popup.
-    if (!EntryPopups::Free()) {
-        Finish();
-        return;
-    }
-    Open();
-    if (IsRunning()) {
-        EntryPopups::Take();
-    }
+    LevelEntry::SetLevelConfiguration(LevelEntry::levelIndexKey, Record().highestLevelCompletedIndex + 1);
+    LevelEntry::SetLevelConfiguration(LevelEntry::isReplayKey, false);
+    LevelEntry::SetLevelConfiguration(LevelEntry::customSuperType, "");
+    LevelEntry::PlayLevel(std::string(VillageHud::gameplaySceneName));
 }
 
 } // namespace Vektal

@@ -100,22 +100,4 @@ private:
     bool m_telling = false;
 };
 
-/// A step of the village's flow that opens something of its own only once no tutorial beat has the screen, so that
-/// a new player meets the story first: at once when none has it, else in the first frame after the beat lets go.
-class AfterTheStoryAction : public GraphAction {
-public:
-    void OnEnter() override;
-    void OnUpdate() override;
-
-protected:
-    /// Opens its popup, or finishes when there is nothing to show. Not called once the entry has had a popup of its
-    /// own (`EntryPopups`), so that the notice comes at a later entry.
-    virtual void Open() = 0;
-
-private:
-    void OpenUnlessTaken();
-
-    bool m_waitingForTutorial = false;
-};
-
 } // namespace Vektal

@@ -1,6 +1,6 @@
 #include "Blimks/Boosters/InLevelBoosters.h"
 #include "Blimks/Bubbles/Moving/ButterflyBubble.h"
-#include "Blimks/Supers/GhostBubble.h"
+#include "Blimks/Bubbles/Obstacles/GhostBubble.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Util/Random.h"

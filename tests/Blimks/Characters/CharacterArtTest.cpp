@@ -1,4 +1,4 @@
-#include "Blimks/Shooter/BlimkBoard.h"
+#include "Blimks/Bubbles/Board/BlimkBoard.h"
 #include "engine/Render/Texture.h"
 #include "engine/Skeleton/SkeletonData.h"
 #include "model/Hub/WardrobeTables.h"

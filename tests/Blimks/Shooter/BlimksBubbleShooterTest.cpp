@@ -1,5 +1,5 @@
 #include "Blimks/Bubbles/BlimkGenericPopEffectPoolable.h"
-#include "Blimks/Shooter/TurnLock.h"
+#include "Blimks/Bubbles/Board/TurnLock.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "engine/Particles/ParticleSystem.h"

@@ -1,6 +1,6 @@
 #include "Blimks/AimLine/BaseImpactAimline.h"
 #include "Blimks/AimLine/BlimkAimLine.h"
-#include "Blimks/Supers/GhostBubble.h"
+#include "Blimks/Bubbles/Obstacles/GhostBubble.h"
 #include "BubbleShooterFramework/Game/BaseGameInitializer.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Scenes.h"

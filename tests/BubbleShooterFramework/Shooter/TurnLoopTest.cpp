@@ -321,6 +321,8 @@ TEST_F(TurnLoopTest, PopsTellTheMeterOnceIfTheyMayFillIt) {
         [[nodiscard]] bool CanFillSuperMeter(const IBubble* bubble, PopOrDrop /*how*/) const override {
             return bubble->GetBubbleColorMask() == GetColor();
         }
+        [[nodiscard]] BubbleColorMask SuperColor() const override { return GetColor(); }
+        [[nodiscard]] bool LastBubbleShotGeneratesSuper() const override { return true; }
     };
     Play("R G B");
     BaseBubble::SetSuperManager(Node::Create("Meter")->AddComponent<Meter>());

@@ -1,6 +1,6 @@
-#include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
 #include "Blimks/Store/LowItemPurchaseFlow.h"
 #include "Blimks/Store/StoreNotices.h"
+#include "Blimks/Tutorial/Village/CoinShopFtueManager.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
 #include "model/Rewards/IconDatabase.h"

@@ -1,6 +1,6 @@
 #include "tools/LevelEditor/Paint/ColorPaintables.h"
 
-#include "Blimks/Supers/GhostBubble.h"
+#include "Blimks/Bubbles/Obstacles/GhostBubble.h"
 #include "BubbleShooterFramework/SpecialBubbles/DoubleColorBubble.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Scenes.h"

@@ -1,8 +1,8 @@
 #include "tools/LevelEditor/Paint/OverlayPaintables.h"
 
 #include "Blimks/Boss/FreezeBallBubble.h"
+#include "Blimks/Bubbles/Obstacles/GhostBubble.h"
 #include "Blimks/Bubbles/Prizes/SuperFillBubble.h"
-#include "Blimks/Supers/GhostBubble.h"
 #include "BubbleShooterFramework/Bubbles/ColoredBubble.h"
 #include "engine/Data/Fields.h"
 

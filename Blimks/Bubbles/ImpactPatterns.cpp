@@ -1,4 +1,4 @@
-#include "Blimks/Supers/ImpactPatterns.h"
+#include "Blimks/Bubbles/ImpactPatterns.h"
 
 namespace Vektal::ImpactPatterns {
 

@@ -1,16 +1,16 @@
 // What the boosters do within a level.
 #include "Blimks/Boosters/BoosterPresentation.h"
 #include "Blimks/Boosters/InLevelBoosters.h"
+#include "Blimks/Boosters/RewardedBoosterHelper.h"
+#include "Blimks/Boosters/SuperAndBoosterTutorials.h"
 #include "Blimks/Bubbles/Moving/DragonflyBubble.h"
 #include "Blimks/Events/StreakEventsManager.h"
-#include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
-#include "Blimks/LevelFlow/Village/BoosterHelper.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
-#include "Blimks/Tutorial/FtueManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Board/Layers.h"
+#include "BubbleShooterFramework/Game/BaseGameInitializer.h"
 #include "BubbleShooterFramework/Pools/PoolManager.h"
 #include "engine/Core/PerRun.h"
 #include "engine/Storage/Preferences.h"
@@ -193,7 +193,7 @@ void BlimksBubbleShooter::ActivateStreakBoosters() {
     // A level whose tutorial teaches a super or a booster has no streak boosters either.
     const BlimksActualGame* game = BlimksActualGame::Current();
     if (game != nullptr &&
-        FtueManager::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), game->LevelIndex())) {
+        SuperAndBoosterTutorials::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), game->LevelIndex())) {
         DispatchStreakBoosterSequenceEnd();
         return;
     }
@@ -201,7 +201,7 @@ void BlimksBubbleShooter::ActivateStreakBoosters() {
     const int progress = saves != nullptr ? saves->GetPlayerData().currentStreakProgress : 0;
     // A minimap level has no streak boosters.
     const bool minimapLevel =
-        BlimkGameInitializer::GetLevelConfiguration<bool>(BlimkGameInitializer::isMiniMapLevel, false);
+        BaseGameInitializer::GetLevelConfiguration<bool>(BaseGameInitializer::isMiniMapLevel, false);
     if (!event || progress <= 0 || minimapLevel) {
         DispatchStreakBoosterSequenceEnd();
         return;

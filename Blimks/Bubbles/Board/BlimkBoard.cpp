@@ -1,11 +1,9 @@
-#include "Blimks/Shooter/BlimkBoard.h"
+#include "Blimks/Bubbles/Board/BlimkBoard.h"
 
 #include "Blimks/Bubbles/Rescue/NpcBubble.h"
 #include "Blimks/Characters/BaseNpcAnimationController.h"
-#include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "engine/Animation/Animator.h"
-#include "engine/Core/Scenes.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Screen.h"
 #include "engine/Util/Strings.h"
@@ -119,8 +117,7 @@ std::string BlimkBoard::GetBlimkSkin(const std::string& npcId, const std::string
 }
 
 void BlimkBoard::AdjustBlimkPlace() {
-    const auto* shooter = Scenes::FindComponent<BlimksBubbleShooter>();
-    if (shooter == nullptr || !shooter->IsBossShooter()) {
+    if (!m_isBossLevel) {
         return;
     }
     const auto excess = [](float actual, float original) { return original < actual ? actual / original : 0; };

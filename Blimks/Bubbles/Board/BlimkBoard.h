@@ -37,7 +37,10 @@ public:
     [[nodiscard]] BaseNpcAnimationController* BlimkAnim() const;
     [[nodiscard]] AudioClip BlimkSfxWin() const { return m_blimkSfxWin; }
     [[nodiscard]] AudioClip BlimkSfxSuper() const { return m_blimkSfxSuper; }
-    /// Only in a boss level, where the hero stands at a height that suits the screen's shape.
+    /// The shooter says so before the level's super is loaded: in a boss level the hero stands at a height that suits
+    /// the screen's shape.
+    void SetBossLevel(bool isBossLevel) { m_isBossLevel = isBossLevel; }
+    /// Only in a boss level.
     void AdjustBlimkPlace();
     void DoBlimkZoom();
 
@@ -67,6 +70,7 @@ private:
     AudioClip m_blimkSfxWin;
     AudioClip m_blimkSfxSuper;
     bool m_isLoweredForTallScreen = false;
+    bool m_isBossLevel = false;
 };
 
 } // namespace Vektal

@@ -1,4 +1,4 @@
-#include "Blimks/Store/CoinStore/CoinShopFtueManager.h"
+#include "Blimks/Tutorial/Village/CoinShopFtueManager.h"
 #include "Blimks/Tutorial/FtueManager.h"
 
 #include "Blimks/Tutorial/Village/TutorialBeat.h"

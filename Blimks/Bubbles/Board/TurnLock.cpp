@@ -1,6 +1,6 @@
-#include "Blimks/Shooter/TurnLock.h"
+#include "Blimks/Bubbles/Board/TurnLock.h"
 
-#include "Blimks/Shooter/BlimkBoard.h"
+#include "Blimks/Bubbles/Board/BlimkBoard.h"
 #include "engine/Core/PerRun.h"
 #include "engine/Data/TypeInfo.h"
 

@@ -1,4 +1,4 @@
-#include "Blimks/Supers/GhostBubble.h"
+#include "Blimks/Bubbles/Obstacles/GhostBubble.h"
 
 #include "Blimks/Bubbles/LevelEditorScene.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"

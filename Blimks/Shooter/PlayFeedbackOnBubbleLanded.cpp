@@ -1,4 +1,4 @@
-#include "Blimks/Bubbles/PlayFeedbackOnBubbleLanded.h"
+#include "Blimks/Shooter/PlayFeedbackOnBubbleLanded.h"
 
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "BubbleShooterFramework/Effects/ScreenShake.h"

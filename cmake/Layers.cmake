@@ -27,6 +27,8 @@ function(use_common_flags target)
   get_target_property(sources ${target} SOURCES)
   set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${BLIMKS_PCH})
   add_dependencies(${target} schemas)
+  # Eight sources compile as one, which takes about half the time of compiling them apart.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 set(BLIMKS_LAYERS)

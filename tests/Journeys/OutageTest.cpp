@@ -89,7 +89,6 @@ tap NewAgeGatePopup/Panel/Okay
 either NewConsentPopup
 tap NewConsentPopup/Panel/Decline
 wait-for Pulse/Play
-allow-error No blimk is selected in force request
 tap Pulse/Play
 pass-village
 follow-tutorial
@@ -369,6 +368,26 @@ include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.coins 1027
 expect record.due 0
 )";
+
+/// Village levels above 27, from which on Play wants every file that the village downloads, played with the files
+/// that an earlier run brought: level 30 from the start of an outage (the village entered again while the service is
+/// out), and level 31 from its middle (the service breaking after the entry, before Play). Play leads into the level,
+/// never to "Connect to the internet", and its win is kept over restarts while the service is out and once it is back.
+constexpr std::string_view VillageLevelsAbove27Script = R"(
+include JOURNEYS/Steps/VillageFilesCameAtLevel28.journey
+BREAK
+include JOURNEYS/Steps/RestartIntoTheVillage.journey
+LEVEL_WON 29
+BREAK
+LEVEL_WON 30
+)";
+
+/// The village's next level, of index INDEX, won from the village's Play and kept over restarts while the service is
+/// out and once it is back.
+constexpr std::string_view VillageLevelWon = R"(expect collection.play NUMBER
+include JOURNEYS/Steps/WinTheVillagesNextLevel.journey
+expect collection.levelIndex INDEX
+expect record.level INDEX)";
 
 /// The village entered at level 22 from its title, past the booster that it gives, and at rest.
 constexpr std::string_view AtLevel22 = R"(include JOURNEYS/Steps/EnterVillageTitle.journey
@@ -1337,6 +1356,17 @@ std::string TheVillagesPopups(const Case&) {
     return std::string(VillagePopupsScript);
 }
 
+std::string VillageLevelsAbove27(const Case&) {
+    std::string script(VillageLevelsAbove27Script);
+    for (const int index : {29, 30}) {
+        const std::string won = Strings::Replace(VillageLevelWon, "NUMBER", std::to_string(index + 1)) +
+                                RestartsOverTheOutage("expect record.level INDEX");
+        script = Strings::Replace(script, fmt::format("LEVEL_WON {}", index),
+                                  Strings::Replace(won, "INDEX", std::to_string(index)));
+    }
+    return script;
+}
+
 std::string AQuest(const Case&) {
     return Strings::Replace(QuestScript, "IN_THE_VILLAGE", AtLevel22);
 }
@@ -1541,12 +1571,30 @@ std::string TheMapsShop(const Case& outage) {
 
 /// An outage test: its name, its script for a case, and the services that it never asks while they are out, which
 /// it cannot tell apart from one another nor from no outage at all. Those have one case together, with all of them
-/// down at once, rather than three each.
+/// down at once, rather than three each. A journey whose point only a few outages touch plays only their cases
+/// (`only`): under any other outage it plays as the journeys before it do, and would prove nothing more.
 struct Journey {
     std::string_view name;
     std::string (*script)(const Case&);
     std::vector<std::string_view> neverAsked;
+    std::vector<Case> only;
+
+    /// Whether it has a case of that service in that mode.
+    [[nodiscard]] bool Plays(const std::string& service, const std::string& mode) const {
+        if (!only.empty()) {
+            return std::ranges::any_of(
+                only, [&](const Case& outage) { return outage.service == service && outage.mode == mode; });
+        }
+        return std::ranges::count(neverAsked, service) == 0;
+    }
 };
+
+/// The outages that keep the village's downloads from being confirmed as current: no table of contents from the
+/// content network, no sign-in at the backend, or neither. A later village level plays under them only because a
+/// file on disk counts as downloaded; under the others, and while those are only slow, its files are confirmed as
+/// ever.
+const std::vector<Case> DownloadsUnconfirmed = {{"Content", "Down"},    {"Content", "Garbage"}, {"Backend", "Down"},
+                                                {"Backend", "Garbage"}, {"network", "Down"},    {"network", "Garbage"}};
 
 const std::vector<Journey> Journeys = {
     {"CostsThePlayerNothing", ThePlayer, {"PlayerStore", "Consent"}},
@@ -1554,6 +1602,10 @@ const std::vector<Journey> Journeys = {
     {"CostsTheVillageNothing", TheVillage, {"PlayerStore", "Consent", "Leaderboards"}},
     {"CostsTheVillagesFlowsNothing", TheVillagesFlows, {"Consent", "Leaderboards"}},
     {"CostsTheVillagesPopupsNothing", TheVillagesPopups, {"Consent", "Leaderboards"}},
+    {"CostsVillageLevelsAbove27Nothing",
+     VillageLevelsAbove27,
+     {"Storage", "Consent", "Leaderboards"},
+     DownloadsUnconfirmed},
     {"CostsAQuestNothing", AQuest, {"Consent", "Leaderboards"}},
     {"CostsTheEventsNothing", TheEvents, {"Storage", "Consent", "Leaderboards"}},
     {"CostsAPurchaseNothing", APurchase, {"Storage", "Consent", "Leaderboards"}},
@@ -1629,45 +1681,54 @@ void Register(const Journey& journey, std::vector<std::string> services, Case ou
 }
 
 /// Each journey with each service that it asks, down, slow and garbled, and once more with all that it never asks
-/// down at once. Under the sanitizers and emulation, whose run the processor and the memory checks slow, only a sample
-/// of them plays: each service in each mode once, each with another journey in turn that asks it, and the services
-/// that none asks in one journey's case of all it never asks. The game's logic that they exercise is the same on
-/// every processor, and runs in full on the host's release build.
+/// down at once; or only the cases that it names. Under the sanitizers and emulation, whose run the processor and the
+/// memory checks slow, only a sample of them plays: each service in each mode once, each with another journey in turn
+/// that asks it, and the services that none asks in one journey's case of all it never asks. The journeys that name
+/// their cases show what the others' outages, sampled, already do. The game's logic that they exercise is the same
+/// on every processor, and runs in full on the host's release build.
 [[maybe_unused]] const bool registered = [] {
     const std::vector<std::string> modes = {"Down", "Slow", "Garbage"};
-    const auto asks = [](const Journey& journey, const std::string& service) {
-        return std::ranges::count(journey.neverAsked, service) == 0;
+    const auto neverAskedDown = [](const Journey& journey) {
+        Register(journey, {journey.neverAsked.begin(), journey.neverAsked.end()}, {"", "Down"}, "NeverAskedDown");
     };
 #ifdef BLIMKS_OUTAGE_SAMPLE
+    std::vector<const Journey*> turns;
+    for (const Journey& journey : Journeys) {
+        if (journey.only.empty()) {
+            turns.push_back(&journey);
+        }
+    }
     std::size_t next = 0;
     bool askedByNone = false;
     for (const std::string& service : ServiceNames()) {
         for (const std::string& mode : modes) {
             const std::size_t first = next++;
             std::size_t index = first;
-            while (index < first + Journeys.size() && !asks(Journeys[index % Journeys.size()], service)) {
+            while (index < first + turns.size() && !turns[index % turns.size()]->Plays(service, mode)) {
                 ++index;
             }
-            if (index == first + Journeys.size()) {
+            if (index == first + turns.size()) {
                 askedByNone = true;
                 continue;
             }
-            const Journey& journey = Journeys[index % Journeys.size()];
-            Register(journey, {service}, {service, mode}, service + mode);
+            Register(*turns[index % turns.size()], {service}, {service, mode}, service + mode);
         }
     }
     if (askedByNone) {
-        const Journey& journey = Journeys[next % Journeys.size()];
-        Register(journey, {journey.neverAsked.begin(), journey.neverAsked.end()}, {"", "Down"}, "NeverAskedDown");
+        neverAskedDown(*turns[next % turns.size()]);
     }
 #else
     for (const Journey& journey : Journeys) {
         for (const std::string& service : ServiceNames()) {
-            for (const std::string& mode : asks(journey, service) ? modes : std::vector<std::string>{}) {
-                Register(journey, {service}, {service, mode}, service + mode);
+            for (const std::string& mode : modes) {
+                if (journey.Plays(service, mode)) {
+                    Register(journey, {service}, {service, mode}, service + mode);
+                }
             }
         }
-        Register(journey, {journey.neverAsked.begin(), journey.neverAsked.end()}, {"", "Down"}, "NeverAskedDown");
+        if (journey.only.empty()) {
+            neverAskedDown(journey);
+        }
     }
 #endif
     return true;

@@ -27,8 +27,10 @@ function(use_common_flags target)
   get_target_property(sources ${target} SOURCES)
   set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${BLIMKS_PCH})
   add_dependencies(${target} schemas)
-  # Eight sources compile as one, which takes about half the time of compiling them apart.
+  # Eight sources compile as one, which takes about half the time of compiling them apart. The sources that CMake
+  # writes for them do not carry the dependency on the precompiled header above, so the target waits for it.
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  add_dependencies(${target} prelude)
 endfunction()
 
 set(BLIMKS_LAYERS)

@@ -8,6 +8,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS cmake/Prelude.h)
 file(SHA256 ${CMAKE_SOURCE_DIR}/cmake/Prelude.h prelude_hash)
 set(BLIMKS_PCH ${CMAKE_BINARY_DIR}/CMakeFiles/prelude.dir/cmake_pch.hxx.pch)
 file(CONFIGURE OUTPUT ${BLIMKS_PCH}.sum CONTENT "${prelude_hash} ${System_fmt_VERSION}")
+# What a target waits for before it compiles: its sources take the header with -include-pch, which CMake knows nothing of.
+add_custom_target(precompiled DEPENDS ${BLIMKS_PCH})
 
 file(GLOB_RECURSE schemas CONFIGURE_DEPENDS BubbleShooterFramework/*.fbs)
 set(schema_headers)
@@ -27,6 +29,10 @@ function(use_common_flags target)
   get_target_property(sources ${target} SOURCES)
   set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${BLIMKS_PCH})
   add_dependencies(${target} schemas)
+  # Eight sources compile as one, which takes about half the time of compiling them apart. The sources that CMake
+  # writes for them do not carry the dependency on the precompiled header above, so the target waits for it.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  add_dependencies(${target} precompiled)
 endfunction()
 
 set(BLIMKS_LAYERS)

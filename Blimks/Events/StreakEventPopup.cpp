@@ -19,8 +19,8 @@ namespace Vektal {
 namespace {
 
 constexpr float FillSeconds = 1;
-constexpr std::string_view ExpiredKey = "Expired";
-constexpr std::string_view NoTimeText = "00:00:00";
+constexpr std::string_view StreakExpiredKey = "Expired";
+constexpr std::string_view StreakNoTimeText = "00:00:00";
 
 void PlaySound(const AudioClip& clip) {
     if (clip) {
@@ -59,7 +59,7 @@ StreakEventPopupViewModel::StreakEventPopupViewModel(bool isFirstTime, bool isCo
 }
 
 std::string StreakEventPopupViewModel::TimeRemainingText() const {
-    return m_streakEventData ? m_streakEventData->TimeRemainingText() : std::string(NoTimeText);
+    return m_streakEventData ? m_streakEventData->TimeRemainingText() : std::string(StreakNoTimeText);
 }
 
 TimeSpan StreakEventPopupViewModel::TimeRemaining() const {
@@ -291,7 +291,7 @@ void StreakEventHUD::FixedUpdate() {
         return;
     }
     const std::string text = m_streakEventData->TimeRemainingText();
-    m_timerText->SetText(text.empty() || text == NoTimeText ? Localization::GetText(ExpiredKey) : text);
+    m_timerText->SetText(text.empty() || text == StreakNoTimeText ? Localization::GetText(StreakExpiredKey) : text);
 }
 
 void StreakEventHUD::HandleClick() {

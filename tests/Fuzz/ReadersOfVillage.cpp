@@ -23,7 +23,7 @@ namespace {
 
 using Samples = std::vector<std::string>;
 
-std::string ServedTable(std::string_view name) {
+std::string ServedVillageTable(std::string_view name) {
     return Files::Read(Resources::ShareFolder() / "content/tables" / name).value();
 }
 
@@ -171,11 +171,13 @@ OutsideReader FriendRecordReader() {
 }
 
 OutsideReader PricesReader() {
-    return {"village-prices", [] { return Samples{ServedTable(NpcItemPriceABTesting::csvFileName)}; }, ReadPrices};
+    return {"village-prices", [] { return Samples{ServedVillageTable(NpcItemPriceABTesting::csvFileName)}; },
+            ReadPrices};
 }
 
 OutsideReader LocationConfigReader() {
-    return {"location-config", [] { return Samples{ServedTable("LocationConfigDatabase.json")}; }, ReadLocationConfig};
+    return {"location-config", [] { return Samples{ServedVillageTable("LocationConfigDatabase.json")}; },
+            ReadLocationConfig};
 }
 
 OutsideReader PlacementsReader() {

@@ -19,10 +19,11 @@ std::filesystem::path Folder() {
 }
 
 #ifdef BLIMKS_EMULATED
-/// Whether the journey, or a file that it includes, reads or writes the game's files: it starts the game again over
-/// what it saved, damages or fills the disk, wipes the record or plays a level from a file.
+/// Whether the journey, or a file that it includes, puts the game's files to the test: it damages or fills the disk,
+/// wipes the record or plays a level from a file. A journey that only starts the game again over what it saved reads
+/// back what the save, record and level tests round-trip under emulation too, and plays the rest on the host.
 bool ReadsOrWritesFiles(const std::filesystem::path& file) {
-    static const std::regex command(R"(^\s*(restart|disk|damage|wipe-record|level-file)\b)");
+    static const std::regex command(R"(^\s*(disk|damage|wipe-record|level-file)\b)");
     static const std::regex include(R"(^\s*include\s+(\S+))");
     std::ifstream text(file);
     std::smatch found;

@@ -22,7 +22,7 @@ DateTime StartOf(const MinimapEventData& event) {
     return EventTime::ParseTableDate(event.startDateTime).value_or(DateTime::MinValue());
 }
 
-void ShowLoading(bool visible) {
+void ShowPaneLoading(bool visible) {
     if (NewPopupService* popups = NewPopupService::Instance()) {
         popups->SetLoadingIndicatorVisible(visible);
     }
@@ -346,13 +346,13 @@ void MinimapEventsPaneManager::InitializeData() {
     if (m_environmentText) {
         m_environmentText->SetText(EnumName(m_cdnTools->CurrentCdnEnvironment()));
     }
-    ShowLoading(true);
+    ShowPaneLoading(true);
     m_cdnTools->GetTextFromFile(std::string(MinimapEventsPaneViewModel::FileName) + ".json",
                                 [this](bool success, std::string text) { HandleAnswer(success, std::move(text)); });
 }
 
 void MinimapEventsPaneManager::HandleAnswer(bool success, std::string text) {
-    ShowLoading(false);
+    ShowPaneLoading(false);
     if (!success) {
         Log::Warning("The minimap table did not come: {}", text);
         NetworkServiceErrorHandler::CallGenericNoInternetEvent();

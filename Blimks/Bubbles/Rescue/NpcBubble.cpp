@@ -16,7 +16,7 @@ namespace {
 
 /// What levels call any captive.
 constexpr const char* ChestId = "RainbowChest";
-constexpr float FlightSeconds = 1.25f;
+constexpr float NpcFlightSeconds = 1.25f;
 constexpr float FlightGravity = -19.6f;
 constexpr float StartScale = 1.4f;
 constexpr float EndScale = 0.3f;
@@ -146,8 +146,8 @@ Routine NpcBubble::FlyTo(Ref<Node> icon) {
     const Vec2 scale = node.LocalScale();
     float speed = 0;
     // It falls first, and is then pulled in ever harder.
-    for (float elapsed = 0; elapsed < FlightSeconds && icon; elapsed += Time::Delta()) {
-        const float progress = elapsed / FlightSeconds;
+    for (float elapsed = 0; elapsed < NpcFlightSeconds && icon; elapsed += Time::Delta()) {
+        const float progress = elapsed / NpcFlightSeconds;
         speed += FlightGravity * Time::Delta();
         const Vec2 fallen = node.Position() + Vec2(0, speed * Time::Delta());
         node.SetPosition(Lerp(fallen, icon->Position(), Eased(Ease::InExpo, progress)));

@@ -23,7 +23,7 @@ namespace {
 
 constexpr float HopUnits = 3;
 
-const SeasonalEventData* Definition() {
+const SeasonalEventData* RunningEvent() {
     return ActiveSeasonalEvent::seasonalEventData ? &*ActiveSeasonalEvent::seasonalEventData : nullptr;
 }
 
@@ -45,7 +45,7 @@ void SetMeter(ImageFillMeter* meter, float from, float to) {
 
 /// The header, the description with the goal in it, and the goal's icon, each where the table names one.
 void SetTexts(Text* header, Text* blurb, Image* icon) {
-    const SeasonalEventData* event = Definition();
+    const SeasonalEventData* event = RunningEvent();
     if (event == nullptr) {
         return;
     }
@@ -92,7 +92,7 @@ void SeasonalEventRawImageLoadFromAssetBundle::Describe(Fields<SeasonalEventRawI
 }
 
 std::string SeasonalEventRawImageLoadFromAssetBundle::PictureId() const {
-    const SeasonalEventData* event = Definition();
+    const SeasonalEventData* event = RunningEvent();
     return event != nullptr && !event->assetBundleName.empty()
                ? "Events/Seasonal/" + event->assetBundleName + m_textureNameInBundle
                : std::string();
@@ -237,7 +237,7 @@ void SeasonalEventPopup::Fly(bool in) {
 }
 
 void SeasonalEventPopup::Refresh() {
-    const SeasonalEventData* event = Definition();
+    const SeasonalEventData* event = RunningEvent();
     if (!m_seasonalEvent || event == nullptr) {
         return;
     }
@@ -296,7 +296,7 @@ void SeasonalEventPayToWinPopup::Init() {
     m_activeSeasonalEvent = SeasonalEventManager::GetCurrentSeasonalEventState();
     const float viewed = SeasonalEventManager::GetUserViewedProgress();
     SetMeter(m_progressMeter.Get(), viewed, viewed);
-    SetIcon(m_objectiveIcon.Get(), Definition());
+    SetIcon(m_objectiveIcon.Get(), RunningEvent());
     if (m_buttonAmountText && m_activeSeasonalEvent) {
         m_buttonAmountText->SetText(Localization::ConvertInt(m_activeSeasonalEvent->PayToWinCost()));
     }
@@ -307,7 +307,7 @@ void SeasonalEventPayToWinPopup::FillWithSampleData() {
     if (m_activeSeasonalEvent) {
         const float ratio = m_activeSeasonalEvent->GetProgressRatio();
         SetMeter(m_progressMeter.Get(), ratio, ratio);
-        SetIcon(m_objectiveIcon.Get(), Definition());
+        SetIcon(m_objectiveIcon.Get(), RunningEvent());
         if (m_buttonAmountText) {
             m_buttonAmountText->SetText(Localization::ConvertInt(m_activeSeasonalEvent->PayToWinCost()));
         }
@@ -316,7 +316,7 @@ void SeasonalEventPayToWinPopup::FillWithSampleData() {
 
 void SeasonalEventPayToWinPopup::Update() {
     ClosePopup::Update();
-    const SeasonalEventData* event = Definition();
+    const SeasonalEventData* event = RunningEvent();
     if (!m_activeSeasonalEvent || event == nullptr) {
         return;
     }
@@ -349,7 +349,7 @@ void SeasonalEventFailedPopup::FillWithSampleData() {
 }
 
 void SeasonalEventFailedPopup::Init(float seasonalEventProgress) {
-    const SeasonalEventData* event = Definition();
+    const SeasonalEventData* event = RunningEvent();
     const int amount = event != nullptr ? event->amount : 0;
     const int progress = static_cast<int>(seasonalEventProgress);
     SetMeter(m_progressMeter.Get(), SeasonalEventManager::GetUserViewedProgress(),
@@ -407,7 +407,7 @@ void SeasonalEventVictoryFlowPopup::FillWithSampleData() {
 }
 
 int SeasonalEventVictoryFlowPopup::Amount() const {
-    const SeasonalEventData* event = Definition();
+    const SeasonalEventData* event = RunningEvent();
     return event != nullptr ? std::max(event->amount, 0) : 0;
 }
 
@@ -423,7 +423,7 @@ void SeasonalEventVictoryFlowPopup::ShowProgress(int value) {
 void SeasonalEventVictoryFlowPopup::OnIntroStart() {
     ClosePopup::OnIntroStart();
     ShowProgress(m_qProgressBeforeLevel);
-    SetIcon(m_objectiveIconImage.Get(), Definition());
+    SetIcon(m_objectiveIconImage.Get(), RunningEvent());
     if (m_rewardIconAnimation) {
         m_rewardIconAnimation->Play(m_rewardIconIdleAnimationClip);
     }

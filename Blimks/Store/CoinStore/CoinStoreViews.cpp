@@ -37,7 +37,7 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
-std::vector<std::string> OrDefault(const std::vector<std::string>& ids, std::vector<std::string> fallback) {
+std::vector<std::string> IdsOrDefault(const std::vector<std::string>& ids, std::vector<std::string> fallback) {
     return ids.empty() ? std::move(fallback) : ids;
 }
 
@@ -282,10 +282,10 @@ std::vector<std::shared_ptr<StoreItemData>> CoinStorePopupShortView::Candidates(
     const ShortStoreLayout& layout = CoinStorePopupV2::ActiveLayout();
     m_popupRoot->FindValidItems(layout.ltoBundleIds, candidates);
     m_popupRoot->FindValidItems(
-        OrDefault(layout.shortBundleIds, {"STORE_ITEM_BUNDLE_PACK3", "STORE_ITEM_BUNDLE_PACK1"}), candidates);
-    m_popupRoot->FindValidItems(OrDefault(layout.longBundleIds, Numbered("STORE_ITEM_BUNDLE_PACK", 6)), candidates);
+        IdsOrDefault(layout.shortBundleIds, {"STORE_ITEM_BUNDLE_PACK3", "STORE_ITEM_BUNDLE_PACK1"}), candidates);
+    m_popupRoot->FindValidItems(IdsOrDefault(layout.longBundleIds, Numbered("STORE_ITEM_BUNDLE_PACK", 6)), candidates);
     m_popupRoot->FindValidItems(
-        OrDefault(layout.shortCoinIds, {"STORE_ITEM_COIN_PACK2", "STORE_ITEM_COIN_CONVERSION2"}), candidates);
+        IdsOrDefault(layout.shortCoinIds, {"STORE_ITEM_COIN_PACK2", "STORE_ITEM_COIN_CONVERSION2"}), candidates);
     return candidates;
 }
 

@@ -46,7 +46,7 @@ float EasedPart(Ease ease, float elapsed, float duration) {
     return Eased(ease, std::clamp(elapsed / duration, 0.0f, 1.0f));
 }
 
-bool Contains(const std::vector<std::string>& list, std::string_view id) {
+bool ListHas(const std::vector<std::string>& list, std::string_view id) {
     return std::ranges::find(list, id) != list.end();
 }
 
@@ -563,7 +563,7 @@ void CollectionPanesController::InitBadges() {
     if (catalogue != nullptr) {
         for (const std::string& id :
              catalogue->GetBuyableDecorationIds(unlockedLocations, record.highestLevelCompletedIndex + 2, false)) {
-            if (!Contains(unlocked, id)) {
+            if (!ListHas(unlocked, id)) {
                 unlocked.push_back(id);
             }
         }
@@ -578,8 +578,8 @@ void CollectionPanesController::InitBadges() {
         if (catalogue != nullptr) {
             DecorationsBadgeCount = static_cast<int>(
                 std::ranges::count_if(catalogue->GetAllDecorations(), [&](const DecorationData& decoration) {
-                    return decoration.isAvailable && !decoration.isMysteryItem && Contains(unlocked, decoration.id) &&
-                           !Contains(record.decorationsSeenInventory, decoration.id);
+                    return decoration.isAvailable && !decoration.isMysteryItem && ListHas(unlocked, decoration.id) &&
+                           !ListHas(record.decorationsSeenInventory, decoration.id);
                 }));
         }
     }

@@ -28,7 +28,7 @@ using Halvex::Analytics;
 
 namespace {
 
-IPopupService& Popups() {
+IPopupService& PopupService() {
     return *NewPopupService::Instance();
 }
 
@@ -50,8 +50,8 @@ RewardedVideoAttachment* CollectionHudHearts::VideoAttachment() {
         m_rewardedVideoAttachment = Scenes::FindComponent<RewardedVideoAttachment>(true);
     }
     if (!m_rewardedVideoAttachment) {
-        m_rewardedVideoAttachment =
-            Instantiate<RewardedVideoAttachment>(Prefab::Load("Store/RewardedVideoAttachment"), Popups().AttachPoint());
+        m_rewardedVideoAttachment = Instantiate<RewardedVideoAttachment>(Prefab::Load("Store/RewardedVideoAttachment"),
+                                                                         PopupService().AttachPoint());
         m_rewardedVideoAttachment->Detach();
     }
     return m_rewardedVideoAttachment;
@@ -66,7 +66,7 @@ void CollectionHudHearts::OnHeartCounterPlusClicked() {
 }
 
 void CollectionHudHearts::Close(IPopup* popup) {
-    Popups().ClosePopup(popup);
+    PopupService().ClosePopup(popup);
 }
 
 void CollectionHudHearts::CloseOn(Event<>& event, IPopup* popup) {
@@ -85,7 +85,7 @@ void CollectionHudHearts::StartSocialLogin(IPopup* popup) {
 
 void CollectionHudHearts::OpenNoHeartsPopup() {
     wasOfferedFreeHeart = false;
-    auto* popup = Popups().GetPopup<NoHeartsPopup>("NoHeartsPopup");
+    auto* popup = PopupService().GetPopup<NoHeartsPopup>("NoHeartsPopup");
     if (popup == nullptr) {
         return;
     }
@@ -98,7 +98,7 @@ void CollectionHudHearts::OpenNoHeartsPopup() {
     popup->prettyHeartTimerDelegate = [self = Ref(this)] { return self ? self->PrettyHeartTime() : std::string(); };
     popup->EarnedFacebookIncent = BlimksSaveService::Record().earnedFacebookIncent;
     popup->ShiftCoinCounter(m_noHeartsCoinsShift);
-    Popups().OpenAndCloseOthers(popup);
+    PopupService().OpenAndCloseOthers(popup);
 
     // The ads connection keeps every video from a minor, so for one no placement is ever ready.
     if (Halvex::Advertising::IsPlacementReady(AdLocation::OUTOFHEARTS)) {
@@ -153,7 +153,7 @@ void CollectionHudHearts::HandleNoHeartsCancelEvent() {
 }
 
 void CollectionHudHearts::CloseNoHeartsPopup() {
-    auto* popup = Popups().GetPopup<NoHeartsPopup>("NoHeartsPopup");
+    auto* popup = PopupService().GetPopup<NoHeartsPopup>("NoHeartsPopup");
     if (popup == nullptr) {
         return;
     }
@@ -174,7 +174,7 @@ void CollectionHudHearts::OpenBuyHeartRefillPopup() {
     if (InputLocker::IsLocked(InputLocker::Inputs::OTHER)) {
         return;
     }
-    auto* popup = Popups().GetPopup<BuyHeartRefillPopup>("BuyHeartRefillPopup");
+    auto* popup = PopupService().GetPopup<BuyHeartRefillPopup>("BuyHeartRefillPopup");
     if (popup == nullptr) {
         return;
     }
@@ -186,7 +186,7 @@ void CollectionHudHearts::OpenBuyHeartRefillPopup() {
     popup->AcceptEvent.Add(this, &CollectionHudHearts::HandleHeartRefillAcceptClicked);
     popup->CancelEvent.Add(this, &CollectionHudHearts::CloseBuyHeartRefillPopup);
     popup->UpdatePopupData(RefillPrice(), BlimksSaveService::Record().earnedFacebookIncent);
-    Popups().OpenAndCloseOthers(popup);
+    PopupService().OpenAndCloseOthers(popup);
 }
 
 void CollectionHudHearts::AttemptBuyHearts() {
@@ -219,7 +219,7 @@ void CollectionHudHearts::HandleHeartRefillAcceptClicked() {
 }
 
 void CollectionHudHearts::CloseBuyHeartRefillPopup() {
-    auto* popup = Popups().GetPopup<BuyHeartRefillPopup>("BuyHeartRefillPopup");
+    auto* popup = PopupService().GetPopup<BuyHeartRefillPopup>("BuyHeartRefillPopup");
     if (popup == nullptr) {
         return;
     }
@@ -237,7 +237,7 @@ void CollectionHudHearts::CloseBuyHeartRefillPopup() {
 // Unlimited hearts and the purchase popups
 
 void CollectionHudHearts::OpenUnlimitedHeartsEventPopup() {
-    auto* popup = Popups().GetPopup<UnlimitedHeartsEventPopup>("UnlimitedHeartsEventPopup");
+    auto* popup = PopupService().GetPopup<UnlimitedHeartsEventPopup>("UnlimitedHeartsEventPopup");
     if (popup == nullptr) {
         return;
     }
@@ -245,11 +245,11 @@ void CollectionHudHearts::OpenUnlimitedHeartsEventPopup() {
     popup->Init(m_heartService,
                 event ? event->messageLocalizationId : std::string(UnlimitedHeartsEventManager::DefaultMessageKey));
     CloseOn(popup->ConfirmEvent, popup);
-    Popups().OpenAndGoToFrontOfQueue(popup);
+    PopupService().OpenAndGoToFrontOfQueue(popup);
 }
 
 void CollectionHudHearts::OpenPurchaseSuccessPopup(BoosterType boosterType, int quantityRewarded) {
-    auto* popup = Popups().GetPopup<PurchaseSuccessPopup>("PurchaseSuccessPopup");
+    auto* popup = PopupService().GetPopup<PurchaseSuccessPopup>("PurchaseSuccessPopup");
     if (popup == nullptr) {
         return;
     }
@@ -258,7 +258,7 @@ void CollectionHudHearts::OpenPurchaseSuccessPopup(BoosterType boosterType, int 
     if (m_iconDatabase) {
         popup->SetProductIcon(m_iconDatabase->GetIcon(boosterType));
     }
-    Popups().OpenAndCloseOthers(popup);
+    PopupService().OpenAndCloseOthers(popup);
 }
 
 void CollectionHudHearts::OpenCoinStorePopup() {
@@ -266,12 +266,12 @@ void CollectionHudHearts::OpenCoinStorePopup() {
 }
 
 void CollectionHudHearts::OpenPurchaseFailedPopup() {
-    auto* popup = Popups().GetPopup<ClosePopup>("PurchaseFailPopup");
+    auto* popup = PopupService().GetPopup<ClosePopup>("PurchaseFailPopup");
     if (popup == nullptr) {
         return;
     }
     CloseOn(popup->CloseEvent, popup);
-    Popups().OpenAndGoToFrontOfQueue(popup);
+    PopupService().OpenAndGoToFrontOfQueue(popup);
 }
 
 } // namespace Vektal

@@ -24,12 +24,12 @@ bool Encloses(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
-bool HasArea(const Rect& rect) {
+bool HasSomeArea(const Rect& rect) {
     return rect.max.x > rect.min.x && rect.max.y > rect.min.y;
 }
 
 float Area(const Rect& rect) {
-    return HasArea(rect) ? rect.Size().x * rect.Size().y : 0.0f;
+    return HasSomeArea(rect) ? rect.Size().x * rect.Size().y : 0.0f;
 }
 
 /// How much of a quad a cover must hide before cutting the quad around it pays for the extra triangles.
@@ -122,7 +122,7 @@ void Batcher::Flush() {
     for (const BatchVertex& vertex : std::span(m_vertices).subspan(m_shapeStart)) {
         bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     }
-    if (HasArea(bounds.Intersection({Vec2(0), m_screenSize}).Intersection(m_shapeClip))) {
+    if (HasSomeArea(bounds.Intersection({Vec2(0), m_screenSize}).Intersection(m_shapeClip))) {
         std::uint64_t setting = HashStep(0, std::bit_cast<std::uintptr_t>(m_shapeTexture));
         for (const float edge : {m_shapeClip.min.x, m_shapeClip.min.y, m_shapeClip.max.x, m_shapeClip.max.y}) {
             setting = HashStep(setting, std::bit_cast<std::uint32_t>(edge));
@@ -224,7 +224,7 @@ std::optional<Batcher::Upright> Batcher::AsUpright(const Shape& shape, std::size
     for (const BatchVertex& vertex : vertices) {
         rect = {glm::min(rect.min, vertex.position), glm::max(rect.max, vertex.position)};
     }
-    if (!HasArea(rect)) {
+    if (!HasSomeArea(rect)) {
         return std::nullopt;
     }
     // Each vertex at a corner of its own, numbered by whether it is on the right and whether it is on top.
@@ -281,7 +281,8 @@ bool Batcher::IsQuads(const Shape& shape) {
 }
 
 bool Batcher::IsCovered(const Rect& seen) const {
-    return !HasArea(seen) || std::ranges::any_of(m_covers, [&](const Rect& cover) { return Encloses(cover, seen); });
+    return !HasSomeArea(seen) ||
+           std::ranges::any_of(m_covers, [&](const Rect& cover) { return Encloses(cover, seen); });
 }
 
 const Rect* Batcher::MostOf(const Rect& seen) const {
@@ -338,7 +339,7 @@ std::optional<Rect> Batcher::OpaquePart(const Shape& shape, const Upright& uprig
     for (const float share : {1 / 16.0f, 1 / 8.0f, 1 / 4.0f, 1 / 2.0f}) {
         const Vec2 margin = rect.Size() * share;
         const Rect part{rect.min + Vec2(lowOutside) * margin, rect.max - Vec2(highOutside) * margin};
-        if (HasArea(part) && isOpaque(part)) {
+        if (HasSomeArea(part) && isOpaque(part)) {
             return part;
         }
     }
@@ -377,7 +378,7 @@ void Batcher::FindCovers(const Shape& shape, const OpaqueTest& opaque) {
     for (std::size_t quad = 0; quad * 6 < shape.indexCount; ++quad) {
         if (const std::optional<Upright> upright = AsUpright(shape, quad)) {
             if (const std::optional<Rect> part = OpaquePart(shape, *upright, opaque)) {
-                if (const Rect seen = part->Intersection(shape.clip); HasArea(seen)) {
+                if (const Rect seen = part->Intersection(shape.clip); HasSomeArea(seen)) {
                     joined.push_back(seen);
                 }
             }
@@ -454,7 +455,7 @@ void Batcher::AddUncovered(const Upright& upright, const Rect& part, const Rect&
     for (const Rect& around : {Rect{part.min, {part.max.x, inner.min.y}}, Rect{{part.min.x, inner.max.y}, part.max},
                                Rect{{part.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
                                Rect{{inner.max.x, inner.min.y}, {part.max.x, inner.max.y}}}) {
-        if (HasArea(around)) {
+        if (HasSomeArea(around)) {
             AddUncovered(upright, around, clip, cuts);
         }
     }
@@ -562,7 +563,7 @@ void Batcher::FindPieces(const Shape& shape, std::span<const std::uint32_t> indi
     const std::size_t step = std::max<std::size_t>(2, (triangles + mostPieces - 1) / mostPieces) * 3;
     for (std::size_t first = 0; first < indices.size(); first += step) {
         const auto some = indices.subspan(first, std::min(step, indices.size() - first));
-        if (const Rect piece = BoundsOf(some).Intersection(clip); HasArea(piece)) {
+        if (const Rect piece = BoundsOf(some).Intersection(clip); HasSomeArea(piece)) {
             m_pieces.push_back(piece);
             m_pieceIndices.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(some.size())});
         }
@@ -601,7 +602,7 @@ Batcher::Fill Batcher::Filled(std::span<const Rect> within) const {
     for (const Batch& batch : Batches()) {
         for (const Rect& part : within) {
             const Rect box = batch.scissor.Intersection(part).Intersection(screen);
-            if (!HasArea(box)) {
+            if (!HasSomeArea(box)) {
                 continue;
             }
             double pixels = 0;

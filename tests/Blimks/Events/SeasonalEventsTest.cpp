@@ -60,7 +60,8 @@ std::string Written(DateTime local) {
     return local.ToString("MM/dd/yyyy HH:mm:ss");
 }
 
-SeasonalEventData Event(std::string id, EventMissionType type, int amount, int hoursFromNow = -1, int hours = 48) {
+SeasonalEventData SeasonalRow(std::string id, EventMissionType type, int amount, int hoursFromNow = -1,
+                              int hours = 48) {
     SeasonalEventData event;
     event.ID = std::move(id);
     event.missionType = type;
@@ -103,7 +104,9 @@ protected:
 };
 
 TEST_F(SeasonalEvents, OfTwoEventsThatRunAtOnceOnlyTheFirstStarts) {
-    Use({{"A", {Event("winter", EventMissionType::PopBubbles, 100), Event("spring", EventMissionType::UseSuper, 5)}}});
+    Use({{"A",
+          {SeasonalRow("winter", EventMissionType::PopBubbles, 100),
+           SeasonalRow("spring", EventMissionType::UseSuper, 5)}}});
     SeasonalEventManager::Init();
     EXPECT_EQ(Record().activeSeasonalEventId, "") << "no event starts before the server's time is known";
     FetchServerTime();
@@ -123,10 +126,10 @@ TEST_F(SeasonalEvents, OfTwoEventsThatRunAtOnceOnlyTheFirstStarts) {
 TEST_F(SeasonalEvents, TheScanStopsAtAnEventWhoseFilesAreNotHereAndRefusesNamesThatAreNoFileNames) {
     AllowError("no plain file name");
     FetchServerTime();
-    SeasonalEventData played = Event("played", EventMissionType::PopBubbles, 10);
-    SeasonalEventData waiting = Event("waiting", EventMissionType::PopBubbles, 10);
+    SeasonalEventData played = SeasonalRow("played", EventMissionType::PopBubbles, 10);
+    SeasonalEventData waiting = SeasonalRow("waiting", EventMissionType::PopBubbles, 10);
     waiting.filesToDownload = {"WinterArt.png"};
-    Use({{"A", {played, waiting, Event("later", EventMissionType::WinLevels, 3)}}});
+    Use({{"A", {played, waiting, SeasonalRow("later", EventMissionType::WinLevels, 3)}}});
     Record().seasonalEventsPlayed = {"played"};
     SeasonalEventManager::Init();
     EXPECT_EQ(Record().activeSeasonalEventId, "") << "the third waits for the second's files";
@@ -145,7 +148,7 @@ TEST_F(SeasonalEvents, TheScanStopsAtAnEventWhoseFilesAreNotHereAndRefusesNamesT
 TEST_F(SeasonalEvents, TheNextLevelMustReachTheEventsLevelAndTheWindowEnds) {
     FetchServerTime();
     Record().highestLevelCompletedIndex = 8;
-    SeasonalEventData ten = Event("ten", EventMissionType::PopBubbles, 10);
+    SeasonalEventData ten = SeasonalRow("ten", EventMissionType::PopBubbles, 10);
     ten.requiredLevel = 10;
     SeasonalEventData eleven = ten;
     eleven.ID = "eleven";
@@ -164,7 +167,7 @@ TEST_F(SeasonalEvents, TheNextLevelMustReachTheEventsLevelAndTheWindowEnds) {
 
 TEST_F(SeasonalEvents, ALevelsCountReachesTheRecordOnlyWhenSavedAndTheGoalThenGivesTheChest) {
     FetchServerTime();
-    SeasonalEventData reds = Event("reds", EventMissionType::PopBubbles, 3);
+    SeasonalEventData reds = SeasonalRow("reds", EventMissionType::PopBubbles, 3);
     reds.color = {Red, Red | Blue};
     Use({{"A", {reds}}});
     SeasonalEventManager::Init();
@@ -192,9 +195,11 @@ TEST_F(SeasonalEvents, ALevelsCountReachesTheRecordOnlyWhenSavedAndTheGoalThenGi
 
 TEST_F(SeasonalEvents, TheActiveEventIsFoundInItsCohortThenControlThenAnyAndAnUnknownOneBlocksNewOnes) {
     FetchServerTime();
-    Use({{"B", {Event("only-b", EventMissionType::WinLevels, 3)}},
-         {"CONTROL", {Event("shared", EventMissionType::WinLevels, 7)}},
-         {"A", {Event("shared", EventMissionType::WinLevels, 5), Event("fresh", EventMissionType::WinLevels, 1)}}});
+    Use({{"B", {SeasonalRow("only-b", EventMissionType::WinLevels, 3)}},
+         {"CONTROL", {SeasonalRow("shared", EventMissionType::WinLevels, 7)}},
+         {"A",
+          {SeasonalRow("shared", EventMissionType::WinLevels, 5),
+           SeasonalRow("fresh", EventMissionType::WinLevels, 1)}}});
     const auto amountOf = [](std::string id, std::string cohort) {
         Record().activeSeasonalEventId = std::move(id);
         Record().activeSeasonalEventCohortName = std::move(cohort);
@@ -211,10 +216,10 @@ TEST_F(SeasonalEvents, TheActiveEventIsFoundInItsCohortThenControlThenAnyAndAnUn
 
 TEST_F(SeasonalEvents, TheCalendarSeesAWeekAheadButNotNineDays) {
     Use({{"A",
-          {Event("nine", EventMissionType::WinLevels, 3, 9 * 24),
-           Event("seven", EventMissionType::WinLevels, 3, 7 * 24)}}});
+          {SeasonalRow("nine", EventMissionType::WinLevels, 3, 9 * 24),
+           SeasonalRow("seven", EventMissionType::WinLevels, 3, 7 * 24)}}});
     EXPECT_EQ(SeasonalEventManager::GetNextSeasonalEventInDays(8).ID, "seven");
-    Use({{"A", {Event("nine", EventMissionType::WinLevels, 3, 9 * 24)}}});
+    Use({{"A", {SeasonalRow("nine", EventMissionType::WinLevels, 3, 9 * 24)}}});
     EXPECT_EQ(SeasonalEventManager::GetNextSeasonalEventInDays(8).ID, "");
     EXPECT_EQ(EventTime::CountdownText(TimeSpan::FromSeconds(((2 * 24 + 3) * 60 + 4) * 60 + 5)), "2d 03h");
 }
@@ -225,7 +230,7 @@ TEST_F(SeasonalEvents, ADamagedDownloadLeavesNoEventAndAGoodOneIsDated) {
     const auto path = FolderDownloads::PathOf(SeasonalEventManager::jsonFileName);
     for (const std::string& damaged : {std::string("not encrypted at all"), Encryption::Encrypt("[1, 2]"),
                                        Encryption::Encrypt(R"({"cohorts": 7})")}) {
-        Use({{"A", {Event("in-use", EventMissionType::WinLevels, 3)}}});
+        Use({{"A", {SeasonalRow("in-use", EventMissionType::WinLevels, 3)}}});
         Files::Write(path, damaged);
         EventTableDownload table(SeasonalEventManager::jsonFileName,
                                  [](std::string_view encrypted) { return Table().LoadFromJsonString(encrypted); });
@@ -235,7 +240,7 @@ TEST_F(SeasonalEvents, ADamagedDownloadLeavesNoEventAndAGoodOneIsDated) {
         EXPECT_EQ(Record().activeSeasonalEventId, "");
     }
     SeasonalEventDatabase served;
-    served.cohorts = {{"A", {Event("served", EventMissionType::PopBubbles, 9)}}};
+    served.cohorts = {{"A", {SeasonalRow("served", EventMissionType::PopBubbles, 9)}}};
     Files::Write(path, Encryption::Encrypt(ToJsonText(ToJson(served))));
     EventTableDownload table(SeasonalEventManager::jsonFileName,
                              [](std::string_view encrypted) { return Table().LoadFromJsonString(encrypted); });

@@ -34,11 +34,11 @@
 namespace Vektal {
 namespace {
 
-const DateTime Now(2030, 3, 4, 12, 0, 0, DateTimeKind::Utc);
+const DateTime SaleDay(2030, 3, 4, 12, 0, 0, DateTimeKind::Utc);
 
 /// A flash sale resource; the window is given in days from now.
 std::string FlashSale(int n, std::string_view enabled, int fromDays, int toDays, std::string_view sku = "flash") {
-    const auto date = [](int days) { return (Now + TimeSpan::FromDays(days)).ToIsoString(); };
+    const auto date = [](int days) { return (SaleDay + TimeSpan::FromDays(days)).ToIsoString(); };
     return fmt::format(R"("FLASH_SALE_IAM_{}": {{"isEnabled": "{}", "startDate": "{}", "endDate": "{}", "sku": "{}",
         "coins": "500", "maxViewCount": "3", "maxPurchaseCount": "1", "discountKey": "FlashSale_Discount50",
         "ColorClear": "2", "superfill": "5", "NPCUnlock": "1", "notABooster": "4"}})",
@@ -57,7 +57,7 @@ class FlashSaleTest : public UiTest {
 protected:
     FlashSaleTest() {
         Screen::SetWindowSize(Screen::ReferenceSize);
-        Clock::SetUtcNow(Now);
+        Clock::SetUtcNow(SaleDay);
         CoppaCompliance::SetAge(30);
         BlimksSaveService::CreateInstance();
         NewPopupService::CreateInstance();
@@ -68,7 +68,7 @@ protected:
     ~FlashSaleTest() override { CoinStorePopupV2::SetPurchaseService(nullptr); }
 
     static FlashSaleIAMData Running() {
-        return IAMSaleManager::LoadIAMFromLiveOps(Resources({FlashSale(1, "true", -1, 1)}), Now).value();
+        return IAMSaleManager::LoadIAMFromLiveOps(Resources({FlashSale(1, "true", -1, 1)}), SaleDay).value();
     }
     static IPopupService& Popups() { return *NewPopupService::Instance(); }
     static FlashSalePopup& Popup() { return *Popups().GetPopup<FlashSalePopup>(FlashSalePopup::Key); }
@@ -91,7 +91,7 @@ TEST_F(FlashSaleTest, TheFirstEnabledSaleWhoseWindowHoldsIsChosenAndAGapEndsTheS
          ""},
     };
     for (const auto& [sales, chosen] : cases) {
-        const auto sale = IAMSaleManager::LoadIAMFromLiveOps(Resources(sales), Now);
+        const auto sale = IAMSaleManager::LoadIAMFromLiveOps(Resources(sales), SaleDay);
         EXPECT_EQ(sale ? sale->sku : "", chosen) << sales.front();
     }
     const FlashSaleIAMData sale = Running();
@@ -116,11 +116,11 @@ TEST_F(FlashSaleTest, ANewSaleCountsFromNothingAndTheSameSaleKeepsItsCounts) {
 }
 
 TEST_F(FlashSaleTest, TheFlowOpensASaleOnceADayAndNotAfterItsThreeViews) {
-    const auto sale = IAMSaleManager::LoadIAMFromLiveOps(Resources({FlashSale(1, "true", -1, 5)}), Now);
+    const auto sale = IAMSaleManager::LoadIAMFromLiveOps(Resources({FlashSale(1, "true", -1, 5)}), SaleDay);
     IAMSaleManager::Instance()->SetActiveFlashSaleIAM(sale);
     CheckActiveFlashSaleAction action;
     for (int opening = 1; opening <= 3; ++opening) {
-        Clock::SetUtcNow(Now + TimeSpan::FromDays(opening - 1));
+        Clock::SetUtcNow(SaleDay + TimeSpan::FromDays(opening - 1));
         action.OnEnter();
         RunSeconds(1);
         ASSERT_TRUE(PopupOpen()) << opening;
@@ -134,7 +134,7 @@ TEST_F(FlashSaleTest, TheFlowOpensASaleOnceADayAndNotAfterItsThreeViews) {
         EXPECT_FALSE(PopupOpen()) << opening;
         EXPECT_EQ(Preferences::GetInt(FlashSaleIAMData::ViewCountKey), opening);
     }
-    Clock::SetUtcNow(Now + TimeSpan::FromDays(3));
+    Clock::SetUtcNow(SaleDay + TimeSpan::FromDays(3));
     EXPECT_FALSE(IAMSaleManager::Instance()->ActiveFlashSaleIAM()->IsAllowedToBeShown());
     action.OnEnter();
     RunSeconds(1);
@@ -346,11 +346,11 @@ TEST_F(SpecialSaleTest, ATimedSaleCountsFromItsFirstListingAndADateThatDoesNotRe
     dated.endDate = "the end of March";
     record.AddSpecialSale(dated);
 
-    Clock::SetUtcNow(Now + TimeSpan::FromHours(5));
+    Clock::SetUtcNow(SaleDay + TimeSpan::FromHours(5));
     EXPECT_EQ(CurrentSales(), std::vector<std::string>{"timed"});
-    Clock::SetUtcNow(Now + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(89));
+    Clock::SetUtcNow(SaleDay + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(89));
     EXPECT_EQ(CurrentSales(), std::vector<std::string>{"timed"});
-    Clock::SetUtcNow(Now + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(90));
+    Clock::SetUtcNow(SaleDay + TimeSpan::FromHours(5) + TimeSpan::FromMinutes(90));
     EXPECT_TRUE(CurrentSales().empty());
 }
 
@@ -452,7 +452,7 @@ TEST_F(SpecialSaleTest, AHomeButtonWithNoPlaceToLeadToDoesNothing) {
 
 TEST_F(SpecialSaleTest, AStoreButtonIsTheSalesBundleWithItsWindowAndTheRegularPriceStruckOutWhenTheStoreHasOne) {
     SpecialSaleData timed = TimedSale("timed");
-    timed.startedTime = Now.Ticks();
+    timed.startedTime = SaleDay.Ticks();
     timed.npcUnlock = {"TumbelBlimk"};
     timed.costumes = {"Velvina_Winter"};
     timed.shopTemplateId = "SALE";
@@ -472,13 +472,13 @@ TEST_F(SpecialSaleTest, AStoreButtonIsTheSalesBundleWithItsWindowAndTheRegularPr
         std::string timer;
         bool struck;
     } cases[]{
-        {timed, Now, "01:30:00", true},
+        {timed, SaleDay, "01:30:00", true},
         {dated, DateTime(2030, 3, 4, 10, 0, 0, DateTimeKind::Utc), "01:15:00", false},
         {unpriced, DateTime(0, DateTimeKind::Utc), "", false},
     };
     for (const auto& [sale, start, timer, struck] : cases) {
         // Just before the minute, so that the time the frames take does not tip the whole seconds over.
-        Clock::SetUtcNow(Now - TimeSpan::FromSeconds(0.5));
+        Clock::SetUtcNow(SaleDay - TimeSpan::FromSeconds(0.5));
         auto* button =
             Instantiate<SpecialSaleStoreButton>(Prefab::Load("Store/Sales/SaleStoreButton"), BuildUi("S: {}"));
         button->SetSKU(SpecialSaleViews::ProductId(sale));
@@ -557,7 +557,7 @@ TEST_F(CollectionSaleTest, APaneShowsItsFirstSaleAndAFillDrawsOnlyThatSalesChara
     EXPECT_EQ(Captions().size(), 1);
 
     // 75 minutes before its end.
-    Clock::SetUtcNow(Now + TimeSpan::FromMinutes(15));
+    Clock::SetUtcNow(SaleDay + TimeSpan::FromMinutes(15));
     Panel().Init();
     EXPECT_EQ(Panel().GetNode()->Find("Timer")->GetComponent<Text>()->GetText(),
               Localization::GetText("Shop_LTO_Expired") + " 01:15:00");

@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-PerRun<std::vector<std::string>> calls;
+PerRun<std::vector<std::string>> sceneCalls;
 
 struct ILamp {
     virtual ~ILamp() = default;
@@ -23,15 +23,15 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
 
 private:
-    void Note(std::string_view what) const { calls->push_back(fmt::format("{} {}", GetNode()->Name(), what)); }
+    void Note(std::string_view what) const { sceneCalls->push_back(fmt::format("{} {}", GetNode()->Name(), what)); }
 };
 
 class ScenesTest : public EngineTest {
 protected:
     ScenesTest() {
         Register<Lamp>();
-        Scenes::LoadedEvent.Add([](const std::string& name) { calls->push_back("loaded " + name); });
-        Scenes::UnloadedEvent.Add([](const std::string& name) { calls->push_back("unloaded " + name); });
+        Scenes::LoadedEvent.Add([](const std::string& name) { sceneCalls->push_back("loaded " + name); });
+        Scenes::UnloadedEvent.Add([](const std::string& name) { sceneCalls->push_back("unloaded " + name); });
         Resources::AddText("Scenes/Porch.scene.yaml", "children: {Porch: {Lamp: {}}}");
         Resources::AddText("Scenes/Garden.scene.yaml",
                            "children: {Garden: {tag: Outside, children: {Shed: {active: false, Lamp: {}}, "
@@ -42,21 +42,21 @@ protected:
 TEST_F(ScenesTest, AnAddedSceneComesAndGoesBesideTheActiveOne) {
     Await(Scenes::Load("Porch"));
     Await(Scenes::LoadAdditive("Garden"));
-    EXPECT_THAT(*calls,
+    EXPECT_THAT(*sceneCalls,
                 ElementsAre("Porch Awake", "loaded Porch", "Porch Start", "Rose Awake", "loaded Garden", "Rose Start"));
     EXPECT_EQ(Scenes::ActiveName(), "Porch");
     EXPECT_TRUE(Scenes::IsLoaded("Garden"));
 
-    calls->clear();
+    sceneCalls->clear();
     Await(Scenes::Unload("Garden"));
-    EXPECT_THAT(*calls, ElementsAre("Rose OnDestroy", "unloaded Garden"));
+    EXPECT_THAT(*sceneCalls, ElementsAre("Rose OnDestroy", "unloaded Garden"));
     EXPECT_FALSE(Scenes::IsLoaded("Garden"));
     EXPECT_EQ(Scenes::Find("Rose"), nullptr);
     EXPECT_NE(Scenes::Find("Porch"), nullptr);
 
-    calls->clear();
+    sceneCalls->clear();
     Await(Scenes::Unload("Garden"));
-    EXPECT_TRUE(calls->empty());
+    EXPECT_TRUE(sceneCalls->empty());
     EXPECT_TRUE(Scenes::IsLoaded("Porch"));
 }
 

@@ -18,7 +18,7 @@ constexpr int Coins = 4321;
 constexpr int RecordCoins = 40;
 constexpr std::string_view PlayerSave = "NewPlayerData.json";
 constexpr std::string_view PreferencesSave = "Preferences.db";
-constexpr int ManyOperations = 100000;
+constexpr int ManyFailures = 100000;
 
 /// Keeps a file from being changed, replaced or removed for as long as it lives, as `chattr +i` does.
 class Immutable {
@@ -168,7 +168,7 @@ TEST_F(SaveDamage, ASaveThatCannotBeWrittenIsToldOnceAndTriedUntilItIsWritten) {
         Start();
         std::optional<Immutable> immutable;
         if (block == Block::FullDisk) {
-            Files::FailOperation(1, ManyOperations);
+            Files::FailOperation(1, ManyFailures);
         } else {
             Restart();
             immutable.emplace(DataFile(block == Block::ImmutableSave ? PlayerSave : PreferencesSave));

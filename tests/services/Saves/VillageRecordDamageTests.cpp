@@ -243,7 +243,13 @@ TEST_P(ByteFlipSweep, AByteFlippedAnywhereInThePreferencesLosesNothing) {
     EXPECT_EQ(lost, std::vector<size_t>{}) << "the offsets, of " << file.size() << ", whose flip lost the record";
 }
 
+#ifdef BLIMKS_EMULATED
+// Under emulation one shard, every eighth byte of each part of the file, is enough to try the reading on that
+// processor; the host sweeps them all.
+INSTANTIATE_TEST_SUITE_P(Shards, ByteFlipSweep, testing::Values(size_t{0}));
+#else
 INSTANTIATE_TEST_SUITE_P(Shards, ByteFlipSweep, testing::Range(size_t{0}, Shards));
+#endif
 
 } // namespace
 } // namespace Vektal

@@ -14,7 +14,7 @@ namespace {
 constexpr int SettleFrames = 5;
 constexpr double SceneSeconds = 5;
 
-Ref<LoadAllLevelsTest> s_instance;
+Ref<LoadAllLevelsTest> s_loadAllLevels;
 
 Routine Settle(double seconds) {
     for (int frame = 0; frame < SettleFrames; ++frame) {
@@ -26,11 +26,11 @@ Routine Settle(double seconds) {
 } // namespace
 
 void LoadAllLevelsTest::Start() {
-    if (s_instance) {
+    if (s_loadAllLevels) {
         Destroy(GetNode());
         return;
     }
-    s_instance = this;
+    s_loadAllLevels = this;
     Scenes::KeepAcrossScenes(GetNode());
 }
 

@@ -7,7 +7,7 @@
 namespace Vektal {
 namespace {
 
-std::vector<std::string> Ids(const DecorationItemRows& rows) {
+std::vector<std::string> IdsOfRows(const DecorationItemRows& rows) {
     std::vector<std::string> ids;
     for (const DecorationItemRow& row : rows) {
         ids.push_back(row->decorationId);
@@ -20,9 +20,9 @@ using DecorationListsTest = DecorationsPaneTest;
 TEST_F(DecorationListsTest, EachLocationListsItsDecorationsInCatalogueOrder) {
     const DecorationLists lists = Lists();
     ASSERT_NE(lists.GetDecorationsForLocation("meadow"), nullptr);
-    EXPECT_EQ(Ids(*lists.GetDecorationsForLocation("meadow")),
+    EXPECT_EQ(IdsOfRows(*lists.GetDecorationsForLocation("meadow")),
               (std::vector<std::string>{"Well", "Lamp", "Gate", "Bench", "Statue", "Free"}));
-    EXPECT_EQ(Ids(*lists.GetDecorationsForLocation("hill")), std::vector<std::string>{"Rock"});
+    EXPECT_EQ(IdsOfRows(*lists.GetDecorationsForLocation("hill")), std::vector<std::string>{"Rock"});
     // A decoration of a location that the catalogue lacks is in no list.
     EXPECT_EQ(lists.FindRow("Lost"), nullptr);
     EXPECT_EQ(lists.GetDecorationsForLocation("nowhere"), nullptr);
@@ -32,14 +32,14 @@ TEST_F(DecorationListsTest, EachLocationListsItsDecorationsInCatalogueOrder) {
 
 TEST_F(DecorationListsTest, MandatoryAndOtherRowsSplitByTheLocationsSet) {
     const DecorationLists lists = Lists();
-    EXPECT_EQ(Ids(lists.GetDecorations("meadow", true)), (std::vector<std::string>{"Well", "Lamp", "Gate"}));
-    EXPECT_EQ(Ids(lists.GetDecorations("meadow", false)), (std::vector<std::string>{"Bench", "Statue", "Free"}));
+    EXPECT_EQ(IdsOfRows(lists.GetDecorations("meadow", true)), (std::vector<std::string>{"Well", "Lamp", "Gate"}));
+    EXPECT_EQ(IdsOfRows(lists.GetDecorations("meadow", false)), (std::vector<std::string>{"Bench", "Statue", "Free"}));
     // Without a set: the whole list, the same rows either way.
-    EXPECT_EQ(Ids(lists.GetDecorations("pond", true)), (std::vector<std::string>{"Reed", "Odd"}));
+    EXPECT_EQ(IdsOfRows(lists.GetDecorations("pond", true)), (std::vector<std::string>{"Reed", "Odd"}));
     EXPECT_EQ(lists.GetDecorations("pond", false).front(), lists.GetDecorationsForLocation("pond")->front());
     // An empty set: nothing is mandatory.
     EXPECT_TRUE(lists.GetDecorations("hill", true).empty());
-    EXPECT_EQ(Ids(lists.GetDecorations("hill", false)), std::vector<std::string>{"Rock"});
+    EXPECT_EQ(IdsOfRows(lists.GetDecorations("hill", false)), std::vector<std::string>{"Rock"});
     // No list at all: an empty one.
     EXPECT_TRUE(lists.GetDecorations("nowhere", true).empty());
 }

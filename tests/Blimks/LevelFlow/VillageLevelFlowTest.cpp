@@ -462,8 +462,6 @@ TEST_F(VillagePopupsTest, ThePreLevelPopupSaysWhatTheLevelAsks) {
     for (const Case& c : std::vector<Case>{
              {"PopBubbles", 5, false, "Clear_All_Bubbles_Title", "Clear_All_Bubbles_Subtext", false},
              {"RescueBlimk", 5, false, "Rescue_Droffles_Title", "Rescue_Droffles_Subtext", true},
-             {"BossSkarn", 5, false, "Skarn_Level_Title", "Skarn_Level_Subtext", false},
-             {"BossVorrask", 9, true, "Skarn_Level_Title", "Skarn_Level_Subtext", false},
          }) {
         FlatLevelData level;
         level.gameMode = c.mode;
@@ -483,6 +481,42 @@ TEST_F(VillagePopupsTest, ThePreLevelPopupSaysWhatTheLevelAsks) {
     EXPECT_FALSE(Find(popup, "Panel/Goal/Title").IsActiveSelf());
     EXPECT_FALSE(Find(popup, "Panel/Goal/Rescue").IsActiveSelf());
     EXPECT_TRUE(Find(popup, "Panel/Goal/Chest").IsActiveSelf());
+}
+
+TEST_F(VillagePopupsTest, ABossLevelsPreLevelPopupNamesTheBossThatItFights) {
+    // Levels 50 and 60 fight Kravik and Vorrask and are no mission levels: their popups said that Skarn attacks.
+    struct Case {
+        const char* mode;
+        int levelIndex;
+        bool isInfinity;
+        const char* title;
+        const char* subtitle;
+        const char* name;
+    };
+    auto& popup = Get<BlimkLevelInfoPopup>("LevelInfoPopup");
+    for (const Case& c : std::vector<Case>{
+             {"BossSkarn", 5, false, "Skarn_Level_Title", "Skarn_Level_Subtext", "Skarn"},
+             {"BossOnly", 5, false, "Skarn_Level_Title", "Skarn_Level_Subtext", "Skarn"},
+             {"BossKravik", 5, false, "Kravik_Level_Title", "Kravik_Level_Subtext", "Kravik"},
+             {"BossVorrask", 5, false, "Vorrask_Level_Title", "Vorrask_Level_Subtext_NoCaptive", "Vorrask"},
+             {"BossVorrask", 9, true, "Vorrask_Level_Title", "Vorrask_Level_Subtext_NoCaptive", "Vorrask"},
+         }) {
+        FlatLevelData level;
+        level.gameMode = c.mode;
+        popup.SetLevelIndex(c.levelIndex);
+        popup.UpdateLevelInfoPopupData(level, 0, c.isInfinity, false, 50);
+        EXPECT_EQ(TextAt(popup, "Panel/Goal/Title").Id(), c.title) << c.mode << " " << c.levelIndex;
+        EXPECT_EQ(TextAt(popup, "Panel/Goal/Subtitle").Id(), c.subtitle) << c.mode << " " << c.levelIndex;
+        for (const char* id : {c.title, c.subtitle}) {
+            for (const std::string& language : Localization::GetActiveLanguages()) {
+                Localization::SetLanguage(language);
+                const std::string text = Localization::GetText(id);
+                EXPECT_TRUE(Localization::HasTextId(id) && text.find(c.name) != std::string::npos)
+                    << id << " in " << language << ": " << text;
+            }
+            Localization::SetLanguage(Localization::Language::English);
+        }
+    }
 }
 
 TEST_F(VillagePopupsTest, ThePreLevelPopupNeverStandsEmptyAtTheTop) {

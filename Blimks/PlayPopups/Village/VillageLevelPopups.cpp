@@ -335,10 +335,9 @@ void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, 
         const GameModeUtils::Boss boss = GameModeUtils::BossOf(mode);
         ShowText(m_titleText, GameModeUtils::ForBoss<std::string>(boss, "Vorrask_Level_Title", "Skarn_Level_Title",
                                                                   "Kravik_Level_Title"));
-        ShowText(m_subtitleText,
-                 GameModeUtils::ForBoss<std::string>(
-                     boss, isMission ? "Vorrask_Level_Subtext" : "Vorrask_Level_Subtext_NoCaptive",
-                     "Skarn_Level_Subtext", "Kravik_Level_Subtext"));
+        ShowText(m_subtitleText, GameModeUtils::ForBoss<std::string>(
+                                     boss, isMission ? "Vorrask_Level_Subtext" : "Vorrask_Level_Subtext_NoCaptive",
+                                     "Skarn_Level_Subtext", "Kravik_Level_Subtext"));
         SetActive(m_clearAllPicture, false);
     } else if (isMission) {
         ShowText(m_subtitleText, "Collect_Chest_Text");

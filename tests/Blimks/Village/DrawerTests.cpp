@@ -538,10 +538,10 @@ TEST_F(DrawerTest, EveryLocationOpensOnItsLandmarksClearOfTheSideColumns) {
         ASSERT_EQ(Placemat().LocationId(), location);
         for (const std::string& id : landmarks) {
             const BasePlaceableData& data = *BlimkDatabase::Instance()->TryGetBasePlaceableData(id);
-            const float x = Camera::Main()
-                                ->WorldToViewport(Placemat().GetWorldCenterPosition(data.defaultTilePosition,
-                                                                                    data.tileSize))
-                                .x;
+            const float x =
+                Camera::Main()
+                    ->WorldToViewport(Placemat().GetWorldCenterPosition(data.defaultTilePosition, data.tileSize))
+                    .x;
             EXPECT_GE(x, CollectionPanesController::LandingMargin) << id;
             EXPECT_LE(x, 1 - CollectionPanesController::LandingMargin) << id;
         }

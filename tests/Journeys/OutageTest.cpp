@@ -453,7 +453,7 @@ expect record.due 0)";
 constexpr std::string_view EventsScript = R"(
 include JOURNEYS/Steps/EnterVillageTitle.journey
 set tutorial-step 28
-set record.level 8
+set record.level 15
 set record.startingMoney given
 wait 4
 expect minimap.event TrailOfTheMoth

@@ -1039,7 +1039,7 @@ wait-for Banner/Name)";
 /// A village player whose minimap event runs, three levels from its checkpoint.
 constexpr std::string_view MinimapDue = R"(include JOURNEYS/Steps/EnterVillageTitle.journey
 set tutorial-step 28
-set record.level 8
+set record.level 15
 set record.startingMoney given
 wait 4
 expect minimap.event TrailOfTheMoth

@@ -472,7 +472,7 @@ expect record.due 0)";
 constexpr std::string_view EventsScript = R"(
 include JOURNEYS/Steps/EnterVillageTitle.journey
 set tutorial-step 28
-set record.level 8
+set record.level 15
 set record.startingMoney given
 wait 4
 expect minimap.event TrailOfTheMoth
@@ -1058,7 +1058,7 @@ wait-for Banner/Name)";
 /// A village player whose minimap event runs, three levels from its checkpoint.
 constexpr std::string_view MinimapDue = R"(include JOURNEYS/Steps/EnterVillageTitle.journey
 set tutorial-step 28
-set record.level 8
+set record.level 15
 set record.startingMoney given
 wait 4
 expect minimap.event TrailOfTheMoth

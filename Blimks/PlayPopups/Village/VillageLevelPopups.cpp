@@ -330,8 +330,14 @@ void BlimkLevelInfoPopup::UpdateLevelInfoPopupData(const ILevelData& levelData, 
     SetActive(m_titleText, true);
 
     if (isBoss) {
-        ShowText(m_titleText, isMission ? "Vorrask_Level_Title" : "Skarn_Level_Title");
-        ShowText(m_subtitleText, isMission ? "Vorrask_Level_Subtext" : "Skarn_Level_Subtext");
+        // The title names the boss that the level fights, as its HUD, its tally and its notice of defeat do; only
+        // Vorrask's mission levels hold a captive.
+        const GameModeUtils::Boss boss = GameModeUtils::BossOf(mode);
+        ShowText(m_titleText, GameModeUtils::ForBoss<std::string>(boss, "Vorrask_Level_Title", "Skarn_Level_Title",
+                                                                  "Kravik_Level_Title"));
+        ShowText(m_subtitleText, GameModeUtils::ForBoss<std::string>(
+                                     boss, isMission ? "Vorrask_Level_Subtext" : "Vorrask_Level_Subtext_NoCaptive",
+                                     "Skarn_Level_Subtext", "Kravik_Level_Subtext"));
         SetActive(m_clearAllPicture, false);
     } else if (isMission) {
         ShowText(m_subtitleText, "Collect_Chest_Text");

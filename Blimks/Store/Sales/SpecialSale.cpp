@@ -394,17 +394,42 @@ void SpecialSaleHomeButton::Init() {
     if (!saleData) {
         return;
     }
-    if (button) {
-        button->SetActive(saleData->isHomePlacement);
-    }
     SpecialSaleViews::SetBackground(m_buttonImage.Get(), saleData->homeButtonImageUrl, saleData->homeButtonTextUrl,
                                     saleData->homeButtonNameUrl, true);
     if (m_titleLabel) {
         m_titleLabel->SetId(saleData->titleLocalization);
     }
+    if (!button || !saleData->isHomePlacement) {
+        if (button) {
+            button->SetActive(false);
+        }
+        return;
+    }
+    // No button leads to a sale that the store cannot sell: while the store knows no price for it, offline or
+    // before its products have come, the button stands aside, and it comes with the price.
+    if (SpecialSaleViews::IsPriced(*saleData)) {
+        Show();
+    } else {
+        button->SetActive(false);
+        ShowOncePriced();
+    }
+}
+
+void SpecialSaleHomeButton::Show() {
+    button->SetActive(true);
     if (m_timerLabel) {
         m_countdown.Stop();
         m_countdown = StartRoutine(Countdown());
+    }
+}
+
+Task<> SpecialSaleHomeButton::ShowOncePriced() {
+    const Ref<SpecialSaleHomeButton> self = this;
+    const std::string offerId = saleData->offerId;
+    co_await Until([self] { return !self || !self->saleData || SpecialSaleViews::IsPriced(*self->saleData); });
+    // Gone with its scene, or bought meanwhile in a level's popup.
+    if (self && saleData && saleData->offerId == offerId && !m_bought) {
+        Show();
     }
 }
 
@@ -442,6 +467,7 @@ void SpecialSaleHomeButton::ClickBehaviour() {
 
 void SpecialSaleHomeButton::OnSaleBought(const std::string& offerId) {
     if (saleData && saleData->offerId == offerId) {
+        m_bought = true;
         GetNode()->SetActive(false);
     }
 }

@@ -5,6 +5,7 @@
 #include "BubbleShooterFramework/Popups/IPopupSample.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Routine.h"
+#include "engine/Core/Task.h"
 #include "model/Rewards/RewardData.h"
 #include "model/Store/SpecialSaleData.h"
 #include "publisher/Purchasing/IPurchaseService.h"
@@ -148,6 +149,8 @@ public:
 
 private:
     void OnSaleBought(const std::string& offerId);
+    void Show();
+    Task<> ShowOncePriced();
     Routine Countdown();
 
     Ref<Node> button;
@@ -157,6 +160,7 @@ private:
     Ref<Button> m_tapButton;
     std::optional<SpecialSaleData> saleData;
     RoutineHandle m_countdown;
+    bool m_bought = false;
 };
 
 /// A sale's offer inside the level-info and lose popups, bought in place.

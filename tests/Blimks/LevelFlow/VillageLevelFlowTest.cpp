@@ -447,6 +447,16 @@ protected:
     static const Text& TextAt(const Component& popup, const std::string& path) {
         return *Find(popup, path).GetComponent<Text>();
     }
+    /// The text `id` exists in every language and names `name` in each.
+    static void ExpectEveryLanguageNames(const char* id, const char* name) {
+        for (const std::string& language : Localization::GetActiveLanguages()) {
+            Localization::SetLanguage(language);
+            const std::string text = Localization::GetText(id);
+            EXPECT_TRUE(Localization::HasTextId(id) && text.find(name) != std::string::npos)
+                << id << " in " << language << ": " << text;
+        }
+        Localization::SetLanguage(Localization::Language::English);
+    }
 };
 
 TEST_F(VillagePopupsTest, ThePreLevelPopupSaysWhatTheLevelAsks) {
@@ -457,22 +467,32 @@ TEST_F(VillagePopupsTest, ThePreLevelPopupSaysWhatTheLevelAsks) {
         const char* title;
         const char* subtitle;
         bool rescueIcon;
+        /// Whom a boss level's texts name, in every language.
+        const char* boss = nullptr;
     };
     auto& popup = Get<BlimkLevelInfoPopup>("LevelInfoPopup");
+    // Levels 50 and 60 fight Kravik and Vorrask and are no mission levels: their popups said that Skarn attacks.
     for (const Case& c : std::vector<Case>{
              {"PopBubbles", 5, false, "Clear_All_Bubbles_Title", "Clear_All_Bubbles_Subtext", false},
              {"RescueBlimk", 5, false, "Rescue_Droffles_Title", "Rescue_Droffles_Subtext", true},
-             {"BossSkarn", 5, false, "Skarn_Level_Title", "Skarn_Level_Subtext", false},
-             {"BossVorrask", 9, true, "Skarn_Level_Title", "Skarn_Level_Subtext", false},
+             {"BossSkarn", 5, false, "Skarn_Level_Title", "Skarn_Level_Subtext", false, "Skarn"},
+             {"BossOnly", 5, false, "Skarn_Level_Title", "Skarn_Level_Subtext", false, "Skarn"},
+             {"BossKravik", 5, false, "Kravik_Level_Title", "Kravik_Level_Subtext", false, "Kravik"},
+             {"BossVorrask", 5, false, "Vorrask_Level_Title", "Vorrask_Level_Subtext_NoCaptive", false, "Vorrask"},
+             {"BossVorrask", 9, true, "Vorrask_Level_Title", "Vorrask_Level_Subtext_NoCaptive", false, "Vorrask"},
          }) {
         FlatLevelData level;
         level.gameMode = c.mode;
         popup.SetLevelIndex(c.levelIndex);
         popup.UpdateLevelInfoPopupData(level, 0, c.isInfinity, false, 50);
-        EXPECT_EQ(TextAt(popup, "Panel/Goal/Title").Id(), c.title) << c.mode;
-        EXPECT_EQ(TextAt(popup, "Panel/Goal/Subtitle").Id(), c.subtitle) << c.mode;
+        EXPECT_EQ(TextAt(popup, "Panel/Goal/Title").Id(), c.title) << c.mode << " " << c.levelIndex;
+        EXPECT_EQ(TextAt(popup, "Panel/Goal/Subtitle").Id(), c.subtitle) << c.mode << " " << c.levelIndex;
         EXPECT_EQ(Find(popup, "Panel/Goal/Rescue").IsActiveSelf(), c.rescueIcon) << c.mode;
         EXPECT_FALSE(popup.IsMissionLevel()) << c.mode;
+        if (c.boss != nullptr) {
+            ExpectEveryLanguageNames(c.title, c.boss);
+            ExpectEveryLanguageNames(c.subtitle, c.boss);
+        }
     }
     // A rescue level that is a mission level asks for the chest.
     FlatLevelData rescue;
@@ -584,13 +604,7 @@ TEST_F(VillagePopupsTest, ABossLevelsTallyNamesTheBossThatWasFought) {
             popup.Init(30, isMission, 0, 30, 0, false, false, false, 50, false, c.mode);
             EXPECT_EQ(TextAt(popup, "Panel/Goal").Id(), c.goal) << c.mode;
         }
-        for (const std::string& language : Localization::GetActiveLanguages()) {
-            Localization::SetLanguage(language);
-            const std::string text = Localization::GetText(c.goal);
-            EXPECT_TRUE(Localization::HasTextId(c.goal) && text.find(c.name) != std::string::npos)
-                << c.goal << " in " << language << ": " << text;
-        }
-        Localization::SetLanguage(Localization::Language::English);
+        ExpectEveryLanguageNames(c.goal, c.name);
     }
 }
 

@@ -517,6 +517,37 @@ TEST_F(DrawerTest, TheVillageOpensOnWhatIsBuiltClearOfTheSideColumns) {
     }
 }
 
+TEST_F(DrawerTest, EveryLocationOpensOnItsLandmarksClearOfTheSideColumns) {
+    // A landmark bought in the drawer lands on its catalogue tile; those of the other locations stood from the grid's
+    // left to its right, behind the HUD's columns.
+    for (const char* location :
+         {"winterLocation", "gymLocation", "beachLocation", "jungleLocation", "theatreLocation", "moonLocation"}) {
+        SCOPED_TRACE(location);
+        std::vector<std::string> landmarks;
+        Start(120, [&](BlimksPlayerData& record) {
+            const auto set = LocationManager::Instance()->GetLocationDecorationSet(location);
+            ASSERT_TRUE(set);
+            landmarks = set->mandatoryDecorations;
+            for (const std::string& id : landmarks) {
+                record.placematPositions.npcs.emplace_back(
+                    id + "AAAAAAAAAA", id, location,
+                    BlimkDatabase::Instance()->TryGetBasePlaceableData(id)->defaultTilePosition, true);
+            }
+            record.CurrentCollectionLocationId = location;
+        });
+        ASSERT_EQ(Placemat().LocationId(), location);
+        for (const std::string& id : landmarks) {
+            const BasePlaceableData& data = *BlimkDatabase::Instance()->TryGetBasePlaceableData(id);
+            const float x =
+                Camera::Main()
+                    ->WorldToViewport(Placemat().GetWorldCenterPosition(data.defaultTilePosition, data.tileSize))
+                    .x;
+            EXPECT_GE(x, CollectionPanesController::LandingMargin) << id;
+            EXPECT_LE(x, 1 - CollectionPanesController::LandingMargin) << id;
+        }
+    }
+}
+
 TEST_F(DrawerTest, AnItemThatHasLandedIsPlacedOnTheNextFrame) {
     Start(10, [](BlimksPlayerData& record) {
         record.placematPositions.npcs.emplace_back("VillageMushroomsDecorAAAAAAAAAA", "VillageMushroomsDecor",

@@ -169,13 +169,13 @@ def village_sky(rng):
 
 def village_far(rng):
     # The neighbours' gourds along the edge of the wood, hazy with distance, so that the clearing is lived in
-    # wherever the village is turned.
+    # wherever the village is turned. The windmill is a landmark that the player builds, so it stays out of the wood,
+    # where a bought one would stand twice.
     houses = "".join(put(gourd_house(tinted(tone, HAZE, 0.45), tinted(LEAF, HAZE, 0.5)), x, -150, scale, x > 0)
                      for x, tone, scale in ((-1040, SKY, 0.34), (-760, BERRY, 0.4), (-560, GOLD, 0.32),
                                             (-140, WARM, 0.36), (330, BERRY, 0.4), (560, SKY, 0.34),
                                             (880, GOLD, 0.38), (1080, WARM, 0.32)))
     return (far_ridge(rng, 330, 60, mix("#9fc7a8", HAZE, 0.4)) + far_trees(rng, 200, 60, mix("#7dbb84", HAZE, 0.35))
-            + put(windmill(tinted(CREAM, HAZE, 0.4), tinted(RUST, HAZE, 0.45)), 120, -170, 0.45)
             + far_ridge(rng, 120, 30, mix("#a8d98a", HAZE, 0.3)) + houses + far_mist(90, 60, HAZE, 0.6))
 
 

@@ -45,7 +45,7 @@ namespace Vektal {
 
 namespace {
 
-constexpr const char* EndedPopupKey = "BlimksMinimapEventEndedPopup";
+constexpr const char* EventEndedPopupKey = "BlimksMinimapEventEndedPopup";
 constexpr const char* CollectPrizePopupKey = "BlimksMinimapEventCollectPrizePopup";
 
 MinimapEventManager* Manager() {
@@ -752,7 +752,7 @@ void MinimapViewModel::Update() {
 void MinimapViewModel::OpenEndedPopup() {
     Halvex::Analytics::Minimap_Event(MinimapEffector::FAILED);
     IPopupService* popups = NewPopupService::Instance();
-    auto* popup = popups != nullptr ? popups->GetPopup<ClosePopup>(EndedPopupKey) : nullptr;
+    auto* popup = popups != nullptr ? popups->GetPopup<ClosePopup>(EventEndedPopupKey) : nullptr;
     const auto end = [this] {
         Manager()->CompleteCurrentEvent();
         m_model->Save(false);

@@ -135,7 +135,7 @@ TEST(DeeplinkGrammarTest, AnAdBoosterTakesTheKnownNamesWithTheirWeights) {
 }
 
 /// Stands in for the village's HUD.
-class Screen final : public IDeeplinkScreen {
+class OpenedScreen final : public IDeeplinkScreen {
 public:
     [[nodiscard]] bool IsVillage() const override { return true; }
     void ShowCoinsGranted(int coins) override { shown.push_back(fmt::format("coins {}", coins)); }
@@ -159,7 +159,7 @@ TEST_F(DeeplinksTest, CoinsAreAddedOnceReadAndVillageActionsNeedTheirScreen) {
     Deeplinks::Process("showSettings");
     EXPECT_EQ(BlimkInventory::GetCoinCount(), 50);
 
-    Screen screen;
+    OpenedScreen screen;
     Deeplinks::SetScreen(&screen);
     *Deeplinks::s_deeplinkProcessed = false;
     Deeplinks::Process("grantCoins-7-https://blimks.invalid/news");

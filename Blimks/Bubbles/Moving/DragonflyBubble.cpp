@@ -15,7 +15,7 @@
 namespace Vektal {
 
 namespace {
-constexpr int Reach = 15;
+constexpr int DragonflyReach = 15;
 constexpr Vec2 TailDown{0, -1};
 } // namespace
 
@@ -98,8 +98,8 @@ void DragonflyBubble::OnPopAffectedBubble(IBubble* /*carrier*/) {
         return;
     }
     const std::vector<IBubble*> targets = HasColor(GetBubbleColorMask())
-                                              ? DragonflyTargets::FindColored(*this, Reach)
-                                              : DragonflyTargets::FindObstacles(*this, Reach);
+                                              ? DragonflyTargets::FindColored(*this, DragonflyReach)
+                                              : DragonflyTargets::FindObstacles(*this, DragonflyReach);
     if (targets.empty()) {
         m_isActivated = true;
         Pop();

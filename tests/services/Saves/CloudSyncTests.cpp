@@ -167,7 +167,9 @@ TEST_F(CloudSyncTest, ARecordThatAnotherDeviceStoresDuringASyncIsMergedInNotOver
         other.AddCoins(50, "other device");
         other.saveSequence = 1;
         const Json data{{"playerid", id}, {"sequence", other.saveSequence}, {"playerdata", other.ToJson()}};
-        ASSERT_EQ(Platform::Http().SendBlocking(SignedRequest("SetPlayerData", id, data)).body, "{}");
+        // Signed a second before this device's save, so that only their numbers tell them apart.
+        const DateTime earlier = Clock::UtcNow() - TimeSpan::FromSeconds(1);
+        ASSERT_EQ(Platform::Http().SendBlocking(SignedRequest("SetPlayerData", id, data, earlier)).body, "{}");
     });
     ASSERT_TRUE(Sync());
     EXPECT_EQ(spy.Requests("/SetPlayerData").size(), 5) << "the other device's, and this one's twice to each";

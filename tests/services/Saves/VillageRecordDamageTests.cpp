@@ -5,6 +5,7 @@
 #include "engine/Storage/Settings.h"
 #include "engine/Util/Crypto.h"
 #include "engine/Util/JsonRecord.h"
+#include "services/Encryption/Encryption.h"
 #include "tests/Driver/Damage.h"
 #include "tests/services/Saves/SaveServiceTest.h"
 
@@ -116,6 +117,18 @@ TEST_F(VillageRecordDamage, EachDamageBringsTheRecordBackFromItsCopyOrSaysHonest
          {}},
         {"an empty slot",
          [] { Change("UPDATE preferences SET value = '' WHERE key = ?", {std::string(Slot)}); },
+         veteran,
+         Notice::Restored,
+         {"anonymousUser.unreadable"}},
+        // A bit flipped where a block of the cipher starts can leave a record that reads but is not the one saved.
+        {"another record that the key reads in the slot",
+         [] {
+             const auto rows = Database(DataFile("Preferences.db"))
+                                   .Run("SELECT value FROM preferences WHERE key = ?", {std::string(Slot)});
+             Json entry = ParseJson(rows.at(0).Text(0)).value();
+             entry["playerDataString"] = Encryption::Encrypt(ToJsonText(BlimksSaveService::GetNewSave().ToJson()));
+             Change("UPDATE preferences SET value = ? WHERE key = ?", {ToJsonText(entry), std::string(Slot)});
+         },
          veteran,
          Notice::Restored,
          {"anonymousUser.unreadable"}},

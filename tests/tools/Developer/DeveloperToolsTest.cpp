@@ -52,11 +52,12 @@ class BackupDataFixTest : public SaveServiceTest {
 protected:
     BackupDataFixTest() { Saves().InitDynamo(m_downloads); }
 
+    /// Numbered as the game numbers its saves, so that the fix must number its own past it.
     static void Keep(const std::string& id, Json record) {
         record["Version"] = "4.1.0";
-        ASSERT_TRUE(Platform::Http()
-                        .SendBlocking(SignedRequest("SetPlayerData", id, {{"playerid", id}, {"playerdata", record}}))
-                        .Ok());
+        record["sSq"] = 3;
+        const Json data{{"playerid", id}, {"sequence", 3}, {"playerdata", record}};
+        ASSERT_EQ(Platform::Http().SendBlocking(SignedRequest("SetPlayerData", id, data)).body, "{}");
     }
 
     FolderDownloads m_downloads;

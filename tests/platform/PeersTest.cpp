@@ -273,9 +273,14 @@ TEST_F(PeersTest, ASignedSaveRemovalOrGiftIsCarriedOutOnce) {
         EXPECT_TRUE(Send(give).Ok());
     }
     // Its signature under another body, which it does not cover: refused.
-    const Json forged{{"signature", signature}, {"playerid", "p"},   {"units", "coins"},
-                      {"quantity", 100},        {"game", "another"}, {"time", now}};
-    EXPECT_EQ(Send(HttpRequest::PostJson(Origin + "/players/GivePlayerGifts", ToJsonText(forged))).status,
+    EXPECT_EQ(Send(HttpRequest::PostJson(Origin + "/players/GivePlayerGifts",
+                                         ToJsonText({{"signature", signature},
+                                                     {"playerid", "p"},
+                                                     {"units", "coins"},
+                                                     {"quantity", 100},
+                                                     {"game", "another"},
+                                                     {"time", now}})))
+                  .status,
               HttpStatus::Forbidden);
     const auto take = HttpRequest::PostJson(
         Origin + "/players/GetPlayerGifts",
@@ -315,8 +320,7 @@ TEST_F(PeersTest, ARecordNumberedNoFurtherOnThanTheStoredOneIsRefused) {
     // A signed afresh with its own number, as a device that saved it before B makes it, or another record with B's
     // number, as a device makes that merged what B was made from: refused, and not as a failure or a missing record.
     const DateTime later = Clock::UtcNow() + TimeSpan::FromSeconds(1);
-    for (const HttpRequest& late :
-         {NumberedSave(1, 1, later), NumberedSave(3, 2, later + TimeSpan::FromMilliseconds(1))}) {
+    for (const HttpRequest& late : {NumberedSave(1, 1, later), NumberedSave(3, 2, later + TimeSpan::FromMilliseconds(1))}) {
         const HttpResponse answer = Send(late);
         EXPECT_EQ(answer.status, HttpStatus::Ok);
         EXPECT_EQ(answer.body, refused);

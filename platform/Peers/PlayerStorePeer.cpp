@@ -161,13 +161,9 @@ Json PlayerStorePeer::Save(const Json& body) {
     // without it (stored meanwhile, by another device or an earlier save of this one), and would take it back; the
     // game merges it in and saves again. Only the very request that stored it may come again, as it comes to both
     // deployments. A save without a number, as older games make, is taken, and its record has none.
-    // The signature covers only the id and the time, so a request seen once could carry another record, or another
-    // number, under it: a signature serves one save. Two devices that saved at the very same millisecond are told as
-    // for a later record, and the second merges the first's in and saves again, signed afresh.
     const std::optional<int64_t> sequence = Sequence(data);
-    if (SignatureServedAnother("SetPlayerData", body) ||
-        (sequence && !m_database.Run("SELECT 1 FROM players WHERE id = ? AND sequence >= ?", {id, *sequence}).empty() &&
-         !WasCarriedOut("SetPlayerData", body))) {
+    if (sequence && !m_database.Run("SELECT 1 FROM players WHERE id = ? AND sequence >= ?", {id, *sequence}).empty() &&
+        !WasCarriedOut("SetPlayerData", body)) {
         return {{"errorMessage", "409 A record of this player as far on or further is stored"}};
     }
     if (IsNew("SetPlayerData", body, TakenTime(data) / static_cast<int64_t>(TimeUnit::Milliseconds))) {
@@ -185,7 +181,6 @@ Json PlayerStorePeer::Save(const Json& body) {
 
 Json PlayerStorePeer::Remove(const Json& body) {
     const std::string id = SignedId(body, "playerid");
-    RefuseAnotherUnder("RemovePlayerData", body);
     if (IsNew("RemovePlayerData", body, TakenTime(Member(body, "playerData")))) {
         m_database.Run("DELETE FROM players WHERE id = ?", {id});
     }
@@ -198,19 +193,6 @@ bool PlayerStorePeer::IsNew(std::string_view operation, const Json& body, int64_
     return !m_database
                 .Run("INSERT OR IGNORE INTO signed_requests VALUES (?, ?, ?) RETURNING time",
                      {RequiredText(body, "signature"), RequestDigest(operation, body), signedSeconds})
-                .empty();
-}
-
-void PlayerStorePeer::RefuseAnotherUnder(std::string_view operation, const Json& body) {
-    if (SignatureServedAnother(operation, body)) {
-        throw Refusal(HttpStatus::Forbidden, "The signature came with another request");
-    }
-}
-
-bool PlayerStorePeer::SignatureServedAnother(std::string_view operation, const Json& body) {
-    return !m_database
-                .Run("SELECT 1 FROM signed_requests WHERE signature = ? AND request <> ?",
-                     {RequiredText(body, "signature"), RequestDigest(operation, body)})
                 .empty();
 }
 
@@ -343,7 +325,6 @@ Json PlayerStorePeer::GiveGift(const Json& body) {
     if ((unit != "coins" && unit != "hearts") || quantity <= 0) {
         throw Refusal(HttpStatus::BadRequest, "No such gift");
     }
-    RefuseAnotherUnder("GivePlayerGifts", body);
     if (IsNew("GivePlayerGifts", body, TakenTime(body))) {
         m_database.Run("INSERT INTO gifts VALUES (?, ?, ?)", {id, unit, quantity});
     }

@@ -32,9 +32,6 @@ private:
     bool IsNew(std::string_view operation, const Json& body, int64_t signedSeconds);
     /// Whether `IsNew` has taken this very request.
     bool WasCarriedOut(std::string_view operation, const Json& body);
-    /// Whether `IsNew` has taken another request under the same signature, which covers only some of a request.
-    bool SignatureServedAnother(std::string_view operation, const Json& body);
-    void RefuseAnotherUnder(std::string_view operation, const Json& body);
     template <Lookup By>
     Json LoadOne(const Json& body);
     template <Lookup By>

@@ -105,6 +105,7 @@ public:
     }
 
     std::optional<std::string> UserFileProblem() const { return m_userFileProblem ? m_userFileProblem : m_refusal; }
+    bool UserFileRefusedWhole() const { return m_userFileProblem.has_value(); }
 
 private:
     Values m_defaults;
@@ -159,6 +160,10 @@ void Override(std::string_view key, std::string_view value) {
 
 std::optional<std::string> UserFileProblem() {
     return s_store->UserFileProblem();
+}
+
+bool UserFileRefusedWhole() {
+    return s_store->UserFileRefusedWhole();
 }
 
 } // namespace Vektal::Settings

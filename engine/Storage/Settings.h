@@ -36,6 +36,8 @@ void Override(std::string_view key, std::string_view value);
 /// read is refused whole, and so is one whose aliases would repeat too much (`Data::MostCopiedValues`). Else, the first
 /// value read so far that was refused for its default, and why.
 std::optional<std::string> UserFileProblem();
+/// Whether `UserFileProblem` is that the whole file was refused, rather than one of its values.
+bool UserFileRefusedWhole();
 
 using Values = std::map<std::string, std::string, std::less<>>;
 /// What a settings file holds, by dotted keys, lists joined with commas. Throws `DataError` when it cannot be used.

@@ -3,6 +3,7 @@
 #include "engine/Core/PerRun.h"
 #include "engine/Core/Waits.h"
 #include "engine/Storage/Settings.h"
+#include "engine/Text/Terms.h"
 #include "engine/UI/Containers/NamedPopup.h"
 
 namespace Vektal {
@@ -18,7 +19,9 @@ Task<> TellOfUnusedSettings() {
         co_return;
     }
     const Ref<NamedPopup> popup = NamedPopup::Get("SettingsNotice");
-    popup->SetTexts({*problem});
+    // The file refused whole, or one value refused for its default: the notice says which.
+    popup->SetTexts(
+        {*problem, Terms::Get(Settings::UserFileRefusedWhole() ? "SettingsNotice_Body" : "SettingsNotice_BodyValue")});
     popup->Show();
     co_await Until([popup] { return popup == nullptr || !popup->IsVisible(); });
 }

@@ -79,6 +79,9 @@ TEST_F(StorageTest, TheCommandLineBeatsTheUsersFileWhichBeatsTheDefaults) {
     EXPECT_EQ(Settings::GetString("device.id"), "command line");
     EXPECT_EQ(Settings::GetString("device.locale"), "fr");
     EXPECT_EQ(Settings::GetInt("device.memoryMegabytes"), 0);
+    EXPECT_THAT(Settings::UserFileProblem(),
+                testing::Optional(testing::HasSubstr("device.memoryMegabytes is of the wrong kind")));
+    EXPECT_FALSE(Settings::UserFileRefusedWhole());
     EXPECT_THROW(Settings::GetString("device.colour"), std::out_of_range);
 }
 
@@ -99,6 +102,7 @@ TEST_F(StorageTest, AUsersFileThatCannotBeReadIsNotUsedAtAllAndSaysWhy) {
         Restart();
         EXPECT_EQ(Settings::GetString("device.id"), "");
         EXPECT_THAT(Settings::UserFileProblem(), testing::Optional(testing::StartsWith(file.string() + problem)));
+        EXPECT_TRUE(Settings::UserFileRefusedWhole());
     }
     Files::Write(file, "device: { id: file }");
     Restart();

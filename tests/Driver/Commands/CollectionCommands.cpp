@@ -1,5 +1,6 @@
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
 #include "Blimks/Village/Hud/CollectionHudWidgets.h"
+#include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/VillageFlow/Collection/CollectionController.h"
 #include "Blimks/VillageFlow/Hud/CollectionHudManager.h"
 #include "engine/Core/Scenes.h"
@@ -38,13 +39,15 @@ std::string ReadCollection(const std::string& detail) {
 }
 
 /// `set collection.location ID` picks another location as the locations pane does: the record's current location
-/// changes and the flow hears "LocationBackgroundChange".
+/// changes, the drawer tells of it (the HUD's goal then names the new location) and the flow hears
+/// "LocationBackgroundChange".
 void SetCollection(Driver& /*driver*/, const std::string& detail, const std::string& value) {
     auto* controller = Scenes::FindComponent<CollectionController>();
     if (detail != "location" || controller == nullptr) {
         throw std::invalid_argument("the village scene can only change its location, and only while it shows");
     }
     BlimksSaveService::Record().CurrentCollectionLocationId = value;
+    CollectionPanesController::OnLocationChange.Invoke();
     controller->CollectionFSM()->SendEvent(CollectionController::LocationBackgroundChangeEvent);
 }
 

@@ -1,6 +1,6 @@
 #include "Blimks/Accounts/ConnectReward.h"
 
-#include "Blimks/Store/PurchaseSuccessPopup.h"
+#include "Blimks/BasePopups/PurchaseSuccessPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Node.h"
 #include "engine/Core/PerRun.h"

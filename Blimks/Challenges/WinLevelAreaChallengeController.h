@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Blimks/Challenges/ChallengeLeaderboard.h"
+#include "Blimks/Level/LevelPopupContent.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Task.h"
 #include "engine/Data/Prefab.h"
@@ -16,7 +17,7 @@ struct LeaderboardData;
 
 /// The area challenge's panel on a won level's tally: the player's place on the leaderboard, and above it the player
 /// just below, whom the animation shows being overtaken. Built anew each time the tally opens.
-class WinLevelAreaChallengeController : public Component {
+class WinLevelAreaChallengeController : public Component, public IAreaChallengePanel {
 public:
     static void Describe(Fields<WinLevelAreaChallengeController>& fields);
 
@@ -31,13 +32,9 @@ public:
                                        const std::optional<std::vector<LeaderboardData>>& top,
                                        const std::string& playerId, std::optional<int>& rankAmongTop);
 
-    /// Asks for the rankings, unless already done and `forceInit` is false.
-    void Init(bool forceInit);
-    /// While an area challenge is current, makes a row ahead, hidden, once, so that the tally's opening waits for the
-    /// rows' pictures whenever the answers come.
-    void MakePicturesRow();
-    /// Fires the animation once the rows are there, or as soon as they are.
-    void Animate();
+    void Init(bool forceInit) override;
+    void MakePicturesRow() override;
+    void Animate() override;
 
     [[nodiscard]] bool IsInitialized() const { return m_isInitialized; }
     [[nodiscard]] bool AnimationEnabled() const { return m_animationEnabled; }

@@ -1,11 +1,11 @@
 #include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/Boosters/SuperAndBoosterTutorials.h"
 
+#include "Blimks/BasePopups/PurchaseSuccessPopup.h"
+#include "Blimks/BasePopups/RewardedVideoAttachment.h"
 #include "Blimks/Boosters/RewardedBoosterHelper.h"
-#include "Blimks/Store/BuyBoosterPopup.h"
-#include "Blimks/Store/CoinStoreFlowController.h"
-#include "Blimks/Store/PurchaseSuccessPopup.h"
-#include "Blimks/Store/RewardedVideoAttachment.h"
+#include "Blimks/Level/LevelStore.h"
+#include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Core/Waits.h"
@@ -341,7 +341,7 @@ void BlimksGameplayHud::BuySuperFillPopupConfirmClicked() {
     CloseBoosterStorePopup();
 }
 
-void BlimksGameplayHud::SetBuyBoosterPopup(BuyBoosterPopup* popup, BoosterType booster) {
+void BlimksGameplayHud::SetBuyBoosterPopup(ConfirmCancelPopup* popup, BoosterType booster) {
     CloseBoosterStorePopup();
     m_currentBuyBoosterPopup = popup;
     m_boosterForSale = booster;
@@ -410,8 +410,9 @@ void BlimksGameplayHud::HandlePurchaseSuccessfulPopupCloseEvent() {
 }
 
 void BlimksGameplayHud::OpenAndSendToFrontCoinShopPopup() {
-    // The flow keeps itself alive while its popups are open.
-    std::make_shared<CoinStoreFlowController>(nullptr)->StartFlow(IconDatabase::Instance(), ViewLocation::Normal);
+    if (LevelStore* store = LevelStore::Running()) {
+        store->OpenCoinStore();
+    }
 }
 
 void BlimksGameplayHud::OpenBoosterStorePopup(const std::string& booster) const {

@@ -11,7 +11,7 @@ class Animator;
 class BlimksBubbleShooter;
 class BlimksSuperMeterHud;
 class BossHud;
-class BuyBoosterPopup;
+class ConfirmCancelPopup;
 class GameplayBubbleObjectiveHud;
 class GameplayItemObjectiveHud;
 class InGameBoosterHud;
@@ -60,7 +60,7 @@ public:
     // The village's buy popup. The HUD opens none itself: its handlers act on one that a caller hands it.
 
     /// `popup` sells `booster`: its confirm buys a super fill, its cancel closes it, and its video gives the booster.
-    void SetBuyBoosterPopup(BuyBoosterPopup* popup, BoosterType booster);
+    void SetBuyBoosterPopup(ConfirmCancelPopup* popup, BoosterType booster);
     void CloseBoosterStorePopup();
     /// Two frames after a watched video, the booster goes into the record and the success popup opens.
     void HandleRewardedVideoWatched(bool completed);
@@ -111,7 +111,7 @@ private:
     Ref<Animator> m_superParticleAnimator;
 
     Ref<ParticleSystem> m_activateBoosterEffectInstance;
-    Ref<BuyBoosterPopup> m_currentBuyBoosterPopup;
+    Ref<ConfirmCancelPopup> m_currentBuyBoosterPopup;
     BoosterType m_boosterForSale = BoosterType::None;
     bool m_boosterAwardedFromVideo = false;
 };

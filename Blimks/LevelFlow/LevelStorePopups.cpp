@@ -1,10 +1,10 @@
 // The village's store inside a level: the coin store's flow, and the popups that tell what a purchase, a deep link's
 // gift or a video brought.
 
+#include "Blimks/BasePopups/PurchaseSuccessPopup.h"
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
-#include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/IPopupService.h"
 #include "engine/Core/Log.h"

@@ -3,7 +3,7 @@
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "model/Rewards/IconDatabase.h"
 
-#include "Blimks/Shell/MetaLogicController.h"
+#include "Blimks/Store/MetaLogicController.h"
 #include "Blimks/Store/PurchaseCompletePopup.h"
 #include "BubbleShooterFramework/Network/NetworkServiceErrorHandler.h"
 #include "BubbleShooterFramework/Popups/ClosePopup.h"

@@ -3,9 +3,9 @@
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "model/Rewards/IconDatabase.h"
 
+#include "Blimks/BasePopups/PurchaseSuccessPopup.h"
 #include "Blimks/Store/BuyBoosterPopup.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
-#include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "BubbleShooterFramework/Popups/IPopupService.h"
 #include "model/Rewards/IconDatabase.h"
 #include "publisher/Messages/IAM.h"

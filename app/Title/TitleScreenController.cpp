@@ -7,7 +7,7 @@
 #include "Blimks/AgeGate/TargetedAdsConsent.h"
 #include "Blimks/Cutscene/CutsceneDirector.h"
 #include "Blimks/Quests/QuestManager.h"
-#include "Blimks/Shell/MetaLogicController.h"
+#include "Blimks/Store/MetaLogicController.h"
 #include "Blimks/VillageFlow/Hud/CollectionHudManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"

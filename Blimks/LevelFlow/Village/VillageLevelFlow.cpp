@@ -3,6 +3,7 @@
 
 #include "Blimks/Accounts/FacebookLoginFlowController.h"
 #include "Blimks/Accounts/SocialConnect.h"
+#include "Blimks/BasePopups/RewardedVideoAttachment.h"
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/Hud/ObjectiveHuds.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
@@ -14,7 +15,6 @@
 #include "Blimks/Rewards/RewardsDue.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
-#include "Blimks/Store/RewardedVideoAttachment.h"
 #include "BubbleShooterFramework/Board/IBoard.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"

@@ -1,7 +1,7 @@
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
-#include "Blimks/Challenges/WinLevelAreaChallengeController.h"
+#include "Blimks/Level/LevelPopupContent.h"
 #include "Blimks/PlayPopups/EssentialCDNFilesPopupFlowController.h"
 #include "services/Downloads/EssentialCDNFilesManager.h"
 

@@ -2,13 +2,12 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
 #include "Blimks/BasePopups/HeartCounter.h"
+#include "Blimks/BasePopups/RewardedVideoAttachment.h"
 #include "Blimks/Level/LevelController.h"
 #include "Blimks/Level/LevelEntry.h"
+#include "Blimks/Level/LevelPopupContent.h"
 #include "Blimks/Level/MinimapRun.h"
 #include "Blimks/PlayPopups/Village/LevelInfoBoosterHud.h"
-#include "Blimks/Store/RewardedVideoAttachment.h"
-#include "Blimks/Store/Sales/LimitedTimeOffers.h"
-#include "Blimks/Store/Sales/SpecialSale.h"
 #include "BubbleShooterFramework/Hearts/IHeartService.h"
 #include "BubbleShooterFramework/Levels/Catalog/LevelMetaDatabase.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
@@ -103,11 +102,10 @@ void VillageLevelPopup::ShowLevelSales(bool everyOne) {
     if (!m_specialSaleOffer) {
         return;
     }
-    m_specialSaleOffer->GetNode()->SetActive(false);
+    m_specialSaleOffer->SetShown(false);
     for (const SpecialSaleData& sale : BlimksSaveService::Record().GetAllCurrentSpecialSales()) {
-        // A sale whose price the store does not know, as while offline, would stand there with an empty Buy.
-        if (sale.isLevelPlacement && SpecialSaleViews::IsPriced(sale)) {
-            m_specialSaleOffer->GetNode()->SetActive(true);
+        if (sale.isLevelPlacement && m_specialSaleOffer->CanSell(sale)) {
+            m_specialSaleOffer->SetShown(true);
             m_specialSaleOffer->SetData(sale);
             if (!everyOne) {
                 return;
@@ -401,13 +399,13 @@ void BlimkLevelInfoPopup::CheckRetryOffer() {
     for (const RetryOfferConfig& offer : GameConstants::Tables().RetryOfferConfig) {
         if (offer.storeItem && CheckRequeriment(offer, stats.sessionWin, stats.sessionLose, stats.sessionSameLevelLose,
                                                 stats.sessionLastWin, highest)) {
-            m_retryOffer->GetNode()->SetActive(true);
+            m_retryOffer->SetShown(true);
             // An item that no layout holds hides the offer again.
             m_retryOffer->SetData(offer.storeItem);
             return;
         }
     }
-    m_retryOffer->GetNode()->SetActive(false);
+    m_retryOffer->SetShown(false);
 }
 
 bool BlimkLevelInfoPopup::CheckRequeriment(const RetryOfferConfig& offer, int wins, int losses, int sameLevelLosses,

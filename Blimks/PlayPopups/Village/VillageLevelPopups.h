@@ -12,16 +12,16 @@ namespace Vektal {
 
 class BlimksPlayerData;
 class HeartCounter;
+class IAreaChallengePanel;
 class IHeartService;
+class ILevelData;
+class ILevelRetryOffer;
+class ILevelSaleOffer;
 class Image;
 class LevelInfoBoosterHud;
-class RetryOfferBundle;
 class RewardedVideoAttachment;
-class SpecialSaleLevelInfo;
 struct RetryOfferConfig;
 class Text;
-class WinLevelAreaChallengeController;
-class ILevelData;
 
 /// What a village level asks of the player, from the level's game mode.
 enum class LevelGoal { ClearBubbles, RescueDroffles, BeatVorrask, BeatSkarn, Other };
@@ -53,7 +53,7 @@ protected:
     /// With an offer shown, the panel makes room: it rises, and the offers stand below it. Again when one is bought.
     void ShowOffers();
 
-    Ref<SpecialSaleLevelInfo> m_specialSaleOffer;
+    Ref<ILevelSaleOffer> m_specialSaleOffer;
     Ref<Node> m_offers;
     /// What stands over the panel and rises with it.
     std::vector<Ref<Node>> m_risesWithPanel;
@@ -141,7 +141,7 @@ private:
     Ref<Node> m_streakCrown;
     Ref<Image> m_streakCrownImage;
     Ref<Node> m_hardTutorialPanel;
-    Ref<RetryOfferBundle> m_retryOffer;
+    Ref<ILevelRetryOffer> m_retryOffer;
 
     bool m_isBossOnly = false;
     bool m_isBossSkarn = false;
@@ -291,7 +291,7 @@ private:
     Ref<Button> m_playButton;
     std::vector<Ref<Node>> m_rewardCells;
     Ref<Node> m_highScoreBanner;
-    Ref<WinLevelAreaChallengeController> m_areaChallengePanel;
+    Ref<IAreaChallengePanel> m_areaChallengePanel;
     AudioClip m_openClip;
     AudioClip m_afterWinLoopClip;
 

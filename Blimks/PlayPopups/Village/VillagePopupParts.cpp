@@ -1,9 +1,9 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
+#include "Blimks/BasePopups/RewardedVideoAttachment.h"
 #include "Blimks/Boosters/SuperAndBoosterTutorials.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
-#include "Blimks/Store/RewardedVideoAttachment.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "BubbleShooterFramework/Views/ToolTipService.h"

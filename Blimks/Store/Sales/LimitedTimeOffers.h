@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Level/LevelPopupContent.h"
 #include "Blimks/Store/CoinStore/CoinStoreButton.h"
 #include "Blimks/Store/CoinStore/CoinStorePopupV2.h"
 #include "engine/Core/Routine.h"
@@ -66,12 +67,13 @@ private:
 };
 
 /// A bundle offered in the level's popup after a run of wins or losses, bought in place.
-class RetryOfferBundle : public CoinStoreButton {
+class RetryOfferBundle : public CoinStoreButton, public ILevelRetryOffer {
 public:
     static void Describe(Fields<RetryOfferBundle>& fields);
 
     void Update() override;
 
+    void SetShown(bool shown) override { GetNode()->SetActive(shown); }
     void SetData(std::shared_ptr<StoreItemData> item) override;
     void HandleButtonClick() override;
     void HandlePurchaseResult(const std::string& sku, const std::optional<Product>& product, bool success,

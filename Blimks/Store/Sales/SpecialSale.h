@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blimks/Level/LevelPopupContent.h"
 #include "Blimks/Village/Panes/DrawerEvents.h"
 #include "BubbleShooterFramework/Popups/ConfirmPopup.h"
 #include "BubbleShooterFramework/Popups/IPopupSample.h"
@@ -164,21 +165,19 @@ private:
 };
 
 /// A sale's offer inside the level-info and lose popups, bought in place.
-class SpecialSaleLevelInfo : public Component {
+class SpecialSaleLevelInfo : public Component, public ILevelSaleOffer {
 public:
     static void Describe(Fields<SpecialSaleLevelInfo>& fields);
-
-    /// The purchase is over: bought and shown, or failed.
-    Event<> DoneEvent;
 
     /// A block filled before it first woke draws its background again, once the picture's own waking is past.
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Keeps the sale and draws it, in place of whatever was drawn before.
-    void SetData(const SpecialSaleData& sale);
-    void CleanContent();
+    [[nodiscard]] bool CanSell(const SpecialSaleData& sale) const override { return SpecialSaleViews::IsPriced(sale); }
+    void SetShown(bool shown) override { GetNode()->SetActive(shown); }
+    void SetData(const SpecialSaleData& sale) override;
+    void CleanContent() override;
 
 private:
     void SetElement();

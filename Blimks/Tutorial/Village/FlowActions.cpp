@@ -1,7 +1,7 @@
 #include "Blimks/Tutorial/Village/FlowActions.h"
 
+#include "Blimks/BasePopups/PurchaseSuccessPopup.h"
 #include "Blimks/Store/LowItemPurchaseFlow.h"
-#include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "Blimks/Village/Ads/RewardedAdFreeCoins.h"
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
 #include "Blimks/Village/Hud/VillageHud.h"

@@ -1,10 +1,10 @@
 #include "Blimks/VillageFlow/Social/CollectionHudHearts.h"
 
+#include "Blimks/BasePopups/PurchaseSuccessPopup.h"
+#include "Blimks/BasePopups/RewardedVideoAttachment.h"
 #include "Blimks/Events/UnlimitedHeartsEvents.h"
 #include "Blimks/HeartPopups/HeartPopups.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
-#include "Blimks/Store/PurchaseSuccessPopup.h"
-#include "Blimks/Store/RewardedVideoAttachment.h"
 #include "Blimks/VillageFlow/Social/CollectionHudFriends.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"

@@ -405,15 +405,18 @@ TEST_F(VillageLevelFlowTest, TheHudsBuyPopupFillsTheSuperForCoinsOrGivesItsBoost
     auto* buy = Popups().GetPopup<BuyBoosterPopup>("BuyBoosterPopup");
     ASSERT_NE(buy, nullptr);
 
-    // Too few coins: the store's flow, nothing paid, and the buy popup waits.
+    // Too few coins: the store's flow, which offline gives its notice; nothing is paid, and the buy popup waits.
     SetCoins(1);
     Popups().OpenAndGoToFrontOfQueue(buy);
     hud->SetBuyBoosterPopup(buy, BoosterType::RainbowBubble);
     buy->ConfirmEvent.Invoke();
     RunSeconds(1);
+    EXPECT_EQ(ActivePopup(), "FbNoInternetPopup");
     EXPECT_EQ(Record().GetCoins(), 1);
     EXPECT_LT(Shooter().Super()->FillValue(), 1.0f);
     EXPECT_TRUE(buy->GetNode()->IsActiveSelf());
+    Popups().GetPopup<ClosePopup>("FbNoInternetPopup")->DispatchCloseEvent();
+    ASSERT_TRUE(RunUntil([] { return ActivePopup() == "BuyBoosterPopup" && !Popups().IsTransitioning(); }));
 
     // Enough: the meter fills, the coins go and the buy popup closes.
     SetCoins(5000);

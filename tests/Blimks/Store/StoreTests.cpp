@@ -1,3 +1,4 @@
+#include "Blimks/BasePopups/PurchaseSuccessPopup.h"
 #include "Blimks/Store/BuyBoosterPopup.h"
 #include "Blimks/Store/CoinFloatHud.h"
 #include "Blimks/Store/CoinStoreFlowController.h"
@@ -6,7 +7,6 @@
 #include "Blimks/Store/LowItemPurchaseFlow.h"
 #include "Blimks/Store/PurchaseCompletePopup.h"
 #include "Blimks/Store/PurchaseGrant.h"
-#include "Blimks/Store/PurchaseSuccessPopup.h"
 #include "Blimks/Store/StoreItemDatabase.h"
 #include "Blimks/Store/StoreNotices.h"
 #include "BubbleShooterFramework/Localization/Localization.h"

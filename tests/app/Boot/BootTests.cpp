@@ -1,4 +1,4 @@
-#include "Blimks/Shell/MetaLogicController.h"
+#include "Blimks/Store/MetaLogicController.h"
 #include "app/Boot/PredownloadAssets.h"
 #include "engine/Data/Resources.h"
 #include "engine/Storage/Settings.h"

@@ -1,4 +1,4 @@
-#include "Blimks/Shell/MetaLogicController.h"
+#include "Blimks/Store/MetaLogicController.h"
 
 #include "engine/System/Application.h"
 #include "engine/Util/Strings.h"

@@ -1,4 +1,4 @@
-#include "Blimks/Store/PurchaseSuccessPopup.h"
+#include "Blimks/BasePopups/PurchaseSuccessPopup.h"
 
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Localization/Localization.h"

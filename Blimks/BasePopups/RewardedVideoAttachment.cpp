@@ -1,4 +1,4 @@
-#include "Blimks/Store/RewardedVideoAttachment.h"
+#include "Blimks/BasePopups/RewardedVideoAttachment.h"
 
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Data/Fields.h"

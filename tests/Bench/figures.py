@@ -500,14 +500,15 @@ class Bench:
                              f"{INTO_VILLAGE}wait 1\nframes 60\ntap Right/Collection\nwait 1.5\nframes 60\n"
                              "frames 150 Tabs/Missions\nprint drawer.tab\n", expect=("drawer.tab", "MISSION"))[-1]
         self.report_work("a popup's first opening, quests", quests, 16)
-        # A new day brings the daily gift's calendar by itself as the village opens, and after its chest the win
-        # streak's first popup.
+        # A new day brings the daily gift's calendar by itself as the village opens, and the win streak's first popup
+        # at the next entry, since an entry opens one popup by itself.
         gift = self.opening_by_itself(self.copy(self.popup_villager, "daily-gift"), f"clock 1440\n{TO_VILLAGE}",
                                       ("DailyGiftCalendarPopup", "DailyGiftCalendar7Popup"))
         self.report_work("a popup's first opening, daily gift", gift, 16)
         streak = self.opening_by_itself(self.copy(self.popup_villager, "streak"),
                                         f"clock 1440\n{TO_VILLAGE}wait-for \"Collect\"\nwait 1\ntap \"Collect\"\n"
-                                        "wait-until popup RewardSequencePopup\nwait 1.5\nframes 30\ntap Tap\n",
+                                        "wait-until popup RewardSequencePopup\nwait 1.5\nframes 30\ntap Tap\n"
+                                        f"wait-until popup none\n{TO_VILLAGE}",
                                         "StreakEventPopup")
         self.report_work("a popup's first opening, win streak", streak, 16)
         # The village's fifth landmark completes it: four seconds on its popup comes by itself, and its Continue

@@ -120,7 +120,7 @@ Routine BubbleShooterBossOnHealthLoss::Place(CounterAttackSetting attack) {
         if (!kind) {
             continue;
         }
-        const auto cell = freeCells.begin() + Random::Range(0, static_cast<int>(freeCells.size()));
+        const auto cell = freeCells.begin() + Random::Play().Range(0, static_cast<int>(freeCells.size()));
         const Ref<IBubble> bubble = CounterAttacks::PlaceUnseen(board, *kind, *cell);
         freeCells.erase(cell);
         m_bubblesToAnimate.push_back(bubble);

@@ -92,7 +92,7 @@ std::optional<BubbleKind> PickBubble(const CounterAttackSetting& setting) {
     for (const WeightedKind& entry : Kinds) {
         total += setting.*entry.weight;
     }
-    int draw = total > 0 ? Random::Range(1, total + 1) : 1;
+    int draw = total > 0 ? Random::Play().Range(1, total + 1) : 1;
     for (const WeightedKind& entry : Kinds) {
         draw -= setting.*entry.weight;
         if (draw <= 0) {
@@ -121,7 +121,8 @@ IBubble* TryCover(IBoard& board, const IBubble& bubble, int coverPercent) {
     const bool mayBeCovered =
         dynamic_cast<const ColoredBubble*>(&bubble) != nullptr &&
         std::ranges::any_of(cell.GetNeighbors(), [&](VectorHex near) { return board.GetCell(near, 0) != nullptr; });
-    if (!mayBeCovered || Random::Range(0, Percent) >= coverPercent || board.GetCell(cell, CoverLayer) != nullptr) {
+    if (!mayBeCovered || Random::Play().Range(0, Percent) >= coverPercent ||
+        board.GetCell(cell, CoverLayer) != nullptr) {
         return nullptr;
     }
     return PlaceUnseen(board, {BubbleType::CoverBubble}, cell);

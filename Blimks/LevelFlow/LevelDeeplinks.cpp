@@ -4,6 +4,7 @@
 #include "Blimks/Store/Sales/SaleGoods.h"
 #include "Blimks/Store/StoreNotices.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
+#include "model/Rewards/RewardData.h"
 
 namespace Vektal {
 
@@ -53,7 +54,7 @@ void LevelDeeplinks::ShowPurchaseFailed() {
 
 void LevelDeeplinks::DeliverPurchase(const Product& product, const RewardData& rewards, const FulfillAction& fulfil) {
     RewardData rolled = rewards;
-    rolled.Roll();
+    rolled.Roll(RewardDice());
     if (SaleGoods::Grant(product, rolled, fulfil) == PurchaseGrant::Result::NotSaved) {
         return;
     }

@@ -126,7 +126,7 @@ void PreLevelFlow::OnWatchAdFinished() {
     if (!m_popup) {
         return;
     }
-    Booster(Random::Range(0, UnlockedBoostersNumber()))->OnWatchAdFinished();
+    Booster(Random::Of("ads").Range(0, UnlockedBoostersNumber()))->OnWatchAdFinished();
     HideAdButton();
     m_alreadyWatchedRetryAd |= !m_isLevelInfo;
 }

@@ -19,6 +19,7 @@
 #include "engine/Util/Saturating.h"
 #include "model/Hub/LevelTables.h"
 #include "model/Rewards/IconDatabase.h"
+#include "model/Rewards/RewardData.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/MapHub/AdManager.h"
 #include "publisher/MapHub/AnalyticsManager.h"
@@ -204,15 +205,15 @@ bool VictoryFlow::OpenStreakPopup() {
 
 void VictoryFlow::OpenBossBeatenPopup() {
     const ChestPlacementData* placement = Controller().LevelClass()->MissionType->PlacementData;
-    const ChestPoolData* pool = placement != nullptr ? placement->DrawPool() : nullptr;
-    const ChestData* chest = pool != nullptr ? ChestPlacementList::GetChest(pool->chestPool) : nullptr;
+    const ChestPoolData* pool = placement != nullptr ? placement->DrawPool(RewardDice()) : nullptr;
+    const ChestData* chest = pool != nullptr ? ChestPlacementList::GetChest(pool->chestPool, RewardDice()) : nullptr;
     m_chestPopup = chest != nullptr ? NamedPopup::Get("New_RewardSequencePopup") : nullptr;
     if (!m_chestPopup) {
         OpenWinResume();
         return;
     }
     for (const auto& [kind, range] : chest->rewards) {
-        AddSaturating(m_chestRewardAmounts[kind], RollRewardAmount(range));
+        AddSaturating(m_chestRewardAmounts[kind], RollRewardAmount(range, RewardDice()));
     }
     // Now, and not with the tally: the level is won already, and quitting in between would forfeit its chest.
     Pay(m_chestRewardAmounts);
@@ -252,7 +253,7 @@ void VictoryFlow::OpenWinResume() {
 
     RewardAmounts unpaid;
     for (const auto& [kind, range] : Controller().LevelClass()->MissionType->RewardsList) {
-        AddSaturating(unpaid[kind], RollRewardAmount(range));
+        AddSaturating(unpaid[kind], RollRewardAmount(range, RewardDice()));
     }
     RewardAmounts rewards = unpaid;
     for (const auto& [kind, amount] : m_chestRewardAmounts) {

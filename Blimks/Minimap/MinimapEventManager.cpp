@@ -12,6 +12,7 @@
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Resources.h"
 #include "engine/Util/Clock.h"
+#include "engine/Util/Random.h"
 #include "engine/Util/Saturating.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/Analytics/Analytics.h"
@@ -304,7 +305,7 @@ std::optional<std::string> MinimapEventManager::GetNpcReward(const MinimapEventD
     if (catalogue == nullptr) {
         return std::nullopt;
     }
-    std::string random = catalogue->GetRandomBlimkId(true, {owned.begin(), owned.end()});
+    std::string random = catalogue->GetRandomBlimkId(Random::Of("minimap"), true, {owned.begin(), owned.end()});
     return random.empty() ? std::nullopt : std::optional(std::move(random));
 }
 

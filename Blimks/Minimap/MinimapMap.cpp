@@ -74,7 +74,7 @@ CheckpointBerries CheckpointBerries::Of(const MinimapRewardCheckpointData* check
 }
 
 int CheckpointBerries::Draw() const {
-    return bound > least ? Random::Range(least, bound) : least;
+    return bound > least ? Random::Of("minimap").Range(least, bound) : least;
 }
 
 // The model

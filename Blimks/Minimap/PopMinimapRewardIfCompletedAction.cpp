@@ -14,6 +14,7 @@
 #include "BubbleShooterFramework/Popups/ClosePopup.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Data/Fields.h"
+#include "engine/Util/Random.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -40,7 +41,7 @@ void PopMinimapRewardIfCompletedAction::OnEnter() {
     m_rewardData =
         rewards->GetRewardForChestType(BlimksSaveService::Record().highestLevelCompletedIndex, ChestType::Jeweled);
     // The amounts shown are the amounts granted.
-    m_rewardData.Roll();
+    m_rewardData.Roll(Random::Of("minimap"));
     // The chest shows its goods and the event's item; characters and costumes of the chest's own draw are not shown,
     // but they are granted with the rest, the characters going into storage.
     RewardData shown = m_rewardData;

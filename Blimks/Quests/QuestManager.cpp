@@ -8,6 +8,7 @@
 #include "engine/Core/Scenes.h"
 #include "engine/Data/Resources.h"
 #include "engine/Util/Clock.h"
+#include "engine/Util/Random.h"
 #include "engine/Util/Strings.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/Analytics/Analytics.h"
@@ -258,14 +259,14 @@ const std::vector<QuestDifficulty>& QuestManager::GetDifficultyCadence() {
     return state->cadence;
 }
 
-bool QuestManager::HasNextQuest() {
-    return state->isOn && GetNextQuestData() != nullptr;
-}
+namespace {
 
-const QuestData* QuestManager::GetNextQuestData() {
+/// The rows that the next quest may be, in the table's order. It draws nothing, so asking whether there is a next
+/// quest leaves the quests that are drawn as they are.
+std::vector<const QuestData*> NextQuestCandidates() {
     const BlimksPlayerData* record = Record();
     if (!state->isOn || record == nullptr) {
-        return nullptr;
+        return {};
     }
     const auto& active = state->activeQuests;
     std::vector<const QuestData*> candidates;
@@ -286,10 +287,24 @@ const QuestData* QuestManager::GetNextQuestData() {
         if (!std::exchange(state->toldOfNoQuests, true)) {
             Log::Warning("Unable to find remaining quests! This should not happen!");
         }
-        return nullptr;
+        return {};
     }
     state->toldOfNoQuests = false;
-    ListExtensions::Randomize(candidates);
+    return candidates;
+}
+
+} // namespace
+
+bool QuestManager::HasNextQuest() {
+    return !NextQuestCandidates().empty();
+}
+
+const QuestData* QuestManager::GetNextQuestData() {
+    std::vector<const QuestData*> candidates = NextQuestCandidates();
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    ListExtensions::Randomize(candidates, Random::Of("quests"));
     return candidates.front();
 }
 
@@ -301,7 +316,7 @@ bool QuestManager::CanChangeQuest() {
     // One swap for each local calendar day. A clock set back before the last swap allows none.
     const DateTime last = record->lastQuestChangeTime.LocalDateTime();
     const DateTime now = Clock::Now();
-    return now > last && now.Date() != last.Date() && GetNextQuestData() != nullptr;
+    return now > last && now.Date() != last.Date() && HasNextQuest();
 }
 
 // Changes

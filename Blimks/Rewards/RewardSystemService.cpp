@@ -9,6 +9,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Data/Prefab.h"
 #include "engine/Util/Random.h"
+#include "model/Rewards/RewardData.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/Analytics/Analytics.h"
 #include "services/Catalogues/RewardDatabase.h"
@@ -183,12 +184,12 @@ std::optional<RewardData> RewardSystemService::GetWeightedRandomRewardFromPool(i
     if (total <= 0) {
         return std::nullopt;
     }
-    int draw = Random::Range(0, total);
+    int draw = RewardDice().Range(0, total);
     for (const RewardData* row : options) {
         const int weight = std::max(row->weight, 0);
         if (draw < weight) {
             RewardData winner = row->Unrolled();
-            winner.Roll();
+            winner.Roll(RewardDice());
             return winner;
         }
         draw -= weight;
@@ -199,7 +200,7 @@ std::optional<RewardData> RewardSystemService::GetWeightedRandomRewardFromPool(i
 RewardData RewardSystemService::GetRewardForChestPool(int highestLevel, int chestPool, ChestType defaultChestType) {
     const std::optional<RewardData> drawn = GetWeightedRandomRewardFromPool(highestLevel, chestPool);
     RewardData reward = drawn ? drawn->Unrolled() : GetDefaultRewardForChestType(defaultChestType).Unrolled();
-    reward.Roll();
+    reward.Roll(RewardDice());
     return reward;
 }
 
@@ -225,14 +226,14 @@ RewardData RewardSystemService::GetRewardForChestType(int highestLevel, ChestTyp
         break;
     }
     RewardData copy = reward.Unrolled();
-    copy.Roll();
+    copy.Roll(RewardDice());
     return copy;
 }
 
 RewardData RewardSystemService::GetRewardForBruskChest(int randomBoosterCount, int unlimitedHeartsHours) {
     BoosterAmounts picks;
     for (int i = 0; i < randomBoosterCount; ++i) {
-        ++picks[BoosterTypePool[Random::Index(BoosterTypePool.size())]];
+        ++picks[BoosterTypePool[RewardDice().Index(BoosterTypePool.size())]];
     }
     RewardData reward;
     for (const auto& [type, count] : picks) {
@@ -267,7 +268,7 @@ RewardData RewardSystemService::GetDefaultRewardForChestType(ChestType chestType
         tuples = {{CoinsSingle, 1}};
         break;
     }
-    reward.Roll();
+    reward.Roll(RewardDice());
     return reward;
 }
 

@@ -5,6 +5,7 @@
 #include "Blimks/Rewards/RewardSystemService.h"
 #include "engine/Core/Log.h"
 #include "engine/Util/Clock.h"
+#include "model/Rewards/RewardData.h"
 #include "services/Saves/BlimksSaveService.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ RewardData Fixed(const RewardData& reward) {
         kept.quantity = tuple.GetRolledQuantity();
         kept.isQuantityRandom = false;
         kept.minQuantity = kept.maxQuantity = kept.quantity;
-        kept.Roll();
+        kept.Roll(RewardDice());
         fixed.boosters.push_back(std::move(kept));
     }
     return fixed;

@@ -292,11 +292,11 @@ Routine BlimksBubbleShooter::StarShowerActivationSequence() {
     co_await Seconds(m_boosters->starBubblePopDelay);
 
     std::vector<Ref<IBubble>> carriers = candidates;
-    Random::Shuffle(carriers);
+    Random::Play().Shuffle(carriers);
     carriers.resize(std::min(carriers.size(), StarShowerDragonflies));
     const bool mixesColors = ConfigData::Current().RandomizeDragonFlyColors;
     for (const Ref<IBubble>& carrier : carriers) {
-        PlaceDragonfly(*carrier, (mixesColors ? Random::Pick(candidates) : carrier)->GetBubbleColorMask());
+        PlaceDragonfly(*carrier, (mixesColors ? Random::Play().Pick(candidates) : carrier)->GetBubbleColorMask());
         Signals::Send("Gameplay", "BubbleBoosterActivation");
         co_await Seconds(m_boosters->starBubblePopInterval);
     }

@@ -10,6 +10,7 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Time.h"
 #include "engine/System/Application.h"
+#include "engine/Util/Random.h"
 #include "publisher/Analytics/Analytics.h"
 #include "publisher/Messages/Deeplinks.h"
 #include "publisher/Purchasing/BasePurchaseServiceInitializer.h"
@@ -94,7 +95,7 @@ void FulfillUnfulfilledAction::Next() {
             m_products.pop_front();
             continue;
         }
-        m_reward.Roll();
+        m_reward.Roll(Random::Of("store"));
         InputLocker::SetAllowedInputs(InputLocker::Inputs::NONE);
         m_popup = popup;
         popup->rewardSequenceType = RewardSequenceType::IAP;

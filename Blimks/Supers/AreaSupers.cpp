@@ -60,7 +60,7 @@ void VeeSuperBubble::Describe(Fields<VeeSuperBubble>& fields) {
 
 void VeeSuperBubble::SchedulePops() {
     // It pops at once all the same, but its neighbours hear this delay, and those that react do so after the V.
-    SchedulePop(Random::Range(VeeShortestAnnouncedDelay, VeeLongestAnnouncedDelay), false);
+    SchedulePop(Random::Play().Range(VeeShortestAnnouncedDelay, VeeLongestAnnouncedDelay), false);
     for (const auto& [cell, step] : ImpactPatterns::Vee(Position())) {
         const float delay = m_effectDelay + VeeSecondsPerRow * static_cast<float>(step);
         ScreenShake::Screenshake(m_perPopScreenshake * static_cast<float>(SchedulePopAt(cell, delay)), delay);

@@ -11,7 +11,7 @@ BubbleColorMask DrawColor(std::span<const ColorWeight> weights, BubbleColorMask 
     for (const ColorWeight entry : entries) {
         total += entry.weight;
     }
-    double ticket = Random::Shared().NextDouble() * total;
+    double ticket = Random::Play().NextDouble() * total;
     // The last entry also takes what rounding leaves over.
     BubbleColorMask drawn = BubbleColorMask::colorless;
     for (const ColorWeight entry : entries) {

@@ -77,7 +77,7 @@ void ServerTime::FetchServerTime() {
 }
 
 Routine ServerTime::GetServerTimeCoroutine() {
-    // Not from the shared stream: how often the network fails must not change how a level plays.
+    // Not from a level's stream: how often the network fails must not change how a level plays.
     const int cacheBuster = Random::Cosmetic().Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     for (const std::string& url : Settings::GetList("services.timeUrls")) {
         const HttpResponse response =

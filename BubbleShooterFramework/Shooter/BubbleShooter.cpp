@@ -128,7 +128,7 @@ void BubbleShooter::BeginLoad(const ILevelData& levelData) {
     if (const auto fault = FindLevelFault(levelData, *BubbleDatabase::Instance())) {
         throw InvalidLevelError(fmt::format("The level cannot be played: {}.", *fault));
     }
-    Random::Seed(Clock::Now().Millisecond());
+    Random::SeedLevel(Clock::Now().Millisecond());
     Time::RestartFixedSteps();
     m_bubbleQueue->SetStartingBubbles(levelData.startingBubbles);
     m_bubbleQueue->SetBubbleWeights(levelData.colorWeights);

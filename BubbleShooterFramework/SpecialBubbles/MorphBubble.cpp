@@ -46,7 +46,7 @@ void MorphBubble::OnSpawn() {
 void MorphBubble::OnTurnStart() {
     if (m_colorSequence.empty()) {
         std::ranges::copy(GetEnumerable(GetBoard()->LevelBubbleColors()), std::back_inserter(m_colorSequence));
-        Random::Shuffle(m_colorSequence);
+        Random::Play().Shuffle(m_colorSequence);
     }
     const BubbleColorMask available = ColorsOfOtherKinds();
     for (std::size_t step = 1; step <= m_colorSequence.size(); ++step) {

@@ -7,14 +7,14 @@
 
 namespace Vektal {
 
-/// A weighted random choice among options, from a random stream of its own. That stream is seeded at the first draw,
-/// from the game's shared stream or from `seeds`: a raffle for what only shows takes `Random::Cosmetic`. Making a
+/// A weighted random choice among options, from a random stream of its own. That stream is seeded at the first draw
+/// from `seeds`, the stream of the feature that draws (a raffle for what only shows takes `Random::Cosmetic`). Making a
 /// raffle draws nothing, so the components that hold one can be made, in a prefab's template and in each copy of it,
 /// without moving the draws that a level's play depends on.
 template <class T>
 class Raffle {
 public:
-    explicit Raffle(RandomSource& (*seeds)() = &Random::Shared) : m_seeds(seeds) {}
+    explicit Raffle(RandomSource& (*seeds)()) : m_seeds(seeds) {}
 
     /// A replaced option keeps its place. A null pointer is not an option.
     void SetWeight(const T& option, int weight) {

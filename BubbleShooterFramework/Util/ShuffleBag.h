@@ -6,11 +6,14 @@
 
 namespace Vektal {
 
-/// Hands out every item once, in random order, and then starts over.
+/// Hands out every item once, in random order, and then starts over. Its stream is its own, seeded from `seeds`, the
+/// stream of the feature that draws.
 template <class T>
 class ShuffleBag {
 public:
-    explicit ShuffleBag(int initCapacity = 0) { m_data.reserve(std::max(initCapacity, 0)); }
+    explicit ShuffleBag(RandomSource& seeds, int initCapacity = 0) : m_random(seeds.NextBits()) {
+        m_data.reserve(std::max(initCapacity, 0));
+    }
 
     /// Also makes every item drawable again.
     void Add(const T& item, int amount = 1) {
@@ -34,7 +37,7 @@ public:
 private:
     std::vector<T> m_data;
     int m_currentPosition = -1;
-    RandomSource m_random{Random::Shared().NextBits()};
+    RandomSource m_random;
 };
 
 } // namespace Vektal

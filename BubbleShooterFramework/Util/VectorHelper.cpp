@@ -15,9 +15,9 @@ bool HasNaN(Vec2 vector) {
     return std::isnan(vector.x) || std::isnan(vector.y);
 }
 
-Vec2 GetNonZeroVector2() {
-    const auto randomSign = [] { return Random::Value() < 0.5f ? -1.0f : 1.0f; };
-    const Vec2 magnitude{Random::Range(SmallestLength, 1.0f), Random::Range(SmallestLength, 1.0f)};
+Vec2 GetNonZeroVector2(RandomSource& random) {
+    const auto randomSign = [&random] { return random.Value() < 0.5f ? -1.0f : 1.0f; };
+    const Vec2 magnitude{random.Range(SmallestLength, 1.0f), random.Range(SmallestLength, 1.0f)};
     return magnitude * Vec2{randomSign(), randomSign()};
 }
 

@@ -4,12 +4,16 @@
 
 #include <glm/vec3.hpp>
 
+namespace Vektal {
+class RandomSource;
+}
+
 /// Angles are in degrees, anticlockwise.
 namespace Vektal::VectorHelper {
 
 bool HasNaN(Vec2 vector);
-/// A random vector within the unit square, neither of whose components is zero.
-Vec2 GetNonZeroVector2();
+/// A random vector within the unit square, neither of whose components is zero, from the caller's stream.
+Vec2 GetNonZeroVector2(RandomSource& random);
 
 float SignedAngle(Vec2 vector);
 float SignedAngleTo(Vec2 from, Vec2 to);

@@ -5,7 +5,9 @@
 
 #include <glm/geometric.hpp>
 
+#include <map>
 #include <random>
+#include <string>
 
 namespace Vektal {
 namespace {
@@ -16,9 +18,20 @@ struct Streams {
         return seed ? *seed : std::random_device()();
     }
 
-    RandomSource shared{RunSeed()};
-    RandomSource cosmetic{~RunSeed()};
-    RandomSource timed{Random::TimedSeed(RunSeed())};
+    Streams() : Streams(RunSeed()) {}
+    explicit Streams(uint64_t seed) : run(seed) { StartLevel(seed); }
+
+    void StartLevel(uint64_t seed) {
+        play = RandomSource(seed);
+        cosmetic = RandomSource(~seed);
+        timed = RandomSource(Random::TimedSeed(seed));
+    }
+
+    uint64_t run;
+    RandomSource play{0};
+    RandomSource cosmetic{0};
+    RandomSource timed{0};
+    std::map<std::string, RandomSource, std::less<>> features;
 };
 PerRun<Streams> s_streams;
 
@@ -56,8 +69,8 @@ glm::vec2 RandomSource::InsideUnitCircle() {
     }
 }
 
-RandomSource& Random::Shared() {
-    return s_streams->shared;
+RandomSource& Random::Play() {
+    return s_streams->play;
 }
 
 RandomSource& Random::Cosmetic() {
@@ -66,6 +79,32 @@ RandomSource& Random::Cosmetic() {
 
 RandomSource& Random::Timed() {
     return s_streams->timed;
+}
+
+RandomSource& Random::Of(std::string_view feature) {
+    auto& features = s_streams->features;
+    auto found = features.find(feature);
+    if (found == features.end()) {
+        found = features.emplace(feature, RandomSource(FeatureSeed(s_streams->run, feature))).first;
+    }
+    return found->second;
+}
+
+void Random::Seed(uint64_t seed) {
+    *s_streams = Streams(seed);
+}
+
+void Random::SeedLevel(uint64_t seed) {
+    s_streams->StartLevel(seed);
+}
+
+uint64_t Random::FeatureSeed(uint64_t runSeed, std::string_view feature) {
+    // FNV-1a over the name's bytes, which every platform hashes alike, mixed with the run's seed.
+    uint64_t name = 0xcbf29ce484222325;
+    for (const char letter : feature) {
+        name = (name ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+    }
+    return RandomSource(runSeed ^ name).NextBits();
 }
 
 } // namespace Vektal

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace Vektal {
@@ -48,37 +49,30 @@ private:
     uint64_t m_state;
 };
 
-/// The source that the whole game shares, seeded for each run from the engine's options or else by the system.
+/// The streams of a run. Each feature draws from a stream of its own, so that what one feature draws never moves what
+/// another gets: a row added to a table that quests draw among changes the quests drawn, and no chest's roll.
 class Random {
 public:
-    static RandomSource& Shared();
-    /// All streams start over, as they do for a run with that seed: what only shows can time what counts (a pop's
-    /// particles feed the super meter when they reach it), so a seed must fix them all.
-    static void Seed(uint64_t seed) {
-        Shared() = RandomSource(seed);
-        Cosmetic() = RandomSource(~seed);
-        Timed() = RandomSource(TimedSeed(seed));
-    }
+    /// What a level plays: its board, its queue and what its bubbles, bosses, supers and boosters draw. Each level load
+    /// seeds it (`SeedLevel`) with the level's seed itself; until the first level it holds the run's seed.
+    static RandomSource& Play();
     /// A second stream for what only shows or sounds (particles, pitch), so that it never changes how a level plays.
     static RandomSource& Cosmetic();
     /// A third, for looks that decide when something counts, such as the flight of a pop's particles to the super
     /// meter. Only such looks draw from it, each once as it begins, so what else has shown never moves their timing.
     static RandomSource& Timed();
-    static uint64_t TimedSeed(uint64_t seed) { return seed ^ 0x5deece66dULL; }
+    /// The stream of one feature of the game (rewards, quests, walkers...), made at its first draw and seeded from the
+    /// run's seed and the feature's name (`FeatureSeed`). A level load leaves it as it is.
+    static RandomSource& Of(std::string_view feature);
 
-    static int Range(int min, int max) { return Shared().Range(min, max); }
-    static float Range(float min, float max) { return Shared().Range(min, max); }
-    static float Value() { return Shared().Value(); }
-    static glm::vec2 InsideUnitCircle() { return Shared().InsideUnitCircle(); }
-    static size_t Index(size_t count) { return Shared().Index(count); }
-    template <class List>
-    static decltype(auto) Pick(List& list) {
-        return Shared().Pick(list);
-    }
-    template <class List>
-    static void Shuffle(List& list) {
-        Shared().Shuffle(list);
-    }
+    /// All streams start over, as they do for a run with that seed.
+    static void Seed(uint64_t seed);
+    /// The streams that a level draws from start over: its play, and the looks, since what only shows can time what
+    /// counts (a pop's particles feed the super meter when they reach it), so a level's seed must fix them all. The
+    /// features' streams go on.
+    static void SeedLevel(uint64_t seed);
+    static uint64_t TimedSeed(uint64_t seed) { return seed ^ 0x5deece66dULL; }
+    static uint64_t FeatureSeed(uint64_t runSeed, std::string_view feature);
 };
 
 } // namespace Vektal

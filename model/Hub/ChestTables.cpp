@@ -21,22 +21,24 @@ void ChestPlacementData::Describe(Fields<ChestPlacementData>& fields) {
     fields.Add("placementPool", &ChestPlacementData::placementPool);
 }
 
-ChestPoolData* ChestPlacementData::DrawPool() const {
-    return PickByWeight(placementPool, Random::Value());
+ChestPoolData* ChestPlacementData::DrawPool(RandomSource& random) const {
+    return PickByWeight(placementPool, random.Value());
 }
 
-std::vector<RewardVector2List> ChestPlacementData::DrawRewards() const {
-    const ChestData* chest = ChestPlacementList::GetChest(ChestPlacementList::GetChestPool(placementPool));
+std::vector<RewardVector2List> ChestPlacementData::DrawRewards(RandomSource& random) const {
+    const ChestData* chest =
+        ChestPlacementList::GetChest(ChestPlacementList::GetChestPool(placementPool, random), random);
     return chest != nullptr ? chest->rewards : std::vector<RewardVector2List>();
 }
 
-std::vector<ChestDataWeightList> ChestPlacementList::GetChestPool(const std::vector<ChestPoolDataWeightList>& pools) {
-    const ChestPoolData* pool = PickByWeight(pools, Random::Value());
+std::vector<ChestDataWeightList> ChestPlacementList::GetChestPool(const std::vector<ChestPoolDataWeightList>& pools,
+                                                                  RandomSource& random) {
+    const ChestPoolData* pool = PickByWeight(pools, random.Value());
     return pool != nullptr ? pool->chestPool : std::vector<ChestDataWeightList>();
 }
 
-ChestData* ChestPlacementList::GetChest(const std::vector<ChestDataWeightList>& chests) {
-    return PickByWeight(chests, Random::Value());
+ChestData* ChestPlacementList::GetChest(const std::vector<ChestDataWeightList>& chests, RandomSource& random) {
+    return PickByWeight(chests, random.Value());
 }
 
 } // namespace Vektal

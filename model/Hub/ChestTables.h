@@ -49,10 +49,10 @@ struct ChestPlacementData : BaseData {
     static constexpr const char* ListName = "ChestPlacementList";
     static void Describe(Fields<ChestPlacementData>& fields);
 
-    /// Null if it has no pool.
-    [[nodiscard]] ChestPoolData* DrawPool() const;
+    /// Null if it has no pool. Each draw takes the stream of the feature that gives the chest.
+    [[nodiscard]] ChestPoolData* DrawPool(RandomSource& random) const;
     /// The rewards of a chest drawn from a drawn pool; none if either list is empty.
-    [[nodiscard]] std::vector<RewardVector2List> DrawRewards() const;
+    [[nodiscard]] std::vector<RewardVector2List> DrawRewards(RandomSource& random) const;
 
     std::vector<ChestPoolDataWeightList> placementPool;
 };
@@ -85,15 +85,17 @@ struct ChestPoolList : HubList<ChestPoolData> {
 
 struct ChestPlacementList : HubList<ChestPlacementData> {
     /// The chests of a pool drawn by weight; none for an empty list.
-    static std::vector<ChestDataWeightList> GetChestPool(const std::vector<ChestPoolDataWeightList>& pools);
+    static std::vector<ChestDataWeightList> GetChestPool(const std::vector<ChestPoolDataWeightList>& pools,
+                                                         RandomSource& random);
     /// A chest drawn by weight; null for an empty list.
-    static ChestData* GetChest(const std::vector<ChestDataWeightList>& chests);
+    static ChestData* GetChest(const std::vector<ChestDataWeightList>& chests, RandomSource& random);
 
     [[nodiscard]] ChestPlacementData* LoadChestPlacementDataById(std::string_view placement) const {
         return FindOrDefault(placement);
     }
-    [[nodiscard]] std::vector<RewardVector2List> GetRewardsByPlacementId(std::string_view placement) const {
-        return FindOrDefault(placement)->DrawRewards();
+    [[nodiscard]] std::vector<RewardVector2List> GetRewardsByPlacementId(std::string_view placement,
+                                                                         RandomSource& random) const {
+        return FindOrDefault(placement)->DrawRewards(random);
     }
 };
 

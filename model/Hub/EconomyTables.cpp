@@ -31,8 +31,8 @@ void MissionRewardData::Describe(Fields<MissionRewardData>& fields) {
     fields.Add("Icon", &MissionRewardData::Icon);
 }
 
-int RollRewardAmount(Vec2 range) {
-    return RandomAmount(TruncateToInt(range.x), TruncateToInt(range.y));
+int RollRewardAmount(Vec2 range, RandomSource& random) {
+    return RandomAmount(TruncateToInt(range.x), TruncateToInt(range.y), random);
 }
 
 void ProductData::Describe(Fields<ProductData>& fields) {

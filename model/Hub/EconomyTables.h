@@ -6,6 +6,8 @@
 
 namespace Vektal {
 
+class RandomSource;
+
 /// Every coin price of the map hub and the levels, by booster name.
 class PriceDataBase : public HubScriptableObject {
 public:
@@ -66,8 +68,8 @@ struct MissionRewardList : HubList<MissionRewardData> {
 /// Rewards with the least (x) and the greatest (y) amount of each, both included.
 using RewardVector2Dictionary = OrderedMap<Ref<MissionRewardData>, Vec2>;
 
-/// Draws a whole amount from such a range.
-int RollRewardAmount(Vec2 range);
+/// Draws a whole amount from such a range, from the stream of the feature that gives it.
+int RollRewardAmount(Vec2 range, RandomSource& random);
 
 struct ProductData : BaseData {
     static constexpr const char* ListName = "ProductList";

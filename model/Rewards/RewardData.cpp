@@ -1,6 +1,7 @@
 #include "model/Rewards/RewardData.h"
 
 #include "engine/Data/Fields.h"
+#include "engine/Util/Random.h"
 #include "model/Rewards/RandomAmount.h"
 
 namespace Vektal {
@@ -19,6 +20,10 @@ const OrderedMap<BoosterType, int> BoosterRequiredLevels{
 };
 
 } // namespace
+
+RandomSource& RewardDice() {
+    return Random::Of("rewards");
+}
 
 void BoosterTouple::Describe(Fields<BoosterTouple>& fields) {
     fields.Add("booster", &BoosterTouple::booster);
@@ -53,13 +58,13 @@ BoosterTouple BoosterTouple::Unrolled() const {
 
 int BoosterTouple::GetRolledQuantity() const {
     if (!m_rolledQuantity) {
-        m_rolledQuantity = Draw();
+        m_rolledQuantity = Draw(RewardDice());
     }
     return *m_rolledQuantity;
 }
 
-int BoosterTouple::Draw() const {
-    return isQuantityRandom ? RandomAmount(minQuantity, maxQuantity) : quantity;
+int BoosterTouple::Draw(RandomSource& random) const {
+    return isQuantityRandom ? RandomAmount(minQuantity, maxQuantity, random) : quantity;
 }
 
 void RewardData::Describe(Fields<RewardData>& fields) {
@@ -85,9 +90,9 @@ int RewardData::GetRequiredLevel() const {
     return level;
 }
 
-void RewardData::Roll() {
+void RewardData::Roll(RandomSource& random) {
     for (BoosterTouple& tuple : boosters) {
-        tuple.Roll();
+        tuple.Roll(random);
     }
 }
 

@@ -5,6 +5,11 @@
 
 namespace Vektal {
 
+class RandomSource;
+
+/// The stream that rewards and chests draw from, and any amount that is shown or granted before it was rolled.
+RandomSource& RewardDice();
+
 /// One kind of goods with a fixed or random amount. A copy keeps the drawn amount, so roll a reward before handing it
 /// to both the popup and the inventory; `Unrolled` gives one that draws afresh.
 class BoosterTouple {
@@ -19,9 +24,9 @@ public:
     BoosterTouple(BoosterType type, bool isRandom, int min, int max, std::string npcId = {});
 
     [[nodiscard]] BoosterTouple Unrolled() const;
-    /// Replaces an earlier draw.
-    void Roll() { m_rolledQuantity = Draw(); }
-    /// The amount to show and to grant. It is drawn by the first call.
+    /// Replaces an earlier draw, with one from the stream of the feature that gives it.
+    void Roll(RandomSource& random) { m_rolledQuantity = Draw(random); }
+    /// The amount to show and to grant. It is drawn by the first call, from `RewardDice`.
     [[nodiscard]] int GetRolledQuantity() const;
     bool operator==(const BoosterTouple&) const = default;
 
@@ -47,7 +52,7 @@ public:
     std::string costumeId;
 
 private:
-    [[nodiscard]] int Draw() const;
+    [[nodiscard]] int Draw(RandomSource& random) const;
 
     mutable std::optional<int> m_rolledQuantity;
 };
@@ -70,7 +75,7 @@ struct RewardData {
     [[nodiscard]] RewardData Unrolled() const;
     /// The level by which all its boosters are unlocked; 0 if it holds none.
     [[nodiscard]] int GetRequiredLevel() const;
-    void Roll();
+    void Roll(RandomSource& random);
 
     template <class Visit>
     void Members(Visit& visit) {

@@ -61,7 +61,7 @@ NpcType BlimkDatabase::GetNpcType(std::string_view id) const {
     return HasDecorationData(id) ? NpcType::DECORATION : NpcType::OTHER;
 }
 
-const BlimkData* BlimkDatabase::GetRandomBlimk(bool onlyRainbowChestables,
+const BlimkData* BlimkDatabase::GetRandomBlimk(RandomSource& random, bool onlyRainbowChestables,
                                                const std::vector<std::string>& excludedList) const {
     std::vector<const BlimkData*> candidates;
     for (const BlimkData& blimk : m_blimkDataCollection) {
@@ -71,12 +71,12 @@ const BlimkData* BlimkDatabase::GetRandomBlimk(bool onlyRainbowChestables,
             candidates.push_back(&blimk);
         }
     }
-    return candidates.empty() ? nullptr : Random::Pick(candidates);
+    return candidates.empty() ? nullptr : random.Pick(candidates);
 }
 
-std::string BlimkDatabase::GetRandomBlimkId(bool onlyRainbowChestables,
+std::string BlimkDatabase::GetRandomBlimkId(RandomSource& random, bool onlyRainbowChestables,
                                             const std::vector<std::string>& excludedList) const {
-    const BlimkData* blimk = GetRandomBlimk(onlyRainbowChestables, excludedList);
+    const BlimkData* blimk = GetRandomBlimk(random, onlyRainbowChestables, excludedList);
     return blimk != nullptr ? blimk->id : std::string();
 }
 

@@ -8,6 +8,8 @@
 
 namespace Vektal {
 
+class RandomSource;
+
 /// The catalogue of characters and decorations. Its records last for the run.
 class BlimkDatabase : public DataAsset {
 public:
@@ -30,10 +32,10 @@ public:
     [[nodiscard]] bool HasDecorationData(std::string_view id) const { return TryGetDecorationData(id) != nullptr; }
     [[nodiscard]] NpcType GetNpcType(std::string_view id) const;
 
-    /// Null, or empty, when no character is left to draw.
-    [[nodiscard]] const BlimkData* GetRandomBlimk(bool onlyRainbowChestables,
+    /// Null, or empty, when no character is left to draw. Drawn from the stream of the feature that draws.
+    [[nodiscard]] const BlimkData* GetRandomBlimk(RandomSource& random, bool onlyRainbowChestables,
                                                   const std::vector<std::string>& excludedList = {}) const;
-    [[nodiscard]] std::string GetRandomBlimkId(bool onlyRainbowChestables,
+    [[nodiscard]] std::string GetRandomBlimkId(RandomSource& random, bool onlyRainbowChestables,
                                                const std::vector<std::string>& excludedList = {}) const;
 
     /// The decoration that completing this level opens, or null.

@@ -4,6 +4,7 @@
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Containers/NamedPopup.h"
+#include "model/Rewards/RewardData.h"
 #include "presenter/Hub/RewardGrant.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 
@@ -62,7 +63,7 @@ void ChestController::PayRewards() {
 void ChestController::SaveRewards(const RewardVector2Dictionary& rewards) {
     PlayerDataManager& player = *PlayerDataManager::Instance();
     for (const auto& [kind, range] : rewards) {
-        GrantReward(*kind, RollRewardAmount(range));
+        GrantReward(*kind, RollRewardAmount(range, RewardDice()));
     }
     player.SendEvent_ResourceBalance();
     player.SavePlayerData();

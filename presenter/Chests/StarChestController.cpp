@@ -9,6 +9,7 @@
 #include "engine/Util/Saturating.h"
 #include "model/Hub/ChestTables.h"
 #include "model/Hub/HubConstants.h"
+#include "model/Rewards/RewardData.h"
 #include "presenter/Map/EhSagaMap.h"
 #include "services/PlayerStore/InventoryKeys.h"
 #include "services/PlayerStore/PlayerDataManager.h"
@@ -114,8 +115,8 @@ void StarChestController::OpenChest() {
     const auto& placement =
         *HubScriptableObject::Get<ChestPlacementList>()->LoadChestPlacementDataById(m_placementDataName);
     ChestRewardAmounts rewards;
-    for (const RewardVector2List& reward : placement.DrawRewards()) {
-        AddSaturating(rewards[reward.Key], RollRewardAmount(reward.Value));
+    for (const RewardVector2List& reward : placement.DrawRewards(RewardDice())) {
+        AddSaturating(rewards[reward.Key], RollRewardAmount(reward.Value, RewardDice()));
     }
     NamedPopup& popup = *NamedPopup::Get(m_popupName);
     FillChestPopup(popup, rewards, *placement.placementPool.at(0).Key);

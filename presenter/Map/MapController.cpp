@@ -109,7 +109,7 @@ void MapController::OnWatchAdClicked() {
 
 void MapController::OnWatchAdFinished() {
     if (m_popup) {
-        BoosterToggle(AimLine + Random::Range(0, std::max(PreLevelFlow::UnlockedBoostersNumber(), 1)))
+        BoosterToggle(AimLine + Random::Of("ads").Range(0, std::max(PreLevelFlow::UnlockedBoostersNumber(), 1)))
             .OnWatchAdFinished();
         m_popup->Buttons().at(WatchAd)->GetNode()->SetActive(false);
     }

@@ -1,11 +1,21 @@
 #include "presenter/Shop/FreeCoins.h"
 
 #include "engine/UI/Widgets/Button.h"
+#include "engine/Util/Random.h"
 #include "presenter/Hub/RewardGrant.h"
 #include "publisher/MapHub/AdManager.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 
 namespace Vektal {
+
+namespace {
+
+/// The free chest is the store's, and draws from its stream.
+RandomSource& Dice() {
+    return Random::Of("store");
+}
+
+} // namespace
 
 void FreeCoins::Describe(Fields<FreeCoins>& fields) {
     fields.Add("purchaseButton", &FreeCoins::m_purchaseButton);
@@ -33,11 +43,11 @@ void FreeCoins::OnClicked() {
 }
 
 void FreeCoins::ProvideReward() {
-    if (const ChestData* chest =
-            ChestPlacementList::GetChest(ChestPlacementList::GetChestPool(m_placement->placementPool))) {
+    if (const ChestData* chest = ChestPlacementList::GetChest(
+            ChestPlacementList::GetChestPool(m_placement->placementPool, Dice()), Dice())) {
         const CoinOrigin origin{.chestPlacement = m_placement->dataName, .chest = chest->dataName};
         for (const auto& [kind, range] : chest->rewards) {
-            const int amount = RollRewardAmount(range);
+            const int amount = RollRewardAmount(range, Dice());
             const bool granted = GrantReward(*kind, amount, origin);
             Log::Info("SHOP::: {}", kind->dataName);
             Log::Info("Add item from shop::: {}", granted ? amount : 0);

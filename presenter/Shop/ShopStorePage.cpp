@@ -4,6 +4,7 @@
 #include "engine/UI/Layout/LayoutGroup.h"
 #include "engine/Util/Clock.h"
 #include "engine/Util/Json.h"
+#include "engine/Util/Random.h"
 #include "engine/Util/Strings.h"
 #include "model/Hub/WardrobeTables.h"
 #include "platform/Platform.h"
@@ -135,7 +136,7 @@ void ShopStorePage::HandlePurchase(const Product& product, PurchaseCallback onCo
 
 PurchaseProcessingResult ShopStorePage::ProcessPurchase(const Product& product) {
     const Ref<ChestPlacementData> placement = m_bundleDictionary.GetOr(product.id);
-    const auto rewards = placement ? placement->DrawRewards() : std::vector<RewardVector2List>();
+    const auto rewards = placement ? placement->DrawRewards(Random::Of("store")) : std::vector<RewardVector2List>();
     if (rewards.empty()) {
         Log::Error("The product {} is paid for, but no bundle says what it holds; it stays pending", product.id);
         FinishPurchase(false);
@@ -213,7 +214,7 @@ void ShopStorePage::RecordPurchase(const Product& product) const {
 
 void ShopStorePage::GrantRewards(const std::vector<RewardVector2List>& rewards, const std::string& bundleId) {
     for (const auto& [kind, range] : rewards) {
-        const int amount = RollRewardAmount(range);
+        const int amount = RollRewardAmount(range, Random::Of("store"));
         Log::Info("SHOP::: {}", kind->dataName);
         Grant(*kind, amount, bundleId);
         Log::Info("Add item from shop::: {}", amount);

@@ -194,7 +194,7 @@ void Deeplinks::PickAdBooster(const std::vector<BoosterWeight>& candidates) {
     for (const BoosterWeight& each : candidates) {
         total += each.weight;
     }
-    float remaining = Random::Range(0.0F, total);
+    float remaining = Random::Of("ads").Range(0.0F, total);
     for (const BoosterWeight& each : candidates) {
         if (each.weight > remaining) {
             if (each.boosterType != BoosterType::None) {

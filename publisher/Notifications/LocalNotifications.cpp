@@ -191,7 +191,7 @@ std::string LocalNotifications::RetentionKey(Ids id) {
                          : id == Ids::Retention7D  ? "7D_"
                          : id == Ids::Retention14D ? "14D_"
                                                    : "30D_";
-    return std::string("NOTIF_RETENTION_") + period + std::to_string(Random::Range(1, 7));
+    return std::string("NOTIF_RETENTION_") + period + std::to_string(Random::Of("notifications").Range(1, 7));
 }
 
 void LocalNotifications::ScheduleSpecificCharacter(int highest) {

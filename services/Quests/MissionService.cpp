@@ -95,17 +95,17 @@ std::string MissionService::GetNpcRewardForMission(int levelIndex) {
         return *character;
     }
     if (levelIndex != Preferences::GetInt(RolledLevelKey, NeverRolled)) {
-        Preferences::SetString(CachedRewardKey, RollForRandomNpc());
+        Preferences::SetString(CachedRewardKey, RollForRandomNpc(Random::Of("missions")));
         Preferences::SetInt(RolledLevelKey, levelIndex);
     }
     return CachedReward();
 }
 
-std::string MissionService::RollForRandomNpc(const Ids& ownedNpcs) const {
+std::string MissionService::RollForRandomNpc(RandomSource& random, const Ids& ownedNpcs) const {
     const auto candidates = GetPossibleBlimkRewards(ownedNpcs);
     const bool isChestsTurn = m_saveService->GetPlayerData().highestLevelCompletedIndex > LastIndexWithoutChests &&
                               m_npcDatabase->HasBlimkData(CachedReward());
-    return candidates.empty() || isChestsTurn ? std::string() : Random::Pick(candidates);
+    return candidates.empty() || isChestsTurn ? std::string() : random.Pick(candidates);
 }
 
 std::vector<std::string> MissionService::GetPossibleBlimkRewards(const Ids& ownedNpcs) const {

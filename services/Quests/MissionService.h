@@ -11,6 +11,7 @@ class BlimkDatabase;
 class BlimksSaveService;
 struct BlimkData;
 class IconDatabase;
+class RandomSource;
 
 /// Knows which level is the next mission, and whom winning it rescues. It lives for the run.
 class MissionService : public Component, public Singleton<MissionService> {
@@ -47,10 +48,11 @@ public:
     /// The caller saves.
     void SetMissionRewardCollected(int levelIndex);
 
-    /// Empty when it gives a rainbow chest. A drawn character holds for its level, also across restarts.
+    /// Empty when it gives a rainbow chest. A drawn character holds for its level, also across restarts; it is drawn
+    /// from the missions' own stream.
     std::string GetNpcRewardForMission(int levelIndex);
-    /// Empty when no character is due.
-    [[nodiscard]] std::string RollForRandomNpc(const Ids& ownedNpcs = {}) const;
+    /// Empty when no character is due. Drawn from the stream of the feature that asks.
+    [[nodiscard]] std::string RollForRandomNpc(RandomSource& random, const Ids& ownedNpcs = {}) const;
     [[nodiscard]] std::vector<std::string> GetPossibleBlimkRewards(const Ids& ownedNpcs = {}) const;
     /// The character of a later location is kept back until the player nears it, and while that location is on sale.
     [[nodiscard]] bool IsBlimkAllowedToBeRewarded(std::string_view id) const;

@@ -111,7 +111,7 @@ void ReadRemoteConstants(std::string_view bytes) {
         if (const auto sale = IAMSaleManager::LoadIAMFromLiveOps(resources, Clock::UtcNow())) {
             std::ignore = sale->IsAllowedToBeShown();
             std::ignore = sale->ProductId();
-            SaleGoods::FromFlashSale(*sale).Roll();
+            SaleGoods::FromFlashSale(*sale).Roll(RewardDice());
         }
     }
 }

@@ -22,7 +22,7 @@ void ReadDeeplink(std::string_view bytes) {
     // What the game would grant is drawn, as the reward popups draw it.
     if (const auto* grant = std::get_if<DeeplinkGrammar::GrantRewards>(&action)) {
         RewardData rewards = grant->rewards;
-        rewards.Roll();
+        rewards.Roll(RewardDice());
     }
     std::ignore = DeeplinkGrammar::ParseMessageRewards(bytes);
 }
@@ -69,7 +69,7 @@ void ReadMessageAction(std::string_view bytes) {
 
     for (const SpecialSaleData& sale : record.GetAllCurrentSpecialSales()) {
         std::ignore = sale.EndTime();
-        SaleGoods::FromSpecialSale(sale).Roll();
+        SaleGoods::FromSpecialSale(sale).Roll(RewardDice());
     }
     const auto again = BlimksPlayerDataConversor::ConvertToBlimksPlayerData(ToJsonText(record.ToJson()));
     if (!again || again->GetAllSpecialSales().size() != record.GetAllSpecialSales().size()) {

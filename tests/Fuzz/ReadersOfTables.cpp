@@ -75,7 +75,7 @@ void ReadRewards(std::string_view bytes) {
         }
         for (const auto& [cohort, rows] : table.CohortedRewards()) {
             for (RewardData row : table.GetRewards(cohort)) {
-                row.Roll();
+                row.Roll(RewardDice());
             }
         }
     });

@@ -221,7 +221,7 @@ tap Tap
 wait 4
 if-popup StreakEventPopup tap StreakEventPopup/Panel/Close
 village-idle
-expect record.coins 1027
+expect record.coins 1031
 # The friends, the events and the store open or say that they cannot, as the outage has it, and each closes again.
 tap SafeArea/Left/Leaderboard
 FRIENDS_ANSWER
@@ -245,7 +245,7 @@ wait-until popup NewBoosterPopup
 tap "Great!"
 village-idle
 expect record.level 14
-expect record.coins 1057
+expect record.coins 1061
 # Once the service is back nothing is lost, and what could not be done can be: the friends, a coin pack.
 MEND
 restart
@@ -258,7 +258,7 @@ wait-gone "Loading..."
 wait-until popup NewBoosterPopup
 tap "Great!"
 village-idle
-expect record.coins 1057
+expect record.coins 1061
 tap SafeArea/Left/Leaderboard
 wait-until popup LeaderboardPopup
 tap LeaderboardPopup/Panel/Close
@@ -270,7 +270,7 @@ tap "$2.99"
 wait-for "Test purchase: no money is charged"
 tap "Buy"
 wait-until popup PurchaseCompletePopup
-expect record.coins 4357
+expect record.coins 4361
 tap PurchaseCompletePopup/Panel/Ok
 village-idle
 tap Bottom/Play
@@ -287,15 +287,15 @@ foreground
 WIN_BACK_AGAIN
 village-idle
 expect record.level 17
-expect record.coins 4387
+expect record.coins 4391
 # Over a restart while it is out, and again once it is back.
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.level 17
-expect record.coins 4387
+expect record.coins 4391
 MEND
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
 expect record.level 17
-expect record.coins 4387
+expect record.coins 4391
 )";
 
 /// The village's popups, each open when the service breaks: the day's gift before its Collect, the streak event's
@@ -334,7 +334,7 @@ BREAK
 wait 2.5
 tap StreakEventPopup/Panel/Close
 village-idle
-expect record.coins 1027
+expect record.coins 1031
 MEND
 tap SafeArea/Left/Leaderboard
 wait-until popup LeaderboardPopup
@@ -359,13 +359,13 @@ tap AreaChallengeLeaderboardPopup/Panel/Close
 wait 1
 if-popup EventsCalendarPopup tap EventsCalendarPopup/Panel/Close
 village-idle
-expect record.coins 1027
+expect record.coins 1031
 expect record.due 0
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect record.coins 1027
+expect record.coins 1031
 MEND
 include JOURNEYS/Steps/RestartIntoTheVillage.journey
-expect record.coins 1027
+expect record.coins 1031
 expect record.due 0
 )";
 

@@ -32,7 +32,7 @@ void AddPlayersInChallengeCheat::Describe(Fields<AddPlayersInChallengeCheat>& fi
 std::string AddPlayersInChallengeCheat::GetUniqueID() {
     // Past about 2,147 seconds the microseconds outgrow 32 bits; the id keeps all of them.
     const auto played = static_cast<int64_t>(std::llround(Time::Now() * MicrosecondsPerSecond));
-    const std::string id = fmt::format("-{:X}-{:X}", played, Random::Range(0, RandomPartBelow));
+    const std::string id = fmt::format("-{:X}-{:X}", played, Random::Of("cheats").Range(0, RandomPartBelow));
     Log::Info("Generated Unique ID: {}", id);
     return id;
 }
@@ -61,7 +61,7 @@ Task<> AddPlayersInChallengeCheat::SetScore() {
     do {
         ++totalplayer;
         sent = co_await store->SetChallengeScoreForPlayer(challengeId, GetUniqueID(), "", "",
-                                                          Random::Range(LowestScore, HighestScore + 1));
+                                                          Random::Of("cheats").Range(LowestScore, HighestScore + 1));
         if (m_status) {
             m_status->SetText(fmt::format("{} players added to {}{}", totalplayer, challengeId,
                                           sent ? "." : "; the last send failed."));

@@ -16,6 +16,7 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/Rendering.h"
 #include "engine/Storage/TemporaryFolder.h"
+#include "engine/Util/Random.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "tools/Bot/Bot.h"
 
@@ -40,12 +41,12 @@ BubbleShooter* FindShooter() {
     return Scenes::FindComponent<BubbleShooter>();
 }
 
-/// The turn as the bot is about to play it, with the next number of the game's random stream, and the move it chose.
+/// The turn as the bot is about to play it, with the next number of the level's random stream, and the move it chose.
 std::string RecordTurn(const BubbleShooter& shooter, const Bot::Move& move) {
     const auto* meter = Scenes::FindComponent<BlimksSuperMeterHud>();
     std::string line =
         fmt::format("turn {} shots {} random {:016x} super {:.4f} move {} {:.3f} queue", shooter.TurnCount(),
-                    shooter.GetBubbleQueue()->BubbleCount(), RandomSource(Random::Shared()).NextBits(),
+                    shooter.GetBubbleQueue()->BubbleCount(), RandomSource(Random::Play()).NextBits(),
                     meter ? meter->SuperValue() : 0.0f, static_cast<int>(move.kind), move.degrees);
     for (const IBubble* bubble : shooter.GetBubbleQueue()->Bubbles()) {
         line += fmt::format(" {}:{}", bubble->GetBubbleType(), static_cast<int>(bubble->GetBubbleColorMask()));
@@ -87,7 +88,7 @@ void LevelPlayer::Listen() {
     });
     // Every level starts with its own seed, just after the clock has seeded the game.
     m_seeding = BubbleShooter::LevelLoadingEvent.Add(
-        [this](BubbleShooter* /*shooter*/, const ILevelData* /*level*/) { Random::Seed(m_seed); });
+        [this](BubbleShooter* /*shooter*/, const ILevelData* /*level*/) { Random::SeedLevel(m_seed); });
 }
 
 LevelPlayer::~LevelPlayer() {

@@ -23,7 +23,7 @@ struct PlayResult {
     /// Whether that was an exception, which the game caught and logged.
     bool threw = false;
     /// With `LevelPlayer::KeepRecord`: a line for each move, with what the bot saw (the turn, the shots left, the super
-    /// meter, the queue, where the board stands and its bubbles), the next number of the game's random stream, and the
+    /// meter, the queue, where the board stands and its bubbles), the next number of the level's random stream, and the
     /// move that it made.
     std::vector<std::string> record;
 };

@@ -118,7 +118,7 @@ void BlimksMagicMirrorBubble::RerollColor() {
 BubbleColorMask BlimksMagicMirrorBubble::GetNextColor(BubbleColorMask colorPool) const {
     std::vector<BubbleColorMask> others = Split(colorPool);
     std::erase(others, GetBubbleColorMask());
-    return others.empty() ? GetBubbleColorMask() : Random::Pick(others);
+    return others.empty() ? GetBubbleColorMask() : Random::Play().Pick(others);
 }
 
 Routine BlimksMagicMirrorBubble::CheckInASecond() {

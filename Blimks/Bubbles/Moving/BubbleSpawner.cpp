@@ -150,7 +150,7 @@ BubbleColorMask BubbleSpawner::GetRandomColor() const {
     // A body of a fixed colour has no randomizer, and a colourless bubble could be neither seen nor matched.
     const BubbleColorMask levelColors = GetBoard()->LevelBubbleColors();
     const std::vector<BubbleColorMask> colors = Split(HasColor(levelColors) ? levelColors : EveryColor);
-    return Random::Pick(colors);
+    return Random::Play().Pick(colors);
 }
 
 void BubbleSpawnerArtPoolable::Describe(Fields<BubbleSpawnerArtPoolable>& fields) {

@@ -85,7 +85,7 @@ void ButterflyBubble::OnBubbleActionAfterPoppingAll() {
     if (targets.empty()) {
         Pop();
     } else {
-        StartRoutine(ChangePositionsOnBoard(Random::Pick(targets)->Position()));
+        StartRoutine(ChangePositionsOnBoard(Random::Play().Pick(targets)->Position()));
     }
 }
 

@@ -104,7 +104,7 @@ void DragonflyBubble::OnPopAffectedBubble(IBubble* /*carrier*/) {
         m_isActivated = true;
         Pop();
     } else {
-        StartRoutine(Attack(Random::Pick(targets)));
+        StartRoutine(Attack(Random::Play().Pick(targets)));
     }
 }
 

@@ -32,7 +32,7 @@ IBubble* ObstacleAmong(const std::vector<IBubble*>& bubblesOfCell) {
             }
         } else if (const auto* pad = dynamic_cast<LillyPadBubble*>(bubble)) {
             if (const std::vector<IBubble*> carried = pad->CarriedBubbles(); !carried.empty()) {
-                return Random::Pick(carried);
+                return Random::Play().Pick(carried);
             }
         } else if (bubble->Layer() > 0 || !HasColor(bubble->GetBubbleColorMask()) ||
                    type == BubbleType::ButterflyBubble || type == BubbleType::FloatingFlower) {

@@ -52,7 +52,7 @@ BubbleColorMask BlimksIceBubble::ChooseColor(BubbleColorMask poppedColors) const
         return m_lastThrownColor;
     }
     const std::vector<BubbleColorMask> shared = Split(poppedColors & m_lastThrownColor);
-    return shared.empty() ? BubbleColorMask::colorless : Random::Pick(shared);
+    return shared.empty() ? BubbleColorMask::colorless : Random::Play().Pick(shared);
 }
 
 void BlimksIceBubble::ScheduleReveal(BubbleColorMask color, float delay) {

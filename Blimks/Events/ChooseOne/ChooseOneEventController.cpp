@@ -19,7 +19,7 @@ void ChooseOneEventController::Describe(Fields<ChooseOneEventController>& fields
 }
 
 RandomSource& ChooseOneEventController::Rng() const {
-    return m_random != nullptr ? *m_random : Random::Shared();
+    return m_random != nullptr ? *m_random : Random::Of("events");
 }
 
 void ChooseOneEventController::Init(const ChooseOneEventData& data) {
@@ -210,7 +210,7 @@ RewardElementData ChooseOneEventController::GenerateRollReward(const std::vector
         return reward;
     }
     const MissionService* missions = MissionService::Instance();
-    std::string other = missions != nullptr ? missions->RollForRandomNpc(owned) : std::string();
+    std::string other = missions != nullptr ? missions->RollForRandomNpc(Rng(), owned) : std::string();
     if (other.empty()) {
         return {BoosterType::CoinsSingle, OwnedCharacterCoins, {}};
     }

@@ -29,6 +29,7 @@
 #include "model/Hub/EconomyTables.h"
 #include "model/Hub/LevelTables.h"
 #include "model/Rewards/IconDatabase.h"
+#include "model/Rewards/RewardData.h"
 #include "model/Village/BlimkDatabase.h"
 #include "publisher/Ads/Advertising.h"
 #include "publisher/Analytics/Analytics.h"
@@ -449,7 +450,7 @@ void VillageLevelFlow::PayRewards() {
     const std::string transaction =
         fmt::format("LevelWin_{}_{}", game.LevelIndex(), PlayerDataManager::Instance()->AttemptId);
     for (const auto& [kind, range] : game.LevelClass()->MissionType->RewardsList) {
-        const int amount = RollRewardAmount(range);
+        const int amount = RollRewardAmount(range, RewardDice());
         if (amount <= 0) {
             continue;
         }
@@ -521,15 +522,15 @@ bool VillageLevelFlow::OpenBossChest() {
         levelClass->MissionType->PlacementData == nullptr) {
         return false;
     }
-    const ChestPoolData* pool = levelClass->MissionType->PlacementData->DrawPool();
-    const ChestData* chest = pool != nullptr ? ChestPlacementList::GetChest(pool->chestPool) : nullptr;
+    const ChestPoolData* pool = levelClass->MissionType->PlacementData->DrawPool(RewardDice());
+    const ChestData* chest = pool != nullptr ? ChestPlacementList::GetChest(pool->chestPool, RewardDice()) : nullptr;
     if (chest == nullptr) {
         return false;
     }
     OrderedMap<std::string, int> amounts;
     for (const auto& [kind, range] : chest->rewards) {
         if (ChestGoods(kind->rewardId)) {
-            amounts[kind->rewardId] += RollRewardAmount(range);
+            amounts[kind->rewardId] += RollRewardAmount(range, RewardDice());
         } else {
             Log::Warning("A village boss's chest cannot give the reward \"{}\"", kind->rewardId);
         }

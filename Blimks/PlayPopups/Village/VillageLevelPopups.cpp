@@ -219,7 +219,7 @@ void VillageLevelPopup::HandleRewardedVideoWatched(bool didCompleteVideo) {
     }
     hasGrantedAdBooster = true;
     const BoosterType type =
-        candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+        candidates[static_cast<std::size_t>(Random::Of("ads").Range(0, static_cast<int>(candidates.size())))];
     if (LevelController* game = LevelController::Current()) {
         game->HandleRandomBoosterAwarded(type);
     }

@@ -177,7 +177,7 @@ void CollectBlimkBerriesShop::OnHarvestDone() {
         return;
     }
     // From the lowest up to, but not including, the bound: 50 to 99 under "50 - 100".
-    BerryBush::Harvest(*saveService, Random::Range(BerryBush::MinReward(), BerryBush::MaxReward()));
+    BerryBush::Harvest(*saveService, Random::Of("berries").Range(BerryBush::MinReward(), BerryBush::MaxReward()));
     CheckIfCollectAvailable();
     OnBerriesFXEnd.Invoke();
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr float ArrivalDistanceSquared = 0.1f;
 
 RandomSource& Dice() {
-    return Random::Cosmetic();
+    return Random::Of("walkers");
 }
 
 /// Towards zero, as the walk targets are kept.

@@ -59,8 +59,9 @@ void PlacematNpcViewModel::SetPlacematLocalPosition(Vec2 position) {
 void PlacematNpcViewModel::SetIsPickedUp(bool pickedUp) {
     SetProperty(m_isPickedUp, pickedUp, NpcNotice::IsPickedUp);
     if (!m_isPickedUp) {
-        const double delay = m_decorationRequestComplete ? RequestWalkDelay
-                                                         : Random::Cosmetic().Range(MinRestAfterDrop, MaxRestAfterDrop);
+        const double delay = m_decorationRequestComplete
+                                 ? RequestWalkDelay
+                                 : Random::Of("walkers").Range(MinRestAfterDrop, MaxRestAfterDrop);
         SetEarliestWalkTime(Time::Now() + delay);
     }
 }

@@ -26,6 +26,10 @@ using Decorations = std::vector<const DecorationData*>;
 constexpr int FirstRequestLevelNumber = 4;
 constexpr int QuickRequestsUpToLevelNumber = 20;
 
+RandomSource& Dice() {
+    return Random::Of("requests");
+}
+
 DateTimeOffset UtcNow() {
     return DateTimeOffset(Clock::UtcNow());
 }
@@ -45,7 +49,7 @@ Decorations SplitByPrice(const Decorations& list, int blimkberries) {
         (decoration->price <= border ? cheaper : dearer).push_back(decoration);
     }
     const bool pickCheaper =
-        Random::Value() <= GameConstants::GetFloat(Keys::BlimkDecorRequestBlimkberryPriceChanceValue);
+        Dice().Value() <= GameConstants::GetFloat(Keys::BlimkDecorRequestBlimkberryPriceChanceValue);
     Decorations& picked = pickCheaper ? cheaper : dearer;
     return picked.empty() ? (pickCheaper ? dearer : cheaper) : picked;
 }
@@ -137,7 +141,7 @@ bool BlimksRequestService::IsValidToRequest() const {
     const char* chanceKey = range->Contains(blimkberries) ? Keys::BlimkDecorRequestChanceRange1
                             : blimkberries < range->Min   ? Keys::BlimkDecorRequestChanceRange0
                                                           : Keys::BlimkDecorRequestChanceRange2;
-    return Random::Value() <= GameConstants::GetFloat(chanceKey);
+    return Dice().Value() <= GameConstants::GetFloat(chanceKey);
 }
 
 bool BlimksRequestService::ForceFTUEBlimkDecorationRequest(const std::string& locationId, const std::string& blimkId,
@@ -206,13 +210,13 @@ std::optional<std::string> BlimksRequestService::ForceBlimkRequestSelection(cons
     const auto nonEmpty = [](const std::vector<std::string>& blimks) { return !blimks.empty(); };
     if (const std::vector<std::string>* here = candidates.Find(currentLocationId);
         here != nullptr && HasRoomForRequest(currentLocationId) && nonEmpty(*here)) {
-        return Random::Pick(*here);
+        return Dice().Pick(*here);
     }
     const auto locationId = DrawOtherLocation(candidates, currentLocationId, nonEmpty);
     if (!locationId) {
         return std::nullopt;
     }
-    std::string blimkId = Random::Pick(candidates.at(*locationId));
+    std::string blimkId = Dice().Pick(candidates.at(*locationId));
     const auto placement = std::ranges::find(record->placematPositions.npcs, blimkId, &NpcPlacematData::npcId);
     placement->location = currentLocationId;
     placement->tilePosition = BroughtInTile;
@@ -290,13 +294,13 @@ std::optional<std::string> BlimksRequestService::TryGetDecorationRequestFromDeco
                 return (*missing)->id;
             }
         }
-        return Random::Pick(local)->id;
+        return Dice().Pick(local)->id;
     }
     Decorations themed;
     std::ranges::copy_if(list, std::back_inserter(themed), [&](const DecorationData* decoration) {
         return decoration->npcThemeType == themeId || decoration->npcThemeType.empty();
     });
-    return Random::Pick(themed.empty() ? list : themed)->id;
+    return Dice().Pick(themed.empty() ? list : themed)->id;
 }
 
 void BlimksRequestService::RefreshDrawerBadges() {
@@ -456,7 +460,7 @@ BlimksRequestService::DrawOtherLocation(const OrderedMap<std::string, std::vecto
     std::vector<std::string> locations = candidates.Keys();
     std::erase(locations, currentLocationId);
     while (!locations.empty()) {
-        const auto drawn = locations.begin() + static_cast<std::ptrdiff_t>(Random::Index(locations.size()));
+        const auto drawn = locations.begin() + static_cast<std::ptrdiff_t>(Dice().Index(locations.size()));
         std::string locationId = *drawn;
         locations.erase(drawn);
         if (HasRoomForRequest(locationId) && usable(candidates.at(locationId))) {
@@ -473,7 +477,7 @@ std::string BlimksRequestService::GetMainBlimkOfLocation(const std::string& loca
     if (keyBlimk && IdLists::Has(candidates, keyBlimk->id)) {
         return keyBlimk->id;
     }
-    return candidates.empty() ? std::string() : Random::Pick(candidates);
+    return candidates.empty() ? std::string() : Dice().Pick(candidates);
 }
 
 std::string BlimksRequestService::SelectLocationNoCompleted(const std::string& /*currentLocation*/) const {

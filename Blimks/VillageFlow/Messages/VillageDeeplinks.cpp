@@ -20,6 +20,7 @@
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
 #include "engine/Core/Scenes.h"
 #include "model/Rewards/IconDatabase.h"
+#include "model/Rewards/RewardData.h"
 #include "model/Village/BlimkDatabase.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -156,7 +157,7 @@ void VillageDeeplinks::ShowRewards(const RewardData& rewards) {
         Log::Warning("The message's gift holds nothing that the village has; no popup opens");
         return;
     }
-    rolled.Roll();
+    rolled.Roll(RewardDice());
     OpenRewardPopup(rolled, true);
 }
 
@@ -197,7 +198,7 @@ void VillageDeeplinks::ShowPurchaseFailed() {
 
 void VillageDeeplinks::DeliverPurchase(const Product& product, const RewardData& rewards, const FulfillAction& fulfil) {
     RewardData rolled = rewards;
-    rolled.Roll();
+    rolled.Roll(RewardDice());
     // The goods are saved before the store hears that they were delivered; the popup only shows them.
     if (SaleGoods::Grant(product, rolled, fulfil) != PurchaseGrant::Result::NotSaved) {
         OpenRewardPopup(rolled, false);

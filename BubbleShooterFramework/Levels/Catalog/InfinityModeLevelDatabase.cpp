@@ -5,6 +5,7 @@
 #include "engine/Core/PerRun.h"
 #include "engine/Data/Resources.h"
 #include "engine/Util/Json.h"
+#include "engine/Util/Random.h"
 #include "engine/Util/Strings.h"
 
 namespace Vektal {
@@ -25,7 +26,7 @@ struct Playlists {
         for (const InfinityLevelDifficulty difficulty : {Easy, Medium, Hard}) {
             const Json& count = Member(info, Strings::ToLower(EnumName(difficulty)) + "LevelsCount");
             for (int level = 1; count.is_number_integer() && level <= count.get<int>(); ++level) {
-                shuffleBags[difficulty].Add(level);
+                shuffleBags.try_emplace(difficulty, Random::Of("playlists")).first->second.Add(level);
             }
         }
     }
@@ -68,7 +69,7 @@ const std::string& InfinityModeLevelDatabase::LoadedInfinityLevelInfo() {
 
 LevelDataPtr InfinityModeLevelDatabase::GetLevelData(InfinityLevelDifficulty difficulty,
                                                      InfinityLevelsPlayed& levelsPlayed) {
-    ShuffleBag<int>& bag = s_playlists->shuffleBags[difficulty];
+    ShuffleBag<int>& bag = s_playlists->shuffleBags.try_emplace(difficulty, Random::Of("playlists")).first->second;
     std::vector<int>& played = levelsPlayed[difficulty];
     if (bag.Size() == 0) {
         return nullptr;

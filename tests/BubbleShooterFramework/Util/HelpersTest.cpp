@@ -11,6 +11,7 @@
 #include "BubbleShooterFramework/Util/TimeSpanExtensions.h"
 #include "BubbleShooterFramework/Util/TransformExtensions.h"
 #include "BubbleShooterFramework/Util/VectorHelper.h"
+#include "engine/Util/Random.h"
 #include "tests/Support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -22,7 +23,7 @@ using testing::ElementsAre;
 using HelpersTest = EngineTest;
 
 TEST_F(HelpersTest, ARaffleFollowsItsWeights) {
-    Raffle<char> raffle;
+    Raffle<char> raffle(&Random::Play);
     raffle.SetWeight('b', 0);
     EXPECT_EQ(raffle.PickWinner(), std::nullopt);
     raffle.SetWeight('a', 1);
@@ -36,7 +37,7 @@ TEST_F(HelpersTest, ARaffleFollowsItsWeights) {
 }
 
 TEST_F(HelpersTest, AShuffleBagGivesEverythingOncePerCycle) {
-    ShuffleBag<char> bag;
+    ShuffleBag<char> bag(Random::Play());
     EXPECT_THROW(bag.Next(), std::out_of_range);
     bag.Add('a', 2);
     bag.Add('b');
@@ -74,8 +75,9 @@ TEST_F(HelpersTest, Callbacks) {
     int calls = 0;
     randomizer.Add({});
     randomizer.Add([&] { randomizer.Add([&] { ++calls; }); });
-    randomizer.RunRandomlyAndClear();
-    randomizer.RunRandomlyAndClear();
+    RandomSource random(1);
+    randomizer.RunRandomlyAndClear(random);
+    randomizer.RunRandomlyAndClear(random);
     EXPECT_EQ(calls, 1);
 
     AllowError("broken");

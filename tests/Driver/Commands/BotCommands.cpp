@@ -1,3 +1,4 @@
+#include "engine/Util/Random.h"
 #include "tests/Driver/Commands/ShooterCommands.h"
 #include "tests/Driver/Target.h"
 #include "tools/Bot/Bot.h"
@@ -63,7 +64,7 @@ void SeedNextLevel(std::uint64_t seed) {
     BubbleShooter::LevelLoadingEvent.Remove(pendingSeed);
     // The shooter has just seeded the game from the clock when it announces the level; this comes after.
     pendingSeed = BubbleShooter::LevelLoadingEvent.Add([seed](BubbleShooter* /*shooter*/, const ILevelData* /*level*/) {
-        Random::Seed(seed);
+        Random::SeedLevel(seed);
         BubbleShooter::LevelLoadingEvent.Remove(pendingSeed);
     });
 }

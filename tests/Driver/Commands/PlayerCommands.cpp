@@ -3,6 +3,8 @@
 #include "tests/Driver/Driver.h"
 #include "tests/Driver/ReadyPlayer.h"
 
+#include <cmath>
+
 namespace Vektal {
 namespace {
 
@@ -72,6 +74,18 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
     AddKey(
         vocabulary, "hearts", [](Detail) { return ReadyPlayer().HeartsRemaining(); },
         [](Detail, int hearts) { SetHearts(hearts); });
+    // Whole minutes of unlimited hearts left, 0 when they are off; set, they run that long from now, and 0 ends them.
+    AddKey(
+        vocabulary, "unlimited-hearts",
+        [](Detail) {
+            const PlayerDataManager& player = ReadyPlayer();
+            return player.isUnlimitedHeartsActive
+                       ? static_cast<int>(std::ceil(player.UnlimitedLivesTimeRemaining().TotalMinutes()))
+                       : 0;
+        },
+        [](Detail, int minutes) {
+            ReadyPlayer().SetUnlimitedHeartsEndTime({Clock::UtcNow().AddMinutes(minutes), TimeSpan::Zero()});
+        });
     AddKey(
         vocabulary, "booster", [](Detail name) { return Booster(name); },
         [](Detail name, int count) { Booster(name) = count; });

@@ -7,6 +7,7 @@
 #include "engine/Core/Scenes.h"
 #include "engine/Render/Camera.h"
 #include "engine/Storage/Files.h"
+#include "engine/Util/Strings.h"
 #include "tests/Driver/Target.h"
 
 #include <fmt/ostream.h>
@@ -92,6 +93,14 @@ const DriverExtension extension([](Vocabulary& vocabulary) {
     readings["outcome"] = Outcome;
     readings["shots"] = [](const std::string& /*detail*/) {
         return std::to_string(CurrentShooter().GetBubbleQueue()->BubbleCount());
+    };
+    readings["queue"] = [](const std::string& /*detail*/) {
+        std::vector<std::string> bubbles;
+        for (const IBubble* bubble : CurrentShooter().GetBubbleQueue()->Bubbles()) {
+            bubbles.push_back(
+                fmt::format("{}:{}", bubble->GetBubbleType(), static_cast<int>(bubble->GetBubbleColorMask())));
+        }
+        return Strings::Join(bubbles, " ");
     };
     // "bubbles.TYPE.MASK" counts those of that type and colour mask.
     readings["bubbles"] = [](const std::string& detail) {

@@ -52,7 +52,7 @@ TEST_F(ParticleSystemTest, EmitsAsManyAsItsSettingsSay) {
 
 TEST_F(ParticleSystemTest, FliesTheSameWhetherOrNotItIsWatchedAndLeavesTheGamesRandomnessAlone) {
     const std::string fields = "burst: 1, lifetime: 5, speed: 400, direction: 0, spread: 0, gravity: 900, drag: 2";
-    RandomSource expected = Random::Shared();
+    RandomSource expected = Random::Play();
     ParticleSystem* watched = Make(fields);
     ParticleSystem* unseen = Make(fields);
     for (int frame = 0; frame < 60; ++frame) {
@@ -63,7 +63,7 @@ TEST_F(ParticleSystemTest, FliesTheSameWhetherOrNotItIsWatchedAndLeavesTheGamesR
     EXPECT_NEAR(glm::distance(position, watched->Particles()[0].position), 0, 0.001f);
     EXPECT_NEAR(position.x, 2 * (1 - std::exp(-2.0f)), 0.001f);
     EXPECT_LT(position.y, -2);
-    EXPECT_EQ(Random::Shared().NextBits(), expected.NextBits());
+    EXPECT_EQ(Random::Play().NextBits(), expected.NextBits());
 }
 
 TEST_F(ParticleSystemTest, ATrailStaysInTheWorldAndEditsToLiveParticlesCount) {

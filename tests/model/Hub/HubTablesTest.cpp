@@ -1,4 +1,5 @@
 #include "engine/Util/JsonRecord.h"
+#include "engine/Util/Random.h"
 #include "model/Hub/BundleData.h"
 #include "model/Hub/LevelTables.h"
 #include "model/Hub/WardrobeTables.h"
@@ -73,8 +74,8 @@ TEST_F(HubTables, ABoundaryGoesToTheEarlierEntry) {
     EXPECT_EQ(PickByWeight(entries, 0.5f), &chests[0]);
     EXPECT_EQ(PickByWeight(entries, 0.51f), &chests[2]);
     EXPECT_EQ(PickByWeight(entries, 1), &chests[2]);
-    EXPECT_EQ(ChestPlacementList::GetChest({{&chests[0], 0}, {&chests[1], 0}}), &chests[0]);
-    EXPECT_EQ(ChestPlacementList::GetChest({}), nullptr);
+    EXPECT_EQ(ChestPlacementList::GetChest({{&chests[0], 0}, {&chests[1], 0}}, Random::Play()), &chests[0]);
+    EXPECT_EQ(ChestPlacementList::GetChest({}, Random::Play()), nullptr);
 }
 
 TEST_F(HubTables, ARemoteBundleChangesNoSharedChest) {
@@ -94,7 +95,7 @@ TEST_F(HubTables, ARemoteBundleChangesNoSharedChest) {
         EXPECT_EQ(bundle.GetRewards()[0].Value, Vec2(500));
         bundle.SaveBundleToJson();
     }
-    EXPECT_EQ(Table<ChestPlacementList>().GetRewardsByPlacementId("Default").at(0).Value, builtIn);
+    EXPECT_EQ(Table<ChestPlacementList>().GetRewardsByPlacementId("Default", Random::Play()).at(0).Value, builtIn);
 }
 
 TEST_F(HubTables, ACostumeAnnouncesOnlyChanges) {
@@ -112,8 +113,8 @@ TEST_F(HubTables, EveryWinFitsItsTallyAndAFewBuyAContinue) {
     for (const auto& mission : Table<MissionTypeList>().Items) {
         for (int draw = 0; draw < 50; ++draw) {
             RewardVector2Dictionary kinds = mission->RewardsList;
-            for (const auto& reward :
-                 mission->PlacementData ? mission->PlacementData->DrawRewards() : std::vector<RewardVector2List>()) {
+            for (const auto& reward : mission->PlacementData ? mission->PlacementData->DrawRewards(Random::Play())
+                                                             : std::vector<RewardVector2List>()) {
                 kinds[reward.Key] = reward.Value;
             }
             ASSERT_LE(kinds.size(), tallyCells) << mission->dataName;
@@ -121,7 +122,7 @@ TEST_F(HubTables, EveryWinFitsItsTallyAndAFewBuyAContinue) {
     }
     const Vec2 pay = Table<MissionTypeList>().LoadMissionTypeDataById("Default")->RewardsList.at(
         Table<MissionRewardList>().Find("Coins"));
-    EXPECT_GE(4 * RollRewardAmount(pay), Table<PriceDataBase>().continuesTier.begin()->second);
+    EXPECT_GE(4 * RollRewardAmount(pay, Random::Play()), Table<PriceDataBase>().continuesTier.begin()->second);
 }
 
 } // namespace

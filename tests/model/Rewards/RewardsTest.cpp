@@ -15,7 +15,7 @@ using Rewards = EngineTest;
 
 TEST_F(Rewards, AnAmountIsDrawnOnceAndReachesBothEnds) {
     RewardData row{.cohort = "A", .boosters = {{BoosterType::CoinsSingle, true, 25, 28}, {BoosterType::SuperFill, 1}}};
-    row.Roll();
+    row.Roll(RewardDice());
     std::set<int> kept;
     std::set<int> drawn;
     for (int i = 0; i < 100; ++i) {

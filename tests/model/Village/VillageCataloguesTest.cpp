@@ -1,3 +1,4 @@
+#include "engine/Util/Random.h"
 #include "model/Village/BlimkDatabase.h"
 #include "model/Village/CollectionLocationDatabase.h"
 #include "tests/Support/EngineTest.h"
@@ -25,9 +26,9 @@ decorationDataCollection:
     EXPECT_EQ(npcs.TryGetDecorationData("Lamp")->levelUnlock, 5);
     EXPECT_EQ(npcs.GetNpcType("Nothing"), NpcType::OTHER);
     EXPECT_EQ(npcs.GetBasePlaceableData("Nothing").tileSize, int2(2, 2));
-    EXPECT_EQ(npcs.GetRandomBlimkId(true), "Lucky");
-    EXPECT_EQ(npcs.GetRandomBlimkId(false, {"Lucky"}), "Plain");
-    EXPECT_EQ(npcs.GetRandomBlimk(true, {"Lucky"}), nullptr);
+    EXPECT_EQ(npcs.GetRandomBlimkId(Random::Play(), true), "Lucky");
+    EXPECT_EQ(npcs.GetRandomBlimkId(Random::Play(), false, {"Lucky"}), "Plain");
+    EXPECT_EQ(npcs.GetRandomBlimk(Random::Play(), true, {"Lucky"}), nullptr);
     EXPECT_EQ(npcs.GetDecorationUnlockedAtLevel(3)->id, "Lamp");
     EXPECT_EQ(npcs.GetBuyableDecorationIds({"a", "b"}, 5, false), (Ids{"Lamp", "Box"}));
     EXPECT_EQ(npcs.GetBuyableDecorationIds({"a", "b"}, 5, true), Ids{"Box"});

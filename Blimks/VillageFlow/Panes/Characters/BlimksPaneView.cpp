@@ -14,6 +14,7 @@
 #include "engine/Render/Image.h"
 #include "engine/Text/Text.h"
 #include "engine/UI/Widgets/Button.h"
+#include "model/Rewards/RewardData.h"
 #include "model/Store/StoreItemData.h"
 #include "model/Village/BlimkDatabase.h"
 #include "platform/LiveOps/ILiveOps.h"
@@ -342,7 +343,7 @@ void BlimksPaneView::OpenRewardSequencePopup(ChestType chestType, const std::str
     } else {
         m_rewardData = GetRewardByStoreItem(*bundle);
     }
-    m_rewardData.Roll();
+    m_rewardData.Roll(RewardDice());
 
     // The mission leaves the record in the same save that makes its chest due: a kill while the chest shows brings
     // the chest back at the village's next entry, and the mission never pays twice.

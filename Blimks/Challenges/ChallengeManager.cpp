@@ -25,6 +25,36 @@ namespace {
 Ref<AreaChallengeManager> s_area;
 Ref<ChallengeManager> s_levelCap;
 
+class ChallengeLevelCount final : public LevelCount {
+public:
+    ChallengeLevelCount(ChallengeManagerBase& manager, ActiveChallengeState state)
+        : m_manager(&manager), m_state(std::move(state)) {}
+
+    void BubbleRemoved(const IBubble& bubble) override {
+        if (m_manager && m_manager->challengeIsInProgress()) {
+            m_state.BubblePopped(bubble);
+        }
+    }
+    void SuperActivated(std::string_view super) override {
+        if (m_manager && m_manager->challengeIsInProgress()) {
+            m_state.SuperActivated(super);
+        }
+    }
+    void LevelWon(std::string_view super) override {
+        if (!m_manager) {
+            return;
+        }
+        if (m_manager->challengeIsInProgress()) {
+            m_state.WinLevel(super);
+        }
+        m_manager->SaveChallengeProgress(m_state);
+    }
+
+private:
+    Ref<ChallengeManagerBase> m_manager;
+    ActiveChallengeState m_state;
+};
+
 } // namespace
 
 const ChallengeKind AreaChallengeManager::kind{
@@ -260,6 +290,11 @@ std::optional<ActiveChallengeState> ChallengeManagerBase::GetCurrentChallengeSta
     }
     UseDefinition(*challenge);
     return ActiveChallengeState(*this, id, record->*m_kind->progress, record->*m_kind->rewardCollected);
+}
+
+std::unique_ptr<LevelCount> ChallengeManagerBase::CountLevel() {
+    auto state = GetCurrentChallengeState();
+    return state ? std::make_unique<ChallengeLevelCount>(*this, std::move(*state)) : nullptr;
 }
 
 const ChallengeModeData* ChallengeManagerBase::GetChallengeModeData(std::string_view id) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Blimks/Challenges/ChallengeTable.h"
+#include "Blimks/Shooter/LevelCount.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Task.h"
 
@@ -81,6 +82,9 @@ public:
     void CheckWhichChallengeIsActive();
     /// The saved challenge's state, which also makes its definition the one in use; none without one.
     [[nodiscard]] std::optional<ActiveChallengeState> GetCurrentChallengeState();
+    /// What a level played now counts for the saved challenge, from its state: counted while the challenge runs, and
+    /// saved with a win even after its end, so that the leaderboard holds the final total. Null without one.
+    [[nodiscard]] std::unique_ptr<LevelCount> CountLevel();
     void SetNewChallengeData(const ChallengeModeData& data);
     /// Saves the state with a sync and sends its progress as the player's score.
     void SaveChallengeProgress(const ActiveChallengeState& state);

@@ -8,6 +8,15 @@
 namespace Vektal {
 
 void RegisterChallenges(Registry& registry) {
+    // The level-cap challenge counts before the area one.
+    LevelCount::Add([]() -> std::unique_ptr<LevelCount> {
+        ChallengeManager* manager = ChallengeManager::Instance();
+        return manager != nullptr ? manager->CountLevel() : nullptr;
+    });
+    LevelCount::Add([]() -> std::unique_ptr<LevelCount> {
+        AreaChallengeManager* manager = AreaChallengeManager::Instance();
+        return manager != nullptr ? manager->CountLevel() : nullptr;
+    });
     registry.Add<AreaChallengeManager, ChallengeManager, RewardPlayerIfAreaChallengeCompleteAction,
                  RewardPlayerIfChallengeCompleteAction, PopAreaChallengeLeaderboardFirstTimeAction,
                  PopBrusksLeaderboardFirstTimeAction, SetUpChallengeButtonsAction>();

@@ -1,3 +1,4 @@
+#include "Blimks/Boosters/StreakBoosters.h"
 #include "Blimks/Events/ChooseOne/ChooseOneEventManager.h"
 #include "Blimks/Events/ChooseOne/ChooseOneEventPopups.h"
 #include "Blimks/Events/DailyGift.h"
@@ -12,6 +13,10 @@
 namespace Vektal {
 
 void RegisterEvents(Registry& registry) {
+    StreakBoosters::TellWhatTheActiveEventGives([]() -> std::optional<std::vector<BoosterType>> {
+        const auto event = StreakEventsManager::GetActiveEvent();
+        return event ? std::optional(event->Boosters()) : std::nullopt;
+    });
     CoinStorePopupV2::TellWhetherFreeGoodsShow([] {
         const ChooseOneEventController* run = ChooseOneEventManager::EventController();
         return run != nullptr && run->state != ChooseOneEventState::Active;

@@ -1,6 +1,7 @@
 #include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Tutorial/FtueManager.h"
 
+#include "Blimks/Boosters/StreakBoosters.h"
 #include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Events/StreakEventsManager.h"
 #include "Blimks/Hud/BlimksGameplayHud.h"
@@ -107,6 +108,7 @@ void BlimksActualGame::Init(const LevelDataPtr& levelData) {
     m_gameplayHud = InitializeHUD();
     Bind();
     BlimkShooter()->SetupDataForModes();
+    BlimkShooter()->streakBoostersRest = StreakBoosters::RestOnLevel(LevelIndex());
     ConsumePrelevelBoosters();
     StartGame();
     if (m_isVillageLevel) {

@@ -133,26 +133,10 @@ void BlimksBubbleShooter::LoadGameRules(const LevelDataPtr& levelData, int level
 }
 
 void BlimksBubbleShooter::SetupDataForModes() {
-    m_challengeStates.clear();
-    // A minimap level feeds no challenge.
-    if (BaseGameInitializer::GetLevelConfiguration<bool>(BaseGameInitializer::isMiniMapLevel, false)) {
-        return;
-    }
-    const std::array<ChallengeManagerBase*, 2> managers{ChallengeManager::Instance(), AreaChallengeManager::Instance()};
-    for (ChallengeManagerBase* manager : managers) {
-        if (manager == nullptr) {
-            continue;
-        }
-        if (auto state = manager->GetCurrentChallengeState()) {
-            m_challengeStates.emplace_back(manager, std::move(*state));
-        }
-    }
-    m_seasonalEvent.reset();
-    if (!BaseGameInitializer::GetLevelConfiguration<bool>(BaseGameInitializer::isMiniMapLevel)) {
-        m_seasonalEvent = SeasonalEventManager::GetCurrentSeasonalEventState();
-        if (!SeasonalEventManager::seasonalEventInProgress()) {
-            m_seasonalEvent.reset();
-        }
+    m_levelCounts.clear();
+    // A minimap level feeds no challenge and no seasonal event.
+    if (!BaseGameInitializer::GetLevelConfiguration<bool>(BaseGameInitializer::isMiniMapLevel, false)) {
+        m_levelCounts = LevelCount::StartAll();
     }
 }
 
@@ -247,13 +231,8 @@ void BlimksBubbleShooter::OnBubbleDropped(IBubble* bubble) {
 
 void BlimksBubbleShooter::CountRemoval(IBubble* bubble) {
     CheckForCollectionProgress(bubble);
-    for (auto& [manager, state] : m_challengeStates) {
-        if (manager && manager->challengeIsInProgress()) {
-            state.BubblePopped(*bubble);
-        }
-    }
-    if (m_seasonalEvent) {
-        m_seasonalEvent->BubblePopped(*bubble);
+    for (const auto& count : m_levelCounts) {
+        count->BubbleRemoved(*bubble);
     }
     if (bubble != GetBubbleLauncher()->LastBubbleShot()) {
         ++m_nonThrownBubblesPoppedThisTurn;
@@ -352,19 +331,8 @@ bool BlimksBubbleShooter::IsGameWon() {
 
 void BlimksBubbleShooter::OnWinStarted() {
     SetGameIsOver();
-    // Saved also after the end, so that the leaderboard holds the final total.
-    for (auto& [manager, state] : m_challengeStates) {
-        if (!manager) {
-            continue;
-        }
-        if (manager->challengeIsInProgress()) {
-            state.WinLevel(m_superManager->GetSuperType());
-        }
-        manager->SaveChallengeProgress(state);
-    }
-    if (m_seasonalEvent) {
-        m_seasonalEvent->WinLevel(m_superManager->GetSuperType());
-        SeasonalEventManager::SetNewSeasonalEventData(*m_seasonalEvent, true);
+    for (const auto& count : m_levelCounts) {
+        count->LevelWon(m_superManager->GetSuperType());
     }
 }
 
@@ -448,13 +416,8 @@ void BlimksBubbleShooter::ActivateSuper() {
         return;
     }
     AudioManager::Instance()->PlaySoundEffect(m_superActivateLoopSfx, 1, true, m_superActivateLoopSfxId.emplace());
-    for (auto& [manager, state] : m_challengeStates) {
-        if (manager && manager->challengeIsInProgress()) {
-            state.SuperActivated(m_superManager->GetSuperType());
-        }
-    }
-    if (m_seasonalEvent) {
-        m_seasonalEvent->SuperActivated(m_superManager->GetSuperType());
+    for (const auto& count : m_levelCounts) {
+        count->SuperActivated(m_superManager->GetSuperType());
     }
     DispatchActionEvent();
     ++UserLevelStats::Current().superUsedAmount;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Blimks/Challenges/ChallengeManager.h"
-#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
-
+#include "Blimks/Shooter/LevelCount.h"
 #include "BubbleShooterFramework/Shooter/StateMachineBubbleShooter.h"
 #include "model/Rewards/BoosterType.h"
 
@@ -31,10 +29,10 @@ public:
     [[nodiscard]] static bool AimLineActive();
 
     void Load(const LevelDataPtr& levelData, int levelIndex, bool testing) override;
-    /// After `Load`: notes which live events this level counts towards.
+    /// After `Load`: starts the counts of the live events that this level counts towards (none on a minimap level).
     void SetupDataForModes();
-    /// The seasonal event's count in this level so far; none when the level counts for no event.
-    [[nodiscard]] const std::optional<ActiveSeasonalEvent>& SeasonalEventInLevel() const { return m_seasonalEvent; }
+    /// What this level has counted so far for each live event that it counts towards.
+    [[nodiscard]] const std::vector<std::unique_ptr<LevelCount>>& LevelCounts() const { return m_levelCounts; }
     [[nodiscard]] bool IsGameWon() override;
     [[nodiscard]] virtual bool IsBossShooter() const { return false; }
     void ResetShotFeedback() override;
@@ -104,6 +102,8 @@ public:
 
     /// What the level was started with. The level flow sets it, and only others read it.
     std::vector<BoosterType> prelevelBoosters;
+    /// The level teaches a super or a booster, and the streak's boosters rest. The level flow sets it.
+    bool streakBoostersRest = false;
 
     Event<> PrelevelBoosterActivationSequenceEndEvent;
     Event<> StreakBoosterActivationSequenceEndEvent;
@@ -165,11 +165,8 @@ private:
     Ref<SuperManager> m_superManager;
     /// The words of praise that a good shot calls out.
     std::vector<Ref<ClipPlayer>> m_praise;
-    /// The states of the challenges that run while the level is played, taken when it is set up.
-    std::vector<std::pair<Ref<ChallengeManagerBase>, ActiveChallengeState>> m_challengeStates;
-    /// The seasonal event's state while it runs, taken when the level is set up (never on a minimap level); saved on a
-    /// win only.
-    std::optional<ActiveSeasonalEvent> m_seasonalEvent;
+    /// Of the challenges and the seasonal event that run while the level is played, started when it is set up.
+    std::vector<std::unique_ptr<LevelCount>> m_levelCounts;
     Prefab m_fireworksVFX;
     AudioClip m_fireworksShortSFX;
     float m_bigBubbleDropScreenshakeIntensity = 0;

@@ -2,10 +2,8 @@
 #include "Blimks/Boosters/BoosterPresentation.h"
 #include "Blimks/Boosters/InLevelBoosters.h"
 #include "Blimks/Boosters/RewardedBoosterHelper.h"
-#include "Blimks/Boosters/SuperAndBoosterTutorials.h"
+#include "Blimks/Boosters/StreakBoosters.h"
 #include "Blimks/Bubbles/Moving/DragonflyBubble.h"
-#include "Blimks/Events/StreakEventsManager.h"
-#include "Blimks/LevelFlow/BlimksActualGame.h"
 #include "Blimks/Shooter/BlimksBubbleShooter.h"
 #include "Blimks/Supers/SuperManager.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
@@ -19,7 +17,6 @@
 #include "engine/Util/Random.h"
 #include "engine/Util/Saturating.h"
 #include "model/Quests/QuestEventBus.h"
-#include "services/Catalogues/BoosterDatabase.h"
 #include "services/CloudServices/ConfigData.h"
 #include "services/PlayerStore/PlayerDataManager.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -189,11 +186,8 @@ Routine BlimksBubbleShooter::ActivatePrelevelBoosterSequence() {
 }
 
 void BlimksBubbleShooter::ActivateStreakBoosters() {
-    const auto event = StreakEventsManager::GetActiveEvent();
-    // A level whose tutorial teaches a super or a booster has no streak boosters either.
-    const BlimksActualGame* game = BlimksActualGame::Current();
-    if (game != nullptr &&
-        SuperAndBoosterTutorials::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), game->LevelIndex())) {
+    const auto rewards = StreakBoosters::OfActiveEvent();
+    if (streakBoostersRest) {
         DispatchStreakBoosterSequenceEnd();
         return;
     }
@@ -202,11 +196,11 @@ void BlimksBubbleShooter::ActivateStreakBoosters() {
     // A minimap level has no streak boosters.
     const bool minimapLevel =
         BaseGameInitializer::GetLevelConfiguration<bool>(BaseGameInitializer::isMiniMapLevel, false);
-    if (!event || progress <= 0 || minimapLevel) {
+    if (!rewards || progress <= 0 || minimapLevel) {
         DispatchStreakBoosterSequenceEnd();
         return;
     }
-    StartRoutine(ActivateStreakBoosterSequence(event->Boosters(), progress));
+    StartRoutine(ActivateStreakBoosterSequence(*rewards, progress));
 }
 
 Routine BlimksBubbleShooter::ActivateStreakBoosterSequence(std::vector<BoosterType> streakRewards, int streakProgress) {

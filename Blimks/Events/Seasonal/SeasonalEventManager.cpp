@@ -207,6 +207,18 @@ std::optional<ActiveSeasonalEvent> SeasonalEventManager::GetCurrentSeasonalEvent
                                record.activeSeasonalEventPaidToWin);
 }
 
+std::unique_ptr<LevelCount> SeasonalLevelCount::Start() {
+    auto state = SeasonalEventManager::GetCurrentSeasonalEventState();
+    return state && SeasonalEventManager::seasonalEventInProgress()
+               ? std::make_unique<SeasonalLevelCount>(std::move(*state))
+               : nullptr;
+}
+
+void SeasonalLevelCount::LevelWon(std::string_view super) {
+    m_state.WinLevel(super);
+    SeasonalEventManager::SetNewSeasonalEventData(m_state, true);
+}
+
 bool SeasonalEventManager::seasonalEventInProgress() {
     const SeasonalEventData* event = Current();
     return event != nullptr && IsInWindowNow(*event);

@@ -2,6 +2,7 @@
 
 #include "Blimks/Events/EventTableDownload.h"
 #include "Blimks/Events/Seasonal/SeasonalEvents.h"
+#include "Blimks/Shooter/LevelCount.h"
 #include "engine/Core/Component.h"
 #include "engine/Core/Singleton.h"
 #include "model/Rewards/RewardData.h"
@@ -50,6 +51,24 @@ public:
     /// The definition of the current event, which every hook and screen reads; set by the activation scan and by each
     /// rebuild of the state.
     static std::optional<SeasonalEventData> seasonalEventData;
+};
+
+/// What a level counts for the seasonal event: a copy of its state, taken when the level is set up while the event
+/// runs, and saved with a sync on a win.
+class SeasonalLevelCount final : public LevelCount {
+public:
+    explicit SeasonalLevelCount(ActiveSeasonalEvent state) : m_state(std::move(state)) {}
+    /// Null unless an event runs now.
+    [[nodiscard]] static std::unique_ptr<LevelCount> Start();
+
+    [[nodiscard]] const ActiveSeasonalEvent& State() const { return m_state; }
+
+    void BubbleRemoved(const IBubble& bubble) override { m_state.BubblePopped(bubble); }
+    void SuperActivated(std::string_view super) override { m_state.SuperActivated(super); }
+    void LevelWon(std::string_view super) override;
+
+private:
+    ActiveSeasonalEvent m_state;
 };
 
 /// Which seasonal event the player has, and its progress, kept in the collection record (`seasonalEventsPlayed`,

@@ -1,7 +1,7 @@
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
-#include "Blimks/Boosters/SuperAndBoosterTutorials.h"
+#include "Blimks/Boosters/StreakBoosters.h"
 #include "Blimks/Level/LevelEntry.h"
 #include "Blimks/Level/MinimapRun.h"
 #include "BubbleShooterFramework/Levels/FlatLevelData.h"
@@ -10,7 +10,6 @@
 #include "BubbleShooterFramework/Localization/Localization.h"
 #include "engine/Data/Fields.h"
 #include "engine/Text/Text.h"
-#include "services/Catalogues/BoosterDatabase.h"
 #include "services/Saves/BlimksSaveService.h"
 
 namespace Vektal {
@@ -71,8 +70,7 @@ void BlimkSecondChancePopup::Init(int coinsCost, int saleCoinCost, int secondCha
     m_coinsCost = coinsCost;
     m_secondChancesBought = secondChancesBought;
     // With a streak to lose, King Quillo says so in place of Velvina; a tutorial's level keeps the streak out of it.
-    const bool isStreak = StreakLevel() > 0 && !SuperAndBoosterTutorials::IsSuperOrBoosterFtueAtLevelNumber(
-                                                   BoosterDatabase::Instance(), levelIndex);
+    const bool isStreak = StreakLevel() > 0 && !StreakBoosters::RestOnLevel(levelIndex);
     SetActive(m_quilloPicture, isStreak);
     SetActive(m_velvinaPicture, !isStreak);
     ShowNonQuestBlock(false);

@@ -1,8 +1,7 @@
 #include "Blimks/PlayPopups/Village/VillagePopupParts.h"
 
 #include "Blimks/BasePopups/RewardedVideoAttachment.h"
-#include "Blimks/Boosters/SuperAndBoosterTutorials.h"
-#include "Blimks/Events/StreakEventsManager.h"
+#include "Blimks/Boosters/StreakBoosters.h"
 #include "Blimks/PlayPopups/Village/VillageLevelPopups.h"
 #include "BubbleShooterFramework/Levels/GameMode.h"
 #include "BubbleShooterFramework/Popups/NewPopupService.h"
@@ -13,7 +12,6 @@
 #include "engine/Render/Image.h"
 #include "engine/UI/Widgets/Button.h"
 #include "model/Rewards/IconDatabase.h"
-#include "services/Catalogues/BoosterDatabase.h"
 #include "services/Constants/GameConstants.h"
 #include "services/Saves/BlimksSaveService.h"
 
@@ -29,8 +27,7 @@ void ShowStreak(Node* crown, Image* image, int streakLevel) {
 }
 
 void GreyStreakOnTutorialLevel(Node* crown, Image* image, int levelIndex) {
-    const bool tutorial =
-        SuperAndBoosterTutorials::IsSuperOrBoosterFtueAtLevelNumber(BoosterDatabase::Instance(), levelIndex);
+    const bool tutorial = StreakBoosters::RestOnLevel(levelIndex);
     if (image != nullptr) {
         image->SetMaterial(tutorial ? Material::Grey : Material::Normal);
     }
@@ -52,7 +49,7 @@ void GreyStreakOnTutorialLevel(Node* crown, Image* image, int levelIndex) {
 }
 
 bool IsStreakEventActive() {
-    return StreakEventsManager::GetActiveEvent().has_value();
+    return StreakBoosters::OfActiveEvent().has_value();
 }
 
 int StreakLevel() {

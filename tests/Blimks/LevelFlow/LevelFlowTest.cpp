@@ -1,6 +1,8 @@
 #include "Blimks/Boosters/BoosterButton.h"
 #include "Blimks/Boss/BossAnimationController.h"
 #include "Blimks/Boss/BossBubbleShooter.h"
+#include "Blimks/Challenges/ChallengeManager.h"
+#include "Blimks/Events/Seasonal/SeasonalEventManager.h"
 #include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/Hud/BlimksSuperMeterHud.h"
 #include "Blimks/Hud/BoosterOffer.h"
@@ -17,6 +19,7 @@
 #include "BubbleShooterFramework/Levels/LevelLoader.h"
 #include "BubbleShooterFramework/Levels/LevelText.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
+#include "BubbleShooterFramework/Network/ServerTime.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Data/Resources.h"
@@ -30,6 +33,7 @@
 #include "model/Rewards/BoosterType.h"
 #include "presenter/LevelPopups/GenericInfoPopupController.h"
 #include "publisher/LevelStats/UserLevelStats.h"
+#include "services/Downloads/DownloadManager.h"
 #include "services/Saves/BlimksSaveService.h"
 #include "tests/Driver/ReadyPlayer.h"
 #include "tests/Support/UiTest.h"
@@ -455,6 +459,53 @@ TEST_F(LevelFlowTest, EachBossIsTheOneOfItsLevelInTheFightTheHudAndTheLossPopup)
             EXPECT_EQ(shown("MissionLoseContinue(Clone)/Panel/Scene/" + other), other == boss) << other;
         }
         NamedPopup::Top()->Hide();
+    }
+}
+
+TEST_F(LevelFlowTest, ALevelsPopsAndSupersReachTheRunningChallengeAndSeasonalEventWithItsWin) {
+    // The tables below stand in for those that the start downloads, which would replace them on arrival.
+    ASSERT_TRUE(RunUntil([] {
+        const DownloadManager& downloads = *DownloadManager::Instance();
+        return ServerTime::IsServerTimeFetched() &&
+               downloads.IsDownloadedAndUpToDate(ChallengeModeDatabase::AREA_JSON_FILENAME) &&
+               downloads.IsDownloadedAndUpToDate(SeasonalEventManager::jsonFileName);
+    }));
+    BlimksPlayerData& record = BlimksSaveService::Record();
+    record.highestLevelCompletedIndex = 20;
+    const DateTime now = Clock::UtcNow();
+    const auto written = [&](double days, const char* form) { return now.AddDays(days).ToString(form); };
+    AreaChallengeManager::Instance()->UseTable(*ChallengeModeDatabase::FromJsonText(fmt::format(
+        R"({{"data": [{{"ID": "pops", "minLevelToApply": 1, "startDateTime": "{}", "endDateTime": "{}"}}]}})",
+        written(-1, "MM-dd-yyyy HH:mm:ss"), written(2, "MM-dd-yyyy HH:mm:ss"))));
+    ASSERT_EQ(record.activeAreaChallengeId, "pops");
+    SeasonalEventData supers;
+    supers.ID = "supers";
+    supers.missionType = EventMissionType::UseSuper;
+    supers.amount = 10;
+    supers.startDateTime = written(-1, "MM/dd/yyyy HH:mm:ss");
+    supers.endDateTime = written(2, "MM/dd/yyyy HH:mm:ss");
+    SeasonalEventDatabase& seasons = SeasonalEventManager::Instance()->Database();
+    seasons.cohorts = {{.name = SeasonalEventManager::currentCohort(), .seasonalEvents = {supers}}};
+    seasons.ParseDateTimesInData();
+    record.activeSeasonalEventId = "supers";
+    record.activeSeasonalEventCohortName = SeasonalEventManager::currentCohort();
+
+    // A red shot under a row of ten reds pops all eleven; the greens above hold the level open.
+    const std::string level = "super: North\nshots: 5\nstart: R\nG G G G G G G G G G G\n R R R R R R R R R R";
+    // The first attempt is left unfinished, and what it counted is dropped.
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "left");
+        Practise(level);
+        BubbleLauncher& launcher = *Shooter().GetBubbleLauncher();
+        ASSERT_TRUE(launcher.ShootTowards(launcher.GetNode()->Position() + Vec2(0, 10)));
+        ASSERT_TRUE(RunUntil([&] { return launcher.IsReady(); }));
+        Shooter().FillSuperMeter();
+        Shooter().ActivateSuper();
+        if (won) {
+            Win();
+        }
+        EXPECT_EQ(record.areaChallengeProgress, won ? 11 : 0);
+        EXPECT_EQ(record.activeSeasonalEventProgress, won ? 1 : 0);
     }
 }
 

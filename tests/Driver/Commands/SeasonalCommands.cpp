@@ -46,9 +46,14 @@ std::string ReadSeasonal(const std::string& detail) {
         return yesNo(state && SeasonalEventManager::seasonalEventInProgress());
     }
     if (detail == "in-level") {
-        const auto* shooter = Scenes::FindComponent<BlimksBubbleShooter>();
-        const auto& counted = shooter != nullptr ? shooter->SeasonalEventInLevel() : std::nullopt;
-        return counted ? std::to_string(counted->progress) : "none";
+        if (const auto* shooter = Scenes::FindComponent<BlimksBubbleShooter>()) {
+            for (const auto& count : shooter->LevelCounts()) {
+                if (const auto* seasonal = dynamic_cast<const SeasonalLevelCount*>(count.get())) {
+                    return std::to_string(seasonal->State().progress);
+                }
+            }
+        }
+        return "none";
     }
     if (detail == "hud") {
         const SeasonalEventHUD* hud = SeasonalEventHUD::Instance();

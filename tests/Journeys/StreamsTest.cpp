@@ -93,32 +93,46 @@ std::string Play(const std::string& script, const ExtendedCatalogues* extended, 
     return printed.str();
 }
 
+/// How long the village's walkers walk around the chest, in seconds: long enough for each of them to set off again.
+constexpr double Walk = 8;
+
 fs::path Output(const std::string& name) {
     return Resources::ShareFolder().parent_path() / "journeys" / name;
 }
 
-// A quest row more changes the quests drawn, and nothing else: the chest rolled after the draw, and the queue and the
-// board of the level played next, are the same, as each feature draws from a stream of its own.
-TEST(RandomStreams, ARowMoreInTheCataloguesMovesOnlyItsOwnFeaturesDraws) {
-    const std::string script =
-        fmt::format(R"(include {}
+// What one feature draws moves nothing that another draws: a quest row more changes the quests drawn, and five
+// characters walking for a while longer before the chest change how often the walkers draw; neither moves the chest
+// rolled after them, nor the queue and the board of the level played next. Each run waits as long in all, so that the
+// level starts at the same moment of the clock, whose millisecond seeds it.
+TEST(RandomStreams, WhatOneFeatureDrawsMovesNoOtherFeaturesDraws) {
+    const auto script = [](double beforeTheChest) {
+        return fmt::format(R"(include {}
 set tutorial-step 28
 set record.level 30
 tap Pulse/Play
 wait-scene Collection
 wait-until collection.state Idle
 print quests.ids
+place Velvina 30 8
+place BruskBlimk 34 5
+place QuilloBlimk 32 12
+place TumbelBlimk 36 10
+place SprigBlimk 28 4
+wait {}
 chest Gold
 wait-until popup RewardSequencePopup
 tap Tap
 wait-until popup none
 print record.coins
 print record.berries
+wait {}
 level 31
 print queue
 board
 )",
-                    (Resources::ShareFolder() / "tests/Journeys/Steps/EnterVillageTitle.journey").string());
+                           (Resources::ShareFolder() / "tests/Journeys/Steps/EnterVillageTitle.journey").string(),
+                           beforeTheChest, Walk - beforeTheChest);
+    };
     const ExtendedCatalogues extended(0);
     // The quests drawn, and every other line printed.
     const auto lines = [](const std::string& printed, bool quests) {
@@ -131,12 +145,14 @@ board
         }
         return kept;
     };
-    const std::string shipped = Play(script, nullptr, Output("RandomStreamsShipped"));
-    const std::string more = Play(script, &extended, Output("RandomStreamsExtended"));
+    const std::string shipped = Play(script(0.5), nullptr, Output("RandomStreamsShipped"));
+    const std::string more = Play(script(0.5), &extended, Output("RandomStreamsExtended"));
+    const std::string walked = Play(script(Walk - 0.5), nullptr, Output("RandomStreamsWalked"));
     ASSERT_THAT(shipped, testing::HasSubstr("queue ")) << shipped;
     // The row more took part in the quests' draw: else nothing here would show that it moves no other draw.
     EXPECT_NE(lines(more, true), lines(shipped, true)) << "shipped:\n" << shipped << "extended:\n" << more;
     EXPECT_EQ(lines(more, false), lines(shipped, false)) << "shipped:\n" << shipped << "extended:\n" << more;
+    EXPECT_EQ(walked, shipped) << "walked longer:\n" << walked;
 }
 
 // The player's week keeps every number that it records with a decoration more, and a quest more that opens with the

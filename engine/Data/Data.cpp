@@ -57,7 +57,8 @@ private:
             const auto line =
                 mark.index < m_text.size() ? static_cast<long>(mark.line) + 1 : std::ranges::count(m_text, '\n') + 1;
             throw DataError(
-                fmt::format("{}:{}: {}", *m_file, line, m_parser.problem != nullptr ? m_parser.problem : "unreadable"));
+                fmt::format("{}:{}: {}", *m_file, line, m_parser.problem != nullptr ? m_parser.problem : "unreadable"),
+                DataFault::Unreadable, *m_file, static_cast<int>(line));
         }
         return m_event.type;
     }
@@ -84,19 +85,20 @@ private:
         const long line = static_cast<long>(m_event.start_mark.line);
         const size_t madeBefore = m_made;
         if (depth > MaxDepth) {
-            Made(Data(), line).Fail("nested too deeply");
+            Made(Data(), line).Fail(DataFault::NestedTooDeeply, "nested too deeply");
         }
         switch (m_event.type) {
         case YAML_ALIAS_EVENT: {
             const auto found = m_anchors.find(Anchor(m_event.data.alias.anchor));
             if (found == m_anchors.end()) {
-                Made(Data(), line).Fail("the referenced anchor is not defined");
+                Made(Data(), line).Fail(DataFault::UndefinedAnchor, "the referenced anchor is not defined");
             }
             // Aliases of aliases grow as powers: a few lines could ask for more than the machine has.
             m_copied += found->second.values;
             if (m_copied > Data::MostCopiedValues) {
                 Made(Data(), line)
-                    .Fail(fmt::format("its aliases would repeat more than {} values", Data::MostCopiedValues));
+                    .Fail(DataFault::TooManyCopies,
+                          fmt::format("its aliases would repeat more than {} values", Data::MostCopiedValues));
             }
             // Each use is a value of its own, as though it had been written out again.
             Data copy = found->second.data;
@@ -132,14 +134,14 @@ private:
                 entry.m_key = key.IsScalar() ? key.m_text : std::string();
                 entry.m_line = key.m_line;
                 if (map.Find(entry.m_key) != nullptr) {
-                    entry.Fail(fmt::format("'{}' is written twice", entry.m_key));
+                    entry.Fail(DataFault::WrittenTwice, fmt::format("'{}' is written twice", entry.m_key), entry.m_key);
                 }
                 map.m_items.push_back(std::move(entry));
             }
             return Anchored(anchor, std::move(map), madeBefore);
         }
         default:
-            Made(Data(), line).Fail("expected a value");
+            Made(Data(), line).Fail(DataFault::Unreadable, "expected a value");
         }
     }
 
@@ -180,14 +182,14 @@ Data Data::Parse(std::string_view yaml, std::string fileName) {
 
 const std::string& Data::Text() const {
     if (!IsScalar() && !IsNull()) {
-        Fail("expected a text");
+        Fail(DataFault::WrongKind, "expected a text");
     }
     return m_text;
 }
 
 double Data::Number() const {
     if (!m_number) {
-        Fail("expected a number");
+        Fail(DataFault::WrongKind, "expected a number");
     }
     return *m_number;
 }
@@ -195,28 +197,28 @@ double Data::Number() const {
 long long Data::Integer() const {
     const auto value = ParseWhole<long long>(m_text);
     if (!value) {
-        Fail("expected a whole number");
+        Fail(DataFault::WrongKind, "expected a whole number");
     }
     return *value;
 }
 
 bool Data::Bool() const {
     if (m_text != "true" && m_text != "false") {
-        Fail("expected true or false");
+        Fail(DataFault::WrongKind, "expected true or false");
     }
     return m_text == "true";
 }
 
 const std::vector<Data>& Data::Items() const {
     if (!IsList() && !IsNull()) {
-        Fail("expected a list");
+        Fail(DataFault::WrongKind, "expected a list");
     }
     return m_items;
 }
 
 const std::vector<Data>& Data::Entries() const {
     if (!IsMap() && !IsNull()) {
-        Fail("expected a map");
+        Fail(DataFault::WrongKind, "expected a map");
     }
     return m_items;
 }
@@ -238,8 +240,9 @@ std::string Data::Where() const {
     return m_file ? fmt::format("{}:{}", *m_file, m_line) : "(made in code)";
 }
 
-void Data::Fail(std::string_view problem) const {
-    throw DataError(fmt::format("{}: {}", Where(), problem));
+void Data::Fail(DataFault fault, std::string_view problem, std::string subject) const {
+    throw DataError(fmt::format("{}: {}", Where(), problem), fault, m_file ? *m_file : std::string(), m_line,
+                    std::move(subject));
 }
 
 Data Data::KeyAsData() const {

@@ -9,9 +9,36 @@
 
 namespace Vektal {
 
+/// Which rule of a text a `DataError` found broken, for a reader that tells a player in their own words rather than
+/// in the message's.
+enum class DataFault {
+    Other,
+    /// It is not written as YAML is: the parser gave up on it.
+    Unreadable,
+    NestedTooDeeply,
+    /// An alias names an anchor that was not defined.
+    UndefinedAnchor,
+    /// Its aliases would repeat more than `Data::MostCopiedValues` values.
+    TooManyCopies,
+    /// A map's key is written twice; the error's `subject` is the key.
+    WrittenTwice,
+    /// A value is not of the kind that its reader asked for.
+    WrongKind,
+};
+
 /// Something is wrong in a scene, prefab or asset. The message starts with the file and line.
 struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
+    DataError(const std::string& message, DataFault fault, std::string file, int line, std::string subject = {})
+        : std::runtime_error(message), fault(fault), file(std::move(file)), line(line), subject(std::move(subject)) {}
+
+    DataFault fault = DataFault::Other;
+    /// Where in a text it was found, for an error that a text's reader raised: the name that the text was parsed
+    /// under, and its line from 1.
+    std::string file;
+    int line = 0;
+    /// What the fault names, as the key that is written twice.
+    std::string subject;
 };
 
 /// A parsed YAML value that remembers where it was written. Every accessor throws `DataError` on the wrong kind.
@@ -47,7 +74,8 @@ public:
     [[nodiscard]] std::uint64_t Identity() const { return m_identity; }
     /// "Popups/Exit.prefab.yaml:12".
     [[nodiscard]] std::string Where() const;
-    [[noreturn]] void Fail(std::string_view problem) const;
+    [[noreturn]] void Fail(std::string_view problem) const { Fail(DataFault::Other, problem); }
+    [[noreturn]] void Fail(DataFault fault, std::string_view problem, std::string subject = {}) const;
     /// This entry's key as a scalar of its own, for maps whose keys are not plain text.
     [[nodiscard]] Data KeyAsData() const;
 

@@ -31,10 +31,30 @@ void Flatten(const Data& node, const std::string& key, Values& values) {
     }
 }
 
+Refusal::Why WhyFileIsRefused(DataFault fault) {
+    switch (fault) {
+    case DataFault::NestedTooDeeply:
+        return Refusal::Why::FileNestedTooDeeply;
+    case DataFault::UndefinedAnchor:
+        return Refusal::Why::FileUndefinedAnchor;
+    case DataFault::TooManyCopies:
+        return Refusal::Why::FileTooManyCopies;
+    case DataFault::WrittenTwice:
+        return Refusal::Why::FileWrittenTwice;
+    case DataFault::WrongKind:
+        return Refusal::Why::FileWrongKind;
+    case DataFault::Unreadable:
+    case DataFault::Other:
+        break;
+    }
+    return Refusal::Why::FileUnreadable;
+}
+
 /// All of a file, or nothing of it and the reason.
 struct FileValues {
     Values values;
     std::optional<std::string> problem;
+    std::optional<Refusal> refusal;
 };
 
 FileValues ReadFile(const std::string& name, const std::optional<std::string>& text) {
@@ -43,7 +63,11 @@ FileValues ReadFile(const std::string& name, const std::optional<std::string>& t
         file.values = Parse(text.value_or(""), name);
     } catch (const DataError& error) {
         Log::Error("{}; none of its settings are used", error.what());
-        return {{}, error.what()};
+        const Refusal refusal{.why = WhyFileIsRefused(error.fault),
+                              .file = error.file.empty() ? name : error.file,
+                              .line = error.line,
+                              .key = error.subject};
+        return {{}, error.what(), refusal};
     }
     return file;
 }
@@ -74,6 +98,7 @@ public:
             Override(key, value);
         }
         m_userFileProblem = user.problem;
+        m_userFileRefusal = user.refusal;
         for (const auto& [key, value] : Engine::Options().settings) {
             Override(key, value);
         }
@@ -93,26 +118,39 @@ public:
         return (m_overrides.contains(key) ? m_overrides : m_defaults).find(key)->second;
     }
 
+    /// With `base64Bytes`, the value is refused as not Base64 of that many bytes or more.
     template <class Parse>
-    auto Typed(std::string_view key, Parse parse, std::string_view kind = "of the wrong kind") {
+    auto Typed(std::string_view key, Parse parse, std::optional<size_t> base64Bytes = std::nullopt) {
         if (!parse(Text(key))) {
+            const std::string kind = base64Bytes ? fmt::format("not Base64 of {} bytes or more", *base64Bytes)
+                                                 : std::string("of the wrong kind");
             const std::string refusal = fmt::format("The setting {} is {}; its default is used", key, kind);
             Log::Warning("{}", refusal);
             m_overrides.erase(std::string(key));
-            m_refusal = m_refusal.value_or(refusal);
+            if (!m_refusal) {
+                m_refusal = refusal;
+                m_valueRefusal = Refusal{
+                    .why = base64Bytes ? Refusal::Why::ValueNotBase64 : Refusal::Why::ValueWrongKind,
+                    .key = std::string(key),
+                    .bytes = base64Bytes.value_or(0),
+                };
+            }
         }
         return parse(Text(key)).value();
     }
 
     std::optional<std::string> UserFileProblem() const { return m_userFileProblem ? m_userFileProblem : m_refusal; }
+    std::optional<Refusal> UserFileRefusal() const { return m_userFileRefusal ? m_userFileRefusal : m_valueRefusal; }
     bool UserFileRefusedWhole() const { return m_userFileProblem.has_value(); }
 
 private:
     Values m_defaults;
     Values m_overrides;
     std::optional<std::string> m_userFileProblem;
+    std::optional<Refusal> m_userFileRefusal;
     /// The first value that was refused.
     std::optional<std::string> m_refusal;
+    std::optional<Refusal> m_valueRefusal;
 };
 PerRun<Store> s_store;
 
@@ -147,7 +185,7 @@ std::string GetBase64(std::string_view key, size_t minimumBytes) {
         auto decoded = Crypto::FromBase64(text);
         return decoded && decoded->size() >= minimumBytes ? decoded : std::nullopt;
     };
-    return s_store->Typed(key, bytes, fmt::format("not Base64 of {} bytes or more", minimumBytes));
+    return s_store->Typed(key, bytes, minimumBytes);
 }
 
 std::vector<std::string> GetList(std::string_view key) {
@@ -164,6 +202,10 @@ std::optional<std::string> UserFileProblem() {
 
 bool UserFileRefusedWhole() {
     return s_store->UserFileRefusedWhole();
+}
+
+std::optional<Refusal> UserFileRefusal() {
+    return s_store->UserFileRefusal();
 }
 
 } // namespace Vektal::Settings

@@ -39,6 +39,32 @@ std::optional<std::string> UserFileProblem();
 /// Whether `UserFileProblem` is that the whole file was refused, rather than one of its values.
 bool UserFileRefusedWhole();
 
+/// `UserFileProblem` in parts, for telling the player in their own language.
+struct Refusal {
+    enum class Why {
+        /// The whole file, with its file and line: not written as YAML is, or broken in one of the ways below.
+        FileUnreadable,
+        FileNestedTooDeeply,
+        FileUndefinedAnchor,
+        /// Its aliases would repeat more than `Data::MostCopiedValues` values.
+        FileTooManyCopies,
+        /// The key written twice is `key`.
+        FileWrittenTwice,
+        FileWrongKind,
+        /// One value, the setting `key`, for its default.
+        ValueWrongKind,
+        /// Not Base64 of `bytes` bytes or more.
+        ValueNotBase64,
+    };
+
+    Why why = Why::FileUnreadable;
+    std::string file;
+    int line = 0;
+    std::string key;
+    size_t bytes = 0;
+};
+std::optional<Refusal> UserFileRefusal();
+
 using Values = std::map<std::string, std::string, std::less<>>;
 /// What a settings file holds, by dotted keys, lists joined with commas. Throws `DataError` when it cannot be used.
 Values Parse(std::string_view yaml, const std::string& fileName);

@@ -2,6 +2,7 @@
 
 #include "engine/Core/PerRun.h"
 #include "engine/Core/Waits.h"
+#include "engine/Data/Data.h"
 #include "engine/Storage/Settings.h"
 #include "engine/Text/Terms.h"
 #include "engine/UI/Containers/NamedPopup.h"
@@ -11,17 +12,48 @@ namespace {
 
 PerRun<bool> s_told;
 
+/// Why the file or the value was refused, in the player's language.
+std::string ReasonOf(const Settings::Refusal& refusal) {
+    using Why = Settings::Refusal::Why;
+    const auto id = [&] {
+        switch (refusal.why) {
+        case Why::FileUnreadable:
+            return "SettingsNotice_FileUnreadable";
+        case Why::FileNestedTooDeeply:
+            return "SettingsNotice_FileNestedTooDeeply";
+        case Why::FileUndefinedAnchor:
+            return "SettingsNotice_FileUndefinedAnchor";
+        case Why::FileTooManyCopies:
+            return "SettingsNotice_FileTooManyCopies";
+        case Why::FileWrittenTwice:
+            return "SettingsNotice_FileWrittenTwice";
+        case Why::FileWrongKind:
+            return "SettingsNotice_FileWrongKind";
+        case Why::ValueWrongKind:
+            return "SettingsNotice_ValueWrongKind";
+        case Why::ValueNotBase64:
+            return "SettingsNotice_ValueNotBase64";
+        }
+        return "SettingsNotice_FileUnreadable";
+    }();
+    return Terms::Get(id, {{"file", refusal.file},
+                           {"line", std::to_string(refusal.line)},
+                           {"key", refusal.key},
+                           {"bytes", std::to_string(refusal.bytes)},
+                           {"most", std::to_string(Data::MostCopiedValues)}});
+}
+
 } // namespace
 
 Task<> TellOfUnusedSettings() {
-    const auto problem = Settings::UserFileProblem();
-    if (!problem || std::exchange(*s_told, true)) {
+    const auto refusal = Settings::UserFileRefusal();
+    if (!refusal || std::exchange(*s_told, true)) {
         co_return;
     }
     const Ref<NamedPopup> popup = NamedPopup::Get("SettingsNotice");
     // The file refused whole, or one value refused for its default: the notice says which.
-    popup->SetTexts(
-        {*problem, Terms::Get(Settings::UserFileRefusedWhole() ? "SettingsNotice_Body" : "SettingsNotice_BodyValue")});
+    popup->SetTexts({ReasonOf(*refusal), Terms::Get(Settings::UserFileRefusedWhole() ? "SettingsNotice_Body"
+                                                                                     : "SettingsNotice_BodyValue")});
     popup->Show();
     co_await Until([popup] { return popup == nullptr || !popup->IsVisible(); });
 }

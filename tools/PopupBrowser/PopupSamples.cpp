@@ -9,6 +9,7 @@ namespace Vektal {
 void PopupSamples::Sample::Describe(Fields<Sample>& fields) {
     fields.Add("texts", &Sample::texts);
     fields.Add("sprites", &Sample::sprites);
+    fields.Add("parameters", &Sample::parameters);
 }
 
 void PopupSamples::Describe(Fields<PopupSamples>& fields) {
@@ -22,7 +23,7 @@ void PopupSamples::Fill(NamedPopup& popup) const {
     }
     std::vector<std::string> texts;
     for (const std::string& text : sample->texts) {
-        texts.push_back(Terms::Has(text) ? Terms::Get(text) : text);
+        texts.push_back(Terms::Has(text) ? Terms::Get(text, sample->parameters) : text);
     }
     popup.SetTexts(texts);
     popup.SetSprites(sample->sprites);

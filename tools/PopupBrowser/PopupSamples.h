@@ -24,6 +24,8 @@ private:
 
         /// Each is a text's id, or else is shown as it stands.
         std::vector<std::string> texts;
+        /// What fills the "{name}"s of those ids, as their opener would.
+        OrderedMap<std::string, std::string> parameters;
         std::vector<Sprite> sprites;
     };
 

@@ -82,6 +82,10 @@ TEST_F(StorageTest, TheCommandLineBeatsTheUsersFileWhichBeatsTheDefaults) {
     EXPECT_THAT(Settings::UserFileProblem(),
                 testing::Optional(testing::HasSubstr("device.memoryMegabytes is of the wrong kind")));
     EXPECT_FALSE(Settings::UserFileRefusedWhole());
+    const auto refusal = Settings::UserFileRefusal();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->why, Settings::Refusal::Why::ValueWrongKind);
+    EXPECT_EQ(refusal->key, "device.memoryMegabytes");
     EXPECT_THROW(Settings::GetString("device.colour"), std::out_of_range);
 }
 
@@ -92,21 +96,39 @@ TEST_F(StorageTest, AUsersFileThatCannotBeReadIsNotUsedAtAllAndSaysWhy) {
     for (int level = 1; level <= 9; ++level) {
         bomb += fmt::format("a{1}: &a{1} [*a{0}, *a{0}, *a{0}, *a{0}, *a{0}, *a{0}, *a{0}, *a{0}]\n", level - 1, level);
     }
-    const std::pair<std::string, std::string> cases[] = {
-        {bomb, ":7: its aliases would repeat more than 100000 values"},
-        {"device: { id: file }\nstandIns: [unclosed\n", ":3: "},
-        {"device: { id: file }\ndevice: { id: again }\n", ":2: 'device' is written twice"},
+    using Why = Settings::Refusal::Why;
+    // The problem in English for the log, and in parts for the player's own language.
+    const struct {
+        std::string text;
+        std::string problem;
+        Why why;
+        int line;
+        std::string key;
+    } cases[] = {
+        {bomb, ":7: its aliases would repeat more than 100000 values", Why::FileTooManyCopies, 7, ""},
+        {"device: { id: file }\nstandIns: [unclosed\n", ":3: ", Why::FileUnreadable, 3, ""},
+        {"device: { id: file }\ndevice: { id: again }\n", ":2: 'device' is written twice", Why::FileWrittenTwice, 2,
+         "device"},
+        {"device: { id: *nowhere }\n", ":1: the referenced anchor is not defined", Why::FileUndefinedAnchor, 1, ""},
+        {"standIns: [x, { y: z }]\n", ":1: expected a text", Why::FileWrongKind, 1, ""},
     };
-    for (const auto& [text, problem] : cases) {
-        Files::Write(file, text);
+    for (const auto& each : cases) {
+        Files::Write(file, each.text);
         Restart();
         EXPECT_EQ(Settings::GetString("device.id"), "");
-        EXPECT_THAT(Settings::UserFileProblem(), testing::Optional(testing::StartsWith(file.string() + problem)));
+        EXPECT_THAT(Settings::UserFileProblem(), testing::Optional(testing::StartsWith(file.string() + each.problem)));
         EXPECT_TRUE(Settings::UserFileRefusedWhole());
+        const auto refusal = Settings::UserFileRefusal();
+        ASSERT_TRUE(refusal) << each.text;
+        EXPECT_EQ(refusal->why, each.why) << each.text;
+        EXPECT_EQ(refusal->file, file.string());
+        EXPECT_EQ(refusal->line, each.line) << each.text;
+        EXPECT_EQ(refusal->key, each.key);
     }
     Files::Write(file, "device: { id: file }");
     Restart();
     EXPECT_EQ(Settings::UserFileProblem(), std::nullopt);
+    EXPECT_FALSE(Settings::UserFileRefusal());
 }
 
 TEST_F(StorageTest, ADurationIsHeldBetweenNoneAndADay) {

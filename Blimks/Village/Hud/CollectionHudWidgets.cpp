@@ -8,6 +8,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/Canvas.h"
 #include "engine/Render/Image.h"
 #include "engine/Storage/Preferences.h"
@@ -59,9 +60,37 @@ void CollectionHudHider::AddGroup(const std::vector<Ref<Node>>& group, Vec2 dire
     for (const Ref<Node>& node : group) {
         if (node) {
             const Vec2 in = node->AnchoredPosition();
-            m_elements.push_back({node, in, in + direction * m_moveBy});
+            m_elements.push_back({node, in, in + direction * m_moveBy, direction.x != 0});
         }
     }
+}
+
+std::vector<Rect> CollectionHudHider::SideButtonsOnScreen() const {
+    std::vector<Rect> covered;
+    for (const Element& column : m_elements) {
+        if (!column.side || !column.node || !column.node->IsActiveInHierarchy()) {
+            continue;
+        }
+        // Where it slid to, taken back to where it stands while the HUD is in.
+        const Node* parent = column.node->Parent();
+        const Vec2 away = parent != nullptr
+                              ? parent->LocalToWorld(column.in) - parent->LocalToWorld(column.node->AnchoredPosition())
+                              : Vec2(0);
+        const View view = View::Of(*column.node);
+        for (Node* entry : column.node->Children()) {
+            std::optional<Rect> drawn;
+            for (const Graphic* graphic : entry->GetComponentsInChildren<Graphic>()) {
+                const Rect rect = graphic->GetNode()->WorldRect();
+                drawn = drawn ? Rect{glm::min(drawn->min, rect.min), glm::max(drawn->max, rect.max)} : rect;
+            }
+            if (drawn && drawn->Size().x > 0 && drawn->Size().y > 0) {
+                const Vec2 a = view.WorldToScreen(drawn->min + away);
+                const Vec2 b = view.WorldToScreen(drawn->max + away);
+                covered.push_back({glm::min(a, b), glm::max(a, b)});
+            }
+        }
+    }
+    return covered;
 }
 
 void CollectionHudHider::OnPointerDown() {

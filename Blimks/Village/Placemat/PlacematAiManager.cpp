@@ -228,12 +228,21 @@ std::optional<int2> PlacematAiManager::PickWalkDestination(int2 startPosition, i
         }
     }
 
+    // A walk stops before it would pass under a side button. One that starts under a button, where the player put
+    // the character, walks out from it first.
     std::optional<int2> reached;
+    bool leftTheButtons = false;
     for (const int2 tile : LineOverlapCheck::GetSquaresInPath(startPosition, goal)) {
-        if (tile != startPosition && m_blockedPositions.contains(tile)) {
+        const bool clear = m_parentPlacematViewModel.IsTileClearOfSideButtons(tile, npcSize);
+        if (tile != startPosition && (m_blockedPositions.contains(tile) || (leftTheButtons && !clear))) {
             break;
         }
+        leftTheButtons = leftTheButtons || clear;
         reached = tile;
+    }
+    // Never to a stop under a button: a walk that cannot leave them is not begun.
+    if (reached && !m_parentPlacematViewModel.IsTileClearOfSideButtons(*reached, npcSize)) {
+        return std::nullopt;
     }
     return reached;
 }
@@ -305,11 +314,11 @@ void PlacematAiManager::OfferCoinGifts(const std::vector<IPlacematNpcViewModel*>
             continue;
         }
         if (npc->UniqueNpcId() != keyBlimkId) {
-            if (extraNpcCoin < std::max(0, extra - collected)) {
+            if (extraNpcCoin < std::max(0, extra - collected) && StandsClearOfSideButtons(*npc)) {
                 ++extraNpcCoin;
                 npc->SetGivingCoins(true);
             }
-        } else if (!mainCollected) {
+        } else if (!mainCollected && StandsClearOfSideButtons(*npc)) {
             npc->SetGivingCoins(true);
         }
     }
@@ -325,6 +334,13 @@ int2 PlacematAiManager::FootprintOf(const IPlacematNpcViewModel& npc) {
     const BasePlaceableData* record =
         catalogue != nullptr ? catalogue->TryGetBasePlaceableData(npc.NpcTypeId()) : nullptr;
     return record != nullptr ? record->tileSize : int2::zero;
+}
+
+bool PlacematAiManager::StandsClearOfSideButtons(const IPlacematNpcViewModel& npc) const {
+    // A coin under a side button could be neither seen nor tapped: it waits until its character has walked out.
+    const Node* layer = m_parentPlacematViewModel.NpcParentTransform();
+    return layer == nullptr ||
+           m_parentPlacematViewModel.IsClearOfSideButtons(layer->LocalToWorld(npc.PlacematLocalPosition()));
 }
 
 bool PlacematAiManager::IsOwnVillage() const {

@@ -45,6 +45,7 @@ private:
     [[nodiscard]] static const BlimkData* CharacterOf(const IPlacematNpcViewModel& npc);
     [[nodiscard]] static int2 FootprintOf(const IPlacematNpcViewModel& npc);
     [[nodiscard]] bool IsOwnVillage() const;
+    [[nodiscard]] bool StandsClearOfSideButtons(const IPlacematNpcViewModel& npc) const;
 
     PlacematViewModel& m_parentPlacematViewModel;
     TileSet m_blockedPositions;

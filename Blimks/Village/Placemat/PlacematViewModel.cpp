@@ -1,10 +1,12 @@
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 
 #include "Blimks/Characters/CollectNpcAnimController.h"
+#include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Placemat/PlacematAiManager.h"
 #include "Blimks/Village/Requests/BlimksRequestService.h"
 #include "BubbleShooterFramework/Audio/AudioManager.h"
 #include "BubbleShooterFramework/Input/InputLocker.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Core/Time.h"
 #include "engine/Data/Fields.h"
 #include "engine/Render/Camera.h"
@@ -24,6 +26,9 @@ namespace {
 constexpr Vec2 WalkViewportMin{0.2f, 0.2f};
 constexpr Vec2 WalkViewportMax{0.9f, 0.8f};
 constexpr float CameraMoveSeconds = 1;
+/// What a standing character takes of the world round the middle of its footprint: its figure, and the coin and the
+/// request bubble that float over its head, with a little room.
+constexpr Rect CharacterRoom{{-0.7f, -0.6f}, {1.3f, 2.5f}};
 
 bool IsFree(int2 corner, int2 size, const TileSet& blocked) {
     for (int column = 0; column < size.x; ++column) {
@@ -56,13 +61,6 @@ void PlacematViewModel::Describe(Fields<PlacematViewModel>& fields) {
 PlacematViewModel::PlacematViewModel() : m_aiManager(std::make_unique<PlacematAiManager>(*this)) {}
 
 PlacematViewModel::~PlacematViewModel() = default;
-
-void PlacematViewModel::OnEnable() {
-    if (const Camera* camera = Camera::Main()) {
-        m_viewportMin = camera->ViewportToWorld(WalkViewportMin);
-        m_viewportMax = camera->ViewportToWorld(WalkViewportMax);
-    }
-}
 
 void PlacematViewModel::Update() {
     m_droppedNpcViewModels.clear();
@@ -165,16 +163,42 @@ void PlacematViewModel::EvaluateVisibleTiles(int2 npcSize) {
     if (placemat == nullptr || location.empty()) {
         return;
     }
+    // Where the view stands now, not where it stood as the placemat woke: the village turns after that to open on its
+    // decorations, and the player scrolls it.
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) {
+        return;
+    }
+    const Vec2 viewportMin = camera->ViewportToWorld(WalkViewportMin);
+    const Vec2 viewportMax = camera->ViewportToWorld(WalkViewportMax);
     FillBlockedTilePositions(m_cachedPositions, placemat, location);
     for (int x = 0; x < GridSize().x; ++x) {
         for (int y = 0; y < GridSize().y; ++y) {
             const int2 tile{x, y};
-            if (StrictlyInside(GetWorldCenterPosition(tile, npcSize), m_viewportMin, m_viewportMax) &&
-                IsFree(tile, npcSize, m_cachedPositions)) {
+            if (StrictlyInside(GetWorldCenterPosition(tile, npcSize), viewportMin, viewportMax) &&
+                IsFree(tile, npcSize, m_cachedPositions) && IsTileClearOfSideButtons(tile, npcSize)) {
                 m_visibleTiles.push_back(tile);
             }
         }
     }
+}
+
+bool PlacematViewModel::IsClearOfSideButtons(Vec2 worldPosition) {
+    if (m_sideButtonsFrame != Time::Frame()) {
+        m_sideButtonsFrame = Time::Frame();
+        m_sideButtons.clear();
+        const auto* hud = Scenes::FindComponent<CollectionHudHider>();
+        if (hud != nullptr && NpcParentTransform() != nullptr) {
+            const View view = View::Of(*NpcParentTransform());
+            for (const Rect& screen : hud->SideButtonsOnScreen()) {
+                const Vec2 a = view.ScreenToWorld(screen.min);
+                const Vec2 b = view.ScreenToWorld(screen.max);
+                m_sideButtons.push_back({glm::min(a, b), glm::max(a, b)});
+            }
+        }
+    }
+    const Rect room{worldPosition + CharacterRoom.min, worldPosition + CharacterRoom.max};
+    return std::ranges::none_of(m_sideButtons, [&](const Rect& button) { return button.Overlaps(room); });
 }
 
 void PlacematViewModel::CreateNpc(const NpcPlacematData& npcPlacematData, CollectNpcAnimController* npcAnimController,

@@ -21,7 +21,6 @@ public:
     PlacematViewModel();
     ~PlacematViewModel() override;
 
-    void OnEnable() override;
     void Update() override;
 
     // The view's side
@@ -49,9 +48,17 @@ public:
     [[nodiscard]] int SortingOrderOf(int2 tile) const { return (GridSize().y - tile.y) * GridSize().x + tile.x; }
     /// Whether the footprint overlaps none of the shown location's items, characters included.
     [[nodiscard]] bool IsVacant(int2 tilePosition, int2 tileSize, std::string_view uniqueNpcIdToIgnore = {}) const;
-    /// The free tiles for a footprint whose centres are well inside the camera's view, column by column.
+    /// The free tiles for a footprint whose centres are well inside the camera's view, column by column, where a
+    /// character standing on them would be clear of the HUD's side buttons.
     void EvaluateVisibleTiles(int2 npcSize);
     [[nodiscard]] const std::vector<int2>& visibleTiles() const { return m_visibleTiles; }
+    /// Whether a character standing at that point of the world, with the coin or the request bubble over its head,
+    /// lies clear of every button down the sides of the screen, so that it can be seen and tapped there.
+    [[nodiscard]] bool IsClearOfSideButtons(Vec2 worldPosition);
+    /// `IsClearOfSideButtons` for a footprint on that tile.
+    [[nodiscard]] bool IsTileClearOfSideButtons(int2 tile, int2 npcSize) {
+        return IsClearOfSideButtons(GetWorldCenterPosition(tile, npcSize));
+    }
 
     // Placements
     /// Shows a placement of the shown location on the nearest free tile, or stores it when there is none or the
@@ -132,8 +139,9 @@ private:
     std::vector<std::unique_ptr<PlacematNpcViewModel>> m_droppedNpcViewModels;
     std::unique_ptr<PlacematAiManager> m_aiManager;
     std::vector<int2> m_visibleTiles;
-    Vec2 m_viewportMin{0};
-    Vec2 m_viewportMax{0};
+    /// What the side buttons cover, in world units, as of `m_sideButtonsFrame`.
+    std::vector<Rect> m_sideButtons;
+    std::int64_t m_sideButtonsFrame = -1;
     int m_npcsGettingStored = 0;
     TileSet m_cachedPositions;
     std::vector<std::string> m_uniqueIdsOfNpcViewModelsToRemove;

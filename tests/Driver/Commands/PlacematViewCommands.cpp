@@ -6,8 +6,10 @@
 #include "engine/Core/Scenes.h"
 #include "engine/Core/Time.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/Screen.h"
 #include "engine/Render/Sorting.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Render/VisibleSet.h"
 #include "engine/UI/Pointer/EventSystem.h"
 #include "model/Village/BlimkDatabase.h"
 #include "services/Saves/BlimksSaveService.h"
@@ -209,8 +211,77 @@ struct Watched {
     double shortestRest = 0;
     double longestRest = 0;
     bool behindInOrder = true;
+    /// Frames in which a character that had walked, or a coin that one offered, lay under a side button, and the
+    /// first of them.
+    int underButtons = 0;
+    std::string firstUnderButtons = "none";
+    /// The characters seen walking clear of every side button.
+    std::set<const IPlacematNpcViewModel*> outInTheOpen;
 };
 Watched watched;
+
+/// The screen that the village HUD's side buttons cover as they are drawn: every picture and text of the columns.
+std::vector<std::pair<std::string, Rect>> SideButtonsDrawn() {
+    std::vector<std::pair<std::string, Rect>> drawn;
+    VisibleSet visible;
+    for (const VisibleItem& item : visible.Collect()) {
+        const std::string path = item.renderer->GetNode()->Path();
+        if (item.IsShowing() &&
+            (path.find("SafeArea/Left/") != std::string::npos || path.find("SafeArea/Right/") != std::string::npos)) {
+            drawn.emplace_back(path, item.ScreenRect());
+        }
+    }
+    return drawn;
+}
+
+Rect ScreenRectOf(const Node& node) {
+    const View view = View::Of(node);
+    const Rect world = node.WorldRect();
+    const Vec2 a = view.WorldToScreen(world.min);
+    const Vec2 b = view.WorldToScreen(world.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// Notes a frame in which a character lies under a side button by more than a pixel each way, where a tap would take
+/// it, once it has walked out into the open; or a coin that any character offers does. One put under a button stands
+/// there until its first walk takes it out.
+void NoteWhatIsUnderTheButtons(const PlacematView& view, const std::vector<IPlacematNpcViewModel*>& npcs,
+                               const std::vector<std::pair<std::string, Rect>>& buttons) {
+    const auto under = [&](const Node& node) -> std::optional<std::string> {
+        const Rect rect = ScreenRectOf(node);
+        for (const auto& [button, drawn] : buttons) {
+            const Vec2 shared = rect.Intersection(drawn).Size() / Screen::Scale();
+            if (shared.x > 1 && shared.y > 1) {
+                return button;
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<std::string> fault;
+    for (const IPlacematNpcViewModel* npc : npcs) {
+        const PlacematNpcView* npcView = view.ViewOf(npc);
+        if (npcView == nullptr) {
+            continue;
+        }
+        if (const Node* figure = npcView->HitTarget(); figure != nullptr && watched.walked.contains(npc)) {
+            const auto button = under(*figure);
+            if (!button) {
+                watched.outInTheOpen.insert(npc);
+            } else if (watched.outInTheOpen.contains(npc)) {
+                fault = fault.value_or(fmt::format("{}'s figure under {}", npc->UniqueNpcId(), *button));
+            }
+        }
+        if (const Node* coin = npcView->GetNode()->Find("Overlay/Coin");
+            coin != nullptr && coin->IsActiveInHierarchy()) {
+            if (const auto button = under(*coin)) {
+                fault = fault.value_or(fmt::format("{}'s coin under {}", npc->UniqueNpcId(), *button));
+            }
+        }
+    }
+    if (fault && watched.underButtons++ == 0) {
+        watched.firstUnderButtons = fmt::format("{} at {:.1f} s", *fault, Time::Now());
+    }
+}
 
 /// Lets the village live for a while and notes, over every shown character, how many walk at once, which ever walk,
 /// how many walks and waves start, the fastest step, the rests between a walk and the next start, and whether every
@@ -248,8 +319,17 @@ void WatchVillage(Driver& driver, const Words& words) {
     }
     const auto* placematView = Scenes::FindComponent<PlacematView>();
     const auto frames = static_cast<int>(words.Number(0) * 60);
+    std::vector<std::pair<std::string, Rect>> buttons;
     for (int frame = 0; frame < frames; ++frame) {
         driver.Step();
+        // The buttons come and go seldom; what stands under them is looked at every frame.
+        constexpr int ButtonsEvery = 30;
+        if (frame % ButtonsEvery == 0) {
+            buttons = SideButtonsDrawn();
+        }
+        if (placematView != nullptr) {
+            NoteWhatIsUnderTheButtons(*placematView, placemat.NpcViewModels(), buttons);
+        }
         int walking = 0;
         for (const IPlacematNpcViewModel* npc : placemat.NpcViewModels()) {
             if (npc->IsWalking()) {
@@ -294,6 +374,9 @@ std::string ReadWatched(const std::string& name) {
         {"shortest-rest", fmt::format("{:.1f}", watched.shortestRest)},
         {"longest-rest", fmt::format("{:.1f}", watched.longestRest)},
         {"depth-order", watched.behindInOrder ? "kept" : "broken"},
+        {"under-buttons", watched.underButtons == 0
+                              ? std::string("none")
+                              : fmt::format("{} frames, first {}", watched.underButtons, watched.firstUnderButtons)},
     };
     const auto reading = readings.find(name);
     if (reading == readings.end()) {

@@ -110,8 +110,15 @@ VisibleSet::Kind VisibleSet::KindOf(const Component& component) {
     // Finding out costs a cast through the class's bases and a comparison of names for each kind, for every component
     // of every node in every walk; what it finds depends on the class alone.
     const std::type_info& type = typeid(component);
-    if (const auto known = m_kinds.find(&type); known != m_kinds.end()) {
-        return known->second;
+    constexpr std::uint64_t Spread = 0x9e3779b97f4a7c15;
+    std::size_t slot = static_cast<std::size_t>((std::bit_cast<std::uintptr_t>(&type) * Spread) >> 56U);
+    for (std::size_t tried = 0; tried < m_kinds.size(); ++tried, slot = (slot + 1) % m_kinds.size()) {
+        if (m_kinds[slot].first == &type) {
+            return m_kinds[slot].second;
+        }
+        if (m_kinds[slot].first == nullptr) {
+            break;
+        }
     }
     Kind kind = Kind::Other;
     if (dynamic_cast<const Renderer*>(&component) != nullptr) {
@@ -127,7 +134,10 @@ VisibleSet::Kind VisibleSet::KindOf(const Component& component) {
     } else if (type == typeid(WorldPointer)) {
         kind = Kind::WorldPointer;
     }
-    m_kinds.emplace(&type, kind);
+    // With every place taken, as no game has so many classes, it is found out each time.
+    if (m_kinds[slot].first == nullptr) {
+        m_kinds[slot] = {&type, kind};
+    }
     return kind;
 }
 

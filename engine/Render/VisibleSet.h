@@ -74,8 +74,8 @@ private:
     std::vector<Entry> m_entries;
     std::vector<MaskLink> m_masks;
     std::vector<VisibleItem> m_items;
-    /// By the component's class.
-    std::unordered_map<const std::type_info*, Kind> m_kinds;
+    /// By the component's class, each at the first free place from where its address leads; null where there is none.
+    std::array<std::pair<const std::type_info*, Kind>, 256> m_kinds{};
 };
 
 } // namespace Vektal

@@ -69,14 +69,15 @@ private:
     friend class Lifecycle;
 
     Node* m_node = nullptr;
-    const TypeInfo* m_typeInfo = nullptr;
-    std::vector<RoutineHandle> m_runningRoutines;
-    std::array<int, StepCount> m_stepSlots{-1, -1, -1, -1};
+    // Beside the class's table, which a walk over the tree reads too.
     bool m_componentEnabled = true;
     bool m_componentAwake = false;
     bool m_componentLive = false;
     bool m_componentStarted = false;
     bool m_componentDying = false;
+    const TypeInfo* m_typeInfo = nullptr;
+    std::vector<RoutineHandle> m_runningRoutines;
+    std::array<int, StepCount> m_stepSlots{-1, -1, -1, -1};
 };
 
 /// Destroys it at the end of the frame; until then it works as before. Null is ignored.

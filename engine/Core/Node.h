@@ -36,6 +36,12 @@ public:
     [[nodiscard]] std::string DebugName() const override { return Path(); }
 
     [[nodiscard]] bool IsActiveSelf() const { return m_activeSelf; }
+    /// Starts bringing into the processor's cache what a walk over the tree reads of the node, so that a walk can
+    /// ask for the children of a node all at once rather than wait for each in turn.
+    void Prefetch() const {
+        __builtin_prefetch(&m_parent);
+        __builtin_prefetch(&m_dying);
+    }
     [[nodiscard]] bool IsActiveInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
 
@@ -184,11 +190,17 @@ private:
     void MarkMoved();
     void RefreshWorldTransform() const;
 
-    std::string m_name;
-    std::string m_tag;
+    // What a walk over the tree reads of each node comes first, together.
     Node* m_parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = false;
+    bool m_isSceneRoot = false;
+    bool m_dying = false;
+
+    std::string m_name;
+    std::string m_tag;
     /// What it was built from, if from data; `Clone` builds that again.
     const NodeRecipe* m_recipe = nullptr;
 
@@ -203,10 +215,6 @@ private:
     mutable bool m_worldStale = true;
 
     int m_layer = 0;
-    bool m_activeSelf = true;
-    bool m_activeInHierarchy = false;
-    bool m_isSceneRoot = false;
-    bool m_dying = false;
 };
 
 /// Destroys it, with all below it, at the end of the frame; until then it works as before. Null is ignored.

@@ -39,26 +39,45 @@ void VisibleSet::Visit(const Node& node, Scope scope) {
     const std::size_t first = m_entries.size();
     const SortingGroup* sortingGroup = nullptr;
     bool masks = false;
+    // The first walk of a frame finds little of the tree in the cache: what it reads next is asked for ahead.
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        node.Child(i)->Prefetch();
+    }
+    for (const auto& owned : node.Components()) {
+        __builtin_prefetch(owned.get());
+    }
     for (const auto& owned : node.Components()) {
         Component* component = owned.get();
-        const std::type_info& type = typeid(*component);
+        const Kind kind = KindOf(*component);
         if (!component->IsActiveAndEnabled()) {
-            if (type == typeid(Canvas)) {
+            if (kind == Kind::Canvas) {
                 m_entries.resize(first);
                 return;
             }
-        } else if (auto* renderer = dynamic_cast<Renderer*>(component)) {
-            m_entries.push_back({.renderer = renderer, .sequence = static_cast<int>(m_entries.size())});
-        } else if (type == typeid(Canvas)) {
+            continue;
+        }
+        switch (kind) {
+        case Kind::Renderer:
+            m_entries.push_back(
+                {.renderer = static_cast<Renderer*>(component), .sequence = static_cast<int>(m_entries.size())});
+            break;
+        case Kind::Canvas:
             Enter(static_cast<const Canvas&>(*component), scope);
-        } else if (type == typeid(CanvasGroup)) {
+            break;
+        case Kind::CanvasGroup:
             Enter(static_cast<const CanvasGroup&>(*component), scope);
-        } else if (type == typeid(SortingGroup)) {
+            break;
+        case Kind::SortingGroup:
             sortingGroup = static_cast<const SortingGroup*>(component);
-        } else if (type == typeid(Mask)) {
+            break;
+        case Kind::Mask:
             masks = true;
-        } else if (type == typeid(WorldPointer)) {
+            break;
+        case Kind::WorldPointer:
             scope.worldPointer = true;
+            break;
+        case Kind::Other:
+            break;
         }
     }
     for (Entry& entry : std::span(m_entries).subspan(first)) {
@@ -85,6 +104,41 @@ void VisibleSet::Visit(const Node& node, Scope scope) {
             m_entries[i].sequence = static_cast<int>(i);
         }
     }
+}
+
+VisibleSet::Kind VisibleSet::KindOf(const Component& component) {
+    // Finding out costs a cast through the class's bases and a comparison of names for each kind, for every component
+    // of every node in every walk; what it finds depends on the class alone.
+    const std::type_info& type = typeid(component);
+    constexpr std::uint64_t Spread = 0x9e3779b97f4a7c15;
+    std::size_t slot = static_cast<std::size_t>((std::bit_cast<std::uintptr_t>(&type) * Spread) >> 56U);
+    for (std::size_t tried = 0; tried < m_kinds.size(); ++tried, slot = (slot + 1) % m_kinds.size()) {
+        if (m_kinds[slot].first == &type) {
+            return m_kinds[slot].second;
+        }
+        if (m_kinds[slot].first == nullptr) {
+            break;
+        }
+    }
+    Kind kind = Kind::Other;
+    if (dynamic_cast<const Renderer*>(&component) != nullptr) {
+        kind = Kind::Renderer;
+    } else if (type == typeid(Canvas)) {
+        kind = Kind::Canvas;
+    } else if (type == typeid(CanvasGroup)) {
+        kind = Kind::CanvasGroup;
+    } else if (type == typeid(SortingGroup)) {
+        kind = Kind::SortingGroup;
+    } else if (type == typeid(Mask)) {
+        kind = Kind::Mask;
+    } else if (type == typeid(WorldPointer)) {
+        kind = Kind::WorldPointer;
+    }
+    // With every place taken, as no game has so many classes, it is found out each time.
+    if (m_kinds[slot].first == nullptr) {
+        m_kinds[slot] = {&type, kind};
+    }
+    return kind;
 }
 
 void VisibleSet::Enter(const Canvas& canvas, Scope& scope) {

@@ -57,12 +57,15 @@ private:
         Scope scope;
         int sequence = 0;
     };
+    /// What a walk does with a component.
+    enum class Kind : std::uint8_t { Other, Renderer, Canvas, CanvasGroup, SortingGroup, Mask, WorldPointer };
     struct MaskLink {
         const Node* node = nullptr;
         int outer = -1;
     };
 
     void Visit(const Node& node, Scope scope);
+    Kind KindOf(const Component& component);
     static void Enter(const Canvas& canvas, Scope& scope);
     static void Enter(const CanvasGroup& group, Scope& scope);
     void SortFrom(std::size_t first);
@@ -71,6 +74,8 @@ private:
     std::vector<Entry> m_entries;
     std::vector<MaskLink> m_masks;
     std::vector<VisibleItem> m_items;
+    /// By the component's class, each at the first free place from where its address leads; null where there is none.
+    std::array<std::pair<const std::type_info*, Kind>, 256> m_kinds{};
 };
 
 } // namespace Vektal

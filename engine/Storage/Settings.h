@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Core/Enum.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -56,6 +58,8 @@ struct Refusal {
         /// Not Base64 of `bytes` bytes or more.
         ValueNotBase64,
     };
+    friend DESCRIBE_ENUM(Why, FileUnreadable, FileNestedTooDeeply, FileUndefinedAnchor, FileTooManyCopies,
+                         FileWrittenTwice, FileWrongKind, ValueWrongKind, ValueNotBase64);
 
     Why why = Why::FileUnreadable;
     std::string file;

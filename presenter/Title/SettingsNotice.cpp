@@ -14,28 +14,8 @@ PerRun<bool> s_told;
 
 /// Why the file or the value was refused, in the player's language.
 std::string ReasonOf(const Settings::Refusal& refusal) {
-    using Why = Settings::Refusal::Why;
-    const auto id = [&] {
-        switch (refusal.why) {
-        case Why::FileUnreadable:
-            return "SettingsNotice_FileUnreadable";
-        case Why::FileNestedTooDeeply:
-            return "SettingsNotice_FileNestedTooDeeply";
-        case Why::FileUndefinedAnchor:
-            return "SettingsNotice_FileUndefinedAnchor";
-        case Why::FileTooManyCopies:
-            return "SettingsNotice_FileTooManyCopies";
-        case Why::FileWrittenTwice:
-            return "SettingsNotice_FileWrittenTwice";
-        case Why::FileWrongKind:
-            return "SettingsNotice_FileWrongKind";
-        case Why::ValueWrongKind:
-            return "SettingsNotice_ValueWrongKind";
-        case Why::ValueNotBase64:
-            return "SettingsNotice_ValueNotBase64";
-        }
-        return "SettingsNotice_FileUnreadable";
-    }();
+    // Each reason has a text of its own, named after it.
+    const std::string id = "SettingsNotice_" + EnumName(refusal.why);
     return Terms::Get(id, {{"file", refusal.file},
                            {"line", std::to_string(refusal.line)},
                            {"key", refusal.key},

@@ -64,58 +64,6 @@ void LocalNotifications::Describe(Fields<LocalNotifications>& fields) {
     fields.Add("isInEditor", &LocalNotifications::m_isInEditor);
 }
 
-std::string_view LocalNotifications::NameOf(Ids id) {
-    switch (id) {
-    case Ids::HeartRefill:
-        return "HeartRefill";
-    case Ids::Retention4hr:
-        return "Retention4hr";
-    case Ids::TovikHalfway:
-        return "TovikHalfway";
-    case Ids::TovikAlmost:
-        return "TovikAlmost";
-    case Ids::TovikImminent:
-        return "TovikImminent";
-    case Ids::BruskEnding:
-        return "BruskEnding";
-    case Ids::BlimkBerryCollect:
-        return "BlimkBerryCollect";
-    case Ids::BlimkDecorRequestNotify:
-        return "BlimkDecorRequestNotify";
-    case Ids::Retention1D:
-        return "Retention1D";
-    case Ids::Retention7D:
-        return "Retention7D";
-    case Ids::Retention14D:
-        return "Retention14D";
-    case Ids::Retention30D:
-        return "Retention30D";
-    case Ids::UnlockBlimk:
-        return "UnlockBlimk";
-    case Ids::UnlockVelvina:
-        return "UnlockVelvina";
-    case Ids::UnlockBrusk:
-        return "UnlockBrusk";
-    case Ids::UnlockQuillo:
-        return "UnlockQuillo";
-    case Ids::UnlockTumbel:
-        return "UnlockTumbel";
-    case Ids::BeatVorrask:
-        return "BeatVorrask";
-    case Ids::StreakEvent:
-        return "StreakEvent";
-    case Ids::LevelChallenge:
-        return "LevelChallenge";
-    case Ids::Castle:
-        return "Castle";
-    case Ids::BerryHill:
-        return "BerryHill";
-    case Ids::CollectCoins:
-        return "CollectCoins";
-    }
-    return "Unknown";
-}
-
 void LocalNotifications::Init() {
     if (Instance() == nullptr) {
         SetInstance(this);
@@ -146,13 +94,13 @@ void LocalNotifications::ScheduleNotification(TimeSpan delay, Ids id, const std:
     const std::string shownTitle = title.value_or(Title());
     if (Strings::Contains(message, "NO_KEY")) {
         HalvexLog::Error(this, "Aborting new notification since message could not be properly localized. Type: " +
-                                   std::string(NameOf(id)));
+                                   EnumName(id));
         return;
     }
     if (m_isInEditor) {
         return;
     }
-    HalvexLog::Log(this, "Cancelling scheduled notification of type: " + std::string(NameOf(id)));
+    HalvexLog::Log(this, "Cancelling scheduled notification of type: " + EnumName(id));
     INotifications& tray = Platform::Notifications();
     tray.Cancel(static_cast<int>(id));
     tray.Send(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Enum.h"
 #include "engine/Core/Singleton.h"
 #include "engine/Util/DateTime.h"
 
@@ -42,6 +43,10 @@ public:
         BerryHill = 127,
         CollectCoins = 128,
     };
+    friend DESCRIBE_ENUM(Ids, HeartRefill, Retention4hr, TovikHalfway, TovikAlmost, TovikImminent, BruskEnding,
+                         BlimkBerryCollect, BlimkDecorRequestNotify, Retention1D, Retention7D, Retention14D,
+                         Retention30D, UnlockBlimk, UnlockVelvina, UnlockBrusk, UnlockQuillo, UnlockTumbel, BeatVorrask,
+                         StreakEvent, LevelChallenge, Castle, BerryHill, CollectCoins);
     /// A timed happening that a reminder announces as it begins.
     struct UpcomingStart {
         Ids id = Ids::StreakEvent;
@@ -66,7 +71,6 @@ public:
     static constexpr const char* FourHourPushTimeKey = "4hrPushTime";
 
     static void Describe(Fields<LocalNotifications>& fields);
-    static std::string_view NameOf(Ids id);
 
     void Init();
     void Start() override;

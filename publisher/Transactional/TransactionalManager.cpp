@@ -168,22 +168,6 @@ void TransactionalManager::Describe(Fields<TransactionalManager>& fields) {
     fields.Add("localPlayerFirstName", &TransactionalManager::localPlayerFirstName);
 }
 
-std::string_view TransactionalManager::NameOf(NotificationType type) {
-    switch (type) {
-    case Type::PassedFriend:
-        return "PassedFriend";
-    case Type::NewFriendPlaying:
-        return "NewFriendPlaying";
-    case Type::HeartSent:
-        return "HeartSent";
-    case Type::HeartRequested:
-        return "HeartRequested";
-    case Type::BlimkUnlocked:
-        return "BlimkUnlocked";
-    }
-    return "Unknown";
-}
-
 void TransactionalManager::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
@@ -324,7 +308,7 @@ int TransactionalManager::SendNotificationToPlayer(const BlimksPlayerData* frien
             break;
         default:
             HalvexLog::Error(
-                this, fmt::format("Unaccounted for notification type: {}. Aborting push.", NameOf(m_currentType)));
+                this, fmt::format("Unaccounted for notification type: {}. Aborting push.", EnumName(m_currentType)));
             break;
         }
         started += sent ? 1 : 0;

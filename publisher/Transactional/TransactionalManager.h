@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Component.h"
+#include "engine/Core/Enum.h"
 #include "engine/Core/Task.h"
 
 #include <optional>
@@ -23,13 +24,13 @@ public:
         HeartRequested = 3,
         BlimkUnlocked = 4
     };
+    friend DESCRIBE_ENUM(NotificationType, PassedFriend, NewFriendPlaying, HeartSent, HeartRequested, BlimkUnlocked);
     static constexpr const char* HasSentNewFriendPushKey = "Halvex_HasSentNewFriendPush";
 
     /// The one that lasts for the run, or null.
     static inline TransactionalManager* instance = nullptr;
 
     static void Describe(Fields<TransactionalManager>& fields);
-    static std::string_view NameOf(NotificationType type);
 
     void Awake() override { instance = this; }
     void OnDestroy() override;

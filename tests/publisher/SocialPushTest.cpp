@@ -119,7 +119,7 @@ TEST_F(SocialPushTest, EachKindGoesOnlyToTheFriendsItIsFor) {
         BlimksPlayerData record = Friend({"android:a-phone"}, test.friendsHighest);
         record.playerId = test.friendPlayerId;
         EXPECT_EQ(Pushes().SendNotificationToPlayer(&record), test.pushes)
-            << TransactionalManager::NameOf(test.type) << " " << test.friendsHighest << " " << test.friendPlayerId;
+            << EnumName(test.type) << " " << test.friendsHighest << " " << test.friendPlayerId;
     }
     EXPECT_EQ(Pushes().SendNotificationToPlayer(nullptr), 0);
 }

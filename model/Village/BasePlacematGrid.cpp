@@ -21,11 +21,18 @@ std::vector<int2> Footprint(int2 corner, int2 size) {
     return tiles;
 }
 
-bool IsFree(int2 corner, int2 size, const TileSet& blocked) {
-    return std::ranges::none_of(Footprint(corner, size), [&](int2 tile) { return blocked.contains(tile); });
-}
-
 } // namespace
+
+bool BasePlacematGrid::IsFree(int2 corner, int2 size, const TileSet& blocked) {
+    for (int column = 0; column < size.x; ++column) {
+        for (int row = 0; row < size.y; ++row) {
+            if (blocked.contains(corner + int2(column, row))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 void BasePlacematGrid::Describe(Fields<BasePlacematGrid>& fields) {
     fields.Add("m_gridSize", &BasePlacematGrid::m_gridSize);

@@ -29,6 +29,8 @@ public:
     /// Searches a spiral around `testPosition`. Only a footprint's own tile must be on the grid.
     static std::optional<int2> GetNearestVacantTilePosition(int2 testPosition, int2 tileSize, int2 gridSize,
                                                             const TileSet& blockedPositions);
+    /// Whether a footprint covers none of those tiles.
+    static bool IsFree(int2 corner, int2 size, const TileSet& blocked);
     /// Whether a footprint overlaps none of a location's items. The grid's edges are not tested.
     static bool IsVacant(const PlacematPlayerData* placemat, std::string_view locationId, int2 tilePosition,
                          int2 tileSize, std::string_view uniqueNpcIdToIgnore = {});

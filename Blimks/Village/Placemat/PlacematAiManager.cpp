@@ -10,6 +10,8 @@
 #include "services/Record/IdLists.h"
 #include "services/Saves/BlimksSaveService.h"
 
+#include <limits>
+
 namespace Vektal {
 
 namespace {
@@ -176,9 +178,15 @@ void PlacematAiManager::BeginDecorationVisits() {
         }
         if (const IPlacematNpcViewModel* decoration =
                 m_parentPlacematViewModel.GetNpcOfType(npc->DecorationRequest())) {
+            // With no spot beside it in the open, the character waits where it stands, its check mark showing, until
+            // the view is turned so that one is.
+            const auto spot = PickDecorationVisitSpot(*npc, *decoration);
+            if (!spot) {
+                continue;
+            }
+            const int2 offset = *spot - decoration->TilePosition();
             npc->SetIsInteractingWithDecor(true);
-            MakeNpcFollowAnotherNpc(npc->UniqueNpcId(), decoration->UniqueNpcId(), DecorationVisitOffset.x,
-                                    DecorationVisitOffset.y);
+            MakeNpcFollowAnotherNpc(npc->UniqueNpcId(), decoration->UniqueNpcId(), offset.x, offset.y);
         } else {
             // The decoration was stored or moved away before the character reached it: it has nothing to walk to,
             // so it is paid where it stands, or it would wait for ever with a bubble that opens nothing.
@@ -208,17 +216,49 @@ void PlacematAiManager::MakeNpcFollowAnotherNpc(std::string_view followerId, std
     follower->SetDirection(Vec2(goal - follower->TilePosition()));
 }
 
-std::optional<int2> PlacematAiManager::PickWalkDestination(int2 startPosition, int2 npcSize) {
-    m_parentPlacematViewModel.EvaluateVisibleTiles(npcSize);
-    const std::vector<int2>& visible = m_parentPlacematViewModel.visibleTiles();
-    const int2 goal = visible.empty() ? int2::zero : Dice().Pick(visible);
+std::optional<int2> PlacematAiManager::PickDecorationVisitSpot(const IPlacematNpcViewModel& npc,
+                                                               const IPlacematNpcViewModel& decoration) {
+    const int2 size = FootprintOf(npc);
+    const int2 anchor = decoration.TilePosition();
+    const int2 usual = anchor + DecorationVisitOffset;
+    if (m_parentPlacematViewModel.IsTileClearOfSideButtons(usual, size)) {
+        return usual;
+    }
+    // The usual spot lies under a side button, where the character, its check mark and the coins that it is paid
+    // could not be seen: it stands instead on the free spot touching the decoration that is nearest the usual one and
+    // clear of the buttons.
+    BlockTilesAround(npc.UniqueNpcId(), false);
+    const int2 covered = FootprintOf(decoration);
+    const int2 grid = m_parentPlacematViewModel.GridSize();
+    std::optional<int2> nearest;
+    int nearestDistance = std::numeric_limits<int>::max();
+    for (int x = anchor.x - size.x; x <= anchor.x + covered.x; ++x) {
+        for (int y = anchor.y - size.y; y <= anchor.y + covered.y; ++y) {
+            const int2 spot{x, y};
+            const int2 away = spot - usual;
+            const int distance = away.x * away.x + away.y * away.y;
+            const bool onTheDecoration =
+                x > anchor.x - size.x && x < anchor.x + covered.x && y > anchor.y - size.y && y < anchor.y + covered.y;
+            const bool onTheGrid = x >= 0 && y >= 0 && x + size.x <= grid.x && y + size.y <= grid.y;
+            if (distance < nearestDistance && !onTheDecoration && onTheGrid &&
+                BasePlacematGrid::IsFree(spot, size, m_blockedPositions) &&
+                m_parentPlacematViewModel.IsTileClearOfSideButtons(spot, size)) {
+                nearest = spot;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
+}
 
+void PlacematAiManager::BlockTilesAround(std::string_view uniqueNpcIdToIgnore, bool ignoreCharacters) {
     const IPlacematModel* model = m_parentPlacematViewModel.Model().get();
     BasePlacematGrid::FillBlockedTilePositions(m_blockedPositions, model != nullptr ? model->Placemat() : nullptr,
-                                               m_parentPlacematViewModel.LocationId(), {}, true);
+                                               m_parentPlacematViewModel.LocationId(), uniqueNpcIdToIgnore,
+                                               ignoreCharacters);
     // Where the others' walks end.
     for (const IPlacematNpcViewModel* npc : m_parentPlacematViewModel.NpcViewModels()) {
-        if (npc->IsWalking()) {
+        if (npc->IsWalking() && npc->UniqueNpcId() != uniqueNpcIdToIgnore) {
             const int2 size = FootprintOf(*npc);
             for (int column = 0; column < size.x; ++column) {
                 for (int row = 0; row < size.y; ++row) {
@@ -227,6 +267,13 @@ std::optional<int2> PlacematAiManager::PickWalkDestination(int2 startPosition, i
             }
         }
     }
+}
+
+std::optional<int2> PlacematAiManager::PickWalkDestination(int2 startPosition, int2 npcSize) {
+    m_parentPlacematViewModel.EvaluateVisibleTiles(npcSize);
+    const std::vector<int2>& visible = m_parentPlacematViewModel.visibleTiles();
+    const int2 goal = visible.empty() ? int2::zero : Dice().Pick(visible);
+    BlockTilesAround({}, true);
 
     // A walk stops before it would pass under a side button. One that starts under a button, where the player put
     // the character, walks out from it first.

@@ -20,7 +20,8 @@ public:
     static constexpr float WaveChance = 0.25f;
     /// How much faster a character walks to the decoration that it asked for.
     static constexpr float DecorationVisitSpeedFactor = 1.2f;
-    /// Where it stands beside that decoration, from the decoration's bottom-left tile.
+    /// Where it stands beside that decoration, from the decoration's bottom-left tile, unless that is under a side
+    /// button of the HUD.
     static constexpr int2 DecorationVisitOffset{-2, -1};
 
     explicit PlacematAiManager(PlacematViewModel& parent) : m_parentPlacematViewModel(parent) {}
@@ -31,6 +32,11 @@ public:
     void MakeNpcFollowAnotherNpc(std::string_view followerId, std::string_view targetId, int xOffset, int yOffset);
     /// The end of a new walk from that tile: the last free tile on the straight line to a random free tile in view.
     std::optional<int2> PickWalkDestination(int2 startPosition, int2 npcSize);
+    /// Where a character stands beside the decoration that it asked for: at `DecorationVisitOffset`, or, where that
+    /// would put it under a side button, on the free spot touching the decoration nearest that one that is clear of
+    /// them; none when there is no such spot.
+    std::optional<int2> PickDecorationVisitSpot(const IPlacematNpcViewModel& npc,
+                                                const IPlacematNpcViewModel& decoration);
 
 private:
     void IdleEveryone(const std::vector<IPlacematNpcViewModel*>& npcs, double now, float minIdleTime);
@@ -40,6 +46,9 @@ private:
     void BeginWalksAndWaves(double now, float minIdleTime, float maxIdleTime);
     void BeginDecorationVisits();
     void HandOutRequest();
+    /// Fills `m_blockedPositions` with the tiles of the shown location's items (but the one named, and the characters
+    /// when asked) and those where the others' walks end.
+    void BlockTilesAround(std::string_view uniqueNpcIdToIgnore, bool ignoreCharacters);
     void OfferCoinGifts(const std::vector<IPlacematNpcViewModel*>& npcs);
     /// A character's record, or null for a decoration or an unknown id.
     [[nodiscard]] static const BlimkData* CharacterOf(const IPlacematNpcViewModel& npc);

@@ -30,17 +30,6 @@ constexpr float CameraMoveSeconds = 1;
 /// request bubble that float over its head, with a little room.
 constexpr Rect CharacterRoom{{-0.7f, -0.6f}, {1.3f, 2.5f}};
 
-bool IsFree(int2 corner, int2 size, const TileSet& blocked) {
-    for (int column = 0; column < size.x; ++column) {
-        for (int row = 0; row < size.y; ++row) {
-            if (blocked.contains(corner + int2(column, row))) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 bool StrictlyInside(Vec2 point, Vec2 min, Vec2 max) {
     return point.x > min.x && point.y > min.y && point.x < max.x && point.y < max.y;
 }

@@ -1,5 +1,6 @@
 #include "Blimks/Village/Placemat/PlacematAiManager.h"
 #include "engine/Core/Time.h"
+#include "engine/Render/Camera.h"
 #include "engine/Util/Clock.h"
 #include "engine/Util/Random.h"
 #include "tests/Blimks/Village/VillageTest.h"
@@ -145,6 +146,76 @@ TEST_F(Walking, ARequesterStopsBesideADecorationOfAnySize) {
         ASSERT_TRUE(RunUntil([&] { return npc.HasReachedDecor(); }, 10)) << each.decoration;
         EXPECT_EQ(npc.TilePosition(), each.decorationTile + int2(-2, -1)) << each.decoration;
     }
+}
+
+/// A village with a column of side buttons down the left of the screen.
+class WalkingByTheButtons : public VillageTest {
+protected:
+    /// The column, that many reference pixels wide, from the top of the screen to the bottom.
+    void LeftColumn(float width) {
+        Placemat();
+        Build(fmt::format(R"(
+Canvas: {{}}
+children:
+  Left: {{ anchor: stretch, children: {{ Button: {{ anchor: left, at: [{}, 0], size: [{}, 1920], Image: {{}} }} }} }}
+  Hider: {{ CollectionHudHider: {{ m_leftHud: [/Left] }} }}
+)",
+                          width / 2, width));
+    }
+    /// "Key" has asked for the well at (20, 12), which stands there now.
+    void AskedForTheWell(int2 keyTile) {
+        Place("Well", {20, 12});
+        Place("Key", keyTile);
+        Requests().AddBlimkDecorRequest("Key", "Well", Meadow);
+        Requests().FulfillBlimkDecorRequest("Key");
+    }
+};
+
+TEST_F(WalkingByTheButtons, ARequesterStandsBesideItsDecorationClearOfThem) {
+    // The usual spot, two left of the decoration and one below, is under the buttons: the nearest free one beside the
+    // decoration in the open is taken, just below it; where a statue stands on that one, the next, above it.
+    const struct {
+        const char* requester;
+        const char* decoration;
+        int2 decorationTile;
+        int2 spot;
+    } cases[] = {{"Key", "Well", {20, 12}, {19, 10}}, {"B01", "Lamp", {20, 20}, {19, 22}}};
+    AskedForTheWell({24, 6});
+    Place("Lamp", {20, 20});
+    Place("Statue", {19, 18});
+    Place("B01", {26, 16});
+    Requests().AddBlimkDecorRequest("B01", "Lamp", Meadow);
+    Requests().FulfillBlimkDecorRequest("B01");
+    LeftColumn(400);
+    Show();
+    RunFrames();
+    for (const auto& each : cases) {
+        ASSERT_FALSE(Placemat().IsTileClearOfSideButtons(each.decorationTile + PlacematAiManager::DecorationVisitOffset,
+                                                         {2, 2}));
+    }
+    for (const auto& each : cases) {
+        IPlacematNpcViewModel& npc = Npc(each.requester);
+        ASSERT_TRUE(RunUntil([&] { return npc.HasReachedDecor(); }, 10)) << each.decoration;
+        EXPECT_EQ(npc.TilePosition(), each.spot) << each.decoration;
+        EXPECT_TRUE(Placemat().IsTileClearOfSideButtons(npc.TilePosition(), {2, 2})) << each.decoration;
+    }
+}
+
+TEST_F(WalkingByTheButtons, ARequesterWaitsWhileEverySpotBesideItsDecorationIsUnderThem) {
+    AskedForTheWell({26, 6});
+    LeftColumn(800);
+    Show();
+    IPlacematNpcViewModel& key = Npc("Key");
+    RunSeconds(3);
+    EXPECT_FALSE(key.IsInteractingWithDecor());
+    EXPECT_FALSE(key.IsWalking());
+    EXPECT_EQ(key.TilePosition(), int2(26, 6));
+    EXPECT_TRUE(key.DecorationRequestComplete());
+
+    // The view turns, and the decoration comes out from under the buttons: the character goes to its usual spot.
+    Camera::Main()->GetNode()->SetPosition({-6, 0});
+    ASSERT_TRUE(RunUntil([&] { return key.HasReachedDecor(); }, 10));
+    EXPECT_EQ(key.TilePosition(), int2(18, 11));
 }
 
 TEST_F(Walking, EveryoneStopsWhileAnItemIsHeld) {

@@ -242,8 +242,9 @@ Rect ScreenRectOf(const Node& node) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-/// Notes a frame in which a character lies under a side button by more than a pixel each way, where a tap would take
-/// it, once it has walked out into the open; or a coin that any character offers does. One put under a button stands
+/// Notes a frame in which a character, or the request bubble over its head, lies under a side button by more than a
+/// pixel each way, where a tap would take it, once it has walked out into the open (or, on its way to the decoration
+/// that it asked for, been seen in the open); or a coin that any character offers does. One put under a button stands
 /// there until its first walk takes it out.
 void NoteWhatIsUnderTheButtons(const PlacematView& view, const std::vector<IPlacematNpcViewModel*>& npcs,
                                const std::vector<std::pair<std::string, Rect>>& buttons) {
@@ -263,12 +264,19 @@ void NoteWhatIsUnderTheButtons(const PlacematView& view, const std::vector<IPlac
         if (npcView == nullptr) {
             continue;
         }
-        if (const Node* figure = npcView->HitTarget(); figure != nullptr && watched.walked.contains(npc)) {
+        if (const Node* figure = npcView->HitTarget();
+            figure != nullptr && (watched.walked.contains(npc) || npc->IsInteractingWithDecor())) {
             const auto button = under(*figure);
             if (!button) {
                 watched.outInTheOpen.insert(npc);
             } else if (watched.outInTheOpen.contains(npc)) {
                 fault = fault.value_or(fmt::format("{}'s figure under {}", npc->UniqueNpcId(), *button));
+            }
+        }
+        if (const Node* bubble = npcView->GetNode()->Find("Overlay/Request");
+            bubble != nullptr && bubble->IsActiveInHierarchy() && watched.outInTheOpen.contains(npc)) {
+            if (const auto button = under(*bubble)) {
+                fault = fault.value_or(fmt::format("{}'s request under {}", npc->UniqueNpcId(), *button));
             }
         }
         if (const Node* coin = npcView->GetNode()->Find("Overlay/Coin");

@@ -64,8 +64,14 @@ Node* PointerDispatcher::HitAt(Vec2 position, const Node* alsoHit) {
 }
 
 void PointerDispatcher::Move(Vec2 position) {
+    Follow(position, !IsHeldByDrag() || HoverFollowsDrag());
+}
+
+void PointerDispatcher::Follow(Vec2 position, bool hover) {
     const Vec2 delta = position - std::exchange(m_position, position);
-    Hover(HitAt(position));
+    if (hover) {
+        Hover(HitAt(position));
+    }
     for (std::size_t button = 0; button < MouseButtonCount && delta != Vec2(0); ++button) {
         Drag(static_cast<MouseButton>(button), delta);
     }
@@ -73,7 +79,7 @@ void PointerDispatcher::Move(Vec2 position) {
 
 Node* PointerDispatcher::Press(Vec2 position, MouseButton button) {
     End(button, false);
-    Move(position);
+    Follow(position, true);
     Node* hit = Hovered();
     const Gesture gesture{.pressPosition = position,
                           .hit = hit,
@@ -87,14 +93,14 @@ Node* PointerDispatcher::Press(Vec2 position, MouseButton button) {
 }
 
 Node* PointerDispatcher::Release(Vec2 position, MouseButton button) {
-    Move(position);
+    Follow(position, true);
     Node* hit = Hovered();
     End(button, true);
     return hit;
 }
 
 void PointerDispatcher::Scroll(Vec2 notches) {
-    Move(m_position);
+    Follow(m_position, true);
     Send(Nearest<IScrollHandler>(Hovered()), &IScrollHandler::OnScroll,
          {.position = m_position, .delta = notches, .hit = Hovered()});
 }
@@ -104,6 +110,29 @@ void PointerDispatcher::Cancel() {
         End(static_cast<MouseButton>(button), false);
     }
     Hover(nullptr);
+}
+
+bool PointerDispatcher::IsHeldByDrag() const {
+    return std::ranges::any_of(m_gestures,
+                               [](const std::optional<Gesture>& gesture) { return gesture && gesture->dragged; });
+}
+
+bool PointerDispatcher::HoverFollowsDrag() const {
+    // Someone held that the pointer has left is no longer hovered, yet must hear of it coming back.
+    const auto follows = [](const Node* node) {
+        for (; node != nullptr; node = node->Parent()) {
+            for (const auto& component : node->Components()) {
+                const auto* handler = dynamic_cast<const IPointerHoverHandler*>(component.get());
+                if (handler != nullptr && handler->FollowsDrag() && component->IsActiveAndEnabled()) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    return follows(Hovered()) || std::ranges::any_of(m_gestures, [&](const std::optional<Gesture>& gesture) {
+               return gesture && gesture->hit != Hovered() && follows(gesture->hit);
+           });
 }
 
 PointerEvent PointerDispatcher::EventFor(MouseButton button, const Gesture& gesture) const {

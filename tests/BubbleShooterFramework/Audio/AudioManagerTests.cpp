@@ -119,6 +119,30 @@ Dialog:
     }
 }
 
+TEST_F(AudioManagerTest, AButtonSoundsItsReleaseAsTheDragOfItsListTakesThePointerOffIt) {
+    Node* ui = BuildUi(R"(
+List:
+  size: [800, 1000]
+  HitArea: {}
+  ScrollView: { content: Content }
+  children:
+    Content:
+      anchor: stretch-top
+      pivot: [0.5, 1]
+      size: [0, 5000]
+      children:
+        Key: { anchor: top, at: [0, -300], size: 200, Image: {}, Button: {}, ButtonSoundEffects: {m_downSfx: Common/Button, m_upSfx: Common/ButtonUp} })");
+    const Vec2 start = CenterOf(ui->Find("List/Content/Key"));
+    Press(start);
+    // The list takes the drag, and the key goes along under the pointer.
+    MoveTo(start + Vec2(0, 60));
+    EXPECT_EQ(PlayedSounds::Count("Common/ButtonUp"), 0);
+    MoveTo(start + Vec2(300, 60));
+    EXPECT_EQ(PlayedSounds::Count("Common/ButtonUp"), 1);
+    Release();
+    EXPECT_EQ(PlayedSounds::Count("Common/ButtonUp"), 1);
+}
+
 TEST_F(AudioManagerTest, AOneShotAnimationSoundsAsItStarts) {
     Node* node = Build(R"(
 Animator: { controller: { states: { Rest: {} } } }

@@ -117,22 +117,30 @@ bool PointerDispatcher::IsHeldByDrag() const {
                                [](const std::optional<Gesture>& gesture) { return gesture && gesture->dragged; });
 }
 
-bool PointerDispatcher::HoverFollowsDrag() const {
-    // Someone held that the pointer has left is no longer hovered, yet must hear of it coming back.
-    const auto follows = [](const Node* node) {
-        for (; node != nullptr; node = node->Parent()) {
-            for (const auto& component : node->Components()) {
-                const auto* handler = dynamic_cast<const IPointerHoverHandler*>(component.get());
-                if (handler != nullptr && handler->FollowsDrag() && component->IsActiveAndEnabled()) {
-                    return true;
+bool PointerDispatcher::HoverFollowsDrag() {
+    if (!m_heldHovers) {
+        // Someone held that the pointer has left is no longer hovered, yet must hear of it coming back.
+        m_heldHovers.emplace();
+        const auto gather = [&](const Node* node) {
+            for (; node != nullptr; node = node->Parent()) {
+                for (const auto& component : node->Components()) {
+                    if (auto* handler = dynamic_cast<IPointerHoverHandler*>(component.get())) {
+                        m_heldHovers->emplace_back(component.get(), handler);
+                    }
                 }
             }
+        };
+        gather(Hovered());
+        for (const std::optional<Gesture>& gesture : m_gestures) {
+            if (gesture && gesture->hit != Hovered()) {
+                gather(gesture->hit);
+            }
         }
-        return false;
-    };
-    return follows(Hovered()) || std::ranges::any_of(m_gestures, [&](const std::optional<Gesture>& gesture) {
-               return gesture && gesture->hit != Hovered() && follows(gesture->hit);
-           });
+    }
+    return std::ranges::any_of(*m_heldHovers, [](const std::pair<Ref<Component>, IPointerHoverHandler*>& held) {
+        const Component* component = held.first.Get();
+        return component != nullptr && held.second->FollowsDrag() && component->IsActiveAndEnabled();
+    });
 }
 
 PointerEvent PointerDispatcher::EventFor(MouseButton button, const Gesture& gesture) const {
@@ -144,6 +152,7 @@ PointerEvent PointerDispatcher::EventFor(MouseButton button, const Gesture& gest
 }
 
 void PointerDispatcher::Hover(Node* hit) {
+    m_heldHovers.reset();
     std::vector<Ref<Node>> now;
     for (Node* node = hit; node != nullptr; node = node->Parent()) {
         now.emplace_back(node);
@@ -189,6 +198,7 @@ void PointerDispatcher::End(MouseButton button, bool completed) {
     if (!gesture) {
         return;
     }
+    m_heldHovers.reset();
     const PointerEvent event = EventFor(button, *gesture);
     // A button that dips shrinks away from a finger on its rim; a finger that has not moved is still on it.
     const bool clicked =

@@ -39,7 +39,7 @@ private:
     /// Moves the pointer, with a fresh hit test and its enters and exits if `hover`, and drags what it holds.
     void Follow(Vec2 position, bool hover);
     [[nodiscard]] bool IsHeldByDrag() const;
-    [[nodiscard]] bool HoverFollowsDrag() const;
+    [[nodiscard]] bool HoverFollowsDrag();
     void Hover(Node* hit);
     void Drag(MouseButton button, Vec2 delta);
     void End(MouseButton button, bool completed);
@@ -49,6 +49,9 @@ private:
     /// The node under the pointer, then its ancestors.
     std::vector<Ref<Node>> m_hovered;
     std::array<std::optional<Gesture>, MouseButtonCount> m_gestures;
+    /// While a drag holds the pointer: the hover handlers on what it hovers and on what each button pressed, as they
+    /// were when the hovering stood still. Gathered at the first move that may skip the hit test.
+    std::optional<std::vector<std::pair<Ref<Component>, IPointerHoverHandler*>>> m_heldHovers;
 };
 
 } // namespace Vektal

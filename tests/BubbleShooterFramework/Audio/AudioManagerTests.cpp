@@ -120,19 +120,10 @@ Dialog:
 }
 
 TEST_F(AudioManagerTest, AButtonSoundsItsReleaseAsTheDragOfItsListTakesThePointerOffIt) {
-    Node* ui = BuildUi(R"(
-List:
-  size: [800, 1000]
-  HitArea: {}
-  ScrollView: { content: Content }
-  children:
-    Content:
-      anchor: stretch-top
-      pivot: [0.5, 1]
-      size: [0, 5000]
-      children:
-        Key: { anchor: top, at: [0, -300], size: 200, Image: {}, Button: {}, ButtonSoundEffects: {m_downSfx: Common/Button, m_upSfx: Common/ButtonUp} })");
-    const Vec2 start = CenterOf(ui->Find("List/Content/Key"));
+    Node* ui = BuildUi(
+        ScrollViewYaml("Key: { anchor: top, at: [0, -300], size: 200, Image: {}, Button: {}, ButtonSoundEffects: "
+                       "{m_downSfx: Common/Button, m_upSfx: Common/ButtonUp} }"));
+    const Vec2 start = CenterOf(ui->Find("View/Content/Key"));
     Press(start);
     // The list takes the drag, and the key goes along under the pointer.
     MoveTo(start + Vec2(0, 60));

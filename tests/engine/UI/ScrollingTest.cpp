@@ -18,21 +18,9 @@ class ScrollViewTest : public UiTest {
 protected:
     ScrollViewTest() {
         Register<Piece>();
-        m_view = BuildUi(R"(
-View:
-  size: [800, 1000]
-  HitArea: {}
-  Mask: {}
-  ScrollView: { content: Content }
-  children:
-    Content:
-      anchor: stretch-top
-      pivot: [0.5, 1]
-      size: [0, 5000]
-      children:
-        Buy: { anchor: top, at: [-300, -800], size: 150, HitArea: {}, Button: {} }
-        Piece: { anchor: top, at: [300, -800], size: 150, HitArea: {}, Piece: {} }
-        Slot: { anchor: top, at: [300, -400], size: 150, HitArea: {}, Piece: {} })")
+        m_view = BuildUi(ScrollViewYaml(R"(Buy: { anchor: top, at: [-300, -800], size: 150, HitArea: {}, Button: {} }
+Piece: { anchor: top, at: [300, -800], size: 150, HitArea: {}, Piece: {} }
+Slot: { anchor: top, at: [300, -400], size: 150, HitArea: {}, Piece: {} })"))
                      ->GetComponentInChildren<ScrollView>();
     }
 

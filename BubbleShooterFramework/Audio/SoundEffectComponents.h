@@ -20,6 +20,8 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
+    /// The release sound is due as soon as the pointer leaves, even while it drags what holds the button.
+    [[nodiscard]] bool FollowsDrag() const override { return m_playedPress && m_playReleaseOnExit; }
 
 private:
     void PlayRelease();

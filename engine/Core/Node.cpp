@@ -252,8 +252,12 @@ Vec2 Node::AnchorPoint() const {
 }
 
 void Node::MarkMoved() {
-    // Below a stale node everything is stale already.
+    // Below a stale node everything is stale already. A moved scroll view's content marks hundreds of nodes a frame,
+    // each far from the last in memory, so it asks for all the children before it reads the first.
     if (!std::exchange(m_worldStale, true)) {
+        for (const auto& child : m_children) {
+            child->Prefetch();
+        }
         for (const auto& child : m_children) {
             child->MarkMoved();
         }

@@ -198,6 +198,8 @@ private:
     bool m_activeInHierarchy = false;
     bool m_isSceneRoot = false;
     bool m_dying = false;
+    /// Its world transform is to be worked out again from its parent's, when asked for.
+    mutable bool m_worldStale = true;
 
     std::string m_name;
     std::string m_tag;
@@ -212,7 +214,6 @@ private:
     Vec2 m_pivot{0.5f};
     Vec2 m_sizeDelta{0};
     mutable Affine m_world;
-    mutable bool m_worldStale = true;
 
     int m_layer = 0;
 };

@@ -18,6 +18,13 @@ Node* UiTest::BuildUi(const std::string& childrenYaml) {
     return canvas;
 }
 
+std::string UiTest::ScrollViewYaml(const std::string& childrenYaml) {
+    return "View:\n  size: [800, 1000]\n  HitArea: {}\n  Mask: {}\n  ScrollView: { content: Content }\n  children:\n"
+           "    Content:\n      anchor: stretch-top\n      pivot: [0.5, 1]\n      size: [0, 5000]\n      children:\n   "
+           "     " +
+           Strings::Replace(childrenYaml, "\n", "\n        ");
+}
+
 void UiTest::Press(Vec2 position, MouseButton button) {
     Input::Queue(InputEvents::PointerButton{position, button, true});
     RunFrames();

@@ -14,6 +14,8 @@ protected:
 
     /// Builds a full-screen canvas with these children, runs a frame, and returns it.
     Node* BuildUi(const std::string& childrenYaml);
+    /// A vertical scroll view, `View`, 800 by 1000, over a `Content` 5000 high that holds these children, one a line.
+    [[nodiscard]] static std::string ScrollViewYaml(const std::string& childrenYaml);
 
     void Press(Vec2 position, MouseButton button = MouseButton::Left);
     void MoveTo(Vec2 position);

@@ -64,8 +64,14 @@ Node* PointerDispatcher::HitAt(Vec2 position, const Node* alsoHit) {
 }
 
 void PointerDispatcher::Move(Vec2 position) {
+    Follow(position, !IsHeldByDrag() || HoverFollowsDrag());
+}
+
+void PointerDispatcher::Follow(Vec2 position, bool hover) {
     const Vec2 delta = position - std::exchange(m_position, position);
-    Hover(HitAt(position));
+    if (hover) {
+        Hover(HitAt(position));
+    }
     for (std::size_t button = 0; button < MouseButtonCount && delta != Vec2(0); ++button) {
         Drag(static_cast<MouseButton>(button), delta);
     }
@@ -73,7 +79,7 @@ void PointerDispatcher::Move(Vec2 position) {
 
 Node* PointerDispatcher::Press(Vec2 position, MouseButton button) {
     End(button, false);
-    Move(position);
+    Follow(position, true);
     Node* hit = Hovered();
     const Gesture gesture{.pressPosition = position,
                           .hit = hit,
@@ -87,14 +93,14 @@ Node* PointerDispatcher::Press(Vec2 position, MouseButton button) {
 }
 
 Node* PointerDispatcher::Release(Vec2 position, MouseButton button) {
-    Move(position);
+    Follow(position, true);
     Node* hit = Hovered();
     End(button, true);
     return hit;
 }
 
 void PointerDispatcher::Scroll(Vec2 notches) {
-    Move(m_position);
+    Follow(m_position, true);
     Send(Nearest<IScrollHandler>(Hovered()), &IScrollHandler::OnScroll,
          {.position = m_position, .delta = notches, .hit = Hovered()});
 }
@@ -106,6 +112,37 @@ void PointerDispatcher::Cancel() {
     Hover(nullptr);
 }
 
+bool PointerDispatcher::IsHeldByDrag() const {
+    return std::ranges::any_of(m_gestures,
+                               [](const std::optional<Gesture>& gesture) { return gesture && gesture->dragged; });
+}
+
+bool PointerDispatcher::HoverFollowsDrag() {
+    if (!m_heldHovers) {
+        // Someone held that the pointer has left is no longer hovered, yet must hear of it coming back.
+        m_heldHovers.emplace();
+        const auto gather = [&](const Node* node) {
+            for (; node != nullptr; node = node->Parent()) {
+                for (const auto& component : node->Components()) {
+                    if (auto* handler = dynamic_cast<IPointerHoverHandler*>(component.get())) {
+                        m_heldHovers->emplace_back(component.get(), handler);
+                    }
+                }
+            }
+        };
+        gather(Hovered());
+        for (const std::optional<Gesture>& gesture : m_gestures) {
+            if (gesture && gesture->hit != Hovered()) {
+                gather(gesture->hit);
+            }
+        }
+    }
+    return std::ranges::any_of(*m_heldHovers, [](const std::pair<Ref<Component>, IPointerHoverHandler*>& held) {
+        const Component* component = held.first.Get();
+        return component != nullptr && held.second->FollowsDrag() && component->IsActiveAndEnabled();
+    });
+}
+
 PointerEvent PointerDispatcher::EventFor(MouseButton button, const Gesture& gesture) const {
     return {.position = m_position,
             .pressPosition = gesture.pressPosition,
@@ -115,6 +152,7 @@ PointerEvent PointerDispatcher::EventFor(MouseButton button, const Gesture& gest
 }
 
 void PointerDispatcher::Hover(Node* hit) {
+    m_heldHovers.reset();
     std::vector<Ref<Node>> now;
     for (Node* node = hit; node != nullptr; node = node->Parent()) {
         now.emplace_back(node);
@@ -160,6 +198,7 @@ void PointerDispatcher::End(MouseButton button, bool completed) {
     if (!gesture) {
         return;
     }
+    m_heldHovers.reset();
     const PointerEvent event = EventFor(button, *gesture);
     // A button that dips shrinks away from a finger on its rim; a finger that has not moved is still on it.
     const bool clicked =

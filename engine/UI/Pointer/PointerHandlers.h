@@ -43,10 +43,14 @@ public:
     virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 
-/// Goes to the node under the pointer and to all its ancestors.
+/// Goes to the node under the pointer and to all its ancestors. While a drag holds the pointer, nothing enters or
+/// leaves until the drag ends, when what changed on the way is told at once; a handler that must hear of it as the
+/// pointer goes says so with `FollowsDrag`.
 class IPointerHoverHandler {
 public:
     virtual ~IPointerHoverHandler() = default;
+    /// Whether a pointer that a drag holds must still be followed for this handler, which it hovers now.
+    [[nodiscard]] virtual bool FollowsDrag() const { return false; }
     virtual void OnPointerEnter(const PointerEvent& /*event*/) {}
     virtual void OnPointerExit(const PointerEvent& /*event*/) {}
 };

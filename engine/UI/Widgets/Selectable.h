@@ -47,6 +47,8 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
+    /// Held, it dips only while the pointer is on it, even as it drags it.
+    [[nodiscard]] bool FollowsDrag() const override { return m_pressed; }
 
     /// The left button only. Every `DownEvent` is followed by one `UpEvent`, unless the widget is disabled first.
     Event<> DownEvent;

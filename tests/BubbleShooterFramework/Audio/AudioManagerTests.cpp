@@ -119,6 +119,21 @@ Dialog:
     }
 }
 
+TEST_F(AudioManagerTest, AButtonSoundsItsReleaseAsTheDragOfItsListTakesThePointerOffIt) {
+    Node* ui = BuildUi(
+        ScrollViewYaml("Key: { anchor: top, at: [0, -300], size: 200, Image: {}, Button: {}, ButtonSoundEffects: "
+                       "{m_downSfx: Common/Button, m_upSfx: Common/ButtonUp} }"));
+    const Vec2 start = CenterOf(ui->Find("View/Content/Key"));
+    Press(start);
+    // The list takes the drag, and the key goes along under the pointer.
+    MoveTo(start + Vec2(0, 60));
+    EXPECT_EQ(PlayedSounds::Count("Common/ButtonUp"), 0);
+    MoveTo(start + Vec2(300, 60));
+    EXPECT_EQ(PlayedSounds::Count("Common/ButtonUp"), 1);
+    Release();
+    EXPECT_EQ(PlayedSounds::Count("Common/ButtonUp"), 1);
+}
+
 TEST_F(AudioManagerTest, AOneShotAnimationSoundsAsItStarts) {
     Node* node = Build(R"(
 Animator: { controller: { states: { Rest: {} } } }

@@ -1,4 +1,5 @@
 #include "engine/Data/Resources.h"
+#include "engine/UI/Pointer/PointerTrigger.h"
 #include "engine/UI/Scrolling/RecyclingList.h"
 #include "engine/UI/Widgets/Button.h"
 #include "tests/Support/UiTest.h"
@@ -17,21 +18,9 @@ class ScrollViewTest : public UiTest {
 protected:
     ScrollViewTest() {
         Register<Piece>();
-        m_view = BuildUi(R"(
-View:
-  size: [800, 1000]
-  HitArea: {}
-  Mask: {}
-  ScrollView: { content: Content }
-  children:
-    Content:
-      anchor: stretch-top
-      pivot: [0.5, 1]
-      size: [0, 5000]
-      children:
-        Buy: { anchor: top, at: [-300, -800], size: 150, HitArea: {}, Button: {} }
-        Piece: { anchor: top, at: [300, -800], size: 150, HitArea: {}, Piece: {} }
-        Slot: { anchor: top, at: [300, -400], size: 150, HitArea: {}, Piece: {} })")
+        m_view = BuildUi(ScrollViewYaml(R"(Buy: { anchor: top, at: [-300, -800], size: 150, HitArea: {}, Button: {} }
+Piece: { anchor: top, at: [300, -800], size: 150, HitArea: {}, Piece: {} }
+Slot: { anchor: top, at: [300, -400], size: 150, HitArea: {}, Piece: {} })"))
                      ->GetComponentInChildren<ScrollView>();
     }
 
@@ -59,6 +48,28 @@ TEST_F(ScrollViewTest, AnItemsDragGoesBeforeScrolling) {
     EXPECT_NEAR(piece->GetComponent<Piece>()->moved.y, 400, 1);
     EXPECT_EQ(m_view->Content()->Find("Slot")->GetComponent<Piece>()->received, piece);
     EXPECT_EQ(Scrolled(), 0);
+}
+
+TEST_F(ScrollViewTest, WhatADragPassesOverEntersAndLeavesOnlyAtTheRelease) {
+    std::string log;
+    for (const char* name : {"Buy", "Piece"}) {
+        auto* trigger = m_view->Content()->Find(name)->AddComponent<PointerTrigger>();
+        trigger->EnterEvent.Add([&log, name] { log += std::string(name) + " in, "; });
+        trigger->ExitEvent.Add([&log, name] { log += std::string(name) + " out, "; });
+    }
+    // Up, which the view takes as its drag and follows, then right across to the other.
+    const Vec2 start = CenterOf(m_view->Content()->Find("Buy"));
+    Press(start);
+    MoveTo(start + Vec2(0, 50));
+    for (int step = 1; step <= 6; ++step) {
+        MoveTo(start + Vec2(100.0f * static_cast<float>(step), 50));
+    }
+    EXPECT_NEAR(Scrolled(), 50, 1);
+    EXPECT_EQ(log, "Buy in, ");
+    Release();
+    EXPECT_EQ(log, "Buy in, Buy out, Piece in, ");
+    MoveTo(start - Vec2(0, 100));
+    EXPECT_EQ(log, "Buy in, Buy out, Piece in, Piece out, ");
 }
 
 TEST_F(ScrollViewTest, TheEndsGiveAndSpringBackButHoldAgainstTheWheelAndShrinking) {

@@ -132,6 +132,26 @@ Bar:
     EXPECT_EQ(ui->GetComponentInChildren<Text>()->GetText(), "2/10");
 }
 
+TEST_F(WidgetsTest, AHeldSliderLooksPressedOnlyWhileThePointerIsOnIt) {
+    Node* ui = BuildUi(R"(
+Bar:
+  size: [1000, 60]
+  Image: {}
+  ProgressBar: {}
+  Slider: { targetGraphic: ., colors: { pressed: "#808080" } })");
+    const auto* image = ui->GetComponentInChildren<Image>();
+    const Vec2 start = CenterOf(image->GetNode());
+    const Color pressed = *Color::Parse("#808080");
+    Press(start);
+    EXPECT_EQ(image->GetColor(), pressed);
+    MoveTo(start + Vec2(0, 300));
+    EXPECT_EQ(image->GetColor(), Color());
+    MoveTo(start + Vec2(200, 0));
+    EXPECT_EQ(image->GetColor(), pressed);
+    Release();
+    EXPECT_EQ(image->GetColor(), Color());
+}
+
 TEST_F(WidgetsTest, SignalsRunFromDataToDataWhileTheReceiverIsEnabled) {
     Node* ui = BuildUi(R"(
 Go: { size: 200, HitArea: {}, SignalSender: { category: Title, name: Play }, Button: { onClick: SignalSender.Send } }

@@ -98,6 +98,9 @@ const AreaChallengeZoneConfig* PickZoneConfig(const std::vector<AreaChallengeZon
 
 namespace {
 
+/// What the first-time notice says the rankings count when no challenge is in use.
+const std::string ObjectiveWithoutChallenge = "AreaChallenge_WinLevels";
+
 /// Dresses a screen for the zone of the challenge in use; zone 0 without one.
 void DressForZone(const std::vector<AreaChallengeZoneConfig>& configs, Image* image, Text* text,
                   const std::string& nameFormatKey) {
@@ -615,6 +618,7 @@ void AreaChallengeAdvisePopup::Describe(Fields<AreaChallengeAdvisePopup>& fields
     fields.Base<ClosePopup>();
     fields.Add("m_zoneImage", &AreaChallengeAdvisePopup::m_zoneImage);
     fields.Add("m_zoneText", &AreaChallengeAdvisePopup::m_zoneText);
+    fields.Add("m_bodyText", &AreaChallengeAdvisePopup::m_bodyText);
     fields.Add("m_leaderboardButton", &AreaChallengeAdvisePopup::m_leaderboardButton);
     fields.Add("m_zoneImagesConfigs", &AreaChallengeAdvisePopup::m_zoneImagesConfigs);
     fields.Add("m_zoneNameBaseKey", &AreaChallengeAdvisePopup::m_zoneNameBaseKey);
@@ -624,7 +628,20 @@ void AreaChallengeAdvisePopup::Describe(Fields<AreaChallengeAdvisePopup>& fields
 void AreaChallengeAdvisePopup::OnEnable() {
     ClosePopup::OnEnable();
     DressForZone(m_zoneImagesConfigs, m_zoneImage, m_zoneText, m_zoneNameBaseKey);
+    ShowObjective();
     Listen(m_leaderboardButton, &AreaChallengeAdvisePopup::OpenLeaderboard);
+}
+
+void AreaChallengeAdvisePopup::ShowObjective() const {
+    if (!m_bodyText) {
+        return;
+    }
+    const ChallengeModeData* challenge =
+        AreaChallengeManager::Instance() != nullptr ? AreaChallengeManager::Instance()->challengeData() : nullptr;
+    // Without a challenge (the popup browser's sample) it speaks of levels won, the plainest of the goals.
+    const std::string& objective =
+        challenge != nullptr && !challenge->blurbId.empty() ? challenge->blurbId : ObjectiveWithoutChallenge;
+    m_bodyText->SetParameter("objective", Localization::GetText(objective));
 }
 
 void AreaChallengeAdvisePopup::OnDisable() {

@@ -226,8 +226,12 @@ public:
 private:
     void OnCloseClicked() override;
 
+    /// What the running challenge counts, as its leaderboard says it, in the body's "{objective}".
+    void ShowObjective() const;
+
     Ref<Image> m_zoneImage;
     Ref<Text> m_zoneText;
+    Ref<Text> m_bodyText;
     Ref<Button> m_leaderboardButton;
     std::vector<AreaChallengeZoneConfig> m_zoneImagesConfigs;
     std::string m_zoneNameBaseKey = "AreaChallenge_Info_1";

@@ -2,6 +2,7 @@
 
 #include "Blimks/Minimap/MinimapEventManager.h"
 #include "Blimks/Minimap/MinimapEventPopups.h"
+#include "Blimks/Village/Collection/AfterTheStoryAction.h"
 #include "Blimks/Village/Collection/EntryPopups.h"
 #include "BubbleShooterFramework/Loading/LoadingScreen.h"
 #include "BubbleShooterFramework/Meters/FillMeters.h"
@@ -295,6 +296,14 @@ void BlimksMinimapEventHUD::StartVibrating() {
 
 void InitializeMinimapEventHUDAction::OnEnter() {
     m_waitingForMessage = false;
+    // A beat's dialogue that is still being told keeps the screen; the button and its popup come after it.
+    m_waitingForStory = AfterTheStoryAction::StoryHasTheScreen();
+    if (!m_waitingForStory) {
+        Init();
+    }
+}
+
+void InitializeMinimapEventHUDAction::Init() {
     BlimksMinimapEventHUD* hud = BlimksMinimapEventHUD::Instance();
     if (hud == nullptr) {
         Finish();
@@ -311,6 +320,10 @@ void InitializeMinimapEventHUDAction::OnEnter() {
 }
 
 void InitializeMinimapEventHUDAction::OnUpdate() {
+    if (m_waitingForStory && !AfterTheStoryAction::StoryHasTheScreen()) {
+        m_waitingForStory = false;
+        Init();
+    }
     if (m_waitingForMessage && Halvex::IAM::InAppMessageStatus() == Halvex::IAMState::IDLE) {
         Finish();
     }

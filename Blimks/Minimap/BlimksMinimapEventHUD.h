@@ -93,6 +93,9 @@ public:
     void OnUpdate() override;
 
 private:
+    void Init();
+
+    bool m_waitingForStory = false;
     bool m_waitingForMessage = false;
 };
 

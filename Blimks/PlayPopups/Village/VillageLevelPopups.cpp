@@ -3,6 +3,7 @@
 
 #include "Blimks/BasePopups/HeartCounter.h"
 #include "Blimks/BasePopups/RewardedVideoAttachment.h"
+#include "Blimks/Boosters/BoosterButton.h"
 #include "Blimks/Level/LevelController.h"
 #include "Blimks/Level/LevelEntry.h"
 #include "Blimks/Level/LevelPopupContent.h"
@@ -472,6 +473,7 @@ void BlimkLevelInfoPopup::OnFTUEClicked() {
 void BlimksLosePopup::Describe(Fields<BlimksLosePopup>& fields) {
     fields.Base<VillageLevelPopup>();
     fields.Add("m_lostHeartText", &BlimksLosePopup::m_lostHeartText);
+    fields.Add("m_message", &BlimksLosePopup::m_message);
     fields.Add("m_vorraskImage", &BlimksLosePopup::m_vorraskImage);
     fields.Add("m_quilloImage", &BlimksLosePopup::m_quilloImage);
     fields.Add("m_streakCrown", &BlimksLosePopup::m_streakCrown);
@@ -514,6 +516,23 @@ void BlimksLosePopup::UpdateLevelInfoPopupData(int streakLevel, bool isStreakEve
     }
     SetActive(m_offers, true);
     CheckSpecialOffer();
+}
+
+void BlimksLosePopup::OnIntroStart() {
+    VillageLevelPopup::OnIntroStart();
+    ShowMessage();
+}
+
+void BlimksLosePopup::ShowMessage() const {
+    if (!m_message) {
+        return;
+    }
+    const LevelInfoBoosterHud* hud = BoosterHud();
+    const bool anyOpen = hud != nullptr && std::ranges::any_of(LevelInfoBoosterHud::Boosters, [hud](BoosterType type) {
+                             const BoosterButton* button = hud->Button(type);
+                             return button != nullptr && !button->IsLocked();
+                         });
+    m_message->SetId(anyOpen ? "VillageLose_Message" : "VillageLose_MessageNoBooster");
 }
 
 void BlimksLosePopup::CheckSpecialOffer() {

@@ -165,11 +165,16 @@ public:
     void CheckSpecialOffer();
 
 protected:
+    void OnIntroStart() override;
     void OnOutroEnd() override;
     void OnCloseClicked() override;
 
 private:
+    /// Asks for a booster only where one of the three is open to the player, as the booster HUD shows them.
+    void ShowMessage() const;
+
     Ref<Text> m_lostHeartText;
+    Ref<Text> m_message;
     Ref<Node> m_vorraskImage;
     Ref<Node> m_quilloImage;
     Ref<Node> m_streakCrown;

@@ -10,6 +10,7 @@ class AfterTheStoryAction : public GraphAction {
 public:
     /// Whether a tutorial beat has the village's screen; the tutorials tell it here, and without them none ever has.
     static void TellWhetherTheStoryHasTheScreen(bool (*hasTheScreen)()) { s_storyHasTheScreen = hasTheScreen; }
+    [[nodiscard]] static bool StoryHasTheScreen() { return s_storyHasTheScreen != nullptr && s_storyHasTheScreen(); }
 
     void OnEnter() override;
     void OnUpdate() override;
@@ -20,7 +21,6 @@ protected:
     virtual void Open() = 0;
 
 private:
-    [[nodiscard]] static bool StoryHasTheScreen() { return s_storyHasTheScreen != nullptr && s_storyHasTheScreen(); }
     void OpenUnlessTaken();
 
     static inline bool (*s_storyHasTheScreen)() = nullptr;

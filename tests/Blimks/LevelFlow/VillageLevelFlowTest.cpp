@@ -1,4 +1,5 @@
 #include "Blimks/LevelFlow/Village/VillageLevelFlow.h"
+#include "Blimks/Boosters/BoosterButton.h"
 #include "Blimks/Hud/BlimksGameplayHud.h"
 #include "Blimks/Hud/ObjectiveHuds.h"
 #include "Blimks/LevelFlow/BlimkGameInitializer.h"
@@ -172,6 +173,31 @@ TEST_F(VillageLevelFlowTest, ADeclinedSecondChanceCostsNoSecondHeartAndLeadsToTh
                !Controller().IsLossFinal();
     }));
     EXPECT_EQ(Controller().LevelIndex(), 21);
+}
+
+TEST_F(VillageLevelFlowTest, TheLosePopupAsksForABoosterOnlyWhereOneIsOpen) {
+    struct Case {
+        int levelIndex;
+        const char* message;
+    };
+    // Before level 7 every booster of the retry is locked.
+    for (const Case& c : {Case{4, "So close! Give it another go!"}, Case{21, "Try again with a booster!"}}) {
+        Record().highestLevelCompletedIndex = c.levelIndex - 1;
+        Play(c.levelIndex);
+        LoseTheLastShot();
+        Click("SecondChancePopup", "Panel/GiveUp");
+        ASSERT_TRUE(RunUntil([] { return ActivePopup() == "BlimksLosePopup" && !Popups().IsTransitioning(); }));
+        const auto* hud = dynamic_cast<Component*>(Popups().GetPopup<IPopup>("BlimksLosePopup"))
+                              ->GetNode()
+                              ->Find("Panel/Boosters")
+                              ->GetComponent<LevelInfoBoosterHud>();
+        ASSERT_NE(hud, nullptr);
+        const bool anyOpen = std::ranges::any_of(LevelInfoBoosterHud::Boosters,
+                                                 [hud](BoosterType type) { return !hud->Button(type)->IsLocked(); });
+        EXPECT_EQ(anyOpen, c.levelIndex > 6) << c.levelIndex;
+        EXPECT_EQ(TextOf("BlimksLosePopup", "Panel/Message"), c.message) << c.levelIndex;
+        Popups().CloseAllPopups();
+    }
 }
 
 TEST_F(VillageLevelFlowTest, ARetryWithoutHeartsSellsTheRefillForRecordCoins) {

@@ -160,5 +160,60 @@ screenshot first-phone-synced.png
     EXPECT_EQ(berries[2], berries[1] + wonBerries) << back;
 }
 
+/// The village's store, from the coins' plus: the $2.99 pack bought and its popup closed.
+constexpr std::string_view BuyThePack = R"(wait-until store.enabled yes
+tap Coins/Plus
+wait-until popup CoinStoreV2Popup
+tap "$2.99"
+tap "Buy"
+wait-until popup PurchaseCompletePopup
+tap PurchaseCompletePopup/Panel/Ok
+wait-until popup none
+wait-until record.syncing off
+print record.coins
+)";
+
+// The same coin pack bought on both phones, the first one while it cannot reach the player store, pays both packs
+// once both have synced: each purchase counts once, but two purchases of one product are two.
+TEST(TwoDevices, TheSamePackBoughtOnBothPhonesPaysBothPacks) {
+    TwoDevices phones;
+    const std::string first = phones.Play("first", SignedInVillage(true));
+    ASSERT_THAT(first, testing::Not(testing::HasSubstr("failed: "))) << first;
+    const std::string second =
+        phones.Play("second", SignedInVillage(false) + "print record.coins\n" + std::string(BuyThePack));
+    ASSERT_THAT(second, testing::Not(testing::HasSubstr("failed: "))) << second;
+    const std::vector<int> secondCoins = Printed(second, "record.coins");
+    ASSERT_EQ(secondCoins.size(), 2U) << second;
+    const int pack = secondCoins[1] - secondCoins[0];
+    ASSERT_GT(pack, 0) << second;
+
+    const std::string back = phones.Play("first", R"(service player-store down
+scene BlimksTitle
+wait-for Pulse/Play
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+print record.coins
+)" + std::string(BuyThePack) + R"(service player-store ok
+restart
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+wait-until record.syncing off
+print record.coins
+print purchases
+screenshot first-phone-bought.png
+)");
+    ASSERT_THAT(back, testing::Not(testing::HasSubstr("failed: "))) << back;
+    const std::vector<int> coins = Printed(back, "record.coins");
+    ASSERT_EQ(coins.size(), 3U) << back;
+    // Out of the player store's reach, the first phone knows nothing of the second one's pack.
+    EXPECT_EQ(coins[0], secondCoins[0]) << back;
+    EXPECT_EQ(coins[1], coins[0] + pack) << back;
+    EXPECT_EQ(coins[2], coins[1] + pack) << back;
+}
+
 } // namespace
 } // namespace Vektal

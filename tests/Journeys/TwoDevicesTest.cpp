@@ -215,5 +215,33 @@ screenshot first-phone-bought.png
     EXPECT_EQ(coins[2], coins[1] + pack) << back;
 }
 
+// Coins spent on the second phone stay spent on the first, however often each has taken in the other's record: a
+// device's running total of spending only grows, so the copy that has spent more is the later one.
+TEST(TwoDevices, CoinsSpentOnTheOtherPhoneStaySpent) {
+    TwoDevices phones;
+    const std::string enter = R"(scene BlimksTitle
+wait-for Pulse/Play
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+wait-until record.syncing off
+print record.coins
+)";
+    const auto spend = [](int left) {
+        return fmt::format("set record.coins {}\nwait-until record.syncing off\nprint record.coins\n", left);
+    };
+    const std::string first = phones.Play("first", SignedInVillage(true) + "print record.coins\n");
+    ASSERT_EQ(Printed(first, "record.coins"), std::vector{500}) << first;
+    const std::string second = phones.Play("second", SignedInVillage(false) + spend(400));
+    ASSERT_EQ(Printed(second, "record.coins"), std::vector{400}) << second;
+    const std::string back = phones.Play("first", enter);
+    EXPECT_EQ(Printed(back, "record.coins"), std::vector{400}) << back;
+    const std::string secondAgain = phones.Play("second", enter + spend(250));
+    ASSERT_EQ(Printed(secondAgain, "record.coins"), (std::vector{400, 250})) << secondAgain;
+    const std::string backAgain = phones.Play("first", enter + "screenshot first-phone-after-spending.png\n");
+    EXPECT_EQ(Printed(backAgain, "record.coins"), std::vector{250}) << backAgain;
+}
+
 } // namespace
 } // namespace Vektal

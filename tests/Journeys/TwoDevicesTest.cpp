@@ -63,11 +63,17 @@ std::vector<int> Printed(const std::string& printed, const std::string& key) {
     return values;
 }
 
+/// A shared step of the journeys, as a script's line.
+std::string Step(const std::string& name) {
+    return fmt::format("include {}\n", (Resources::ShareFolder() / "tests/Journeys/Steps" / name).string());
+}
+
 /// A phone's first start: the village at level 28, signed in to the social network from its badge. The link pays on
 /// the first phone only: the record that the second one takes in has been paid for it.
 std::string SignedInVillage(bool first) {
-    return fmt::format(R"(include {}
-set tutorial-step 28
+    // The sale button shares the badge's corner, and while it shows the badge gives way.
+    return Step("EnterVillageTitle.journey") +
+           fmt::format(R"(set tutorial-step 28
 set record.level 28
 set record.startingMoney given
 set minimap.played TrailOfTheMoth,HarvestMoon
@@ -85,14 +91,25 @@ wait-gone "Loading..."
 village-idle
 service live-ops ok
 )",
-                       (Resources::ShareFolder() / "tests/Journeys/Steps/EnterVillageTitle.journey").string(),
                        first ? "wait-until popup FacebookLoginRewardPopup\ntap FacebookLoginRewardPopup/Panel/Ok\n"
                              : "wait-until social.signed-in yes\nwait 8\n");
 }
 
 std::string WinTheNextLevel() {
-    return fmt::format("include {}\n",
-                       (Resources::ShareFolder() / "tests/Journeys/Steps/WinTheVillagesNextLevel.journey").string());
+    return Step("WinTheVillagesNextLevel.journey");
+}
+
+/// The phone started again, into the village from its title, where it takes in the cloud's record.
+constexpr std::string_view IntoTheVillage = R"(scene BlimksTitle
+wait-for Pulse/Play
+tap Pulse/Play
+wait-scene Collection
+wait-gone "Loading..."
+village-idle
+)";
+
+std::string RestartAndSync() {
+    return Step("RestartIntoTheVillage.journey") + "wait-until record.syncing off\n";
 }
 
 // The same village level won on both phones, the first one offline, pays both wins once both have synced: each phone
@@ -124,25 +141,13 @@ print record.level
     ASSERT_GT(wonCoins, 0) << second;
     ASSERT_GT(wonBerries, 0) << second;
 
-    const std::string back = phones.Play("first", R"(service network down
-scene BlimksTitle
-wait-for Pulse/Play
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
-print record.coins
+    const std::string back =
+        phones.Play("first", "service network down\n" + std::string(IntoTheVillage) + R"(print record.coins
 print record.berries
 )" + WinTheNextLevel() + R"(print record.coins
 print record.berries
 service network ok
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
-wait-until record.syncing off
-print record.level
+)" + RestartAndSync() + R"(print record.level
 print record.coins
 print record.berries
 screenshot first-phone-synced.png
@@ -187,22 +192,9 @@ TEST(TwoDevices, TheSamePackBoughtOnBothPhonesPaysBothPacks) {
     const int pack = secondCoins[1] - secondCoins[0];
     ASSERT_GT(pack, 0) << second;
 
-    const std::string back = phones.Play("first", R"(service player-store down
-scene BlimksTitle
-wait-for Pulse/Play
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
-print record.coins
-)" + std::string(BuyThePack) + R"(service player-store ok
-restart
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
-wait-until record.syncing off
-print record.coins
+    const std::string back = phones.Play(
+        "first", "service player-store down\n" + std::string(IntoTheVillage) + "print record.coins\n" +
+                     std::string(BuyThePack) + "service player-store ok\n" + RestartAndSync() + R"(print record.coins
 print purchases
 screenshot first-phone-bought.png
 )");
@@ -219,15 +211,7 @@ screenshot first-phone-bought.png
 // device's running total of spending only grows, so the copy that has spent more is the later one.
 TEST(TwoDevices, CoinsSpentOnTheOtherPhoneStaySpent) {
     TwoDevices phones;
-    const std::string enter = R"(scene BlimksTitle
-wait-for Pulse/Play
-tap Pulse/Play
-wait-scene Collection
-wait-gone "Loading..."
-village-idle
-wait-until record.syncing off
-print record.coins
-)";
+    const std::string enter = std::string(IntoTheVillage) + "wait-until record.syncing off\nprint record.coins\n";
     const auto spend = [](int left) {
         return fmt::format("set record.coins {}\nwait-until record.syncing off\nprint record.coins\n", left);
     };

@@ -2,9 +2,9 @@
 
 #include "engine/System/Device.h"
 #include "engine/Util/Clock.h"
-#include "engine/Util/Strings.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace Vektal::Ledgers {
@@ -76,11 +76,15 @@ void Book(Ledger& ledger, int amount, std::string_view transactionId, std::strin
 }
 
 Ledger Merge(Ledger local, const Ledger& remote) {
-    const std::string spentKey = SpentKey();
     for (const auto& [id, amount] : remote) {
         if (!local.TryAdd(id, amount)) {
+            // Every entry only grows away from zero, so the copy further from it is the later one: the more negative
+            // of any device's spending, not only of this one's, whose older copy would otherwise give back what the
+            // other device spent since.
             int& own = local.at(id);
-            own = Strings::Contains(id, spentKey) ? std::min(own, amount) : std::max(own, amount);
+            if (std::abs(int64_t{amount}) > std::abs(int64_t{own})) {
+                own = amount;
+            }
         }
     }
     return local;

@@ -24,7 +24,8 @@ int Sum(const Ledger& ledger);
 /// by entries whose ids end in `pardonSuffix`.
 void Book(Ledger& ledger, int amount, std::string_view transactionId, std::string_view pardonSuffix);
 
-/// Where both have an entry the larger amount holds, but of this device's spending the more negative.
+/// Where both have an entry the amount further from zero holds: the larger of an earning, the more negative of a
+/// spending, whichever device's it is.
 Ledger Merge(Ledger local, const Ledger& remote);
 
 } // namespace Ledgers

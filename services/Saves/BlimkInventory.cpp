@@ -22,10 +22,16 @@ int BlimkInventory::GetBlimkBerryCount() {
 
 int BlimkInventory::AddCoins(int amount, CoinEffector effector, const std::string& transactionId, bool showFloater,
                              Vec2 position) {
+    return BookCoins(amount, effector, transactionId, effector == CoinEffector::BUYCOINS ? transactionId : "",
+                     showFloater, position);
+}
+
+int BlimkInventory::BookCoins(int amount, CoinEffector effector, const std::string& transactionId,
+                              const std::string& details, bool showFloater, Vec2 position) {
     BlimksSaveService::Record().AddCoins(amount, transactionId);
     CoinCountChanged.InvokeSafely(amount, GetCoinCount(), showFloater, position);
     if (effector != CoinEffector::IGNORE) {
-        CoinsReported.InvokeSafely(effector, amount, effector == CoinEffector::BUYCOINS ? transactionId : "");
+        CoinsReported.InvokeSafely(effector, amount, details);
     }
     CoinBalanceReported.InvokeSafely();
     return GetCoinCount();
@@ -55,15 +61,31 @@ int BlimkInventory::RemoveCoins(int amount, CoinEffector effector, const std::st
 
 int BlimkInventory::AddBerries(int amount, BerryEffector effector, const std::string& transactionId,
                                bool showFloaters) {
+    return BookBerries(amount, effector, transactionId, effector == BerryEffector::BUYBERRIES ? transactionId : "",
+                       showFloaters);
+}
+
+int BlimkInventory::BookBerries(int amount, BerryEffector effector, const std::string& transactionId,
+                                const std::string& details, bool showFloaters) {
     if (amount < 0) {
         Log::Error("AddBerries with effector {} is being used to remove Blimkberries.", EnumName(effector));
     }
     BlimksSaveService::Record().AddBlimkBerries(amount, transactionId);
     BlimkBerryCountChanged.InvokeSafely(amount, GetBlimkBerryCount(), showFloaters, {});
     if (effector != BerryEffector::IGNORE) {
-        BerriesReported.InvokeSafely(effector, amount, effector == BerryEffector::BUYBERRIES ? transactionId : "");
+        BerriesReported.InvokeSafely(effector, amount, details);
     }
     return GetBlimkBerryCount();
+}
+
+void BlimkInventory::AddPurchase(int coins, int berries, const std::string& transactionId,
+                                 const std::string& productId) {
+    if (coins >= 1) {
+        BookCoins(coins, CoinEffector::BUYCOINS, transactionId, productId, false, {});
+    }
+    if (berries >= 1) {
+        BookBerries(berries, BerryEffector::BUYBERRIES, transactionId, productId, false);
+    }
 }
 
 int BlimkInventory::RemoveBerries(int amount, BerryEffector effector, const std::string& details) {

@@ -20,6 +20,9 @@ public:
     static int AddBerries(int amount, BerryEffector effector, const std::string& transactionId = {},
                           bool showFloaters = false);
     static int RemoveBerries(int amount, BerryEffector effector, const std::string& details = {});
+    /// A store purchase's coins and berries, under the purchase's own transaction id, so that a purchase counts once on
+    /// every device and two purchases of one product count twice; reported under the product's id.
+    static void AddPurchase(int coins, int berries, const std::string& transactionId, const std::string& productId);
 
     /// The change, the new balance, whether to show a floating number, and where in the world.
     static inline Event<int, int, bool, Vec2> CoinCountChanged;
@@ -35,6 +38,12 @@ public:
     static inline Event<int> CoinsSpent;
     /// With the trigger of an in-app message.
     static inline Event<std::string> MessageRequested;
+
+private:
+    static int BookCoins(int amount, CoinEffector effector, const std::string& transactionId,
+                         const std::string& details, bool showFloater, Vec2 position);
+    static int BookBerries(int amount, BerryEffector effector, const std::string& transactionId,
+                           const std::string& details, bool showFloaters);
 };
 
 } // namespace Vektal

@@ -447,15 +447,15 @@ void VillageLevelFlow::OpenNoHeartsPopup() {
 
 void VillageLevelFlow::PayRewards() {
     BlimksActualGame& game = Controller();
-    const std::string transaction =
-        fmt::format("LevelWin_{}_{}", game.LevelIndex(), PlayerDataManager::Instance()->AttemptId);
+    // Booked as this device's earnings, as every earning is: an entry named after the level and the attempt would
+    // be the same on the player's other device, whose win of that level would then pay only once in the merge.
     for (const auto& [kind, range] : game.LevelClass()->MissionType->RewardsList) {
         const int amount = RollRewardAmount(range, RewardDice());
         if (amount <= 0) {
             continue;
         }
         if (kind->rewardId == InventoryKeys::Coins) {
-            BlimkInventory::AddCoins(amount, CoinEffector::OTHER, transaction);
+            BlimkInventory::AddCoins(amount, CoinEffector::OTHER);
         } else if (const auto booster = BoosterReward(kind->rewardId)) {
             BlimksSaveService::Record().boosterInventory.Add(*booster, amount);
         } else {
@@ -466,7 +466,7 @@ void VillageLevelFlow::PayRewards() {
     }
     const int berries = m_berries.level + m_berries.shotsRemaining;
     if (berries > 0) {
-        BlimkInventory::AddBerries(berries, BerryEffector::LEVELWIN, transaction);
+        BlimkInventory::AddBerries(berries, BerryEffector::LEVELWIN);
     }
 }
 

@@ -452,12 +452,9 @@ PurchaseGrant::Result CoinStorePopupV2::GrantStoreItem(const PurchaseResult& res
         npcs = BlimkDatabase::Instance();
     }
     const auto goods = [&](BlimksPlayerData& record) {
-        if (item.coinValue >= 1) {
-            BlimkInventory::AddCoins(item.coinValue, CoinEffector::BUYCOINS, result.sku, false, {});
-        }
-        if (item.blimkberryValue >= 1) {
-            BlimkInventory::AddBerries(item.blimkberryValue, BerryEffector::BUYBERRIES, result.sku, false);
-        }
+        // Under the product's id, a second pack of the same product bought on the player's other device would stand
+        // for the same purchase in the merge, and pay once.
+        BlimkInventory::AddPurchase(item.coinValue, item.blimkberryValue, result.product->transactionId, result.sku);
         RewardSystemService* rewardService = RewardSystemService::Instance();
         for (const BoosterTouple& entry : rewards) {
             if (rewardService != nullptr) {

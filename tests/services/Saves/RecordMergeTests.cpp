@@ -42,6 +42,8 @@ TEST_F(RecordMergeTest, ConditionalRules) {
          R"({"owCos":["b"],"bSS":["c"],"smC":["b","a"],"grT":["T.2","T.1"]})",
          R"({"owCos":["a","b"],"bSS":["a","b","c"],"smC":["a","b"],"grT":["T.1","T.2"]})"},
         {R"({"cT":{"other":80,"order":5}})", R"({"cT":{"other":120,"order":5}})", R"({"cT":{"other":120,"order":5}})"},
+        // Another device's spending, of which this one holds an older copy: the more negative is the later.
+        {R"({"cT":{"other_spent":-50}})", R"({"cT":{"other_spent":-120}})", R"({"cT":{"other_spent":-120}})"},
         {R"({"lS":{"1":{"s":9},"2":{"s":1}}})", R"({"lS":{"1":{"s":3},"2":{"s":4},"3":{"s":5}}})",
          R"({"lS":{"1":{"s":9},"2":{"s":4},"3":{"s":5}}})"},
         {R"({"hearts":1,"bIU":5,"bI":{"items":{"Aimline":1}}})", R"({"hearts":5,"bIU":5,"bI":{"items":{"Aimline":9}}})",

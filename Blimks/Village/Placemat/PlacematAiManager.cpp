@@ -122,8 +122,18 @@ void PlacematAiManager::MoveWalkers(double now, float walkSpeed, float minIdleTi
         const float speed = npc->IsInteractingWithDecor() ? walkSpeed * DecorationVisitSpeedFactor : walkSpeed;
         const Vec2 target = npc->TargetPosition();
         const Vec2 position = MoveTowards(npc->PlacematLocalPosition(), target, speed * Time::Delta());
+        const int2 from = npc->TilePosition();
+        const int2 tile = m_parentPlacematViewModel.GetStandingTilePosition(position, size);
+        if (tile != from && !npc->IsInteractingWithDecor() && WouldGoUnderAnotherSideButton(from, tile, size)) {
+            // The way was clear when the walk began, but the view has turned since, or the character was moved: it
+            // stops where it stands rather than walk in under a button.
+            npc->SetIsWalking(false);
+            npc->SetDirection(Vec2(0));
+            npc->SetEarliestWalkTime(now + Dice().Range(minIdleTime, maxIdleTime));
+            continue;
+        }
         npc->SetPlacematLocalPosition(position);
-        npc->SetTilePosition(m_parentPlacematViewModel.GetStandingTilePosition(position, size));
+        npc->SetTilePosition(tile);
         npc->SetDirection(target - position);
         npc->SetIsWalking(true);
 
@@ -272,26 +282,58 @@ void PlacematAiManager::BlockTilesAround(std::string_view uniqueNpcIdToIgnore, b
 std::optional<int2> PlacematAiManager::PickWalkDestination(int2 startPosition, int2 npcSize) {
     m_parentPlacematViewModel.EvaluateVisibleTiles(npcSize);
     const std::vector<int2>& visible = m_parentPlacematViewModel.visibleTiles();
-    const int2 goal = visible.empty() ? int2::zero : Dice().Pick(visible);
     BlockTilesAround({}, true);
 
-    // A walk stops before it would pass under a side button. One that starts under a button, where the player put
-    // the character, walks out from it first.
+    if (!m_parentPlacematViewModel.IsTileClearOfSideButtons(startPosition, npcSize)) {
+        // The player put the character under a side button. It takes the shortest way out into the open, so that it
+        // is hidden only for the steps it must take, rather than a long way along the column under the others.
+        const Vec2 from = m_parentPlacematViewModel.GetWorldCenterPosition(startPosition, npcSize);
+        std::optional<int2> nearest;
+        float nearestDistance = std::numeric_limits<float>::max();
+        for (const int2 tile : visible) {
+            const Vec2 away = m_parentPlacematViewModel.GetWorldCenterPosition(tile, npcSize) - from;
+            const float distance = glm::dot(away, away);
+            if (distance < nearestDistance && IsWayOut(startPosition, tile, npcSize)) {
+                nearest = tile;
+                nearestDistance = distance;
+            }
+        }
+        return nearest;
+    }
+
+    // A walk stops before it would pass under a side button.
+    const int2 goal = visible.empty() ? int2::zero : Dice().Pick(visible);
     std::optional<int2> reached;
-    bool leftTheButtons = false;
     for (const int2 tile : LineOverlapCheck::GetSquaresInPath(startPosition, goal)) {
-        const bool clear = m_parentPlacematViewModel.IsTileClearOfSideButtons(tile, npcSize);
-        if (tile != startPosition && (m_blockedPositions.contains(tile) || (leftTheButtons && !clear))) {
+        if (m_blockedPositions.contains(tile) || !m_parentPlacematViewModel.IsTileClearOfSideButtons(tile, npcSize)) {
             break;
         }
-        leftTheButtons = leftTheButtons || clear;
         reached = tile;
     }
-    // Never to a stop under a button: a walk that cannot leave them is not begun.
-    if (reached && !m_parentPlacematViewModel.IsTileClearOfSideButtons(*reached, npcSize)) {
-        return std::nullopt;
-    }
     return reached;
+}
+
+bool PlacematAiManager::WouldGoUnderAnotherSideButton(int2 from, int2 to, int2 npcSize) {
+    if (m_parentPlacematViewModel.IsTileClearOfSideButtons(to, npcSize)) {
+        return false;
+    }
+    return m_parentPlacematViewModel.IsTileClearOfSideButtons(from, npcSize) ||
+           !m_parentPlacematViewModel.IsTileUnderNoOtherSideButton(to, from, npcSize);
+}
+
+bool PlacematAiManager::IsWayOut(int2 start, int2 goal, int2 npcSize) {
+    bool out = false;
+    for (const int2 tile : LineOverlapCheck::GetSquaresInPath(start, goal)) {
+        if (m_blockedPositions.contains(tile)) {
+            return false;
+        }
+        const bool clear = m_parentPlacematViewModel.IsTileClearOfSideButtons(tile, npcSize);
+        if ((out && !clear) || !m_parentPlacematViewModel.IsTileUnderNoOtherSideButton(tile, start, npcSize)) {
+            return false;
+        }
+        out = out || clear;
+    }
+    return true;
 }
 
 void PlacematAiManager::HandOutRequest() {

@@ -30,6 +30,10 @@ constexpr float CameraMoveSeconds = 1;
 /// request bubble that float over its head, with a little room.
 constexpr Rect CharacterRoom{{-0.7f, -0.6f}, {1.3f, 2.5f}};
 
+Rect RoomOfACharacterAt(Vec2 worldPosition) {
+    return {worldPosition + CharacterRoom.min, worldPosition + CharacterRoom.max};
+}
+
 bool StrictlyInside(Vec2 point, Vec2 min, Vec2 max) {
     return point.x > min.x && point.y > min.y && point.x < max.x && point.y < max.y;
 }
@@ -172,7 +176,7 @@ void PlacematViewModel::EvaluateVisibleTiles(int2 npcSize) {
     }
 }
 
-bool PlacematViewModel::IsClearOfSideButtons(Vec2 worldPosition) {
+const std::vector<Rect>& PlacematViewModel::SideButtonsInTheWorld() {
     if (m_sideButtonsFrame != Time::Frame()) {
         m_sideButtonsFrame = Time::Frame();
         m_sideButtons.clear();
@@ -186,8 +190,19 @@ bool PlacematViewModel::IsClearOfSideButtons(Vec2 worldPosition) {
             }
         }
     }
-    const Rect room{worldPosition + CharacterRoom.min, worldPosition + CharacterRoom.max};
-    return std::ranges::none_of(m_sideButtons, [&](const Rect& button) { return button.Overlaps(room); });
+    return m_sideButtons;
+}
+
+bool PlacematViewModel::IsClearOfSideButtons(Vec2 worldPosition) {
+    const Rect room = RoomOfACharacterAt(worldPosition);
+    return std::ranges::none_of(SideButtonsInTheWorld(), [&](const Rect& button) { return button.Overlaps(room); });
+}
+
+bool PlacematViewModel::IsTileUnderNoOtherSideButton(int2 tile, int2 from, int2 npcSize) {
+    const Rect room = RoomOfACharacterAt(GetWorldCenterPosition(tile, npcSize));
+    const Rect before = RoomOfACharacterAt(GetWorldCenterPosition(from, npcSize));
+    return std::ranges::none_of(SideButtonsInTheWorld(),
+                                [&](const Rect& button) { return button.Overlaps(room) && !button.Overlaps(before); });
 }
 
 void PlacematViewModel::CreateNpc(const NpcPlacematData& npcPlacematData, CollectNpcAnimController* npcAnimController,

@@ -59,6 +59,8 @@ public:
     [[nodiscard]] bool IsTileClearOfSideButtons(int2 tile, int2 npcSize) {
         return IsClearOfSideButtons(GetWorldCenterPosition(tile, npcSize));
     }
+    /// Whether a character with that footprint on the tile is under no side button that it is not under on `from`.
+    [[nodiscard]] bool IsTileUnderNoOtherSideButton(int2 tile, int2 from, int2 npcSize);
 
     // Placements
     /// Shows a placement of the shown location on the nearest free tile, or stores it when there is none or the
@@ -120,6 +122,8 @@ private:
     void SaveOwnVillage() const;
     [[nodiscard]] NpcPlacematData* FindPlacement(std::string_view uniqueNpcId) const;
     [[nodiscard]] int2 FootprintOf(std::string_view npcId) const;
+    /// What the side buttons cover this frame, in world units.
+    const std::vector<Rect>& SideButtonsInTheWorld();
 
     // Set in the scene
     Ref<Node> m_scaler;

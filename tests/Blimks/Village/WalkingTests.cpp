@@ -151,16 +151,17 @@ TEST_F(Walking, ARequesterStopsBesideADecorationOfAnySize) {
 /// A village with a column of side buttons down the left of the screen.
 class WalkingByTheButtons : public VillageTest {
 protected:
-    /// The column, that many reference pixels wide, from the top of the screen to the bottom.
-    void LeftColumn(float width) {
+    /// The column, that many reference pixels wide, from the top of the screen to the bottom, and any other buttons
+    /// of it given as YAML entries.
+    void LeftColumn(float width, std::string_view others = {}) {
         Placemat();
         Build(fmt::format(R"(
 Canvas: {{}}
 children:
-  Left: {{ anchor: stretch, children: {{ Button: {{ anchor: left, at: [{}, 0], size: [{}, 1920], Image: {{}} }} }} }}
+  Left: {{ anchor: stretch, children: {{ Button: {{ anchor: left, at: [{}, 0], size: [{}, 1920], Image: {{}} }}{} }} }}
   Hider: {{ CollectionHudHider: {{ m_leftHud: [/Left] }} }}
 )",
-                          width / 2, width));
+                          width / 2, width, others));
     }
     /// "Key" has asked for the well at (20, 12), which stands there now.
     void AskedForTheWell(int2 keyTile) {
@@ -216,6 +217,51 @@ TEST_F(WalkingByTheButtons, ARequesterWaitsWhileEverySpotBesideItsDecorationIsUn
     Camera::Main()->GetNode()->SetPosition({-6, 0});
     ASSERT_TRUE(RunUntil([&] { return key.HasReachedDecor(); }, 10));
     EXPECT_EQ(key.TilePosition(), int2(18, 11));
+}
+
+TEST_F(WalkingByTheButtons, OnePutUnderThemWalksStraightOutAcrossTheColumn) {
+    // Whatever goal a walk would draw, a character under the column takes the shortest way into the open, across it
+    // to the nearest tile beside it; and a walk that leads back towards the column stops before it.
+    Place("Key", {16, 11});
+    LeftColumn(400);
+    Show();
+    RunFrames();
+    ASSERT_FALSE(Placemat().IsTileClearOfSideButtons({16, 11}, {2, 2}));
+    PlacematAiManager walking(Placemat());
+    for (const int seed : {1, 2, 3, 4, 5, 6}) {
+        Random::Seed(seed);
+        EXPECT_EQ(walking.PickWalkDestination({16, 11}, {2, 2}), int2(19, 10)) << seed;
+    }
+
+    IPlacematNpcViewModel& key = Npc("Key");
+    key.SetTilePosition({24, 11});
+    key.SetPlacematLocalPosition(Placemat().GetLocalCenterPositionFromTilePosition({24, 11}, {2, 2}));
+    key.SetTargetTilePosition({16, 11});
+    key.SetTargetPosition(int2(Placemat().GetLocalCenterPositionFromTilePosition({16, 11}, {2, 2})));
+    key.SetIsWalking(true);
+    ASSERT_TRUE(RunUntil([&] { return !key.IsWalking(); }, 10));
+    EXPECT_TRUE(Placemat().IsTileClearOfSideButtons(key.TilePosition(), {2, 2})) << key.TilePosition().x;
+    EXPECT_EQ(key.TilePosition(), int2(19, 11));
+}
+
+TEST_F(WalkingByTheButtons, OnePutUnderThemWalksOutUnderNoOtherButton) {
+    // A badge stands out of the column across rows 7 to 15. Under the column below it, the character goes round the
+    // badge rather than straight across under it; beside it, where every way out passes under it, it stays.
+    const struct {
+        int2 start;
+        std::optional<int2> destination;
+    } cases[] = {{{14, 15}, int2(19, 20)}, {{14, 11}, std::nullopt}, {{14, 18}, int2(19, 18)}};
+    LeftColumn(400, ", Badge: { anchor: left, at: [500, 0], size: [200, 200], Image: {} }");
+    Show();
+    RunFrames();
+    PlacematAiManager walking(Placemat());
+    for (const auto& each : cases) {
+        for (const int seed : {1, 2, 3}) {
+            Random::Seed(seed);
+            EXPECT_EQ(walking.PickWalkDestination(each.start, {2, 2}), each.destination)
+                << each.start.x << "," << each.start.y;
+        }
+    }
 }
 
 TEST_F(Walking, EveryoneStopsWhileAnItemIsHeld) {

@@ -302,6 +302,10 @@ void WatchVillage(Driver& driver, const Words& words) {
     const Ref<PlacematViewModel> owner = &placemat;
     std::vector<Ref<IPlacematNpcViewModel>> heard;
     for (IPlacematNpcViewModel* npc : placemat.NpcViewModels()) {
+        // A walk under way counts as much as one that starts while the village is watched.
+        if (npc->IsWalking()) {
+            watched.walked.insert(npc);
+        }
         heard.emplace_back(npc);
         npc->PropertyChanged.Add(owner.Get(), [npc, &restingSince](PropertyNotifier*, const std::string& name) {
             const double now = Time::Now();

@@ -1,6 +1,7 @@
 #include "Blimks/Tutorial/Village/ShopFtue.h"
 
 #include "Blimks/Village/Cinematics/CinematicPopup.h"
+#include "Blimks/Village/Collection/PlacematCamera.h"
 #include "Blimks/Village/Panes/CollectionPanesController.h"
 #include "Blimks/Village/Panes/Decorations/DecorationsPaneView.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
@@ -11,6 +12,7 @@
 #include "BubbleShooterFramework/Popups/IPopupService.h"
 #include "BubbleShooterFramework/Util/MaxPlayableLevel.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Scenes.h"
 #include "engine/Core/Waits.h"
 #include "services/Catalogues/LocationManager.h"
 #include "services/Constants/ConstantKeys.h"
@@ -293,6 +295,12 @@ Routine BlimkRequestFTUEAction::ShowPlacement() {
 }
 
 Routine BlimkRequestFTUEAction::Close() {
+    // The view was turned to the new house, which leaves the houses beside it under the HUD's side columns: it turns
+    // back to what is built, as the village opens, while the input is still locked.
+    const auto* camera = Scenes::FindComponent<PlacematCamera>();
+    if (PlacematViewModel* placemat = PlacematViewModelOf(); placemat != nullptr && camera != nullptr) {
+        camera->TurnToDecorations(*placemat, 1);
+    }
     co_await Seconds(1);
     TrackTutorialEvent("cinematic_Finish", CinematicId);
     UnlockInput();

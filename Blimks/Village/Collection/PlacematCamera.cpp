@@ -1,6 +1,8 @@
 #include "Blimks/Village/Collection/PlacematCamera.h"
 
+#include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "engine/Data/Fields.h"
+#include "engine/Tween/Tweens.h"
 #include "engine/UI/Scrolling/ScrollView.h"
 
 namespace Vektal {
@@ -23,6 +25,20 @@ void PlacematCamera::LateUpdate() {
     if (m_scrollView && m_camera) {
         m_camera->SetPosition(m_centre + Vec2((m_scrollView->HorizontalPosition() - 0.5f) * m_range, 0));
     }
+}
+
+void PlacematCamera::TurnToDecorations(PlacematViewModel& placemat, float seconds) const {
+    if (!m_scrollView) {
+        placemat.OpenOnDecorations();
+        return;
+    }
+    // The placemat finds where the village opens by turning it there; the camera follows only after the frame's
+    // updates, so putting the view back at once shows nothing of it, and the turn goes there smoothly.
+    const float from = m_scrollView->HorizontalPosition();
+    placemat.OpenOnDecorations();
+    const float to = m_scrollView->HorizontalPosition();
+    m_scrollView->SetHorizontalPosition(from);
+    Tweens::To(m_scrollView.Get(), &ScrollView::HorizontalPosition, &ScrollView::SetHorizontalPosition, to, seconds);
 }
 
 } // namespace Vektal

@@ -4,6 +4,7 @@
 
 namespace Vektal {
 
+class PlacematViewModel;
 class ScrollView;
 
 /// Moves the camera sideways over the village as the player drags it: the scroll view's whole range is `m_range`
@@ -15,6 +16,10 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+
+    /// Turns the village over `seconds` to where its entry opens it: the middle of what is built in the shown
+    /// location (`PlacematViewModel::OpenOnDecorations`).
+    void TurnToDecorations(PlacematViewModel& placemat, float seconds) const;
 
 private:
     Ref<ScrollView> m_scrollView;

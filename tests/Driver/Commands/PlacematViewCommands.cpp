@@ -1,5 +1,6 @@
 // The placemat as the player sees and touches it: its items by id, on tiles, and what each shows.
 #include "Blimks/Characters/CollectNpcAnimController.h"
+#include "Blimks/Village/Hud/CollectionHudWidgets.h"
 #include "Blimks/Village/Placemat/PlacematViewModel.h"
 #include "Blimks/Village/PlacematView/PlacematNpcView.h"
 #include "Blimks/Village/PlacematView/PlacematView.h"
@@ -160,6 +161,19 @@ std::string ReadItem(const std::string& detail) {
              }
              const Node* hit = EventSystem::HitAt(EventSystem::LocalToScreen(*bubble, bubble->LocalRect().Center()));
              return YesNo(hit != nullptr && hit->IsInside(bubble));
+         }},
+        {"under-buttons",
+         [&] {
+             // Its figure's hit area on the screen against the side columns' buttons as they stand with the HUD in.
+             const Node* area = view.HitTarget() != nullptr ? view.HitTarget() : node;
+             const Rect local = area->LocalRect();
+             const Vec2 a = EventSystem::LocalToScreen(*area, local.min);
+             const Vec2 b = EventSystem::LocalToScreen(*area, local.max);
+             const Rect drawn{glm::min(a, b), glm::max(a, b)};
+             const auto* hud = Scenes::FindComponent<CollectionHudHider>();
+             return YesNo(hud != nullptr && std::ranges::any_of(hud->SideButtonsOnScreen(), [&](const Rect& button) {
+                              return button.Overlaps(drawn);
+                          }));
          }},
         {"coin", [&] { return Shown(node->Find("Overlay/Coin")); }},
         {"fulfilled", [&] { return Shown(node->Find("Overlay/Request/Fulfilled")); }},

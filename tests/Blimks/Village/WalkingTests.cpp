@@ -148,7 +148,7 @@ TEST_F(Walking, ARequesterStopsBesideADecorationOfAnySize) {
     }
 }
 
-/// A village with a column of HUD buttons down the left of the screen.
+/// A village under buttons of its HUD: a column down the left of the screen, or bars across its top and foot.
 class WalkingByTheButtons : public VillageTest {
 protected:
     /// The column, that many reference pixels wide, from the top of the screen to the bottom, and any other buttons
@@ -204,8 +204,8 @@ TEST_F(WalkingByTheButtons, ARequesterStandsBesideItsDecorationClearOfThem) {
     Show();
     RunFrames();
     for (const auto& each : cases) {
-        ASSERT_FALSE(Placemat().IsTileClearOfHudButtons(each.decorationTile + PlacematAiManager::DecorationVisitOffset,
-                                                         {2, 2}));
+        ASSERT_FALSE(
+            Placemat().IsTileClearOfHudButtons(each.decorationTile + PlacematAiManager::DecorationVisitOffset, {2, 2}));
     }
     for (const auto& each : cases) {
         IPlacematNpcViewModel& npc = Npc(each.requester);
@@ -276,7 +276,6 @@ TEST_F(WalkingByTheButtons, OnePutUnderThemWalksOutUnderNoOtherButton) {
         }
     }
 }
-
 
 TEST_F(WalkingByTheButtons, TheGoalBarAndTheTopOfferCountAsMuchAsTheColumns) {
     // Rows 0 to 4 leave a character under the bar at the foot, and rows 18 up its bubble under the button at the top. A

@@ -229,9 +229,9 @@ std::vector<std::pair<std::string, Rect>> HudButtonsDrawn() {
     VisibleSet visible;
     for (const VisibleItem& item : visible.Collect()) {
         const std::string path = item.renderer->GetNode()->Path();
-        const bool ofTheHud = std::ranges::any_of(std::array{"SafeArea/Top/", "SafeArea/Bottom/", "SafeArea/Left/",
-                                                             "SafeArea/Right/"},
-                                                  [&](const char* group) { return path.find(group) != std::string::npos; });
+        const bool ofTheHud =
+            std::ranges::any_of(std::array{"SafeArea/Top/", "SafeArea/Bottom/", "SafeArea/Left/", "SafeArea/Right/"},
+                                [&](const char* group) { return path.find(group) != std::string::npos; });
         if (item.IsShowing() && ofTheHud) {
             drawn.emplace_back(path, item.ScreenRect());
         }

@@ -60,24 +60,24 @@ void CollectionHudHider::AddGroup(const std::vector<Ref<Node>>& group, Vec2 dire
     for (const Ref<Node>& node : group) {
         if (node) {
             const Vec2 in = node->AnchoredPosition();
-            m_elements.push_back({node, in, in + direction * m_moveBy, direction.x != 0});
+            m_elements.push_back({node, in, in + direction * m_moveBy});
         }
     }
 }
 
-std::vector<Rect> CollectionHudHider::SideButtonsOnScreen() const {
+std::vector<Rect> CollectionHudHider::ButtonsOnScreen() const {
     std::vector<Rect> covered;
-    for (const Element& column : m_elements) {
-        if (!column.side || !column.node || !column.node->IsActiveInHierarchy()) {
+    for (const Element& group : m_elements) {
+        if (!group.node || !group.node->IsActiveInHierarchy()) {
             continue;
         }
         // Where it slid to, taken back to where it stands while the HUD is in.
-        const Node* parent = column.node->Parent();
+        const Node* parent = group.node->Parent();
         const Vec2 away = parent != nullptr
-                              ? parent->LocalToWorld(column.in) - parent->LocalToWorld(column.node->AnchoredPosition())
+                              ? parent->LocalToWorld(group.in) - parent->LocalToWorld(group.node->AnchoredPosition())
                               : Vec2(0);
-        const View view = View::Of(*column.node);
-        for (Node* entry : column.node->Children()) {
+        const View view = View::Of(*group.node);
+        for (Node* entry : group.node->Children()) {
             std::optional<Rect> drawn;
             for (const Graphic* graphic : entry->GetComponentsInChildren<Graphic>()) {
                 const Rect rect = graphic->GetNode()->WorldRect();

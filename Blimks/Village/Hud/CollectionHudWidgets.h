@@ -42,17 +42,16 @@ public:
 
     /// Whether the HUD is heading in, as of the last frame.
     [[nodiscard]] bool IsShown() const { return m_isShown; }
-    /// What the buttons shown down the sides of the screen cover of it, each with its name, badge and countdown, where
-    /// they stand while the HUD is in: a rectangle of screen pixels for each entry of a column.
-    [[nodiscard]] std::vector<Rect> SideButtonsOnScreen() const;
+    /// What the HUD's shown buttons, counters and bars cover of the screen, each with its name, badge and countdown,
+    /// where they stand while the HUD is in: a rectangle of screen pixels for each entry of the top, the bottom and the
+    /// side columns.
+    [[nodiscard]] std::vector<Rect> ButtonsOnScreen() const;
 
 private:
     struct Element {
         Ref<Node> node;
         Vec2 in;
         Vec2 out;
-        /// Of the columns down the sides.
-        bool side = false;
     };
 
     void AddGroup(const std::vector<Ref<Node>>& group, Vec2 direction);

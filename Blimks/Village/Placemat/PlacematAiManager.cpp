@@ -231,10 +231,10 @@ std::optional<int2> PlacematAiManager::PickDecorationVisitSpot(const IPlacematNp
     const int2 size = FootprintOf(npc);
     const int2 anchor = decoration.TilePosition();
     const int2 usual = anchor + DecorationVisitOffset;
-    if (m_parentPlacematViewModel.IsTileClearOfSideButtons(usual, size)) {
+    if (m_parentPlacematViewModel.IsTileClearOfHudButtons(usual, size)) {
         return usual;
     }
-    // The usual spot lies under a side button, where the character, its check mark and the coins that it is paid
+    // The usual spot lies under a HUD button, where the character, its check mark and the coins that it is paid
     // could not be seen: it stands instead on the free spot touching the decoration that is nearest the usual one and
     // clear of the buttons.
     BlockTilesAround(npc.UniqueNpcId(), false);
@@ -252,7 +252,7 @@ std::optional<int2> PlacematAiManager::PickDecorationVisitSpot(const IPlacematNp
             const bool onTheGrid = x >= 0 && y >= 0 && x + size.x <= grid.x && y + size.y <= grid.y;
             if (distance < nearestDistance && !onTheDecoration && onTheGrid &&
                 BasePlacematGrid::IsFree(spot, size, m_blockedPositions) &&
-                m_parentPlacematViewModel.IsTileClearOfSideButtons(spot, size)) {
+                m_parentPlacematViewModel.IsTileClearOfHudButtons(spot, size)) {
                 nearest = spot;
                 nearestDistance = distance;
             }
@@ -284,8 +284,8 @@ std::optional<int2> PlacematAiManager::PickWalkDestination(int2 startPosition, i
     const std::vector<int2>& visible = m_parentPlacematViewModel.visibleTiles();
     BlockTilesAround({}, true);
 
-    if (!m_parentPlacematViewModel.IsTileClearOfSideButtons(startPosition, npcSize)) {
-        // The player put the character under a side button. It takes the shortest way out into the open, so that it
+    if (!m_parentPlacematViewModel.IsTileClearOfHudButtons(startPosition, npcSize)) {
+        // The player put the character under a HUD button. It takes the shortest way out into the open, so that it
         // is hidden only for the steps it must take, rather than a long way along the column under the others.
         const Vec2 from = m_parentPlacematViewModel.GetWorldCenterPosition(startPosition, npcSize);
         std::optional<int2> nearest;
@@ -301,11 +301,11 @@ std::optional<int2> PlacematAiManager::PickWalkDestination(int2 startPosition, i
         return nearest;
     }
 
-    // A walk stops before it would pass under a side button.
+    // A walk stops before it would pass under a HUD button.
     const int2 goal = visible.empty() ? int2::zero : Dice().Pick(visible);
     std::optional<int2> reached;
     for (const int2 tile : LineOverlapCheck::GetSquaresInPath(startPosition, goal)) {
-        if (m_blockedPositions.contains(tile) || !m_parentPlacematViewModel.IsTileClearOfSideButtons(tile, npcSize)) {
+        if (m_blockedPositions.contains(tile) || !m_parentPlacematViewModel.IsTileClearOfHudButtons(tile, npcSize)) {
             break;
         }
         reached = tile;
@@ -314,11 +314,11 @@ std::optional<int2> PlacematAiManager::PickWalkDestination(int2 startPosition, i
 }
 
 bool PlacematAiManager::WouldGoUnderAnotherSideButton(int2 from, int2 to, int2 npcSize) {
-    if (m_parentPlacematViewModel.IsTileClearOfSideButtons(to, npcSize)) {
+    if (m_parentPlacematViewModel.IsTileClearOfHudButtons(to, npcSize)) {
         return false;
     }
-    return m_parentPlacematViewModel.IsTileClearOfSideButtons(from, npcSize) ||
-           !m_parentPlacematViewModel.IsTileUnderNoOtherSideButton(to, from, npcSize);
+    return m_parentPlacematViewModel.IsTileClearOfHudButtons(from, npcSize) ||
+           !m_parentPlacematViewModel.IsTileUnderNoOtherHudButton(to, from, npcSize);
 }
 
 bool PlacematAiManager::IsWayOut(int2 start, int2 goal, int2 npcSize) {
@@ -327,8 +327,8 @@ bool PlacematAiManager::IsWayOut(int2 start, int2 goal, int2 npcSize) {
         if (m_blockedPositions.contains(tile)) {
             return false;
         }
-        const bool clear = m_parentPlacematViewModel.IsTileClearOfSideButtons(tile, npcSize);
-        if ((out && !clear) || !m_parentPlacematViewModel.IsTileUnderNoOtherSideButton(tile, start, npcSize)) {
+        const bool clear = m_parentPlacematViewModel.IsTileClearOfHudButtons(tile, npcSize);
+        if ((out && !clear) || !m_parentPlacematViewModel.IsTileUnderNoOtherHudButton(tile, start, npcSize)) {
             return false;
         }
         out = out || clear;
@@ -403,11 +403,11 @@ void PlacematAiManager::OfferCoinGifts(const std::vector<IPlacematNpcViewModel*>
             continue;
         }
         if (npc->UniqueNpcId() != keyBlimkId) {
-            if (extraNpcCoin < std::max(0, extra - collected) && StandsClearOfSideButtons(*npc)) {
+            if (extraNpcCoin < std::max(0, extra - collected) && StandsClearOfHudButtons(*npc)) {
                 ++extraNpcCoin;
                 npc->SetGivingCoins(true);
             }
-        } else if (!mainCollected && StandsClearOfSideButtons(*npc)) {
+        } else if (!mainCollected && StandsClearOfHudButtons(*npc)) {
             npc->SetGivingCoins(true);
         }
     }
@@ -425,11 +425,11 @@ int2 PlacematAiManager::FootprintOf(const IPlacematNpcViewModel& npc) {
     return record != nullptr ? record->tileSize : int2::zero;
 }
 
-bool PlacematAiManager::StandsClearOfSideButtons(const IPlacematNpcViewModel& npc) const {
-    // A coin under a side button could be neither seen nor tapped: it waits until its character has walked out.
+bool PlacematAiManager::StandsClearOfHudButtons(const IPlacematNpcViewModel& npc) const {
+    // A coin under a HUD button could be neither seen nor tapped: it waits until its character has walked out.
     const Node* layer = m_parentPlacematViewModel.NpcParentTransform();
     return layer == nullptr ||
-           m_parentPlacematViewModel.IsClearOfSideButtons(layer->LocalToWorld(npc.PlacematLocalPosition()));
+           m_parentPlacematViewModel.IsClearOfHudButtons(layer->LocalToWorld(npc.PlacematLocalPosition()));
 }
 
 bool PlacematAiManager::IsOwnVillage() const {

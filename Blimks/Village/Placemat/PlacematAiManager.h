@@ -31,11 +31,11 @@ public:
     /// Sends one item to the tile at that offset from another's.
     void MakeNpcFollowAnotherNpc(std::string_view followerId, std::string_view targetId, int xOffset, int yOffset);
     /// The end of a new walk from that tile: the last free tile on the straight line to a random free tile in view,
-    /// before the first that is under a side button of the HUD. From under a button, the nearest free tile in view
+    /// before the first that is under a button of the HUD. From under a button, the nearest free tile in view
     /// that is clear of them, on a way that passes under no other button; none when there is no such tile.
     std::optional<int2> PickWalkDestination(int2 startPosition, int2 npcSize);
     /// Where a character stands beside the decoration that it asked for: at `DecorationVisitOffset`, or, where that
-    /// would put it under a side button, on the free spot touching the decoration nearest that one that is clear of
+    /// would put it under a HUD button, on the free spot touching the decoration nearest that one that is clear of
     /// them; none when there is no such spot.
     std::optional<int2> PickDecorationVisitSpot(const IPlacematNpcViewModel& npc,
                                                 const IPlacematNpcViewModel& decoration);
@@ -51,10 +51,10 @@ private:
     /// Fills `m_blockedPositions` with the tiles of the shown location's items (but the one named, and the characters
     /// when asked) and those where the others' walks end.
     void BlockTilesAround(std::string_view uniqueNpcIdToIgnore, bool ignoreCharacters);
-    /// Whether the straight line from a tile under the side buttons to that one is free, passes under no button but
+    /// Whether the straight line from a tile under the HUD's buttons to that one is free, passes under no button but
     /// those over the start, and once out from under them stays out.
     [[nodiscard]] bool IsWayOut(int2 start, int2 goal, int2 npcSize);
-    /// Whether a step between those tiles would take a character in under a side button, from the open or from under
+    /// Whether a step between those tiles would take a character in under a HUD button, from the open or from under
     /// others.
     [[nodiscard]] bool WouldGoUnderAnotherSideButton(int2 from, int2 to, int2 npcSize);
     void OfferCoinGifts(const std::vector<IPlacematNpcViewModel*>& npcs);
@@ -62,7 +62,7 @@ private:
     [[nodiscard]] static const BlimkData* CharacterOf(const IPlacematNpcViewModel& npc);
     [[nodiscard]] static int2 FootprintOf(const IPlacematNpcViewModel& npc);
     [[nodiscard]] bool IsOwnVillage() const;
-    [[nodiscard]] bool StandsClearOfSideButtons(const IPlacematNpcViewModel& npc) const;
+    [[nodiscard]] bool StandsClearOfHudButtons(const IPlacematNpcViewModel& npc) const;
 
     PlacematViewModel& m_parentPlacematViewModel;
     TileSet m_blockedPositions;

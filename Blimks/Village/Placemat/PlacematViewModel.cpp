@@ -169,39 +169,39 @@ void PlacematViewModel::EvaluateVisibleTiles(int2 npcSize) {
         for (int y = 0; y < GridSize().y; ++y) {
             const int2 tile{x, y};
             if (StrictlyInside(GetWorldCenterPosition(tile, npcSize), viewportMin, viewportMax) &&
-                IsFree(tile, npcSize, m_cachedPositions) && IsTileClearOfSideButtons(tile, npcSize)) {
+                IsFree(tile, npcSize, m_cachedPositions) && IsTileClearOfHudButtons(tile, npcSize)) {
                 m_visibleTiles.push_back(tile);
             }
         }
     }
 }
 
-const std::vector<Rect>& PlacematViewModel::SideButtonsInTheWorld() {
-    if (m_sideButtonsFrame != Time::Frame()) {
-        m_sideButtonsFrame = Time::Frame();
-        m_sideButtons.clear();
+const std::vector<Rect>& PlacematViewModel::HudButtonsInTheWorld() {
+    if (m_hudButtonsFrame != Time::Frame()) {
+        m_hudButtonsFrame = Time::Frame();
+        m_hudButtons.clear();
         const auto* hud = Scenes::FindComponent<CollectionHudHider>();
         if (hud != nullptr && NpcParentTransform() != nullptr) {
             const View view = View::Of(*NpcParentTransform());
-            for (const Rect& screen : hud->SideButtonsOnScreen()) {
+            for (const Rect& screen : hud->ButtonsOnScreen()) {
                 const Vec2 a = view.ScreenToWorld(screen.min);
                 const Vec2 b = view.ScreenToWorld(screen.max);
-                m_sideButtons.push_back({glm::min(a, b), glm::max(a, b)});
+                m_hudButtons.push_back({glm::min(a, b), glm::max(a, b)});
             }
         }
     }
-    return m_sideButtons;
+    return m_hudButtons;
 }
 
-bool PlacematViewModel::IsClearOfSideButtons(Vec2 worldPosition) {
+bool PlacematViewModel::IsClearOfHudButtons(Vec2 worldPosition) {
     const Rect room = RoomOfACharacterAt(worldPosition);
-    return std::ranges::none_of(SideButtonsInTheWorld(), [&](const Rect& button) { return button.Overlaps(room); });
+    return std::ranges::none_of(HudButtonsInTheWorld(), [&](const Rect& button) { return button.Overlaps(room); });
 }
 
-bool PlacematViewModel::IsTileUnderNoOtherSideButton(int2 tile, int2 from, int2 npcSize) {
+bool PlacematViewModel::IsTileUnderNoOtherHudButton(int2 tile, int2 from, int2 npcSize) {
     const Rect room = RoomOfACharacterAt(GetWorldCenterPosition(tile, npcSize));
     const Rect before = RoomOfACharacterAt(GetWorldCenterPosition(from, npcSize));
-    return std::ranges::none_of(SideButtonsInTheWorld(),
+    return std::ranges::none_of(HudButtonsInTheWorld(),
                                 [&](const Rect& button) { return button.Overlaps(room) && !button.Overlaps(before); });
 }
 

@@ -49,18 +49,18 @@ public:
     /// Whether the footprint overlaps none of the shown location's items, characters included.
     [[nodiscard]] bool IsVacant(int2 tilePosition, int2 tileSize, std::string_view uniqueNpcIdToIgnore = {}) const;
     /// The free tiles for a footprint whose centres are well inside the camera's view, column by column, where a
-    /// character standing on them would be clear of the HUD's side buttons.
+    /// character standing on them would be clear of the HUD's buttons.
     void EvaluateVisibleTiles(int2 npcSize);
     [[nodiscard]] const std::vector<int2>& visibleTiles() const { return m_visibleTiles; }
     /// Whether a character standing at that point of the world, with the coin or the request bubble over its head,
     /// lies clear of every button down the sides of the screen, so that it can be seen and tapped there.
-    [[nodiscard]] bool IsClearOfSideButtons(Vec2 worldPosition);
-    /// `IsClearOfSideButtons` for a footprint on that tile.
-    [[nodiscard]] bool IsTileClearOfSideButtons(int2 tile, int2 npcSize) {
-        return IsClearOfSideButtons(GetWorldCenterPosition(tile, npcSize));
+    [[nodiscard]] bool IsClearOfHudButtons(Vec2 worldPosition);
+    /// `IsClearOfHudButtons` for a footprint on that tile.
+    [[nodiscard]] bool IsTileClearOfHudButtons(int2 tile, int2 npcSize) {
+        return IsClearOfHudButtons(GetWorldCenterPosition(tile, npcSize));
     }
-    /// Whether a character with that footprint on the tile is under no side button that it is not under on `from`.
-    [[nodiscard]] bool IsTileUnderNoOtherSideButton(int2 tile, int2 from, int2 npcSize);
+    /// Whether a character with that footprint on the tile is under no HUD button that it is not under on `from`.
+    [[nodiscard]] bool IsTileUnderNoOtherHudButton(int2 tile, int2 from, int2 npcSize);
 
     // Placements
     /// Shows a placement of the shown location on the nearest free tile, or stores it when there is none or the
@@ -122,8 +122,8 @@ private:
     void SaveOwnVillage() const;
     [[nodiscard]] NpcPlacematData* FindPlacement(std::string_view uniqueNpcId) const;
     [[nodiscard]] int2 FootprintOf(std::string_view npcId) const;
-    /// What the side buttons cover this frame, in world units.
-    const std::vector<Rect>& SideButtonsInTheWorld();
+    /// What the HUD's buttons cover this frame, in world units.
+    const std::vector<Rect>& HudButtonsInTheWorld();
 
     // Set in the scene
     Ref<Node> m_scaler;
@@ -143,9 +143,9 @@ private:
     std::vector<std::unique_ptr<PlacematNpcViewModel>> m_droppedNpcViewModels;
     std::unique_ptr<PlacematAiManager> m_aiManager;
     std::vector<int2> m_visibleTiles;
-    /// What the side buttons cover, in world units, as of `m_sideButtonsFrame`.
-    std::vector<Rect> m_sideButtons;
-    std::int64_t m_sideButtonsFrame = -1;
+    /// What the HUD's buttons cover, in world units, as of `m_hudButtonsFrame`.
+    std::vector<Rect> m_hudButtons;
+    std::int64_t m_hudButtonsFrame = -1;
     int m_npcsGettingStored = 0;
     TileSet m_cachedPositions;
     std::vector<std::string> m_uniqueIdsOfNpcViewModelsToRemove;

@@ -148,7 +148,7 @@ TEST_F(Walking, ARequesterStopsBesideADecorationOfAnySize) {
     }
 }
 
-/// A village with a column of side buttons down the left of the screen.
+/// A village under buttons of its HUD: a column down the left of the screen, or bars across its top and foot.
 class WalkingByTheButtons : public VillageTest {
 protected:
     /// The column, that many reference pixels wide, from the top of the screen to the bottom, and any other buttons
@@ -162,6 +162,19 @@ children:
   Hider: {{ CollectionHudHider: {{ m_leftHud: [/Left] }} }}
 )",
                           width / 2, width, others));
+    }
+    /// A bar that many reference pixels tall across the foot of the screen, and a button as tall across its top, of
+    /// the HUD's bottom and top.
+    void TopAndBottom(float height) {
+        Placemat();
+        Build(fmt::format(R"(
+Canvas: {{}}
+children:
+  Top: {{ anchor: stretch, children: {{ Offer: {{ anchor: top, at: [0, {}], size: [1080, {}], Image: {{}} }} }} }}
+  Bottom: {{ anchor: stretch, children: {{ Goal: {{ anchor: bottom, at: [0, {}], size: [1080, {}], Image: {{}} }} }} }}
+  Hider: {{ CollectionHudHider: {{ m_topHud: [/Top], m_bottomHud: [/Bottom] }} }}
+)",
+                          -height / 2, height, height / 2, height));
     }
     /// "Key" has asked for the well at (20, 12), which stands there now.
     void AskedForTheWell(int2 keyTile) {
@@ -191,14 +204,14 @@ TEST_F(WalkingByTheButtons, ARequesterStandsBesideItsDecorationClearOfThem) {
     Show();
     RunFrames();
     for (const auto& each : cases) {
-        ASSERT_FALSE(Placemat().IsTileClearOfSideButtons(each.decorationTile + PlacematAiManager::DecorationVisitOffset,
-                                                         {2, 2}));
+        ASSERT_FALSE(
+            Placemat().IsTileClearOfHudButtons(each.decorationTile + PlacematAiManager::DecorationVisitOffset, {2, 2}));
     }
     for (const auto& each : cases) {
         IPlacematNpcViewModel& npc = Npc(each.requester);
         ASSERT_TRUE(RunUntil([&] { return npc.HasReachedDecor(); }, 10)) << each.decoration;
         EXPECT_EQ(npc.TilePosition(), each.spot) << each.decoration;
-        EXPECT_TRUE(Placemat().IsTileClearOfSideButtons(npc.TilePosition(), {2, 2})) << each.decoration;
+        EXPECT_TRUE(Placemat().IsTileClearOfHudButtons(npc.TilePosition(), {2, 2})) << each.decoration;
     }
 }
 
@@ -226,7 +239,7 @@ TEST_F(WalkingByTheButtons, OnePutUnderThemWalksStraightOutAcrossTheColumn) {
     LeftColumn(400);
     Show();
     RunFrames();
-    ASSERT_FALSE(Placemat().IsTileClearOfSideButtons({16, 11}, {2, 2}));
+    ASSERT_FALSE(Placemat().IsTileClearOfHudButtons({16, 11}, {2, 2}));
     PlacematAiManager walking(Placemat());
     for (const int seed : {1, 2, 3, 4, 5, 6}) {
         Random::Seed(seed);
@@ -240,7 +253,7 @@ TEST_F(WalkingByTheButtons, OnePutUnderThemWalksStraightOutAcrossTheColumn) {
     key.SetTargetPosition(int2(Placemat().GetLocalCenterPositionFromTilePosition({16, 11}, {2, 2})));
     key.SetIsWalking(true);
     ASSERT_TRUE(RunUntil([&] { return !key.IsWalking(); }, 10));
-    EXPECT_TRUE(Placemat().IsTileClearOfSideButtons(key.TilePosition(), {2, 2})) << key.TilePosition().x;
+    EXPECT_TRUE(Placemat().IsTileClearOfHudButtons(key.TilePosition(), {2, 2})) << key.TilePosition().x;
     EXPECT_EQ(key.TilePosition(), int2(19, 11));
 }
 
@@ -261,6 +274,35 @@ TEST_F(WalkingByTheButtons, OnePutUnderThemWalksOutUnderNoOtherButton) {
             EXPECT_EQ(walking.PickWalkDestination(each.start, {2, 2}), each.destination)
                 << each.start.x << "," << each.start.y;
         }
+    }
+}
+
+TEST_F(WalkingByTheButtons, TheGoalBarAndTheTopOfferCountAsMuchAsTheColumns) {
+    // Rows 0 to 4 leave a character under the bar at the foot, and rows 18 up its bubble under the button at the top. A
+    // walk towards either stops before it, and one put under either walks straight out to the nearest row in the open.
+    const struct {
+        int2 goal;
+        int2 stop;
+        int2 putAt;
+    } cases[] = {{{24, 1}, {24, 5}, {24, 2}}, {{24, 24}, {24, 17}, {24, 20}}};
+    Place("Key", {24, 11});
+    TopAndBottom(400);
+    Show();
+    RunFrames();
+    PlacematAiManager walking(Placemat());
+    IPlacematNpcViewModel& key = Npc("Key");
+    for (const auto& each : cases) {
+        for (const int seed : {1, 2, 3}) {
+            Random::Seed(seed);
+            EXPECT_EQ(walking.PickWalkDestination(each.putAt, {2, 2}), each.stop) << each.putAt.y;
+        }
+        key.SetTilePosition({24, 11});
+        key.SetPlacematLocalPosition(Placemat().GetLocalCenterPositionFromTilePosition({24, 11}, {2, 2}));
+        key.SetTargetTilePosition(each.goal);
+        key.SetTargetPosition(int2(Placemat().GetLocalCenterPositionFromTilePosition(each.goal, {2, 2})));
+        key.SetIsWalking(true);
+        ASSERT_TRUE(RunUntil([&] { return !key.IsWalking(); }, 10));
+        EXPECT_EQ(key.TilePosition(), each.stop) << each.goal.y;
     }
 }
 

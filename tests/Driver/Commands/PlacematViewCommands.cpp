@@ -17,6 +17,8 @@
 #include "tests/Driver/Target.h"
 #include "tools/VillageSandbox/VillageSandbox.h"
 
+#include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <set>
 
@@ -225,23 +227,26 @@ struct Watched {
     double shortestRest = 0;
     double longestRest = 0;
     bool behindInOrder = true;
-    /// Frames in which a character that had walked, or a coin that one offered, lay under a side button, and the
+    /// Frames in which a character that had walked, or a coin that one offered, lay under the HUD, and the
     /// first of them.
     int underButtons = 0;
     std::string firstUnderButtons = "none";
-    /// The characters seen walking clear of every side button.
+    /// The characters seen walking clear of the whole HUD.
     std::set<const IPlacematNpcViewModel*> outInTheOpen;
 };
 Watched watched;
 
-/// The screen that the village HUD's side buttons cover as they are drawn: every picture and text of the columns.
-std::vector<std::pair<std::string, Rect>> SideButtonsDrawn() {
+/// The screen that the village HUD covers as it is drawn: every picture and text of its top, its bottom and its side
+/// columns.
+std::vector<std::pair<std::string, Rect>> HudButtonsDrawn() {
     std::vector<std::pair<std::string, Rect>> drawn;
     VisibleSet visible;
     for (const VisibleItem& item : visible.Collect()) {
         const std::string path = item.renderer->GetNode()->Path();
-        if (item.IsShowing() &&
-            (path.find("SafeArea/Left/") != std::string::npos || path.find("SafeArea/Right/") != std::string::npos)) {
+        const bool ofTheHud =
+            std::ranges::any_of(std::array{"SafeArea/Top/", "SafeArea/Bottom/", "SafeArea/Left/", "SafeArea/Right/"},
+                                [&](const char* group) { return path.find(group) != std::string::npos; });
+        if (item.IsShowing() && ofTheHud) {
             drawn.emplace_back(path, item.ScreenRect());
         }
     }
@@ -256,7 +261,7 @@ Rect ScreenRectOf(const Node& node) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-/// Notes a frame in which a character, or the request bubble over its head, lies under a side button by more than a
+/// Notes a frame in which a character, or the request bubble over its head, lies under the HUD by more than a
 /// pixel each way, where a tap would take it, once it has walked out into the open (or, on its way to the decoration
 /// that it asked for, been seen in the open); or a coin that any character offers does. One put under a button stands
 /// there until its first walk takes it out.
@@ -351,7 +356,7 @@ void WatchVillage(Driver& driver, const Words& words) {
         // The buttons come and go seldom; what stands under them is looked at every frame.
         constexpr int ButtonsEvery = 30;
         if (frame % ButtonsEvery == 0) {
-            buttons = SideButtonsDrawn();
+            buttons = HudButtonsDrawn();
         }
         if (placematView != nullptr) {
             NoteWhatIsUnderTheButtons(*placematView, placemat.NpcViewModels(), buttons);

@@ -166,14 +166,14 @@ std::string ReadItem(const std::string& detail) {
          }},
         {"under-buttons",
          [&] {
-             // Its figure's hit area on the screen against the side columns' buttons as they stand with the HUD in.
+             // Its figure's hit area on the screen against the HUD's buttons as they stand with the HUD in.
              const Node* area = view.HitTarget() != nullptr ? view.HitTarget() : node;
              const Rect local = area->LocalRect();
              const Vec2 a = EventSystem::LocalToScreen(*area, local.min);
              const Vec2 b = EventSystem::LocalToScreen(*area, local.max);
              const Rect drawn{glm::min(a, b), glm::max(a, b)};
              const auto* hud = Scenes::FindComponent<CollectionHudHider>();
-             return YesNo(hud != nullptr && std::ranges::any_of(hud->SideButtonsOnScreen(), [&](const Rect& button) {
+             return YesNo(hud != nullptr && std::ranges::any_of(hud->ButtonsOnScreen(), [&](const Rect& button) {
                               return button.Overlaps(drawn);
                           }));
          }},
